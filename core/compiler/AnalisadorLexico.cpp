@@ -1,0 +1,368 @@
+// The lexer. It reads the text in one pass, always standing on the character
+// it consumed last, with one character of look-ahead and single steps back;
+// every recogniser is entered on its token's first character and leaves on
+// its last one.
+//
+// Message texts are written here in UTF-8 and converted to 1252 (`deUtf8`)
+// when an error is framed; the symbol of an unrecognised character is the
+// source byte itself, already 1252.
+#include "compiler/AnalisadorLexico.h"
+
+#include <charconv>
+#include <utility>
+
+#include "compiler/Conversoes.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/TabelaSimbolos.h"
+
+namespace tabulix {
+
+namespace {
+
+constexpr std::size_t maximoCaracteresIdentificador = 127;  // longer names are an error
+constexpr std::size_t maximoCaracteresCadeia = 255;         // a Pascal string's length byte
+constexpr std::size_t maximoDigitosDecimal = 11;             // longer decimal literals are an error by length
+constexpr int64_t maximoInteiro = 2147483647;
+constexpr int64_t maximoInteiroAposMenos = 2147483648;  // the magnitude of the smallest 32-bit integer
+constexpr int32_t maximoExpoenteReal = 38;              // reals stay below 3.4E38
+constexpr double maximoReal = 3.4E38;
+constexpr std::size_t maximoDigitosExpoente = 2;
+constexpr unsigned char caracterePassadoFim = '?';  // what reading past the end yields
+constexpr unsigned char caractereAntesInicio = 255;
+
+constexpr const char* erroComentarioAberto = " => O comentário deve ser fechado antes do fim do programa";
+constexpr const char* erroChaveFechada = " => Foi encontrado um } ";
+constexpr const char* erroSimboloAntes = " => O símbolo '";
+constexpr const char* erroSimboloDepois = "' não foi reconhecido pelo compilador";
+constexpr const char* erroIdentificadorLongo = " => Identificador com mais de 127 caracteres";
+constexpr const char* erroInteiroExcede = " => A constante inteira excede o valor máximo/mínimo permitido";
+constexpr const char* erroRealExcede = " => A constante real excede o valor máximo/mínimo permitido";
+constexpr const char* erroRealInvalido = " => Constante real inválida";
+constexpr const char* erroCerquilhaReal = " => O operador # deve ser seguido de uma constante inteira!";
+constexpr const char* erroCadeiaLonga = " => Uma cadeia não pode conter mais de 255 caracteres";
+constexpr const char* erroFalhaInterna = " => Falha interna na análise léxica";
+constexpr const char* inicioMensagem = " => Erro léxico na linha ";
+
+// Character classes: plain ASCII; nothing from 128 up belongs to any.
+bool ehLetra(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool ehDigito(unsigned char c) { return c >= '0' && c <= '9'; }
+bool ehDigitoHex(unsigned char c) { return ehDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool ehDigitoOctal(unsigned char c) { return c >= '0' && c <= '7'; }
+bool ehDigitoBinario(unsigned char c) { return c == '0' || c == '1'; }
+bool ehBranco(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
+unsigned char maiuscula(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+
+// The value of a real literal's text, read without the locale.
+double valorReal(const std::string& texto) {
+    double valor = 0;
+    const auto resultado = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (resultado.ec == std::errc::result_out_of_range) return valor < 1 ? 0.0 : maximoReal * 10;
+    return valor;
+}
+
+}  // namespace
+
+AnalisadorLexico::AnalisadorLexico(std::string fonte, TabelaSimbolos* tabelaSimbolos)
+    : fonte(std::move(fonte)), tokenAtual(criaTokenInvalido()), tabelaSimbolos(tabelaSimbolos) {}
+
+Token AnalisadorLexico::proximoToken() {
+    try {
+        tokenAtual = reconheceToken();
+    } catch (const ExecaoLexico&) {
+        tokenAtual = criaTokenInvalido();
+    } catch (const std::exception&) {
+        // Whatever failed, the caller must see an error with its message.
+        if (mensagemErro.empty()) formataErro(deUtf8(erroFalhaInterna));
+        tokenAtual = criaTokenInvalido();
+    }
+    return tokenAtual;
+}
+
+// ---- reading characters
+
+unsigned char AnalisadorLexico::proximoCaractere() {
+    ++posicao;
+    caractereAtual = fimDoTexto() ? caracterePassadoFim : static_cast<unsigned char>(fonte[posicao]);
+    if (caractereAtual == '\n') ++linha;
+    return caractereAtual;
+}
+
+unsigned char AnalisadorLexico::espiaCaractere() const {
+    const int32_t seguinte = posicao + 1;
+    if (seguinte >= static_cast<int32_t>(fonte.size())) return caracterePassadoFim;
+    return static_cast<unsigned char>(fonte[seguinte]);
+}
+
+void AnalisadorLexico::devolveCaractere() {
+    if (caractereAtual == '\n') --linha;
+    --posicao;
+    if (posicao < 0) {
+        caractereAtual = caractereAntesInicio;
+        return;
+    }
+    caractereAtual = fimDoTexto() ? caracterePassadoFim : static_cast<unsigned char>(fonte[posicao]);
+}
+
+// ---- blanks and comments
+
+void AnalisadorLexico::pulaEspacos() {
+    while (true) {
+        const unsigned char c = caractereAtual;
+        if (c == '{') {
+            pulaComentarioChaves();
+        } else if (c == '/') {
+            if (proximoCaractere() != '/') {
+                devolveCaractere();
+                return;
+            }
+            while (!fimDoTexto() && caractereAtual != '\n') proximoCaractere();
+        } else if (c == '(') {
+            if (proximoCaractere() != '*') {
+                devolveCaractere();
+                return;
+            }
+            pulaComentarioParenteses();
+        } else if (!ehBranco(c)) {
+            return;
+        }
+        proximoCaractere();
+        if (fimDoTexto()) return;
+    }
+}
+
+unsigned char AnalisadorLexico::proximoCaractereNoComentario() {
+    if (fimDoTexto()) erroLexico(deUtf8(erroComentarioAberto));
+    return proximoCaractere();
+}
+
+void AnalisadorLexico::pulaComentarioChaves() {
+    while (proximoCaractereNoComentario() != '}') {
+    }
+}
+
+void AnalisadorLexico::pulaComentarioParenteses() {
+    unsigned char c = proximoCaractereNoComentario();
+    while (true) {
+        if (c != '*') {
+            c = proximoCaractereNoComentario();
+            continue;
+        }
+        // After a '*' the next character closes the comment or is examined
+        // again, so "**)" closes it.
+        c = proximoCaractereNoComentario();
+        if (c == ')') return;
+    }
+}
+
+// ---- tokens
+
+Token AnalisadorLexico::reconheceToken() {
+    proximoCaractere();
+    pulaEspacos();
+    if (fimDoTexto()) return criaTokenFimTexto();
+
+    const unsigned char c = caractereAtual;
+    if (ehLetra(c) || c == '_') return reconheceIdentificador();
+    if (ehDigito(c)) return reconheceNumero();
+
+    const unsigned char seguinte = espiaCaractere();
+    if (c == '$' && ehDigitoHex(seguinte)) return reconheceHexadecimal();
+    if (c == '&' && ehDigitoOctal(seguinte)) return reconheceOctal();
+    if (c == '%' && ehDigitoBinario(seguinte)) return reconheceBinario();
+    if (c == '\'' || (c == '#' && ehDigito(seguinte))) return reconheceCadeia();
+    return reconheceSimbolo();
+}
+
+Token AnalisadorLexico::reconheceSimbolo() {
+    const auto c = static_cast<char>(caractereAtual);
+    std::string texto(1, c);
+    const Token* umCaractere = procuraPalavraReservada(texto);
+    if (!umCaractere) {
+        if (c == '}') erroLexico(deUtf8(erroChaveFechada));
+        erroLexico(deUtf8(erroSimboloAntes) + c + deUtf8(erroSimboloDepois));
+    }
+    texto.push_back(static_cast<char>(proximoCaractere()));
+    if (const Token* doisCaracteres = procuraPalavraReservada(texto)) return *doisCaracteres;
+    devolveCaractere();
+    return *umCaractere;
+}
+
+Token AnalisadorLexico::reconheceIdentificador() {
+    // Upper-cased as it is read: Soma, soma and SOMA are one name.
+    std::string texto(1, static_cast<char>(maiuscula(caractereAtual)));
+    while (true) {
+        const unsigned char c = proximoCaractere();
+        if (!ehLetra(c) && !ehDigito(c) && c != '_') break;
+        if (texto.size() == maximoCaracteresIdentificador) erroLexico(deUtf8(erroIdentificadorLongo));
+        texto.push_back(static_cast<char>(maiuscula(c)));
+    }
+    devolveCaractere();
+    if (const Token* reservada = procuraPalavraReservada(texto)) return *reservada;
+    const int32_t indice = tabelaSimbolos->obterEntrada(texto)->indice;
+    return Token(CategoriaToken::Identificador, std::move(texto), indice, 0);
+}
+
+// ---- numbers
+
+Token AnalisadorLexico::reconheceNumero() {
+    NumeroDecimal numero = leNumeroDecimal();
+    if (!numero.real) return Token(CategoriaToken::Numero, std::move(numero.texto), numero.valor, atributoEhValor);
+    const int32_t indice = tabelaSimbolos->obterEntrada(numero.texto)->indice;
+    return Token(CategoriaToken::Numero, std::move(numero.texto), indice, 0);
+}
+
+AnalisadorLexico::NumeroDecimal AnalisadorLexico::leNumeroDecimal() {
+    std::string digitos(1, static_cast<char>(caractereAtual));
+    while (ehDigito(proximoCaractere())) digitos.push_back(static_cast<char>(caractereAtual));
+    const unsigned char seguinte = maiuscula(caractereAtual);
+    const unsigned char depois = espiaCaractere();
+    devolveCaractere();
+
+    NumeroDecimal numero;
+    // "1..10": the integer before the ".." of a range takes the same checks
+    // as every other integer.
+    const bool antesDeIntervalo = seguinte == '.' && depois == '.';
+    if (!antesDeIntervalo && (seguinte == '.' || seguinte == 'E')) {
+        numero.real = true;
+        numero.texto = reconheceReal(std::move(digitos));
+        return numero;
+    }
+    numero.valor = converteInteiro(digitos, 10, maximoDigitosDecimal);
+    numero.texto = std::move(digitos);
+    return numero;
+}
+
+int32_t AnalisadorLexico::converteInteiro(const std::string& digitos, int base, std::size_t maximoDigitos) {
+    if (digitos.size() > maximoDigitos) erroLexico(deUtf8(erroInteiroExcede));
+    // Every base's most digits fit in 64 bits.
+    int64_t valor = 0;
+    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor, base);
+    return verificaLimiteInteiro(valor);
+}
+
+int32_t AnalisadorLexico::verificaLimiteInteiro(int64_t valor) {
+    // After a "-" (unary or binary alike) the magnitude of the smallest
+    // integer is allowed; it is kept as that integer, which negation leaves
+    // unchanged.
+    const int64_t limite = tokenAtual.getLexema() == "-" ? maximoInteiroAposMenos : maximoInteiro;
+    if (valor > limite) erroLexico(deUtf8(erroInteiroExcede));
+    return static_cast<int32_t>(static_cast<uint32_t>(valor));
+}
+
+Token AnalisadorLexico::reconheceHexadecimal() { return reconheceInteiroComPrefixo({16, 8, "0x"}); }
+
+Token AnalisadorLexico::reconheceOctal() { return reconheceInteiroComPrefixo({8, 11, "0"}); }
+
+Token AnalisadorLexico::reconheceBinario() { return reconheceInteiroComPrefixo({2, 31, ""}); }
+
+Token AnalisadorLexico::reconheceInteiroComPrefixo(const NotacaoInteira& notacao) {
+    const auto ehDigitoDaBase = [&](unsigned char c) {
+        if (notacao.base == 16) return ehDigitoHex(c);
+        if (notacao.base == 8) return ehDigitoOctal(c);
+        return ehDigitoBinario(c);
+    };
+    std::string digitos;
+    while (ehDigitoDaBase(proximoCaractere())) digitos.push_back(static_cast<char>(caractereAtual));
+    devolveCaractere();
+    const int32_t valor = converteInteiro(digitos, notacao.base, notacao.maximoDigitos);
+    return Token(CategoriaToken::Numero, notacao.prefixoLexema + digitos, valor, atributoEhValor);
+}
+
+std::string AnalisadorLexico::reconheceReal(std::string digitosInteiros) {
+    int32_t expoente = static_cast<int32_t>(digitosInteiros.size()) - 1;
+    if (expoente > maximoExpoenteReal) erroLexico(deUtf8(erroRealExcede));
+    if (expoente == maximoExpoenteReal && valorReal(digitosInteiros) > maximoReal) erroLexico(deUtf8(erroRealExcede));
+
+    std::string texto = std::move(digitosInteiros);
+    if (proximoCaractere() == '.') {
+        texto.push_back('.');
+        while (ehDigito(proximoCaractere())) texto.push_back(static_cast<char>(caractereAtual));
+    }
+    if (maiuscula(caractereAtual) != 'E') {
+        devolveCaractere();
+        return texto;
+    }
+
+    texto.push_back('E');
+    bool negativo = false;
+    if (proximoCaractere() == '+' || caractereAtual == '-') {
+        negativo = caractereAtual == '-';
+        texto.push_back(static_cast<char>(caractereAtual));
+        proximoCaractere();
+    }
+    if (!ehDigito(caractereAtual)) erroLexico(deUtf8(erroRealInvalido));
+    std::string digitosExpoente(1, static_cast<char>(caractereAtual));
+    while (ehDigito(proximoCaractere())) digitosExpoente.push_back(static_cast<char>(caractereAtual));
+    devolveCaractere();
+    texto += digitosExpoente;
+
+    if (digitosExpoente.size() > maximoDigitosExpoente) erroLexico(deUtf8(erroRealExcede));
+    int32_t valorExpoente = 0;
+    std::from_chars(digitosExpoente.data(), digitosExpoente.data() + digitosExpoente.size(), valorExpoente);
+    expoente += negativo ? -valorExpoente : valorExpoente;
+    if (expoente > maximoExpoenteReal) erroLexico(deUtf8(erroRealExcede));
+    if (expoente == maximoExpoenteReal && valorReal(texto) > maximoReal) erroLexico(deUtf8(erroRealExcede));
+    return texto;
+}
+
+// ---- string and character literals
+
+Token AnalisadorLexico::reconheceCadeia() {
+    std::string texto;
+    while (true) {
+        if (caractereAtual == '\'') {
+            // A text that ends inside the quotes ends the literal; the parser
+            // then fails on the end of the text.
+            if (!lePedacoEntreAspas(texto)) break;
+        } else {
+            proximoCaractere();
+            const NumeroDecimal codigo = leNumeroDecimal();
+            if (codigo.real) erroLexico(deUtf8(erroCerquilhaReal));
+            texto.push_back(static_cast<char>(codigo.valor));
+        }
+        // A quote, or a "#" with its digit, continues the literal. A "#"
+        // without a digit ends it and is scanned next, as a symbol that is
+        // not recognised.
+        const unsigned char seguinte = proximoCaractere();
+        if (seguinte == '\'' || (seguinte == '#' && ehDigito(espiaCaractere()))) continue;
+        devolveCaractere();
+        break;
+    }
+    if (texto.size() > maximoCaracteresCadeia) erroLexico(deUtf8(erroCadeiaLonga));
+
+    if (texto.size() == 1) {
+        const auto codigo = static_cast<unsigned char>(texto[0]);
+        return Token(CategoriaToken::Caractere, std::move(texto), codigo, atributoEhValor);
+    }
+    const int32_t indice = tabelaSimbolos->obterEntrada(texto)->indice;
+    return Token(CategoriaToken::Cadeia, std::move(texto), indice, 0);
+}
+
+bool AnalisadorLexico::lePedacoEntreAspas(std::string& texto) {
+    while (true) {
+        proximoCaractere();
+        if (fimDoTexto()) return false;
+        char c = static_cast<char>(caractereAtual);
+        if (c == '\'') {
+            if (espiaCaractere() != '\'') return true;
+            proximoCaractere();  // two quotes in a row stand for one
+        } else {
+            c = caractereParaConsole(c);
+        }
+        texto.push_back(c);
+        if (texto.size() > maximoCaracteresCadeia) erroLexico(deUtf8(erroCadeiaLonga));
+    }
+}
+
+// ---- errors
+
+void AnalisadorLexico::formataErro(const std::string& texto) {
+    mensagemErro = deUtf8(inicioMensagem) + inteiroParaTexto(linha) + "...\n" + texto;
+}
+
+void AnalisadorLexico::erroLexico(const std::string& texto) {
+    formataErro(texto);
+    throw ExecaoLexico();
+}
+
+}  // namespace tabulix

@@ -1,0 +1,97 @@
+// The lexer: turns the whole source text of one program or unit (in code page
+// 1252) into tokens, one at a time, on the parser's request. It skips blanks
+// and the three forms of comment, recognises identifiers and reserved words
+// without regard to case, integers in four bases, reals, string and character
+// literals (translated to the console's code page 850), operators and
+// punctuation, and ends the stream with an end token. Identifiers and string
+// and real literals are entered in the symbol table; their tokens carry the
+// entry's number.
+//
+// The first lexical error ends the analysis: `proximoToken` returns the
+// invalid token and the framed message and line stay here for the parser.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "compiler/Token.h"
+
+namespace tabulix {
+
+class TabelaSimbolos;
+
+// Thrown inside the lexer on a lexical error; the message is the lexer's.
+class ExecaoLexico : public std::exception {
+public:
+    const char* what() const noexcept override { return "erro lexico"; }
+};
+
+class AnalisadorLexico {
+public:
+    // Keeps a copy of the text; the symbol table is not owned.
+    AnalisadorLexico(std::string fonte, TabelaSimbolos* tabelaSimbolos);
+
+    // The next token; the invalid token after a lexical error (then
+    // `possuiErro` holds), the end token again and again after the text ends.
+    Token proximoToken();
+
+    bool possuiErro() const { return !mensagemErro.empty(); }
+    // " => Erro léxico na linha N...\n => text", in 1252.
+    std::string getMensagemErro() const { return mensagemErro; }
+    // The line of the last token's last character (or of the error).
+    int32_t getLinha() const { return linha; }
+
+private:
+    // An integer literal, or the normalised text of a real literal.
+    struct NumeroDecimal {
+        bool real = false;
+        int32_t valor = 0;
+        std::string texto;
+    };
+
+    // What each of the integer notations with a prefix accepts.
+    struct NotacaoInteira {
+        int base;
+        std::size_t maximoDigitos;
+        const char* prefixoLexema;
+    };
+
+    unsigned char proximoCaractere();
+    bool fimDoTexto() const { return posicao >= static_cast<int32_t>(fonte.size()); }
+    unsigned char espiaCaractere() const;
+    void devolveCaractere();
+
+    void pulaEspacos();
+    void pulaComentarioChaves();
+    void pulaComentarioParenteses();
+    unsigned char proximoCaractereNoComentario();
+
+    Token reconheceToken();
+    Token reconheceSimbolo();
+    Token reconheceIdentificador();
+    Token reconheceNumero();
+    NumeroDecimal leNumeroDecimal();
+    Token reconheceHexadecimal();
+    Token reconheceOctal();
+    Token reconheceBinario();
+    Token reconheceInteiroComPrefixo(const NotacaoInteira& notacao);
+    int32_t converteInteiro(const std::string& digitos, int base, std::size_t maximoDigitos);
+    int32_t verificaLimiteInteiro(int64_t valor);
+    std::string reconheceReal(std::string digitosInteiros);
+    Token reconheceCadeia();
+    bool lePedacoEntreAspas(std::string& texto);
+
+    void formataErro(const std::string& texto);
+    [[noreturn]] void erroLexico(const std::string& texto);
+
+    std::string fonte;
+    unsigned char caractereAtual = 255;
+    int32_t posicao = -1;
+    int32_t linha = 1;
+    std::string mensagemErro;
+    Token tokenAtual;
+    TabelaSimbolos* tabelaSimbolos;
+};
+
+}  // namespace tabulix

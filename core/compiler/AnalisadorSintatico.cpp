@@ -1,0 +1,266 @@
+// The table-driven LR parser and the replay of its reductions into the parse
+// record.
+#include "compiler/AnalisadorSintatico.h"
+
+#include <array>
+#include <utility>
+
+#include "compiler/AnalisadorLexico.h"
+#include "compiler/Conversoes.h"
+#include "compiler/Gramatica.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/TabelasSintaticas.h"
+#include "compiler/Token.h"
+
+namespace tabulix {
+
+namespace {
+
+// The GOTO function as a dense (state, nonterminal) index over TABELA_DESVIO:
+// one load per reduction instead of a search, with the same answers, since
+// each pair occurs at most once in the table.
+using IndiceDesvio = std::array<std::array<int16_t, QUANTIDADE_NAO_TERMINAIS>, QUANTIDADE_ESTADOS>;
+
+constexpr IndiceDesvio montarIndiceDesvio() {
+    IndiceDesvio indice{};
+    for (auto& linha : indice) linha.fill(-1);
+    // From the last entry back, so that the first entry of a pair wins, as a
+    // search in table order would find it.
+    for (int32_t i = QUANTIDADE_ENTRADAS_DESVIO - 1; i >= 0; --i)
+        indice[TABELA_DESVIO[i][0]][TABELA_DESVIO[i][1] - 1] = TABELA_DESVIO[i][2];
+    return indice;
+}
+
+constexpr IndiceDesvio INDICE_DESVIO = montarIndiceDesvio();
+
+constexpr bool ehTipoValido(int32_t tipo) { return tipo >= 1 && tipo <= QUANTIDADE_TERMINAIS; }
+
+// Kinds that usually begin a line: met on a new line right after a token
+// other than ';', they suggest that the previous line lacks its ';'.
+constexpr bool costumaAbrirLinha(int32_t tipo) {
+    switch (static_cast<CategoriaToken>(tipo)) {
+        case CategoriaToken::Begin:
+        case CategoriaToken::End:
+        case CategoriaToken::Function:
+        case CategoriaToken::Procedure:
+        case CategoriaToken::While:
+        case CategoriaToken::For:
+        case CategoriaToken::Repeat:
+        case CategoriaToken::Until:
+        case CategoriaToken::If:
+        case CategoriaToken::Case:
+        case CategoriaToken::Identificador:
+        case CategoriaToken::Var:
+        case CategoriaToken::Type:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A token's text as a message shows it: the characters of a literal are held
+// in the console's code page and go back to the messages' one.
+std::string lexemaParaMensagem(const Token& token) {
+    switch (token.getCategoria()) {
+        case CategoriaToken::Caractere:
+        case CategoriaToken::Cadeia:
+            return textoDoConsole(token.getLexema());
+        default:
+            return token.getLexema();
+    }
+}
+
+}  // namespace
+
+void AnalisadorSintatico::reiniciar() {
+    valores.clear();
+    reducoes.clear();
+    alternativas.clear();
+    unidadesUsadas.clear();
+    linhasUnidades.clear();
+    mensagemErro.clear();
+    linhaErro = 1;
+    ehPrograma = false;
+    ehUnidade = false;
+}
+
+void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tabela) {
+    std::vector<int32_t> estados;
+    estados.reserve(256);
+    estados.push_back(0);
+    reiniciar();
+
+    AnalisadorLexico lexico(texto, tabela);
+    Token atual = lexico.proximoToken();
+    if (lexico.possuiErro()) return erroLexico(lexico);
+    registrarValor(atual, lexico.getLinha());
+
+    ehUnidade = atual.getCategoria() == CategoriaToken::Unit;
+    ehPrograma = !ehUnidade;
+
+    Token anterior(static_cast<CategoriaToken>(0), "", 0, 0);
+    int32_t linhaAnterior = 1;
+    bool capturando = false;
+
+    for (;;) {
+        const int32_t tipo = atual.getTipo();
+        if (!ehTipoValido(tipo))
+            return montarErroSintatico(atual, anterior, lexico.getLinha(), linhaAnterior);
+        const int32_t acao = TABELA_ACAO[estados.back()][tipo - 1];
+        if (acao == ACAO_ACEITAR) break;
+
+        // Unit names: the identifiers between a USES reserved word and the
+        // next ';'. Only the reserved word starts the capture, never a literal
+        // or other token whose text reads USES.
+        if (tipo == static_cast<int32_t>(CategoriaToken::Uses)) capturando = true;
+        if (capturando && tipo == static_cast<int32_t>(CategoriaToken::PontoVirgula))
+            capturando = false;
+        if (capturando && tipo != static_cast<int32_t>(CategoriaToken::Virgula) &&
+            tipo != static_cast<int32_t>(CategoriaToken::Uses)) {
+            unidadesUsadas.push_back(atual.getLexema());
+            linhasUnidades.push_back(lexico.getLinha());
+        }
+
+        if (acao == ACAO_INCONSISTENTE) return erroInconsistencia("ação");
+        if (acao < ACAO_ACEITAR)
+            return montarErroSintatico(atual, anterior, lexico.getLinha(), linhaAnterior);
+
+        if (acao < BASE_DESLOCAMENTO) {
+            const int32_t producao = acao - BASE_REDUCAO;
+            const int32_t tamanho = TAMANHO_PRODUCAO[producao - 1];
+            if (static_cast<size_t>(tamanho) >= estados.size()) return erroInconsistencia("ação");
+            estados.resize(estados.size() - tamanho);
+            const int32_t destino = INDICE_DESVIO[estados.back()][LADO_ESQUERDO_PRODUCAO[producao - 1] - 1];
+            if (destino < 0) return erroInconsistencia("desvio");
+            estados.push_back(destino);
+            reducoes.push_back(producao);
+            continue;
+        }
+
+        estados.push_back(acao - BASE_DESLOCAMENTO);
+        anterior = std::move(atual);
+        linhaAnterior = lexico.getLinha();
+        atual = lexico.proximoToken();
+        if (lexico.possuiErro()) return erroLexico(lexico);
+        registrarValor(atual, lexico.getLinha());
+    }
+
+    if (reducoes.empty()) return;
+    const int32_t raiz = reducoes.back();
+    reducoes.pop_back();
+    reproduzirReducoes(raiz);
+}
+
+void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
+    if (!ehTipoValido(token.getTipo()) || TOKEN_POSSUI_VALOR[token.getTipo() - 1] != 1) return;
+    valores.push_back(token.getAtributo());
+    valores.push_back(token.getAtributo2());
+    valores.push_back(linha);
+}
+
+void AnalisadorSintatico::reproduzirReducoes(int32_t producao) {
+    if (producao < 1 || producao > QUANTIDADE_PRODUCOES) return;
+    // One frame per production whose children are still being replayed.
+    struct Quadro {
+        int32_t producao;
+        int32_t filhosRestantes;
+    };
+    std::vector<Quadro> pendentes;
+    pendentes.push_back({producao, FILHOS_PRODUCAO[producao - 1]});
+    while (!pendentes.empty()) {
+        Quadro& topo = pendentes.back();
+        if (topo.filhosRestantes > 0 && !reducoes.empty()) {
+            --topo.filhosRestantes;
+            const int32_t filho = reducoes.back();
+            reducoes.pop_back();
+            pendentes.push_back({filho, FILHOS_PRODUCAO[filho - 1]});
+            continue;
+        }
+        const int32_t concluida = topo.producao;
+        pendentes.pop_back();
+        if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida - 1] - 1] >= 2)
+            alternativas.push_back(concluida);
+    }
+}
+
+DadosAnaliseSintatica AnalisadorSintatico::getDadosAnaliseSintatica() const {
+    return DadosAnaliseSintatica(alternativas, valores, unidadesUsadas, linhasUnidades,
+                                 ehPrograma, ehUnidade);
+}
+
+void AnalisadorSintatico::erroLexico(const AnalisadorLexico& lexico) {
+    mensagemErro = lexico.getMensagemErro();
+    linhaErro = lexico.getLinha();
+}
+
+// The tables hold no cell that leads here; the message is not framed, as it
+// reports a fault of the compiler rather than of the program.
+void AnalisadorSintatico::erroInconsistencia(const char* tabela) {
+    mensagemErro = deUtf8(std::string("Erro na análise sintática: Tabela de ") + tabela +
+                          " inconsistente");
+}
+
+void AnalisadorSintatico::montarErroSintatico(const Token& atual, const Token& anterior,
+                                              int32_t linhaAtual, int32_t linhaAnterior) {
+    const bool aposPontoVirgula =
+        anterior.getCategoria() == CategoriaToken::PontoVirgula;
+    if (atual.getCategoria() == CategoriaToken::Else && aposPontoVirgula) {
+        linhaErro = linhaAnterior;
+        return formatarErroSintatico(deUtf8("Antes de ELSE não pode aparecer ponto e vírgula!"));
+    }
+    std::string texto = "'" + lexemaParaMensagem(atual) + deUtf8("' não esperado!");
+    if (costumaAbrirLinha(atual.getTipo()) && !aposPontoVirgula && linhaAnterior != linhaAtual) {
+        linhaErro = linhaAnterior;
+        return formatarErroSintatico(
+            texto + deUtf8(" Faltou um ponto e vírgula no final dessa linha? "));
+    }
+    linhaErro = linhaAtual;
+    formatarErroSintatico(texto);
+}
+
+void AnalisadorSintatico::formatarErroSintatico(const std::string& texto) {
+    mensagemErro = deUtf8(" => Erro sintático na linha ") + inteiroParaTexto(linhaErro) +
+                   "...\n => " + texto;
+}
+
+int32_t AnalisadorSintatico::buscarDesvio(int32_t estado, int32_t naoTerminal) {
+    if (estado < 0 || estado >= QUANTIDADE_ESTADOS || naoTerminal < 1 ||
+        naoTerminal > QUANTIDADE_NAO_TERMINAIS)
+        return -1;
+    return INDICE_DESVIO[estado][naoTerminal - 1];
+}
+
+int32_t AnalisadorSintatico::getTokenPossuiValor(int32_t indice) {
+    return indice >= 0 && indice < QUANTIDADE_TERMINAIS ? TOKEN_POSSUI_VALOR[indice] : 0;
+}
+
+int16_t AnalisadorSintatico::getTabelaAcao(int32_t estado, int32_t coluna) {
+    if (estado < 0 || estado >= QUANTIDADE_ESTADOS || coluna < 0 || coluna >= QUANTIDADE_TERMINAIS)
+        return ACAO_INCONSISTENTE;
+    return TABELA_ACAO[estado][coluna];
+}
+
+int32_t AnalisadorSintatico::getTamanhoProducao(int32_t indice) {
+    return indice >= 0 && indice < QUANTIDADE_PRODUCOES ? TAMANHO_PRODUCAO[indice] : 0;
+}
+
+int32_t AnalisadorSintatico::getLadoEsquerdoProducao(int32_t indice) {
+    return indice >= 0 && indice < QUANTIDADE_PRODUCOES ? LADO_ESQUERDO_PRODUCAO[indice] : 0;
+}
+
+int32_t AnalisadorSintatico::getTabelaDesvio(int32_t entrada, int32_t campo) {
+    if (entrada < 0 || entrada >= QUANTIDADE_ENTRADAS_DESVIO || campo < 0 || campo > 2) return -1;
+    return TABELA_DESVIO[entrada][campo];
+}
+
+int32_t AnalisadorSintatico::getFilhosProducao(int32_t indice) {
+    return indice >= 0 && indice < QUANTIDADE_PRODUCOES ? FILHOS_PRODUCAO[indice] : 0;
+}
+
+int32_t AnalisadorSintatico::getAlternativasNaoTerminal(int32_t indice) {
+    return indice >= 0 && indice < QUANTIDADE_NAO_TERMINAIS ? ALTERNATIVAS_NAO_TERMINAL[indice] : 0;
+}
+
+int32_t AnalisadorSintatico::getQuantidadeEntradasDesvio() { return QUANTIDADE_ENTRADAS_DESVIO; }
+
+}  // namespace tabulix

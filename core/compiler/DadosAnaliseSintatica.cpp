@@ -1,0 +1,32 @@
+// The parse record handed from the parser to the semantic walker.
+#include "compiler/DadosAnaliseSintatica.h"
+
+#include <utility>
+
+namespace tabulix {
+
+DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int32_t> alternativas,
+                                             std::vector<int32_t> valores,
+                                             std::vector<std::string> unidadesUsadas,
+                                             std::vector<int32_t> linhas, bool ehPrograma,
+                                             bool ehUnidade)
+    : alternativas(std::move(alternativas)),
+      valores(std::move(valores)),
+      unidadesUsadas(std::move(unidadesUsadas)),
+      linhas(std::move(linhas)),
+      programa(ehPrograma),
+      unidade(ehUnidade) {}
+
+int32_t DadosAnaliseSintatica::desempilharProducao() {
+    if (alternativas.empty()) return 0;
+    int32_t producao = alternativas.back();
+    alternativas.pop_back();
+    return producao;
+}
+
+int32_t DadosAnaliseSintatica::desempilharValor() {
+    if (proximoValor == valores.size()) return 0;
+    return valores[proximoValor++];
+}
+
+}  // namespace tabulix

@@ -1,0 +1,52 @@
+// The parse record: what the parser leaves for the semantic walker, so that
+// the walker analyses the text again without re-reading it.
+//
+// `alternativas` holds the recorded productions; popping it yields them in
+// pre-order, left to right (the order of a leftmost derivation), which is the
+// order in which the walker's routines call each other. `valores` holds three
+// entries for every token whose kind carries a value (first attribute, second
+// attribute, line) in source order and is read from its front. The record is a
+// value: copying it copies every container.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tabulix {
+
+class DadosAnaliseSintatica {
+public:
+    DadosAnaliseSintatica() = default;
+    // `alternativas` with its top at the back.
+    DadosAnaliseSintatica(std::vector<int32_t> alternativas, std::vector<int32_t> valores,
+                          std::vector<std::string> unidadesUsadas, std::vector<int32_t> linhas,
+                          bool ehPrograma, bool ehUnidade);
+
+    // The unit names of the uses clauses, in source order, and their lines.
+    std::vector<std::string> getUnidadesUsadas() const { return unidadesUsadas; }
+    std::vector<int32_t> getLinhasUnidadesUsadas() const { return linhas; }
+    bool ehPrograma() const { return programa; }
+    bool ehUnidade() const { return unidade; }
+
+    // Removes and returns the next production for the walker; 0 (no
+    // production) when the record holds no more.
+    int32_t desempilharProducao();
+    // Removes and returns the first of the remaining values; 0 when none is left.
+    int32_t desempilharValor();
+
+    std::size_t producoesRestantes() const { return alternativas.size(); }
+    std::size_t valoresRestantes() const { return valores.size() - proximoValor; }
+
+private:
+    std::vector<int32_t> alternativas;  // a stack: its top is the back
+    std::vector<int32_t> valores;       // a queue: the front is at `proximoValor`
+    std::size_t proximoValor = 0;
+    std::vector<std::string> unidadesUsadas;
+    std::vector<int32_t> linhas;
+    bool programa = false;
+    bool unidade = false;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,71 @@
+// The expression value object's type tests and constant value.
+#include "compiler/ExpressaoVO.h"
+
+#include "compiler/Conversoes.h"
+#include "compiler/LeituraNumeros.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
+
+namespace tabulix {
+
+bool ExpressaoVO::ehInteiro() const { return ehTipoInteiro(tipo); }
+bool ExpressaoVO::ehChar() const { return ehTipoChar(tipo); }
+bool ExpressaoVO::ehEnumerado() const { return ehTipoEnumerado(tipo); }
+bool ExpressaoVO::ehBooleano() const { return ehTipoBoolean(tipo); }
+bool ExpressaoVO::ehReal() const { return ehTipoReal(tipo); }
+bool ExpressaoVO::ehString() const { return ehTipoString(tipo); }
+bool ExpressaoVO::ehPonteiro() const { return ehTipoPonteiro(tipo); }
+bool ExpressaoVO::ehConjunto() const { return ehTipoConjunto(tipo); }
+bool ExpressaoVO::ehText() const { return ehTipoText(tipo); }
+bool ExpressaoVO::ehFile() const { return ehTipoFile(tipo); }
+bool ExpressaoVO::ehFuncao() const { return ehTipoFuncao(tipo); }
+bool ExpressaoVO::ehArray() const { return ehTipoArray(tipo); }
+bool ExpressaoVO::ehRegistro() const { return ehTipoRegistro(tipo); }
+bool ExpressaoVO::ehVazio() const { return ehTipoVazio(tipo); }
+bool ExpressaoVO::ehIntervalo() const { return ehTipoIntervalo(tipo); }
+bool ExpressaoVO::ehByte() const { return ehTipoByte(tipo); }
+bool ExpressaoVO::ehShortInt() const { return ehTipoShortInt(tipo); }
+bool ExpressaoVO::ehWord() const { return ehTipoWord(tipo); }
+bool ExpressaoVO::ehLongInt() const { return ehTipoLongInt(tipo); }
+
+bool ExpressaoVO::ehCompativel(Tipo* t) const { return tipo != nullptr && tiposCompativeis(tipo, t); }
+
+bool ExpressaoVO::ehVariavel() const { return simbolo != nullptr && simbolo->variavel; }
+bool ExpressaoVO::ehNomeTipo() const { return simbolo != nullptr && simbolo->nomeTipo; }
+
+bool ExpressaoVO::ehConstante() const {
+    return (simbolo != nullptr && simbolo->constante) || !valor.empty() || valorVazio;
+}
+
+std::string ExpressaoVO::getTextoValor() const {
+    if (simbolo != nullptr && simbolo->constante) return simbolo->getValor();
+    return valor;
+}
+
+int32_t ExpressaoVO::getValorInteiro() const { return textoParaInteiro(getTextoValor()); }
+double ExpressaoVO::getValorReal() const { return textoParaReal(getTextoValor()); }
+
+int32_t ExpressaoVO::getNumeroCelulas() const { return tipo == nullptr ? 0 : tipo->quantidadePosicoes(); }
+
+void ExpressaoVO::setValor(const std::string& texto) {
+    valor = texto;
+    valorVazio = texto.empty();
+}
+
+void ExpressaoVO::setValorInteiro(int32_t n) { valor = inteiroParaTexto(n); }
+
+void ExpressaoVO::setValorReal(double d) {
+    // A six-decimal text would turn small constants such as 1e-7 into zero;
+    // the shortest exact text keeps every fold at full precision.
+    valor = textoRealExato(d);
+}
+
+void ExpressaoVO::setValorConjunto(const ValorConjunto& intervalos) {
+    valor = "SET";
+    valorConjunto = operacaoConjuntos(intervalos);
+}
+
+int32_t EntradaTabelaSimbolos::getValorInteiro() const { return textoParaInteiro(valor); }
+double EntradaTabelaSimbolos::getValorReal() const { return textoParaReal(valor); }
+
+}  // namespace tabulix

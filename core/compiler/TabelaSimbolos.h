@@ -1,0 +1,104 @@
+// The symbol table: one entry for every distinct text met as an identifier or
+// literal, and for the artificial names the walker enters.
+//
+// An entry is both the name's record and its first declaration; declarations
+// of the same name in other scopes hang off it in `declaracoes`. Scopes are not
+// separate tables: each declaration points to the entry of the scope that owns
+// it. Entries never move and are never removed singly, so pointers to them stay
+// valid until the table is emptied at the start of the next compile.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tabulix {
+
+class Tipo;
+
+class EntradaTabelaSimbolos {
+public:
+    explicit EntradaTabelaSimbolos(std::string nome);
+    // Copies what a record field's entry needs of the identifier it is made
+    // from: no declarations, no parameters, no line, and none of the flags
+    // that belong to a single declaration (type name, pending, result set).
+    EntradaTabelaSimbolos(const EntradaTabelaSimbolos& outra);
+    EntradaTabelaSimbolos& operator=(const EntradaTabelaSimbolos&) = delete;
+    ~EntradaTabelaSimbolos();
+
+    // Type tests: false when the entry has no type.
+    bool ehReal() const;
+    bool ehInteiro() const;
+    bool ehChar() const;
+    bool ehBoolean() const;
+    bool ehFuncao() const;
+    bool ehString() const;
+    bool ehEnumerado() const;
+    bool ehRegistro() const;
+
+    std::vector<Tipo*> tiposParametros() const;
+    std::vector<std::string> nomesParametros() const;
+    // Cells the subprogram's parameters take in a frame; `tipo` must be a TipoFuncao.
+    int32_t tamanhoParametros() const;
+
+    std::string getValor() const { return valor; }
+    // The constant's value text read as a number (see LeituraNumeros.h).
+    int32_t getValorInteiro() const;
+    double getValorReal() const;
+
+    std::string nome;
+    Tipo* tipo = nullptr;
+    EntradaTabelaSimbolos* escopo = nullptr;
+    // Further declarations of this name in other scopes, owned by this entry.
+    std::vector<EntradaTabelaSimbolos*> declaracoes;
+    int32_t indice = -1;
+    int32_t endereco = 0;
+    int32_t linha = -1;
+    int32_t quantidadeConstantes = 0;
+    bool constante = false;
+    bool funcao = false;
+    bool procedimento = false;
+    bool variavel = false;
+    bool campo = false;
+    bool nomeTipo = false;
+    bool pendente = false;
+    bool porReferencia = false;
+    bool retornoAtribuido = false;
+    std::vector<EntradaTabelaSimbolos*> parametros;  // not owned
+    std::string valor;
+};
+
+class TabelaSimbolos {
+public:
+    // An empty table; the type registry is emptied without freeing its members.
+    TabelaSimbolos();
+    ~TabelaSimbolos();
+    TabelaSimbolos(const TabelaSimbolos&) = delete;
+    TabelaSimbolos& operator=(const TabelaSimbolos&) = delete;
+
+    // The entry whose name equals `nome` byte for byte, created at the end
+    // of the table when there is none.
+    EntradaTabelaSimbolos* obterEntrada(const std::string& nome);
+
+    // The entry at a position the table gave out.
+    EntradaTabelaSimbolos* obter(int32_t indice) const { return entradas[indice]; }
+
+    int32_t tamanho() const { return static_cast<int32_t>(entradas.size()); }
+
+    // Frees every entry and every registered type, and empties the table.
+    void limpar();
+
+    // The declarations of the variables of scope `nomeEscopo` (and the
+    // entry of the function of that name), in descending order of name.
+    std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(std::string nomeEscopo) const;
+
+private:
+    std::vector<EntradaTabelaSimbolos*> entradas;
+    // Index by name: the table keeps its order of first appearance while a
+    // lookup costs one hash instead of a scan.
+    std::unordered_map<std::string, int32_t> indicePorNome;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,372 @@
+// The type model: sizes, printed names, copies and component lists of every
+// type, the predicates and casts, type compatibility, and the registry that
+// owns every type of a compile.
+#include "compiler/Tipo.h"
+
+#include "compiler/Conversoes.h"
+#include "compiler/TabelaSimbolos.h"
+
+#include <algorithm>
+
+namespace tabulix {
+
+namespace {
+
+// A size computed in 64 bits, held at the limit when it does not fit.
+int32_t limitarTamanho(int64_t valor) {
+    return static_cast<int32_t>(std::clamp<int64_t>(valor, 0, LIMITE_TAMANHO_TIPO));
+}
+
+std::string nomeDe(const Tipo* t) { return t ? t->nome() : std::string(); }
+
+// Each field's cells or bytes, summed.
+template <typename Medida>
+int64_t somaCampos(const std::vector<EntradaTabelaSimbolos*>& campos, Medida medida) {
+    int64_t soma = 0;
+    for (const EntradaTabelaSimbolos* campo : campos)
+        if (campo->tipo) soma += medida(campo->tipo);
+    return soma;
+}
+
+int32_t celulasDe(const Tipo* t) { return t->quantidadePosicoes(); }
+int32_t bytesDe(const Tipo* t) { return t->tamanho(); }
+
+}  // namespace
+
+Tipo::Tipo() { registroTipos().push_back(this); }
+
+Tipo::Tipo(int32_t celulasValor, int32_t bytesValor) : Tipo() {
+    celulas = celulasValor;
+    bytes = bytesValor;
+}
+
+Tipo::~Tipo() {
+    // The bulk release empties the registry before it frees, so there this
+    // finds nothing at once; a single type is usually among the newest.
+    auto& registro = registroTipos();
+    for (auto i = registro.size(); i-- > 0;) {
+        if (registro[i] == this) {
+            registro.erase(registro.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+
+// --- subprograms
+
+TipoFuncao::TipoFuncao(std::vector<Tipo*> tipos, std::vector<bool> referencias, Tipo* tipoRetorno)
+    : Tipo(1, 1), parametros(std::move(tipos)), porReferencia(std::move(referencias)), retorno(tipoRetorno) {}
+
+std::string TipoFuncao::nome() const {
+    std::string texto = "function(";
+    for (size_t i = 0; i < parametros.size(); ++i) {
+        if (i > 0) texto += ',';
+        if (i < porReferencia.size() && porReferencia[i]) texto += "var ";
+        texto += nomeDe(parametros[i]);
+    }
+    return texto + "):" + nomeDe(retorno);
+}
+
+Tipo* TipoFuncao::clonar() const { return new TipoFuncao(parametros, porReferencia, retorno); }
+
+int32_t TipoFuncao::tamanhoParametros() const {
+    int64_t total = 0;
+    for (size_t i = 0; i < parametros.size(); ++i) {
+        bool referencia = i < porReferencia.size() && porReferencia[i];
+        if (referencia)
+            total += 1;
+        else if (parametros[i])
+            total += parametros[i]->quantidadePosicoes();
+    }
+    return limitarTamanho(total);
+}
+
+// --- records
+
+TipoRegistro::TipoRegistro(std::vector<EntradaTabelaSimbolos*> campos) : listaCampos(std::move(campos)) {}
+
+int32_t TipoRegistro::quantidadePosicoes() const { return limitarTamanho(somaCampos(listaCampos, celulasDe)); }
+
+int32_t TipoRegistro::tamanho() const { return limitarTamanho(somaCampos(listaCampos, bytesDe)); }
+
+std::string TipoRegistro::nome() const {
+    std::string texto = "record[";
+    for (size_t i = 0; i < listaCampos.size(); ++i) {
+        if (i > 0) texto += ',';
+        texto += listaCampos[i]->nome;
+    }
+    return texto + "]";
+}
+
+std::vector<Tipo*> TipoRegistro::mapaComponentes() const {
+    std::vector<Tipo*> mapa;
+    for (const EntradaTabelaSimbolos* campo : listaCampos) {
+        if (!campo->tipo) continue;
+        std::vector<Tipo*> doCampo = campo->tipo->mapaComponentes();
+        mapa.insert(mapa.end(), doCampo.begin(), doCampo.end());
+    }
+    return mapa;
+}
+
+EntradaTabelaSimbolos* TipoRegistro::buscarCampo(std::string nome) const {
+    for (EntradaTabelaSimbolos* campo : listaCampos)
+        if (campo->nome == nome) return campo;
+    return nullptr;
+}
+
+// --- names without a definition yet, enumerations, subranges
+
+TipoDefinido::TipoDefinido(EntradaTabelaSimbolos* entradaNome) : Tipo(1, 0), entrada(entradaNome) {
+    incompleto = true;
+}
+
+std::string TipoDefinido::nome() const { return entrada ? entrada->nome : std::string(); }
+
+TipoEnumerado::TipoEnumerado(EntradaTabelaSimbolos* tag, std::vector<EntradaTabelaSimbolos*> nomes)
+    : Tipo(1, 1), entrada(tag), constantes(std::move(nomes)) {}
+
+std::string TipoEnumerado::nome() const { return entrada ? entrada->nome : std::string(); }
+
+std::string TipoEnumerado::getNomeConstante(int32_t indice) const {
+    return paraMinusculas(constantes.at(static_cast<size_t>(indice))->nome);
+}
+
+TipoIntervalo::TipoIntervalo(int32_t limiteInferior, int32_t limiteSuperior, Tipo* tipoBase)
+    : inferior(limiteInferior), superior(limiteSuperior), base(tipoBase) {}
+
+std::string TipoIntervalo::nome() const {
+    return "intervalo[" + inteiroParaTexto(inferior) + "," + inteiroParaTexto(superior) + "," + nomeDe(base) + "]";
+}
+
+TipoByte::TipoByte() : TipoIntervalo(0, 255, new TipoInteger) {}
+TipoShortInt::TipoShortInt() : TipoIntervalo(-128, 127, new TipoInteger) {}
+TipoWord::TipoWord() : TipoIntervalo(0, 65535, new TipoInteger) {}
+TipoLongInt::TipoLongInt() : TipoIntervalo(INT32_MIN, INT32_MAX, new TipoInteger) {}
+
+// --- types built on an element type
+
+void TipoDecorador::setTipoElemento(Tipo* e) {
+    decoradoPor = nullptr;
+    elemento = e;
+    if (!e) return;
+    if (auto* decorador = comoTipoDecorador(e)) decorador->decoradoPor = this;
+    incompleto = e->ehIncompleto();
+}
+
+Tipo* TipoDecorador::tipoElementoFinal() const {
+    Tipo* t = elemento;
+    while (ehTipoDecorador(t) && !ehTipoString(t) && !ehTipoConjunto(t))
+        t = comoTipoDecorador(t)->tipoElemento();
+    return t;
+}
+
+std::string TipoConjunto::nome() const { return semElemento() ? "SET" : "SET OF " + nomeElemento(); }
+
+std::string TipoFile::nome() const { return semElemento() ? "FILE" : "FILE OF " + nomeElemento(); }
+
+std::vector<Tipo*> TipoFile::mapaComponentes() const {
+    if (semElemento()) return Tipo::mapaComponentes();
+    return tipoElemento()->mapaComponentes();
+}
+
+TipoArray::TipoArray(Tipo* e, int32_t limiteInferior, int32_t limiteSuperior, Tipo* tipoIndice)
+    : TipoDecorador(0, 0, e), inferior(limiteInferior), superior(limiteSuperior), indice(tipoIndice) {
+    int64_t quantidade = std::max<int64_t>(0, int64_t{superior} - inferior + 1);
+    int64_t celulasTotais = e ? quantidade * e->quantidadePosicoes() : 0;
+    int64_t bytesTotais = e ? quantidade * e->tamanho() : 0;
+    celulas = limitarTamanho(celulasTotais);
+    bytes = limitarTamanho(bytesTotais);
+    excede = celulasTotais > LIMITE_TAMANHO_TIPO || bytesTotais > LIMITE_TAMANHO_TIPO || tamanhoExcedeLimite(e);
+}
+
+std::string TipoArray::nome() const {
+    return "array[" + inteiroParaTexto(inferior) + "," + inteiroParaTexto(superior) + "]" + nomeElemento();
+}
+
+std::vector<Tipo*> TipoArray::mapaComponentes() const {
+    if (semElemento()) return Tipo::mapaComponentes();
+    std::vector<Tipo*> doElemento = tipoElemento()->mapaComponentes();
+    std::vector<Tipo*> mapa;
+    for (int64_t i = int64_t{inferior}; i <= superior; ++i) mapa.insert(mapa.end(), doElemento.begin(), doElemento.end());
+    return mapa;
+}
+
+int32_t TipoArray::getNumeroElementos() const {
+    int64_t total = std::max<int64_t>(0, int64_t{superior} - inferior + 1);
+    for (const Tipo* t = tipoElemento(); ehTipoArray(t) && !ehTipoString(t); t = comoTipoArray(t)->tipoElemento()) {
+        const TipoArray* a = comoTipoArray(t);
+        total = std::min<int64_t>(total * std::max<int64_t>(0, int64_t{a->superior} - a->inferior + 1), LIMITE_TAMANHO_TIPO);
+    }
+    return limitarTamanho(total);
+}
+
+int32_t TipoArray::quantidadeDimensoes() const {
+    int32_t dimensoes = 1;
+    for (const Tipo* t = tipoElemento(); ehTipoArray(t) && !ehTipoString(t); t = comoTipoArray(t)->tipoElemento())
+        ++dimensoes;
+    return dimensoes;
+}
+
+int32_t TipoArray::quantidadeNiveis() const {
+    int32_t niveis = 1;
+    for (const Tipo* t = tipoElemento(); ehTipoArray(t); t = comoTipoArray(t)->tipoElemento()) ++niveis;
+    return niveis;
+}
+
+int32_t TipoArray::quantidadeNiveisAninhados() const {
+    int32_t niveis = quantidadeNiveis();
+    for (const Tipo* t = getDecoradoPor(); t; t = comoTipoDecorador(t)->getDecoradoPor())
+        if (ehTipoArray(t)) ++niveis;
+    return niveis;
+}
+
+TipoString::TipoString() : TipoString(255) {}
+
+TipoString::TipoString(int32_t n) : TipoArray(new TipoChar, 0, n, new TipoInteger) {
+    celulas = n + 1;
+    bytes = n + 1;
+}
+
+// --- predicates and casts
+
+bool ehTipoByte(const Tipo* t) { return dynamic_cast<const TipoByte*>(t) != nullptr; }
+bool ehTipoShortInt(const Tipo* t) { return dynamic_cast<const TipoShortInt*>(t) != nullptr; }
+bool ehTipoWord(const Tipo* t) { return dynamic_cast<const TipoWord*>(t) != nullptr; }
+bool ehTipoLongInt(const Tipo* t) { return dynamic_cast<const TipoLongInt*>(t) != nullptr; }
+bool ehTipoBoolean(const Tipo* t) { return dynamic_cast<const TipoBoolean*>(t) != nullptr; }
+bool ehTipoString(const Tipo* t) { return dynamic_cast<const TipoString*>(t) != nullptr; }
+bool ehTipoText(const Tipo* t) { return dynamic_cast<const TipoText*>(t) != nullptr; }
+bool ehTipoFile(const Tipo* t) { return dynamic_cast<const TipoFile*>(t) != nullptr; }
+bool ehTipoConjunto(const Tipo* t) { return dynamic_cast<const TipoConjunto*>(t) != nullptr; }
+bool ehTipoReal(const Tipo* t) { return dynamic_cast<const TipoReal*>(t) != nullptr; }
+bool ehTipoVazio(const Tipo* t) { return dynamic_cast<const TipoVazio*>(t) != nullptr; }
+bool ehTipoFuncao(const Tipo* t) { return dynamic_cast<const TipoFuncao*>(t) != nullptr; }
+bool ehTipoPonteiro(const Tipo* t) { return dynamic_cast<const TipoPonteiro*>(t) != nullptr; }
+bool ehTipoArray(const Tipo* t) { return dynamic_cast<const TipoArray*>(t) != nullptr; }
+bool ehTipoIntervalo(const Tipo* t) { return dynamic_cast<const TipoIntervalo*>(t) != nullptr; }
+bool ehTipoRegistro(const Tipo* t) { return dynamic_cast<const TipoRegistro*>(t) != nullptr; }
+bool ehTipoDefinido(const Tipo* t) { return dynamic_cast<const TipoDefinido*>(t) != nullptr; }
+bool ehTipoDecorador(const Tipo* t) { return dynamic_cast<const TipoDecorador*>(t) != nullptr; }
+
+namespace {
+
+// The class itself, or a subrange whose base is of the class (one level only).
+template <typename Classe>
+bool ehClasseOuIntervaloDela(const Tipo* t) {
+    if (dynamic_cast<const Classe*>(t)) return true;
+    const TipoIntervalo* intervalo = comoTipoIntervalo(t);
+    return intervalo && dynamic_cast<const Classe*>(intervalo->tipoBase());
+}
+
+}  // namespace
+
+bool ehTipoInteiro(const Tipo* t) { return ehClasseOuIntervaloDela<TipoInteger>(t); }
+bool ehTipoChar(const Tipo* t) { return ehClasseOuIntervaloDela<TipoChar>(t); }
+bool ehTipoEnumerado(const Tipo* t) { return ehClasseOuIntervaloDela<TipoEnumerado>(t); }
+
+TipoArray* comoTipoArray(Tipo* t) { return dynamic_cast<TipoArray*>(t); }
+TipoPonteiro* comoTipoPonteiro(Tipo* t) { return dynamic_cast<TipoPonteiro*>(t); }
+TipoDecorador* comoTipoDecorador(Tipo* t) { return dynamic_cast<TipoDecorador*>(t); }
+TipoFuncao* comoTipoFuncao(Tipo* t) { return dynamic_cast<TipoFuncao*>(t); }
+TipoRegistro* comoTipoRegistro(Tipo* t) { return dynamic_cast<TipoRegistro*>(t); }
+TipoIntervalo* comoTipoIntervalo(Tipo* t) { return dynamic_cast<TipoIntervalo*>(t); }
+TipoDefinido* comoTipoDefinido(Tipo* t) { return dynamic_cast<TipoDefinido*>(t); }
+TipoEnumerado* comoTipoEnumerado(Tipo* t) { return dynamic_cast<TipoEnumerado*>(t); }
+TipoConjunto* comoTipoConjunto(Tipo* t) { return dynamic_cast<TipoConjunto*>(t); }
+const TipoArray* comoTipoArray(const Tipo* t) { return dynamic_cast<const TipoArray*>(t); }
+const TipoPonteiro* comoTipoPonteiro(const Tipo* t) { return dynamic_cast<const TipoPonteiro*>(t); }
+const TipoDecorador* comoTipoDecorador(const Tipo* t) { return dynamic_cast<const TipoDecorador*>(t); }
+const TipoFuncao* comoTipoFuncao(const Tipo* t) { return dynamic_cast<const TipoFuncao*>(t); }
+const TipoRegistro* comoTipoRegistro(const Tipo* t) { return dynamic_cast<const TipoRegistro*>(t); }
+const TipoIntervalo* comoTipoIntervalo(const Tipo* t) { return dynamic_cast<const TipoIntervalo*>(t); }
+const TipoDefinido* comoTipoDefinido(const Tipo* t) { return dynamic_cast<const TipoDefinido*>(t); }
+const TipoEnumerado* comoTipoEnumerado(const Tipo* t) { return dynamic_cast<const TipoEnumerado*>(t); }
+const TipoConjunto* comoTipoConjunto(const Tipo* t) { return dynamic_cast<const TipoConjunto*>(t); }
+
+// --- compatibility
+
+bool tiposCompativeis(const Tipo* a, const Tipo* b) {
+    if (!a || !b) return false;
+    if (a->nome() == b->nome()) return true;
+
+    const TipoPonteiro* pa = comoTipoPonteiro(a);
+    const TipoPonteiro* pb = comoTipoPonteiro(b);
+    if (pa && pb && (pa->semElemento() || pb->semElemento())) return true;
+
+    // A subrange fits its base type; all integer-like types fit each other.
+    if (const TipoIntervalo* ia = comoTipoIntervalo(a)) {
+        if (ehTipoInteiro(a) && ehTipoInteiro(b)) return true;
+        return ia->tipoBase() && ia->tipoBase()->nome() == b->nome();
+    }
+    if (const TipoIntervalo* ib = comoTipoIntervalo(b)) {
+        if (ehTipoInteiro(a) && ehTipoInteiro(b)) return true;
+        return ib->tipoBase() && ib->tipoBase()->nome() == a->nome();
+    }
+
+    const TipoConjunto* ca = comoTipoConjunto(a);
+    const TipoConjunto* cb = comoTipoConjunto(b);
+    if (ca && cb) {
+        const Tipo* ea = ca->tipoElemento();
+        const Tipo* eb = cb->tipoElemento();
+        // The empty set fits every set.
+        if (ehTipoVazio(ea) || ehTipoVazio(eb)) return true;
+        if (ehTipoInteiro(ea) && ehTipoInteiro(eb)) return true;
+        if (ehTipoChar(ea) && ehTipoChar(eb)) return true;
+        if (ehTipoEnumerado(ea) && ehTipoEnumerado(eb)) {
+            auto semIntervalo = [](const Tipo* e) {
+                const TipoIntervalo* intervalo = comoTipoIntervalo(e);
+                return intervalo ? intervalo->tipoBase() : e;
+            };
+            return nomeDe(semIntervalo(ea)) == nomeDe(semIntervalo(eb));
+        }
+    }
+
+    const bool fa = ehTipoFuncao(a);
+    const bool fb = ehTipoFuncao(b);
+    if (fa && fb) return false;  // different names
+    // A procedural variable may take nil.
+    if (fa && pb && pb->semElemento()) return true;
+    if (fb && pa && pa->semElemento()) return true;
+
+    // A pointer to T fits a pointer to an array of T.
+    if (pa && pb) {
+        if (const TipoArray* arranjo = comoTipoArray(pb->tipoElemento()))
+            return tiposCompativeis(pa->tipoElemento(), arranjo->tipoElemento());
+        if (const TipoArray* arranjo = comoTipoArray(pa->tipoElemento()))
+            return tiposCompativeis(pb->tipoElemento(), arranjo->tipoElemento());
+    }
+    return false;
+}
+
+bool tamanhoExcedeLimite(const Tipo* t) {
+    if (const TipoArray* arranjo = comoTipoArray(t)) return arranjo->excedeLimite();
+    if (const TipoRegistro* registro = comoTipoRegistro(t)) {
+        std::vector<EntradaTabelaSimbolos*> campos = registro->campos();
+        for (const EntradaTabelaSimbolos* campo : campos)
+            if (tamanhoExcedeLimite(campo->tipo)) return true;
+        return somaCampos(campos, celulasDe) > LIMITE_TAMANHO_TIPO || somaCampos(campos, bytesDe) > LIMITE_TAMANHO_TIPO;
+    }
+    if (ehTipoFile(t)) return tamanhoExcedeLimite(comoTipoDecorador(t)->tipoElemento());
+    return false;
+}
+
+// --- registry
+
+std::vector<Tipo*>& registroTipos() {
+    static std::vector<Tipo*> registro;
+    return registro;
+}
+
+void liberarRegistroTipos() {
+    auto& registro = registroTipos();
+    // A destructor never creates a type, but take the list first so the
+    // registry is empty even if one did.
+    std::vector<Tipo*> tipos;
+    tipos.swap(registro);
+    for (Tipo* t : tipos) delete t;
+}
+
+void esquecerRegistroTipos() { registroTipos().clear(); }
+
+}  // namespace tabulix

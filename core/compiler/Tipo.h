@@ -1,0 +1,403 @@
+// The type model: every type a program can name or compute is a Tipo.
+//
+// A type answers five questions: how many machine cells (32-bit words) a value
+// takes, how many bytes sizeOf reports, its printed name, a fresh copy of
+// itself, and the list of its scalar components in memory order. The printed
+// name is a structural signature: two types are the same type when their
+// names are equal, and tiposCompativeis compares names first. Types are told
+// apart by their class (the ehTipo... predicates and comoTipo... casts), never
+// by a type code.
+//
+// Every type object is entered in one process-wide registry when it is built
+// and lives until the symbol table is emptied at the start of the next compile,
+// which frees all of them at once; nothing frees a type singly. A type never
+// owns the types, field entries or constant entries it points to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabulix {
+
+class EntradaTabelaSimbolos;
+
+// Sizes are 32-bit in the machine (frame offsets, cell counts, sizeOf). A type
+// whose cells or bytes would pass this does not fit in memory: its stored
+// sizes stop at the limit and tamanhoExcedeLimite reports it.
+inline constexpr int64_t LIMITE_TAMANHO_TIPO = INT32_MAX;
+
+// Error text for a type that does not fit in memory (UTF-8; the walker
+// converts it with deUtf8 like every message text).
+inline constexpr std::string_view MENSAGEM_TIPO_GRANDE_DEMAIS =
+    " => O tipo ocupa mais de 2147483647 posições de memória!";
+
+class Tipo {
+public:
+    Tipo();
+    // A type freed on its own (an automatic object, say) leaves the registry,
+    // so the bulk release never meets it again.
+    virtual ~Tipo();
+
+    Tipo(const Tipo&) = delete;
+    Tipo& operator=(const Tipo&) = delete;
+
+    // Cells a value takes in the machine.
+    virtual int32_t quantidadePosicoes() const { return celulas; }
+    // Bytes as sizeOf reports them.
+    virtual int32_t tamanho() const { return bytes; }
+    // The printed name, which is the type's structural signature.
+    virtual std::string nome() const = 0;
+    // A new, registered copy.
+    virtual Tipo* clonar() const = 0;
+    // The scalar component types of a value, in memory order (read by the
+    // typed binary file transfers, one transfer per component).
+    virtual std::vector<Tipo*> mapaComponentes() const { return {const_cast<Tipo*>(this)}; }
+
+    void setQuantidadePosicoes(int32_t n) { celulas = n; }
+    void setTamanho(int32_t n) { bytes = n; }
+    void setIncompleto(bool valor) { incompleto = valor; }
+    // The type refers, directly or through element types, to a type name not yet defined.
+    bool ehIncompleto() const { return incompleto; }
+
+protected:
+    // A type of fixed cells and bytes.
+    Tipo(int32_t celulas, int32_t bytes);
+
+    int32_t celulas = 0;
+    int32_t bytes = 0;
+    bool incompleto = false;
+};
+
+class TipoInteger : public Tipo {
+public:
+    TipoInteger() : Tipo(1, 2) {}
+    std::string nome() const override { return "integer"; }
+    Tipo* clonar() const override { return new TipoInteger; }
+};
+
+class TipoChar : public Tipo {
+public:
+    TipoChar() : Tipo(1, 1) {}
+    std::string nome() const override { return "char"; }
+    Tipo* clonar() const override { return new TipoChar; }
+};
+
+class TipoBoolean : public Tipo {
+public:
+    TipoBoolean() : Tipo(1, 1) {}
+    std::string nome() const override { return "boolean"; }
+    Tipo* clonar() const override { return new TipoBoolean; }
+};
+
+class TipoReal : public Tipo {
+public:
+    TipoReal() : Tipo(2, 6) {}
+    std::string nome() const override { return "real"; }
+    Tipo* clonar() const override { return new TipoReal; }
+};
+
+// A text file.
+class TipoText : public Tipo {
+public:
+    TipoText() : Tipo(255, 0) {}
+    std::string nome() const override { return "text"; }
+    Tipo* clonar() const override { return new TipoText; }
+};
+
+// No value: the result of a procedure, the element of the empty set.
+class TipoVazio : public Tipo {
+public:
+    std::string nome() const override { return "VAZIO"; }
+    Tipo* clonar() const override { return new TipoVazio; }
+    bool ehVazio() const { return true; }
+};
+
+// A subprogram type: parameter types, by-reference flags and result type
+// (a TipoVazio for a procedure).
+class TipoFuncao : public Tipo {
+public:
+    TipoFuncao(std::vector<Tipo*> parametros, std::vector<bool> porReferencia, Tipo* retorno);
+    std::string nome() const override;
+    Tipo* clonar() const override;
+
+    std::vector<Tipo*> tiposParametros() const { return parametros; }
+    int32_t quantidadeParametros() const { return static_cast<int32_t>(parametros.size()); }
+    // Cells the parameters take in a frame: 1 for a VAR parameter, else the type's cells.
+    int32_t tamanhoParametros() const;
+    Tipo* getRetorno() const { return retorno; }
+    void setRetorno(Tipo* tipo) { retorno = tipo; }
+    Tipo* tipoParametro(int32_t indice) const { return parametros.at(static_cast<size_t>(indice)); }
+    bool parametroPorReferencia(int32_t indice) const { return porReferencia.at(static_cast<size_t>(indice)); }
+
+private:
+    std::vector<Tipo*> parametros;
+    std::vector<bool> porReferencia;
+    Tipo* retorno;
+};
+
+// A record: its field entries in declaration order. Each field entry's `tipo`
+// is the field's type and its `endereco` its cell offset in the record.
+class TipoRegistro : public Tipo {
+public:
+    explicit TipoRegistro(std::vector<EntradaTabelaSimbolos*> campos);
+    int32_t quantidadePosicoes() const override;
+    int32_t tamanho() const override;
+    std::string nome() const override;
+    Tipo* clonar() const override { return new TipoRegistro(listaCampos); }
+    std::vector<Tipo*> mapaComponentes() const override;
+
+    std::vector<EntradaTabelaSimbolos*> campos() const { return listaCampos; }
+    // The first field whose name equals `nome`, or null.
+    EntradaTabelaSimbolos* buscarCampo(std::string nome) const;
+
+private:
+    std::vector<EntradaTabelaSimbolos*> listaCampos;
+};
+
+// A type name used before its definition (the target of a pointer type).
+class TipoDefinido : public Tipo {
+public:
+    explicit TipoDefinido(EntradaTabelaSimbolos* entrada);
+    std::string nome() const override;
+    Tipo* clonar() const override { return new TipoDefinido(entrada); }
+    EntradaTabelaSimbolos* getEntrada() const { return entrada; }
+
+private:
+    EntradaTabelaSimbolos* entrada;
+};
+
+// An enumeration; its name is its tag ("ENUMERACAO" + serial number), so
+// every enumeration definition is a type of its own.
+class TipoEnumerado : public Tipo {
+public:
+    TipoEnumerado(EntradaTabelaSimbolos* entrada, std::vector<EntradaTabelaSimbolos*> constantes);
+    std::string nome() const override;
+    Tipo* clonar() const override { return new TipoEnumerado(entrada, constantes); }
+
+    int32_t quantidadeConstantes() const { return static_cast<int32_t>(constantes.size()); }
+    // The constant's name in lower case, as the watch list prints it.
+    std::string getNomeConstante(int32_t indice) const;
+
+private:
+    EntradaTabelaSimbolos* entrada;
+    std::vector<EntradaTabelaSimbolos*> constantes;
+};
+
+// A subrange of a base type; its cells and bytes are the base's.
+class TipoIntervalo : public Tipo {
+public:
+    TipoIntervalo(int32_t inferior, int32_t superior, Tipo* tipoBase);
+    int32_t quantidadePosicoes() const override { return base ? base->quantidadePosicoes() : 0; }
+    int32_t tamanho() const override { return base ? base->tamanho() : 0; }
+    std::string nome() const override;
+    Tipo* clonar() const override { return new TipoIntervalo(inferior, superior, base); }
+
+    int32_t limiteInferior() const { return inferior; }
+    int32_t limiteSuperior() const { return superior; }
+    Tipo* tipoBase() const { return base; }
+
+private:
+    int32_t inferior;
+    int32_t superior;
+    Tipo* base;
+};
+
+// The sized integer types: subranges of a new TipoInteger with their own sizeOf.
+class TipoByte : public TipoIntervalo {
+public:
+    TipoByte();
+    int32_t tamanho() const override { return 1; }
+    std::string nome() const override { return "byte"; }
+    Tipo* clonar() const override { return new TipoByte; }
+};
+
+class TipoShortInt : public TipoIntervalo {
+public:
+    TipoShortInt();
+    int32_t tamanho() const override { return 1; }
+    std::string nome() const override { return "shortint"; }
+    Tipo* clonar() const override { return new TipoShortInt; }
+};
+
+class TipoWord : public TipoIntervalo {
+public:
+    TipoWord();
+    int32_t tamanho() const override { return 2; }
+    std::string nome() const override { return "word"; }
+    Tipo* clonar() const override { return new TipoWord; }
+};
+
+class TipoLongInt : public TipoIntervalo {
+public:
+    TipoLongInt();
+    int32_t tamanho() const override { return 4; }
+    std::string nome() const override { return "longint"; }
+    Tipo* clonar() const override { return new TipoLongInt; }
+};
+
+// The base of the types built on an element type.
+class TipoDecorador : public Tipo {
+public:
+    Tipo* tipoElemento() const { return elemento; }
+    // Sets the element; a decorator element learns it is decorated by this
+    // type, and this type takes over the element's incomplete flag.
+    void setTipoElemento(Tipo* e);
+    // The last decorator type that took this type as its element, or null.
+    Tipo* getDecoradoPor() const { return decoradoPor; }
+    // No element type: a pointer without target, as the type of nil.
+    bool semElemento() const { return elemento == nullptr; }
+    // Follows the element chain through pointers, files and arrays (not
+    // strings or sets) to the first other type; null without an element.
+    Tipo* tipoElementoFinal() const;
+
+protected:
+    TipoDecorador(int32_t celulas, int32_t bytes, Tipo* elemento) : Tipo(celulas, bytes) { setTipoElemento(elemento); }
+
+    // The copy of the element a clone takes (null stays null).
+    Tipo* clonarElemento() const { return elemento ? elemento->clonar() : nullptr; }
+    // The element's name, or nothing without an element.
+    std::string nomeElemento() const { return elemento ? elemento->nome() : std::string(); }
+
+private:
+    Tipo* elemento = nullptr;
+    Tipo* decoradoPor = nullptr;
+};
+
+class TipoPonteiro : public TipoDecorador {
+public:
+    explicit TipoPonteiro(Tipo* elemento) : TipoDecorador(1, 0, elemento) {}
+    std::string nome() const override { return "^" + nomeElemento(); }
+    Tipo* clonar() const override { return new TipoPonteiro(clonarElemento()); }
+};
+
+// A set; its one cell holds a handle of the machine's set store.
+class TipoConjunto : public TipoDecorador {
+public:
+    explicit TipoConjunto(Tipo* elemento) : TipoDecorador(1, 0, elemento) {}
+    std::string nome() const override;
+    Tipo* clonar() const override { return new TipoConjunto(clonarElemento()); }
+};
+
+// A typed file.
+class TipoFile : public TipoDecorador {
+public:
+    explicit TipoFile(Tipo* elemento) : TipoDecorador(255, elemento ? elemento->tamanho() : 0, elemento) {}
+    std::string nome() const override;
+    Tipo* clonar() const override { return new TipoFile(clonarElemento()); }
+    std::vector<Tipo*> mapaComponentes() const override;
+};
+
+// One array dimension; several dimensions nest, the first outermost.
+class TipoArray : public TipoDecorador {
+public:
+    TipoArray(Tipo* elemento, int32_t inferior, int32_t superior, Tipo* tipoIndice);
+    std::string nome() const override;
+    Tipo* clonar() const override { return new TipoArray(clonarElemento(), inferior, superior, indice); }
+    std::vector<Tipo*> mapaComponentes() const override;
+
+    int32_t limiteInferior() const { return inferior; }
+    int32_t limiteSuperior() const { return superior; }
+    Tipo* tipoIndice() const { return indice; }
+    // Elements over every dimension of this array (strings count as one element).
+    int32_t getNumeroElementos() const;
+    // 1 + nested arrays below, strings not counted.
+    int32_t quantidadeDimensoes() const;
+    // 1 + nested arrays below, strings counted.
+    int32_t quantidadeNiveis() const;
+    // 1 + arrays above (through decoradoPor) + arrays below, strings counted.
+    int32_t quantidadeNiveisAninhados() const;
+    // The cells or bytes did not fit in LIMITE_TAMANHO_TIPO (here or in the element).
+    bool excedeLimite() const { return excede; }
+
+private:
+    int32_t inferior;
+    int32_t superior;
+    Tipo* indice;
+    bool excede = false;
+};
+
+// A string of at most n characters: array 0..n of char. Every string type is
+// named "string", whatever its length.
+class TipoString : public TipoArray {
+public:
+    TipoString();
+    explicit TipoString(int32_t n);
+    std::string nome() const override { return "string"; }
+    Tipo* clonar() const override { return new TipoString(celulas - 1); }
+    std::vector<Tipo*> mapaComponentes() const override { return {const_cast<TipoString*>(this)}; }
+};
+
+// One array dimension as written in a type definition.
+struct IntervaloIndexacao {
+    IntervaloIndexacao(int32_t inferior, int32_t superior, Tipo* tipoIndice)
+        : tipoIndice(tipoIndice), inferior(inferior), superior(superior) {}
+    Tipo* tipoIndice;
+    int32_t inferior;
+    int32_t superior;
+};
+
+// Type predicates: null gives false; a derived class counts as its base.
+bool ehTipoByte(const Tipo* t);
+bool ehTipoShortInt(const Tipo* t);
+bool ehTipoWord(const Tipo* t);
+bool ehTipoLongInt(const Tipo* t);
+bool ehTipoBoolean(const Tipo* t);
+bool ehTipoString(const Tipo* t);
+bool ehTipoText(const Tipo* t);
+bool ehTipoFile(const Tipo* t);
+bool ehTipoConjunto(const Tipo* t);
+bool ehTipoReal(const Tipo* t);
+bool ehTipoVazio(const Tipo* t);
+bool ehTipoFuncao(const Tipo* t);
+bool ehTipoPonteiro(const Tipo* t);
+bool ehTipoArray(const Tipo* t);       // strings too
+bool ehTipoIntervalo(const Tipo* t);   // byte, shortint, word and longint too
+bool ehTipoRegistro(const Tipo* t);
+bool ehTipoDefinido(const Tipo* t);
+bool ehTipoDecorador(const Tipo* t);
+// These three also accept a subrange whose base is of their class (one level only).
+bool ehTipoInteiro(const Tipo* t);
+bool ehTipoChar(const Tipo* t);
+bool ehTipoEnumerado(const Tipo* t);
+
+// Casts: the object as that class, or null when it is not one.
+TipoArray* comoTipoArray(Tipo* t);
+TipoPonteiro* comoTipoPonteiro(Tipo* t);
+TipoDecorador* comoTipoDecorador(Tipo* t);
+TipoFuncao* comoTipoFuncao(Tipo* t);
+TipoRegistro* comoTipoRegistro(Tipo* t);
+TipoIntervalo* comoTipoIntervalo(Tipo* t);
+TipoDefinido* comoTipoDefinido(Tipo* t);
+TipoEnumerado* comoTipoEnumerado(Tipo* t);
+TipoConjunto* comoTipoConjunto(Tipo* t);
+const TipoArray* comoTipoArray(const Tipo* t);
+const TipoPonteiro* comoTipoPonteiro(const Tipo* t);
+const TipoDecorador* comoTipoDecorador(const Tipo* t);
+const TipoFuncao* comoTipoFuncao(const Tipo* t);
+const TipoRegistro* comoTipoRegistro(const Tipo* t);
+const TipoIntervalo* comoTipoIntervalo(const Tipo* t);
+const TipoDefinido* comoTipoDefinido(const Tipo* t);
+const TipoEnumerado* comoTipoEnumerado(const Tipo* t);
+const TipoConjunto* comoTipoConjunto(const Tipo* t);
+
+// Whether a value of one type may stand where the other is expected. False
+// when either is null.
+bool tiposCompativeis(const Tipo* a, const Tipo* b);
+
+// The type's cells or bytes do not fit in LIMITE_TAMANHO_TIPO: an array (or
+// a record or typed file built on one) too large for the machine. The type
+// definition walker refuses such a type with MENSAGEM_TIPO_GRANDE_DEMAIS.
+bool tamanhoExcedeLimite(const Tipo* t);
+
+// Every type constructed and not yet freed, in construction order.
+std::vector<Tipo*>& registroTipos();
+
+// Frees every registered type and empties the registry (start of a compile).
+void liberarRegistroTipos();
+
+// Empties the registry without freeing its members.
+void esquecerRegistroTipos();
+
+}  // namespace tabulix

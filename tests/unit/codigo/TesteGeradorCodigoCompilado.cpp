@@ -1,0 +1,196 @@
+// The code buffer: emit, patch, roll back, cut, move code, and map addresses to units.
+#include "compiler/GeradorCodigoCompilado.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace tabulix {
+namespace {
+
+using Palavras = std::vector<int32_t>;
+
+TEST(GeradorCodigoCompilado, EmiteInstrucoesDeZeroATresOperandos) {
+    GeradorCodigoCompilado g;
+    g.emitir(CodigoInstrucao::ADD);
+    g.emitirComOperando(CodigoInstrucao::GOTO, 9);
+    g.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 3);
+    EXPECT_EQ(g.getInicioUltimaInstrucao(), 3);
+    g.emitirComTresOperandos(118, 2, 4000, -7);
+    EXPECT_EQ(g.getCodigo(), (Palavras{1, 70, 9, 153, 0, 3, 118, 2, 4000, -7}));
+    EXPECT_EQ(g.getEnderecoAtual(), 10);
+    EXPECT_EQ(g.getInicioUltimaInstrucao(), 6);
+    EXPECT_EQ(g.getPalavra(8), 4000);
+}
+
+TEST(GeradorCodigoCompilado, RemendaUmDesvioAdiante) {
+    GeradorCodigoCompilado g;
+    int32_t operando = g.getEnderecoAtual() + 1;
+    g.emitirComOperando(CodigoInstrucao::GOTO, 0);
+    g.emitir(CodigoInstrucao::ADD);
+    g.alterarPalavra(operando, g.getEnderecoAtual());
+    EXPECT_EQ(g.getCodigo(), (Palavras{70, 3, 1}));
+}
+
+TEST(GeradorCodigoCompilado, EnderecoForaDoCodigoERecusado) {
+    GeradorCodigoCompilado g;
+    g.emitirComOperando(CodigoInstrucao::CONST, 5);
+    for (int32_t endereco : {-1, 2, 100}) {
+        EXPECT_THROW(g.alterarPalavra(endereco, 0), std::out_of_range) << endereco;
+        EXPECT_THROW(g.getPalavra(endereco), std::out_of_range) << endereco;
+    }
+    EXPECT_EQ(g.getCodigo(), (Palavras{64, 5}));
+}
+
+TEST(GeradorCodigoCompilado, DescartaSoAUltimaInstrucao) {
+    GeradorCodigoCompilado g;
+    g.emitir(CodigoInstrucao::ADD);
+    g.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 3);
+    g.descartarUltimaInstrucao();
+    EXPECT_EQ(g.getCodigo(), (Palavras{1}));
+    g.descartarUltimaInstrucao();
+    EXPECT_EQ(g.getCodigo(), (Palavras{1}));
+}
+
+TEST(GeradorCodigoCompilado, DescartarDepoisDeCortarAbaixoDaMarcaTermina) {
+    GeradorCodigoCompilado g;
+    g.emitir(CodigoInstrucao::ADD);
+    g.emitirComOperando(CodigoInstrucao::GOTO, 0);  // its start, 1, is the mark
+    g.truncar(0);
+    g.descartarUltimaInstrucao();
+    EXPECT_EQ(g.getEnderecoAtual(), 0);
+    g.emitir(CodigoInstrucao::SUBTRACT);
+    EXPECT_EQ(g.getCodigo(), (Palavras{140}));
+}
+
+TEST(GeradorCodigoCompilado, TruncarNuncaAumentaOCodigo) {
+    GeradorCodigoCompilado g;
+    g.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 3);
+    g.truncar(10);
+    EXPECT_EQ(g.getCodigo(), (Palavras{153, 0, 3}));
+    g.truncar(1);
+    EXPECT_EQ(g.getCodigo(), (Palavras{153}));
+    EXPECT_EQ(g.getInicioUltimaInstrucao(), 0);
+    g.truncar(-4);
+    EXPECT_EQ(g.getEnderecoAtual(), 0);
+}
+
+TEST(GeradorCodigoCompilado, ReemiteUmTrechoPalavraPorPalavra) {
+    GeradorCodigoCompilado g;
+    g.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 3);
+    g.emitir(CodigoInstrucao::ADD);
+    g.reemitirTrecho(0, 3);
+    EXPECT_EQ(g.getCodigo(), (Palavras{153, 0, 3, 1, 153, 0, 3}));
+    EXPECT_EQ(g.getInicioUltimaInstrucao(), 6);
+    g.reemitirTrecho(2, 2);
+    g.reemitirTrecho(3, 1);
+    EXPECT_EQ(g.getEnderecoAtual(), 7);
+    // Only the words present when the copy began are copied.
+    g.reemitirTrecho(5, 50);
+    EXPECT_EQ(g.getCodigo(), (Palavras{153, 0, 3, 1, 153, 0, 3, 0, 3}));
+}
+
+TEST(GeradorCodigoCompilado, MoverCodigoSemMudancaDevolveAsMesmasPalavras) {
+    GeradorCodigoCompilado g;
+    g.emitir(CodigoInstrucao::ADD);
+    int32_t a = g.getEnderecoAtual();
+    g.emitirComOperando(CodigoInstrucao::CONST, 7);
+    g.emitirComDoisOperandos(CodigoInstrucao::VAR, 1, 4);
+    int32_t b = g.getEnderecoAtual();
+    Palavras antes = g.getCodigo();
+
+    Palavras trecho = copiarTrechoCodigo(g.getCodigo(), a, b);
+    EXPECT_EQ(trecho, (Palavras{64, 7, 153, 1, 4}));
+    g.truncar(a);
+    EXPECT_EQ(g.getCodigo(), (Palavras{1}));
+    g.emitirCodigo(trecho);
+    EXPECT_EQ(g.getCodigo(), antes);
+    EXPECT_EQ(g.getInicioUltimaInstrucao(), 3);  // emitirCodigo leaves the mark alone
+    g.emitirCodigo({});
+    EXPECT_EQ(g.getCodigo(), antes);
+}
+
+TEST(GeradorCodigoCompilado, CopiaDeTrechoFicaDentroDoCodigo) {
+    const Palavras codigo = {10, 11, 12};
+    EXPECT_EQ(copiarTrechoCodigo(codigo, 1, 9), (Palavras{11, 12}));
+    EXPECT_EQ(copiarTrechoCodigo(codigo, -2, 1), (Palavras{10}));
+    EXPECT_EQ(copiarTrechoCodigo(codigo, 2, 1), Palavras{});
+}
+
+TEST(GeradorCodigoCompilado, LimparEsvaziaCodigoEUnidades) {
+    GeradorCodigoCompilado g;
+    g.emitirComOperando(CodigoInstrucao::GOTO, 1);
+    g.adicionarUnidade("/p/prog.pas", true, {});
+    g.limpar();
+    EXPECT_EQ(g.getEnderecoAtual(), 0);
+    EXPECT_EQ(g.getInicioUltimaInstrucao(), 0);
+    EXPECT_EQ(g.getArquivoDoEndereco(0), "");
+}
+
+TEST(GeradorCodigoCompilado, EnderecoLevaAUnidadeQueGuardaOCodigo) {
+    GeradorCodigoCompilado g;
+    EXPECT_EQ(g.getArquivoDoEndereco(0), "");
+    EXPECT_EQ(g.getUnidadeDoEndereco(5).getNome(), "");
+
+    g.emitirComTresOperandos(CodigoInstrucao::PROGRAM, 0, 4000, 0);
+    g.adicionarUnidade("/u/um.pas", false, {"CRT"});
+    g.emitirCodigo(Palavras(36, 1));
+    g.adicionarUnidade("/u/dois.pas", false, {"UM", "CRT"});
+    g.emitirCodigo(Palavras(55, 1));
+    g.adicionarUnidade("/p/prog.pas", true, {"UM", "DOIS"});
+    g.emitirCodigo(Palavras(5, 1));
+
+    struct Caso {
+        int32_t endereco;
+        const char* arquivo;
+    };
+    const Caso casos[] = {
+        {0, "/u/um.pas"},   {3, "/u/um.pas"},     {39, "/u/um.pas"},     {40, "/u/dois.pas"},
+        {94, "/u/dois.pas"}, {95, "/p/prog.pas"}, {99, "/p/prog.pas"}, {5000, "/p/prog.pas"},
+        {-3, "/u/um.pas"},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(g.getArquivoDoEndereco(caso.endereco), caso.arquivo) << caso.endereco;
+
+    DadosUnidade programa = g.getUnidadeDoEndereco(96);
+    EXPECT_TRUE(programa.ehPrincipal());
+    EXPECT_EQ(programa.getNome(), "PROG");
+    EXPECT_EQ(programa.getEnderecoInicial(), 95);
+    EXPECT_EQ(programa.getUnidadesUsadas(), (std::vector<std::string>{"UM", "DOIS"}));
+    EXPECT_FALSE(g.getUnidadeDoEndereco(50).ehPrincipal());
+}
+
+TEST(GeradorCodigoCompilado, UnidadesNoMesmoEnderecoFicaAUltima) {
+    GeradorCodigoCompilado g;
+    g.emitirComTresOperandos(CodigoInstrucao::PROGRAM, 0, 4000, 0);
+    g.adicionarUnidade("/u/vazia.pas", false, {});
+    g.adicionarUnidade("/p/prog.pas", true, {"VAZIA"});
+    g.emitir(CodigoInstrucao::ENDPROG);
+    EXPECT_EQ(g.getArquivoDoEndereco(4), "/p/prog.pas");
+    EXPECT_EQ(g.getArquivoDoEndereco(0), "/u/vazia.pas");
+}
+
+TEST(DadosUnidade, NomeEOArquivoSemPastaNemExtensaoEmMaiusculas) {
+    struct Caso {
+        const char* caminho;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {"/home/ana/soma.pas", "SOMA"},
+        {"C:\\aulas\\Fila_2.pas", "FILA_2"},
+        {"a\\b/unid.pas", "UNID"},
+        {"/x/a.b.pas", "A.B"},
+        {"/x/ab", ""},
+        {"/x/", ""},
+        {"novo1.pas", "NOVO1.PAS"},  // no folder: the name is the whole path
+        {"", ""},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(DadosUnidade(caso.caminho, 0, false, {}).getNome(), caso.nome) << caso.caminho;
+
+    DadosUnidade vazia;
+    EXPECT_EQ(vazia.getCaminho(), "");
+    EXPECT_EQ(vazia.getEnderecoInicial(), 0);
+    EXPECT_FALSE(vazia.ehPrincipal());
+}
+
+}  // namespace
+}  // namespace tabulix

@@ -1,0 +1,131 @@
+// The symbol table: one entry per distinct text, in order of first appearance,
+// declarations hanging off the name entry, and the listing of a scope.
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulix {
+namespace {
+
+TEST(TabelaSimbolos, UmaEntradaPorTextoExatoNaOrdemDeAparicao) {
+    TabelaSimbolos tabela;
+    EntradaTabelaSimbolos* x = tabela.obterEntrada("X");
+    EntradaTabelaSimbolos* ab = tabela.obterEntrada("ab");
+    EntradaTabelaSimbolos* AB = tabela.obterEntrada("AB");
+    EXPECT_EQ(tabela.obterEntrada("X"), x);
+    EXPECT_NE(ab, AB);  // case matters: 'ab' and 'AB' are two literals
+    EXPECT_EQ(x->indice, 0);
+    EXPECT_EQ(ab->indice, 1);
+    EXPECT_EQ(AB->indice, 2);
+    EXPECT_EQ(tabela.obter(2), AB);
+    EXPECT_EQ(AB->nome, "AB");
+    EXPECT_EQ(AB->linha, -1);
+    EXPECT_EQ(AB->escopo, nullptr);
+    tabela.limpar();
+}
+
+TEST(TabelaSimbolos, LimparEsvaziaARecomecaOsIndicesELiberaOsTipos) {
+    struct TipoDeTeste : TipoInteger {
+        explicit TipoDeTeste(int* liberados) : liberados(liberados) {}
+        ~TipoDeTeste() override { ++*liberados; }
+        int* liberados;
+    };
+    int liberados = 0;
+    TabelaSimbolos tabela;
+    tabela.obterEntrada("A");
+    tabela.obterEntrada("B");
+    new TipoDeTeste(&liberados);
+    new TipoDeTeste(&liberados);
+    EXPECT_EQ(registroTipos().size(), 2u);
+    tabela.limpar();
+    EXPECT_EQ(liberados, 2);
+    EXPECT_TRUE(registroTipos().empty());
+    EXPECT_EQ(tabela.tamanho(), 0);
+    EXPECT_EQ(tabela.obterEntrada("B")->indice, 0);
+    tabela.limpar();
+}
+
+TEST(TabelaSimbolos, CopiaDeCampoGuardaONomeEOIndiceMasNaoADeclaracao) {
+    TabelaSimbolos tabela;
+    EntradaTabelaSimbolos* origem = tabela.obterEntrada("CAMPO");
+    origem->linha = 7;
+    origem->variavel = true;
+    origem->nomeTipo = true;
+    origem->pendente = true;
+    origem->endereco = 3;
+    origem->declaracoes.push_back(new EntradaTabelaSimbolos("CAMPO"));
+    EntradaTabelaSimbolos copia(*origem);
+    EXPECT_EQ(copia.nome, "CAMPO");
+    EXPECT_EQ(copia.indice, origem->indice);
+    EXPECT_EQ(copia.endereco, 3);
+    EXPECT_TRUE(copia.variavel);
+    EXPECT_EQ(copia.linha, -1);
+    EXPECT_FALSE(copia.nomeTipo);
+    EXPECT_FALSE(copia.pendente);
+    EXPECT_TRUE(copia.declaracoes.empty());
+    tabela.limpar();
+}
+
+std::vector<std::string> nomes(const std::vector<EntradaTabelaSimbolos*>& entradas) {
+    std::vector<std::string> r;
+    for (auto* e : entradas) r.push_back(e->nome);
+    return r;
+}
+
+TEST(TabelaSimbolos, EntradasDoEscopoListamVariaveisEAFuncaoEmOrdemDecrescente) {
+    TabelaSimbolos tabela;
+    EntradaTabelaSimbolos* f = tabela.obterEntrada("F");
+    f->funcao = true;
+    EntradaTabelaSimbolos* outro = tabela.obterEntrada("OUTRO");
+    for (const char* nome : {"A", "C", "B"}) {
+        EntradaTabelaSimbolos* v = tabela.obterEntrada(nome);
+        v->variavel = true;
+        v->escopo = f;
+    }
+    // A second declaration of A, in another scope, must not be listed for F;
+    // a declaration of X in F that lives in X's `declaracoes` must be.
+    EntradaTabelaSimbolos* x = tabela.obterEntrada("X");
+    x->variavel = true;
+    x->escopo = outro;
+    auto* xEmF = new EntradaTabelaSimbolos("X");
+    xEmF->variavel = true;
+    xEmF->escopo = f;
+    x->declaracoes.push_back(xEmF);
+    EntradaTabelaSimbolos* naoVariavel = tabela.obterEntrada("N");
+    naoVariavel->escopo = f;
+
+    EXPECT_EQ(nomes(tabela.entradasDoEscopo("F")),
+              (std::vector<std::string>{"X", "F", "C", "B", "A"}));
+    EXPECT_EQ(nomes(tabela.entradasDoEscopo("OUTRO")), (std::vector<std::string>{"X"}));
+    EXPECT_TRUE(tabela.entradasDoEscopo("NINGUEM").empty());
+    tabela.limpar();
+}
+
+TEST(TabelaSimbolos, NomesIguaisNaListagemSeguemATrocaAosPares) {
+    // Two scopes of one name: the exchange leaves equal names in its own order.
+    TabelaSimbolos tabela;
+    EntradaTabelaSimbolos* p = tabela.obterEntrada("P");
+    auto* p2 = new EntradaTabelaSimbolos("P");
+    p->declaracoes.push_back(p2);
+    EntradaTabelaSimbolos* a = tabela.obterEntrada("A");
+    a->variavel = true;
+    a->escopo = p;
+    auto* a2 = new EntradaTabelaSimbolos("A");
+    a2->variavel = true;
+    a2->escopo = p2;
+    a->declaracoes.push_back(a2);
+    EntradaTabelaSimbolos* b = tabela.obterEntrada("B");
+    b->variavel = true;
+    b->escopo = p;
+    // Table order A, A', B: the exchange gives B, A', A.
+    auto lista = tabela.entradasDoEscopo("P");
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[0], b);
+    EXPECT_EQ(lista[1], a2);
+    EXPECT_EQ(lista[2], a);
+    tabela.limpar();
+}
+
+}  // namespace
+}  // namespace tabulix
