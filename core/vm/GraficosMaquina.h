@@ -1,0 +1,29 @@
+// What the machine's run lifecycle asks of the graphics window.
+//
+// While the graphics-mode flag is set the machine polls the window for a
+// break request before every instruction, and it closes the window when a run
+// ends, is interrupted or its interpreter is destroyed. The graphics client
+// (util/graphics) implements this interface; `GraficosNulos` stands for a
+// machine without a graphics window.
+#pragma once
+
+namespace tabulix {
+
+class GraficosMaquina {
+public:
+    virtual ~GraficosMaquina() = default;
+
+    // True once after the window asked the program to stop (its break key or
+    // its close button); the request is cleared by answering it.
+    virtual bool pedidoInterrupcao() = 0;
+    // Restores the drawing defaults and closes the window.
+    virtual void fechaGraficoSeAberto() = 0;
+};
+
+class GraficosNulos final : public GraficosMaquina {
+public:
+    bool pedidoInterrupcao() override { return false; }
+    void fechaGraficoSeAberto() override {}
+};
+
+}  // namespace tabulix

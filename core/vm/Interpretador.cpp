@@ -1,0 +1,717 @@
+// The interpreter: run lifecycle, run-time errors, the memory's slow paths
+// and the dispatch loop with the handlers of the control, call, data-movement,
+// integer, boolean and comparison instructions.
+//
+// The dispatch loop (`laco`) is the machine's hot path: one switch over the
+// code words, the handlers written inline or as small members of this file,
+// no allocation and no virtual call per instruction. Codes without a handler
+// here (150, 151, words outside 0..244 and instructions whose handlers are
+// not part of this machine yet) stop the run as an invalid instruction.
+#include "vm/Interpretador.h"
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/Conversoes.h"
+#include "compiler/PaginasCodigo.h"
+#include "vm/MensagensExecucao.h"
+#include "vm/VersaoSistema.h"
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+#include <new>
+
+namespace tabulix {
+
+namespace {
+
+// The colours of a run from the IDE: light green on black.
+constexpr int32_t COR_TEXTO_IDE = 10;
+constexpr int32_t COR_FUNDO_IDE = 0;
+// The full block of code page 850, three of which open the closing banner.
+constexpr char BLOCO_CHEIO = static_cast<char>(219);
+// The column where the closing banner starts.
+constexpr int32_t COLUNA_FAIXA = 2;
+// `window` with these four arguments makes the text window the whole screen.
+constexpr int32_t JANELA_TELA_INTEIRA = -1;
+
+constexpr int64_t PALAVRAS_POR_MIB = 1024 * 1024 / sizeof(int32_t);
+
+ConsoleNulo consoleNulo;
+GraficosNulos graficosNulos;
+
+// A character word of a string on the stack or in memory is taken modulo 256.
+char caractereDaPalavra(int32_t palavra) { return static_cast<char>(static_cast<uint8_t>(palavra)); }
+int32_t palavraDoCaractere(char caractere) { return static_cast<uint8_t>(caractere); }
+
+std::string textoFaixaFinal() {
+    std::string faixa(3, BLOCO_CHEIO);
+    faixa += " Tabulix ";
+    faixa += VERSAO_TABULIX;
+    return faixa;
+}
+
+}  // namespace
+
+Interpretador::Interpretador(std::vector<int32_t> codigo, std::string caminho)
+    : memoria(std::move(codigo)),
+      caminhoPrograma(std::move(caminho)),
+      console(&consoleNulo),
+      graficos(&graficosNulos) {
+    tamanhoCodigo = static_cast<int32_t>(
+        std::min<size_t>(memoria.size(), static_cast<size_t>(std::numeric_limits<int32_t>::max())));
+    fp = tamanhoCodigo;
+    // Until PROGRAM sets it, the stack starts above the main frame's three
+    // header words, so nothing pushed before it can overwrite the code.
+    sp = soma32(fp, 2);
+    escopos.empilha("PROGRAM", fp);
+}
+
+Interpretador::~Interpretador() {
+    if (modoGrafico.load()) fechaGraficos();
+}
+
+void Interpretador::defineParametros(std::vector<std::string> novosParametros) {
+    parametros = std::move(novosParametros);
+}
+
+void Interpretador::defineConsole(ConsoleMaquina& novoConsole) { console = &novoConsole; }
+
+void Interpretador::defineGraficos(GraficosMaquina& novosGraficos) { graficos = &novosGraficos; }
+
+void Interpretador::defineLimiteMemoria(uint32_t mebibytes) { limiteMemoriaMiB = std::max<uint32_t>(mebibytes, 1); }
+
+// ---------------------------------------------------------------------------
+// Lifecycle
+
+void Interpretador::inicia() {
+    console->descartarEntradaPendente();
+    console->limparTeclado();
+    if (consoleIDE.load()) {
+        console->textColor(COR_TEXTO_IDE);
+        console->textBackGround(COR_FUNDO_IDE);
+        console->window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
+        console->clrScr();
+    }
+    aleatorio.semeia(sementeFixa.value_or(static_cast<uint32_t>(std::time(nullptr))));
+    pedidoInterrupcao.store(false);
+    mensagemErroExecucao.clear();
+    erroExecucao.store(false);
+    modoGrafico.store(false);
+    estadoExecucao.store(true);
+    pc = 0;
+}
+
+void Interpretador::finaliza() {
+    if (!erroExecucao.load() && consoleIDE.load()) {
+        const int32_t ultimaLinha = console->linhasTelaConsole();
+        console->window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
+        console->textColor(COR_TEXTO_IDE);
+        console->textBackGround(COR_FUNDO_IDE);
+        console->gotoxy(COLUNA_FAIXA, ultimaLinha);
+        console->clrEol();
+        console->escreverConsole(textoFaixaFinal());
+    }
+    console->limparTeclado();
+    if (modoGrafico.load()) fechaGraficos();
+}
+
+void Interpretador::executa() {
+    try {
+        inicia();
+        laco<Parada::FIM_DA_EXECUCAO>();
+    } catch (const ExecaoInterpretador&) {
+        // The flags and the message are already set.
+    } catch (const std::bad_alloc&) {
+        registraFalha(textoMemoriaEsgotada());
+    } catch (const std::exception& falha) {
+        registraFalha(deUtf8(mensagens::FALHA_INTERNA) + falha.what());
+    } catch (...) {
+        registraFalha(deUtf8(mensagens::FALHA_INTERNA));
+    }
+    try {
+        finaliza();
+    } catch (...) {
+        // The run is over; a console that fails while closing it changes nothing.
+    }
+}
+
+void Interpretador::executaInstrucao() { laco<Parada::UMA_INSTRUCAO>(); }
+
+bool Interpretador::verificaJanelaGraficaFechada() { return graficos->pedidoInterrupcao(); }
+
+void Interpretador::fechaGraficos() {
+    graficos->fechaGraficoSeAberto();
+    modoGrafico.store(false);
+}
+
+bool Interpretador::atendePedidosExternos() {
+    bool parar = pedidoInterrupcao.exchange(false);
+    if (!parar && modoGrafico.load(std::memory_order_relaxed)) parar = verificaJanelaGraficaFechada();
+    if (!parar) return false;
+    estadoExecucao.store(false);
+    erroExecucao.store(true);
+    mensagemErroExecucao = deUtf8(mensagens::EXECUCAO_INTERROMPIDA);
+    if (modoGrafico.load()) fechaGraficos();
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Run-time errors
+
+std::string Interpretador::molduraErro(std::string_view texto) const {
+    std::string mensagem = deUtf8(mensagens::PREFIXO_ERRO_EXECUCAO);
+    mensagem += inteiroParaTexto(linhaAtual);
+    mensagem += mensagens::SUFIXO_LINHA_ERRO;
+    mensagem += texto;
+    return mensagem;
+}
+
+void Interpretador::geraErroExecucao(std::string_view texto) {
+    estadoExecucao.store(false);
+    erroExecucao.store(true);
+    mensagemErroExecucao = molduraErro(texto);
+    throw ExecaoInterpretador();
+}
+
+void Interpretador::registraFalha(std::string_view texto) {
+    estadoExecucao.store(false);
+    if (erroExecucao.load()) return;
+    erroExecucao.store(true);
+    mensagemErroExecucao = molduraErro(texto);
+}
+
+std::string Interpretador::textoMemoriaEsgotada() const {
+    return deUtf8(mensagens::MEMORIA_ESGOTADA_INICIO) + std::to_string(limiteMemoriaMiB) +
+           deUtf8(mensagens::MEMORIA_ESGOTADA_FIM);
+}
+
+void Interpretador::geraErroFaixa(int32_t minimo, int32_t maximo) {
+    geraErroExecucao(deUtf8(mensagens::VALOR_FORA_FAIXA_INICIO) + inteiroParaTexto(minimo) +
+                     std::string(mensagens::VALOR_FORA_FAIXA_MEIO) + inteiroParaTexto(maximo) +
+                     std::string(mensagens::VALOR_FORA_FAIXA_FIM));
+}
+
+// ---------------------------------------------------------------------------
+// Memory
+
+int64_t Interpretador::limitePalavras() const { return int64_t{limiteMemoriaMiB} * PALAVRAS_POR_MIB; }
+
+int32_t& Interpretador::palavraEstatica(int64_t indice) {
+    if (indice < 0) geraErroExecucao(deUtf8(mensagens::ENDERECO_INVALIDO) + std::to_string(indice));
+    const int64_t palavras = indice + 1;
+    const int64_t limite = limitePalavras();
+    if (palavras + memoriaDinamica.palavrasEmUso() > limite) geraErroExecucao(textoMemoriaEsgotada());
+    const auto novoTamanho = static_cast<size_t>(palavras);
+    if (novoTamanho > memoria.capacity()) {
+        // Grow geometrically, but never reserve past the cap.
+        memoria.reserve(std::min(std::max(novoTamanho, 2 * memoria.capacity()), static_cast<size_t>(limite)));
+    }
+    memoria.resize(novoTamanho);
+    return memoria[static_cast<size_t>(indice)];
+}
+
+void Interpretador::verificaQuantidadePalavras(int64_t palavras) {
+    if (palavras > limitePalavras()) geraErroExecucao(textoMemoriaEsgotada());
+}
+
+int32_t Interpretador::alocaMemoriaDinamica(int64_t palavras) {
+    palavras = std::max<int64_t>(palavras, 0);
+    const auto emUso = static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso();
+    if (!memoriaDinamica.cabe(palavras) || emUso + palavras > limitePalavras()) {
+        geraErroExecucao(textoMemoriaEsgotada());
+    }
+    return memoriaDinamica.aloca(static_cast<int32_t>(palavras));
+}
+
+void Interpretador::empilhaReal(double valor) {
+    int32_t palavras[2];
+    separaReal(valor, palavras);
+    empilha(palavras[1]);
+    empilha(palavras[0]);
+}
+
+double Interpretador::desempilhaReal() {
+    const int32_t baixa = desempilha();
+    const int32_t alta = desempilha();
+    return juntaReal(baixa, alta);
+}
+
+void Interpretador::escreveReal(double valor, int32_t enderecoBaixa, int32_t enderecoAlta) {
+    int32_t palavras[2];
+    separaReal(valor, palavras);
+    escreveMemoriaSemDeslocamento(enderecoBaixa, palavras[0]);
+    escreveMemoriaSemDeslocamento(enderecoAlta, palavras[1]);
+}
+
+void Interpretador::desempilhaString(std::string& destino) {
+    const int32_t tamanho = desempilha();
+    destino.clear();
+    if (tamanho <= 0) return;
+    verificaQuantidadePalavras(tamanho);
+    destino.reserve(static_cast<size_t>(tamanho));
+    for (int32_t i = 0; i < tamanho; ++i) destino.push_back(caractereDaPalavra(desempilha()));
+}
+
+std::string Interpretador::desempilhaString() {
+    std::string texto;
+    desempilhaString(texto);
+    return texto;
+}
+
+void Interpretador::empilhaString(std::string_view texto) {
+    for (size_t i = texto.size(); i > 0; --i) empilha(palavraDoCaractere(texto[i - 1]));
+    empilha(static_cast<int32_t>(texto.size()));
+}
+
+std::pair<std::string, std::string> Interpretador::desempilhaOperandosString(int32_t tipo) {
+    std::pair<std::string, std::string> operandos;
+    auto& [esquerdo, direito] = operandos;
+    switch (tipo) {
+    case 1:
+        desempilhaString(direito);
+        esquerdo.assign(1, caractereDaPalavra(desempilha()));
+        break;
+    case 2:
+        direito.assign(1, caractereDaPalavra(desempilha()));
+        desempilhaString(esquerdo);
+        break;
+    case 3:
+        direito.assign(1, caractereDaPalavra(desempilha()));
+        esquerdo.assign(1, caractereDaPalavra(desempilha()));
+        break;
+    default:
+        desempilhaString(direito);
+        desempilhaString(esquerdo);
+        break;
+    }
+    return operandos;
+}
+
+void Interpretador::leStringMemoria(int32_t endereco, std::string& destino) {
+    const int32_t tamanho = leMemoria(endereco, 0);
+    destino.clear();
+    if (tamanho <= 0) return;
+    verificaQuantidadePalavras(tamanho);
+    destino.reserve(static_cast<size_t>(tamanho));
+    for (int32_t i = 1; i <= tamanho; ++i) destino.push_back(caractereDaPalavra(leMemoria(endereco, i)));
+}
+
+std::string Interpretador::leStringMemoria(int32_t endereco) {
+    std::string texto;
+    leStringMemoria(endereco, texto);
+    return texto;
+}
+
+ValorConjunto Interpretador::desempilhaConjunto() {
+    const int32_t intervalos = desempilha();
+    if (intervalos <= 0) return {};
+    verificaQuantidadePalavras(2 * int64_t{intervalos});
+    ValorConjunto valor(2 * static_cast<size_t>(intervalos));
+    for (size_t i = valor.size(); i > 0; i -= 2) {
+        valor[i - 1] = desempilha();  // hi
+        valor[i - 2] = desempilha();  // lo
+    }
+    return valor;
+}
+
+void Interpretador::empilhaConjunto(const ValorConjunto& intervalos) {
+    for (int32_t limite : intervalos) empilha(limite);
+    empilha(static_cast<int32_t>(intervalos.size() / 2));
+}
+
+ValorConjunto Interpretador::leConjunto(int32_t endereco) {
+    const int32_t handle = leMemoria(endereco, 0);
+    if (handle == 0) return {};
+    return conjuntos.getConjunto(handle);
+}
+
+int32_t Interpretador::sobeEncadeamentoEstatico(int32_t niveis) {
+    int32_t base = fp;
+    for (; niveis > 0; --niveis) base = leMemoriaSemDeslocamento(base);
+    return base;
+}
+
+// ---------------------------------------------------------------------------
+// Handlers too long for the switch
+
+// Enters a subprogram's scope: the name is the N character words after N.
+void Interpretador::executaNomeFuncao() {
+    const int32_t tamanho = operando(1);
+    textoTemporario.clear();
+    for (int32_t i = 0; i < tamanho; ++i) textoTemporario.push_back(caractereDaPalavra(operando(2 + i)));
+    escopos.empilha(textoTemporario, fp);
+    pc = soma32(pc, soma32(tamanho, 2));
+}
+
+// A call through a procedural value lying under its m argument words. Only
+// top-level subprograms can be procedural values, so the callee's static
+// link is always the main program's frame.
+void Interpretador::executaCallFuncPonteiro() {
+    const int32_t argumentos = operando(1);
+    const int32_t posicaoAlvo = subtrai32(sp, argumentos);
+    const int32_t alvo = leMemoriaSemDeslocamento(posicaoAlvo);
+    if (alvo == 0) geraErroExecucao(deUtf8(mensagens::FUNCAO_NIL));
+    for (int32_t i = 0; i < argumentos; ++i) {
+        const int32_t destino = soma32(posicaoAlvo, i);
+        escreveMemoriaSemDeslocamento(destino, leMemoriaSemDeslocamento(soma32(destino, 1)));
+    }
+    sp = subtrai32(sp, 1);
+    empilha(tamanhoCodigo);
+    empilha(fp);
+    empilha(soma32(pc, 2));
+    fp = subtrai32(sp, 2);
+    pc = alvo;
+}
+
+// Returns from a function, pushing its result from the first local.
+void Interpretador::executaEndFunc() {
+    const int32_t argumentos = operando(1);
+    const int32_t palavrasResultado = operando(2);
+    const bool resultadoString = operando(3) == 1;
+    const int32_t base = fp;
+    const int32_t retorno = leMemoria(base, 2);
+    const int32_t baseChamador = leMemoria(base, 1);
+    const int32_t resultado = soma32(base, 3);
+    if (resultadoString) {
+        // Read first: the pushes below overwrite the frame the string lies in.
+        leStringMemoria(resultado, textoTemporario);
+        sp = subtrai32(base, soma32(argumentos, 1));
+        empilhaString(textoTemporario);
+    } else {
+        // The result moves down, so copying from its first word is safe.
+        sp = subtrai32(base, soma32(argumentos, 1));
+        for (int32_t i = 0; i < palavrasResultado; ++i) empilha(leMemoria(resultado, i));
+    }
+    pc = retorno;
+    fp = baseChamador;
+    escopos.desempilha();
+}
+
+// Combines the (index, count) pairs left by INDEX, the last dimension on
+// top, into the element's address: row-major, 32-bit wrapping arithmetic.
+void Interpretador::executaCalcPosVet() {
+    const int32_t dimensoes = std::max(operando(1), 0);
+    const int32_t tamanhoElemento = operando(2);
+    int32_t linear = 0;
+    if (dimensoes > 0) {
+        linear = leMemoriaSemDeslocamento(subtrai32(sp, 1));
+        int32_t multiplicador = leMemoriaSemDeslocamento(sp);
+        for (int32_t j = dimensoes - 1; j >= 1; --j) {
+            const int32_t acima = subtrai32(sp, multiplica32(2, dimensoes - j));
+            const int32_t indice = leMemoriaSemDeslocamento(subtrai32(acima, 1));
+            const int32_t quantidade = leMemoriaSemDeslocamento(acima);
+            linear = soma32(linear, multiplica32(indice, multiplicador));
+            multiplicador = multiplica32(multiplicador, quantidade);
+        }
+    }
+    sp = subtrai32(sp, multiplica32(2, dimensoes));
+    const int32_t base = topo();
+    const int32_t deslocamento = multiplica32(linear, tamanhoElemento);
+    trocaTopo(base >= 0 ? soma32(base, deslocamento) : subtrai32(base, deslocamento));
+    pc = soma32(pc, 3);
+}
+
+// Lays a string from the stack out as a string variable of `capacidade`
+// words on the stack (a string parameter passed by value). A string longer
+// than the variable holds keeps its first capacidade - 1 characters, so the
+// parameter never reads past its own words.
+void Interpretador::executaFixParStr() {
+    const int32_t capacidade = operando(1);
+    desempilhaString(textoTemporario);
+    const int32_t base = sp;
+    if (capacidade >= 1) {
+        const auto tamanho = static_cast<int32_t>(
+            std::min<size_t>(textoTemporario.size(), static_cast<size_t>(capacidade - 1)));
+        escreveMemoria(base, 1, tamanho);
+        for (int32_t i = 0; i < tamanho; ++i) {
+            escreveMemoria(base, 2 + i, palavraDoCaractere(textoTemporario[static_cast<size_t>(i)]));
+        }
+    }
+    sp = soma32(base, capacidade);
+    pc = soma32(pc, 2);
+}
+
+// |v| of an integer (k = 1; the smallest integer stays itself), or of the
+// real on top for any other k (a negative zero and a NaN stay as they are).
+void Interpretador::executaAbs() {
+    if (operando(1) == 1) {
+        const int32_t valor = topo();
+        if (valor < 0) trocaTopo(subtrai32(0, valor));
+    } else {
+        const int32_t abaixo = subtrai32(sp, 1);
+        const double valor = juntaReal(topo(), leMemoriaSemDeslocamento(abaixo));
+        if (valor < 0.0) {
+            int32_t palavras[2];
+            separaReal(-valor, palavras);
+            trocaTopo(palavras[0]);
+            escreveMemoriaSemDeslocamento(abaixo, palavras[1]);
+        }
+    }
+    pc = soma32(pc, 2);
+}
+
+// ---------------------------------------------------------------------------
+// The dispatch loop
+
+template <Interpretador::Parada P>
+void Interpretador::laco() {
+    using enum CodigoInstrucao;
+
+    // Two-operand integer instructions: a b -> r.
+    auto binaria = [this](auto operacao) {
+        const int32_t direito = desempilha();
+        trocaTopo(operacao(topo(), direito));
+        pc = soma32(pc, 1);
+    };
+    // One-operand instructions on the top word.
+    auto unaria = [this](auto operacao) {
+        trocaTopo(operacao(topo()));
+        pc = soma32(pc, 1);
+    };
+    auto divisor = [this] {
+        const int32_t valor = desempilha();
+        if (valor == 0) geraErroExecucao(deUtf8(mensagens::DIVISAO_POR_ZERO));
+        return valor;
+    };
+
+    while (estadoExecucao.load(std::memory_order_relaxed)) {
+        if (pedidoInterrupcao.load(std::memory_order_relaxed) || modoGrafico.load(std::memory_order_relaxed))
+            [[unlikely]] {
+            if (atendePedidosExternos()) return;
+        }
+        const int32_t codigo = leMemoriaSemDeslocamento(pc);
+        switch (static_cast<CodigoInstrucao>(codigo)) {
+        // Control and calls.
+        case PROGRAM: {
+            const int32_t globais = operando(1);
+            const int32_t inicio = operando(3);
+            // The highest word first, so memory grows once.
+            for (int32_t i = soma32(globais, 3); i >= 3; --i) escreveMemoria(fp, i, 0);
+            sp = soma32(fp, soma32(globais, 3));
+            pc = inicio;
+            break;
+        }
+        case FUNCTION: {
+            const int32_t locais = operando(1);
+            for (int32_t i = locais; i >= 1; --i) escreveMemoria(sp, i, 0);
+            sp = soma32(sp, locais);
+            pc = soma32(pc, 3);
+            break;
+        }
+        case CALLFUNC: {
+            const int32_t alvo = operando(2);
+            empilha(sobeEncadeamentoEstatico(operando(1)));
+            empilha(fp);
+            empilha(soma32(pc, 3));
+            fp = subtrai32(sp, 2);
+            pc = alvo;
+            break;
+        }
+        case INS_CALLFUNC_PONTEIRO: executaCallFuncPonteiro(); break;
+        case NOME_FUNCAO: executaNomeFuncao(); break;
+        case ENDPROC: {
+            const int32_t base = fp;
+            const int32_t retorno = leMemoria(base, 2);
+            const int32_t baseChamador = leMemoria(base, 1);
+            sp = subtrai32(base, soma32(operando(1), 1));
+            pc = retorno;
+            fp = baseChamador;
+            escopos.desempilha();
+            break;
+        }
+        case ENDFUNC: executaEndFunc(); break;
+        case ENDPROG:
+            estadoExecucao.store(false);
+            console->descartarEntradaPendente();
+            pc = soma32(pc, 1);
+            break;
+        case HALT: estadoExecucao.store(false); break;
+        case GOTO: pc = operando(1); break;
+        case DO: pc = desempilha() == 1 ? soma32(pc, 2) : operando(1); break;
+        case LINHA:
+            linhaAtual = operando(1);
+            pc = soma32(pc, 2);
+            break;
+
+        // Addressing and data movement.
+        case VAR: {
+            const int32_t deslocamento = operando(2);
+            empilha(soma32(sobeEncadeamentoEstatico(operando(1)), deslocamento));
+            pc = soma32(pc, 3);
+            break;
+        }
+        case VARPARAM: {
+            const int32_t deslocamento = operando(2);
+            empilha(leMemoria(sobeEncadeamentoEstatico(operando(1)), deslocamento));
+            pc = soma32(pc, 3);
+            break;
+        }
+        case VAR_RET_FUNCAO:
+            empilha(soma32(subtrai32(sp, operando(1)), 1));
+            pc = soma32(pc, 2);
+            break;
+        case VAL: {
+            const int32_t palavras = operando(1);
+            const int32_t endereco = desempilha();
+            for (int32_t i = 0; i < palavras; ++i) empilha(leMemoria(endereco, i));
+            pc = soma32(pc, 2);
+            break;
+        }
+        case VALSTR: {
+            const int32_t endereco = desempilha();
+            const int32_t tamanho = leMemoria(endereco, 0);
+            if (tamanho > 0) verificaQuantidadePalavras(tamanho);
+            for (int32_t i = tamanho; i >= 1; --i) empilha(leMemoria(endereco, i) & 0xff);
+            empilha(tamanho);
+            pc = soma32(pc, 1);
+            break;
+        }
+        case ASSIGN: {
+            const int32_t palavras = operando(1);
+            const int32_t primeiro = soma32(subtrai32(sp, palavras), 1);
+            const int32_t endereco = leMemoriaSemDeslocamento(subtrai32(primeiro, 1));
+            for (int32_t i = 0; i < palavras; ++i) {
+                escreveMemoria(endereco, i, leMemoriaSemDeslocamento(soma32(primeiro, i)));
+            }
+            sp = subtrai32(primeiro, 2);
+            pc = soma32(pc, 2);
+            break;
+        }
+        case CONST:
+            empilha(operando(1));
+            pc = soma32(pc, 2);
+            break;
+        case CLONE: {
+            const int32_t copias = operando(1);
+            const int32_t valor = topo();
+            for (int32_t i = 0; i < copias; ++i) empilha(valor);
+            pc = soma32(pc, 2);
+            break;
+        }
+        case FIELD: {
+            const int32_t deslocamento = operando(1);
+            const int32_t base = topo();
+            trocaTopo(base >= 1 ? soma32(base, deslocamento) : subtrai32(base, deslocamento));
+            pc = soma32(pc, 2);
+            break;
+        }
+        case INDEX: {
+            const int32_t minimo = operando(1);
+            const int32_t maximo = operando(2);
+            const int32_t indice = topo();
+            if (indice < minimo || indice > maximo) {
+                geraErroExecucao(deUtf8(mensagens::POSICAO_FORA_VETOR_INICIO) + inteiroParaTexto(indice) +
+                                 deUtf8(mensagens::POSICAO_FORA_VETOR_FIM));
+            }
+            trocaTopo(subtrai32(indice, minimo));
+            empilha(soma32(subtrai32(maximo, minimo), 1));
+            pc = soma32(pc, 3);
+            break;
+        }
+        case CALCPOSVET: executaCalcPosVet(); break;
+        case LIMPAPILHA:
+            sp = subtrai32(sp, operando(1));
+            pc = soma32(pc, 2);
+            break;
+        case LIBERAPOSICAOVETOR:
+            sp = subtrai32(sp, 1);
+            pc = soma32(pc, 1);
+            break;
+        case GERAESPACONOVETOR:
+            sp = soma32(sp, operando(1));
+            pc = soma32(pc, 2);
+            break;
+        case INCREMENTA_PILHA: unaria([](int32_t v) { return soma32(v, 1); }); break;
+        case FIXPARSTR: executaFixParStr(); break;
+
+        // Integers and booleans.
+        case ADD: binaria(soma32); break;
+        case SUBTRACT: binaria(subtrai32); break;
+        case MULTIPLY: binaria(multiplica32); break;
+        case DIV: {
+            const int32_t direito = divisor();
+            const int32_t esquerdo = topo();
+            // The smallest integer divided by -1 wraps to itself.
+            trocaTopo(direito == -1 ? subtrai32(0, esquerdo) : esquerdo / direito);
+            pc = soma32(pc, 1);
+            break;
+        }
+        case MOD: {
+            const int32_t direito = divisor();
+            const int32_t esquerdo = topo();
+            trocaTopo(direito == -1 ? 0 : esquerdo % direito);
+            pc = soma32(pc, 1);
+            break;
+        }
+        case AND: binaria([](int32_t a, int32_t b) { return a & b; }); break;
+        case OR: binaria([](int32_t a, int32_t b) { return a | b; }); break;
+        case XOR: binaria([](int32_t a, int32_t b) { return a ^ b; }); break;
+        case SHL:
+            binaria([](int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) << (b & 31)); });
+            break;
+        case SHR: binaria([](int32_t a, int32_t b) { return a >> (b & 31); }); break;
+        case EQUAL: binaria([](int32_t a, int32_t b) -> int32_t { return a == b; }); break;
+        case LESS: binaria([](int32_t a, int32_t b) -> int32_t { return a < b; }); break;
+        case LESSEQUAL: binaria([](int32_t a, int32_t b) -> int32_t { return a <= b; }); break;
+        case BIG: binaria([](int32_t a, int32_t b) -> int32_t { return a > b; }); break;
+        case BIGEQUAL: binaria([](int32_t a, int32_t b) -> int32_t { return a >= b; }); break;
+        case MINUS: unaria([](int32_t v) { return subtrai32(0, v); }); break;
+        case NOT: unaria([](int32_t v) -> int32_t { return v == 0; }); break;
+        case NOT_INT: unaria([](int32_t v) { return ~v; }); break;
+        case PRED: unaria([](int32_t v) { return subtrai32(v, 1); }); break;
+        case SUCC: unaria([](int32_t v) { return soma32(v, 1); }); break;
+        case ODD: unaria([](int32_t v) { return v & 1; }); break;
+        case INTTOBYTE: unaria(paraByte); break;
+        case INTTOSHORTINT: unaria(paraShortInt); break;
+        case INTTOWORD: unaria(paraWord); break;
+        case RANDOM: {
+            // random(0) is 0; the remainder takes the sign of the generated
+            // number, so the result lies in 0 .. |v| - 1.
+            const int32_t sorteado = aleatorio.proximo();
+            unaria([sorteado](int32_t v) { return v == 0 ? 0 : sorteado % v; });
+            break;
+        }
+        case ABS: executaAbs(); break;
+        case INC:
+        case DEC: {
+            const int32_t quantia = operando(1) != 0 ? desempilha() : 1;
+            const int32_t endereco = desempilha();
+            const int32_t valor = leMemoria(endereco, 0);
+            escreveMemoria(endereco, 0,
+                           static_cast<CodigoInstrucao>(codigo) == INC ? soma32(valor, quantia)
+                                                                      : subtrai32(valor, quantia));
+            pc = soma32(pc, 2);
+            break;
+        }
+        case BETWEEN: {
+            const int32_t maximo = desempilha();
+            const int32_t minimo = desempilha();
+            unaria([minimo, maximo](int32_t v) -> int32_t { return v < minimo || v > maximo; });
+            break;
+        }
+        case BETWEENENUM: {
+            const int32_t valor = topo();
+            const int32_t minimo = operando(1);
+            const int32_t maximo = operando(2);
+            if (valor < minimo || valor > maximo) geraErroFaixa(minimo, maximo);
+            pc = soma32(pc, 3);
+            break;
+        }
+        case INS_BETWEEN_INTERVALO: {
+            const int32_t valor = leMemoria(topo(), 0);
+            const int32_t minimo = operando(1);
+            const int32_t maximo = operando(2);
+            if (valor < minimo || valor > maximo) geraErroFaixa(minimo, maximo);
+            sp = subtrai32(sp, 1);
+            pc = soma32(pc, 3);
+            break;
+        }
+
+        default:
+            geraErroExecucao(deUtf8(mensagens::INSTRUCAO_INVALIDA) + inteiroParaTexto(codigo));
+        }
+        if constexpr (P == Parada::UMA_INSTRUCAO) return;
+    }
+}
+
+}  // namespace tabulix

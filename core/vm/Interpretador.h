@@ -1,0 +1,260 @@
+// The virtual machine: runs the code words that the compiler produced.
+//
+// One growable array of 32-bit words (`memoria`) holds the code from address
+// 0, then the frames and the evaluation stack; negative addresses reach the
+// heap (`memoriaDinamica`), where the words of one value run toward more
+// negative addresses. Registers: `pc` (the instruction being executed), `sp`
+// (the top word of the stack: a push first increments it) and `fp` (the base
+// of the current frame). A frame holds, at fp, the static link, at fp + 1 the
+// caller's fp, at fp + 2 the return address, and from fp + 3 the function
+// result and the locals; the arguments lie just below fp.
+//
+// Every value is made of words. On the stack: a real is its low half on top
+// of its high half; a string of length N is its characters from the last to
+// the first, then N on top; a set is lo, hi of each interval, first interval
+// deepest, then the count of intervals on top. In a variable at address a: a
+// real is the high half at a and the low half at a + 1; a string is N at a,
+// then its characters from the first; a set is a handle into `conjuntos`
+// (0: the empty set).
+//
+// Memory is bounds-checked and capped (a setting, `LIMITE_MEMORIA_PADRAO_MIB`
+// by default): a run that would pass the cap stops with a run-time error. No
+// instruction crashes the process: integer arithmetic wraps at 32 bits.
+//
+// A run-time error sets the run-state flags and message (EstadoExecucao.h)
+// and throws `ExecaoInterpretador`, which the run loops catch; callers read
+// `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards.
+#pragma once
+
+#include "compiler/ListaConjuntos.h"
+#include "vm/ConsoleMaquina.h"
+#include "vm/EstadoExecucao.h"
+#include "vm/GeradorAleatorio.h"
+#include "vm/GraficosMaquina.h"
+#include "vm/MemoriaAlocacaoDinamica.h"
+#include "vm/PilhaEscopo.h"
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tabulix {
+
+// Raised by `Interpretador::geraErroExecucao`; the message travels in
+// `mensagemErroExecucao` and the line in the interpreter.
+class ExecaoInterpretador : public std::exception {
+public:
+    const char* what() const noexcept override { return "erro de execução"; }
+};
+
+// The machine's memory cap unless a run sets another: static words and heap
+// blocks together.
+inline constexpr uint32_t LIMITE_MEMORIA_PADRAO_MIB = 256;
+
+// Wrapping 32-bit arithmetic: the machine's integers wrap, and addresses
+// computed from program data must never overflow into undefined behaviour.
+constexpr int32_t soma32(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t subtrai32(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr int32_t multiplica32(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+class Interpretador {
+public:
+    // A machine whose memory holds a copy of the code words from address 0;
+    // it does not start running. `caminhoPrograma` is the source file's path,
+    // against which the program's relative file names are resolved.
+    Interpretador(std::vector<int32_t> codigo, std::string caminhoPrograma);
+    ~Interpretador();
+    Interpretador(const Interpretador&) = delete;
+    Interpretador& operator=(const Interpretador&) = delete;
+
+    // The program parameters that paramCount and paramStr serve.
+    void defineParametros(std::vector<std::string> parametros);
+    // The outside world of the run; both default to null devices. The objects
+    // must outlive the interpreter.
+    void defineConsole(ConsoleMaquina& console);
+    void defineGraficos(GraficosMaquina& graficos);
+    // The memory cap of the run, in MiB (at least 1).
+    void defineLimiteMemoria(uint32_t mebibytes);
+    // A fixed seed for the random numbers instead of the clock (tests).
+    void defineSementeAleatoria(std::optional<uint32_t> semente) { sementeFixa = semente; }
+
+    // Runs the whole program: inicia, instructions while the run goes on,
+    // finaliza. Lets no exception escape.
+    void executa();
+    // Prepares a run: drops pending input, sets up the IDE's console, seeds
+    // the random numbers, resets the run state, pc := 0.
+    void inicia();
+    // Ends a run: the closing banner of a run from the IDE that did not fail,
+    // dropped keys, the graphics window closed.
+    void finaliza();
+    // Executes one instruction (stepping). First acts on a pending interrupt
+    // request or the graphics window's break, executing nothing then.
+    // A run-time error propagates as ExecaoInterpretador.
+    void executaInstrucao();
+
+    // Asks the current run to stop on the user's request; safe from any
+    // thread. The machine stops at the next instruction boundary with
+    // " => A execução do programa foi interrompida pelo usuário!".
+    static void interrompe() { pedeInterrupcao(); }
+    static bool getErro() { return erroExecucao.load(std::memory_order_relaxed); }
+    static std::string getMensagemErro() { return mensagemErroExecucao; }
+    int32_t getLinhaAtual() const { return linhaAtual; }
+    // After an error, the address of the failing instruction.
+    int32_t getPc() const { return pc; }
+    int32_t getSp() const { return sp; }
+    int32_t getFp() const { return fp; }
+    // The number of code words: the base of the main program's frame.
+    int32_t getTamanhoCodigo() const { return tamanhoCodigo; }
+    const PilhaEscopo& getEscopos() const { return escopos; }
+    const std::string& getCaminhoPrograma() const { return caminhoPrograma; }
+    const std::vector<std::string>& getParametros() const { return parametros; }
+
+    // Stops the run with a run-time error: sets the flags, frames the text
+    // (8-bit, code page 1252) as " => Erro de execução na linha N...\n" + text
+    // and throws ExecaoInterpretador. `pc` stays on the failing instruction.
+    [[noreturn]] void geraErroExecucao(std::string_view texto);
+    // True when the graphics window asked the program to stop.
+    bool verificaJanelaGraficaFechada();
+
+    // Memory operations. A non-negative address reaches the static memory,
+    // which grows with zero words up to any word accessed; a negative one
+    // reaches the heap (word k of a value at A < 0 is at A - k), where a word
+    // outside every live block reads 0 and ignores writes.
+    int32_t leMemoria(int32_t endereco, int32_t deslocamento) {
+        if (endereco < 0) return memoriaDinamica.le(int64_t{endereco} - deslocamento);
+        const int64_t indice = int64_t{endereco} + deslocamento;
+        if (static_cast<uint64_t>(indice) < memoria.size()) return memoria[static_cast<size_t>(indice)];
+        return palavraEstatica(indice);
+    }
+    void escreveMemoria(int32_t endereco, int32_t deslocamento, int32_t valor) {
+        if (endereco < 0) {
+            memoriaDinamica.escreve(int64_t{endereco} - deslocamento, valor);
+            return;
+        }
+        const int64_t indice = int64_t{endereco} + deslocamento;
+        if (static_cast<uint64_t>(indice) < memoria.size()) {
+            memoria[static_cast<size_t>(indice)] = valor;
+            return;
+        }
+        palavraEstatica(indice) = valor;
+    }
+    int32_t leMemoriaSemDeslocamento(int32_t endereco) {
+        if (static_cast<uint32_t>(endereco) < memoria.size()) return memoria[static_cast<uint32_t>(endereco)];
+        return leMemoria(endereco, 0);
+    }
+    void escreveMemoriaSemDeslocamento(int32_t endereco, int32_t valor) {
+        if (static_cast<uint32_t>(endereco) < memoria.size()) {
+            memoria[static_cast<uint32_t>(endereco)] = valor;
+            return;
+        }
+        escreveMemoria(endereco, 0, valor);
+    }
+
+    // The evaluation stack.
+    void empilha(int32_t valor) {
+        sp = soma32(sp, 1);
+        escreveMemoriaSemDeslocamento(sp, valor);
+    }
+    int32_t desempilha() {
+        const int32_t valor = leMemoriaSemDeslocamento(sp);
+        sp = subtrai32(sp, 1);
+        return valor;
+    }
+    int32_t topo() { return leMemoriaSemDeslocamento(sp); }
+    void trocaTopo(int32_t valor) { escreveMemoriaSemDeslocamento(sp, valor); }
+
+    // Reals: two words, the low half on top of the stack.
+    void empilhaReal(double valor);
+    double desempilhaReal();
+    // Writes the low half at enderecoBaixa and the high half at enderecoAlta.
+    void escreveReal(double valor, int32_t enderecoBaixa, int32_t enderecoAlta);
+
+    // Strings in stack layout; characters are taken modulo 256.
+    std::string desempilhaString();
+    void empilhaString(std::string_view texto);
+    // The operands of a two-operand string instruction, (left, right). kind 1:
+    // the left is a char and the right a string; 2: the right is a char; 3:
+    // both chars; any other: both strings.
+    std::pair<std::string, std::string> desempilhaOperandosString(int32_t tipo);
+    // A string variable: N at the address, the characters after it.
+    std::string leStringMemoria(int32_t endereco);
+
+    // Sets in stack layout, and a set variable's stored value.
+    ValorConjunto desempilhaConjunto();
+    void empilhaConjunto(const ValorConjunto& intervalos);
+    ValorConjunto leConjunto(int32_t endereco);
+
+    // Allocates a heap block of n words, within the memory cap.
+    int32_t alocaMemoriaDinamica(int64_t palavras);
+    MemoriaAlocacaoDinamica& getMemoriaDinamica() { return memoriaDinamica; }
+    ListaConjuntos& getConjuntos() { return conjuntos; }
+
+private:
+    // Where a run of the dispatch loop stops besides the end of the run.
+    enum class Parada { FIM_DA_EXECUCAO, UMA_INSTRUCAO };
+
+    template <Parada P>
+    void laco();
+
+    // Acts on a pending interrupt request or graphics break; true when the run stopped.
+    bool atendePedidosExternos();
+    void fechaGraficos();
+    // The word at a static index outside the current memory: grows it or
+    // stops the run (an index below 0, or past the memory cap).
+    int32_t& palavraEstatica(int64_t indice);
+    int64_t limitePalavras() const;
+    // Stops the run when a value of that many words could not fit in memory
+    // (a string or set length read from a broken stack or variable).
+    void verificaQuantidadePalavras(int64_t palavras);
+    std::string textoMemoriaEsgotada() const;
+    // " => Erro de execução na linha N...\n" + text.
+    std::string molduraErro(std::string_view texto) const;
+    // Ends the run with an error that was not raised by a handler (the host
+    // ran out of memory); an error already recorded is kept.
+    void registraFalha(std::string_view texto);
+    void desempilhaString(std::string& destino);
+    void leStringMemoria(int32_t endereco, std::string& destino);
+    // Follows k static links from fp.
+    int32_t sobeEncadeamentoEstatico(int32_t niveis);
+    int32_t operando(int32_t n) { return leMemoriaSemDeslocamento(soma32(pc, n)); }
+
+    // Handlers too long to stand inside the dispatch switch.
+    void executaCallFuncPonteiro();
+    void executaNomeFuncao();
+    void executaEndFunc();
+    void executaCalcPosVet();
+    void executaFixParStr();
+    void executaAbs();
+    [[noreturn]] void geraErroFaixa(int32_t minimo, int32_t maximo);
+
+    int32_t pc = 0;
+    int32_t sp = 0;
+    int32_t fp = 0;
+    std::vector<int32_t> memoria;
+    MemoriaAlocacaoDinamica memoriaDinamica;
+    ListaConjuntos conjuntos;
+    PilhaEscopo escopos;
+    int32_t linhaAtual = 0;  // the line of the last LINHA executed; 0 before the first
+    std::string caminhoPrograma;
+    std::vector<std::string> parametros;
+
+    int32_t tamanhoCodigo = 0;
+    uint32_t limiteMemoriaMiB = LIMITE_MEMORIA_PADRAO_MIB;
+    GeradorAleatorio aleatorio;
+    std::optional<uint32_t> sementeFixa;
+    ConsoleMaquina* console;
+    GraficosMaquina* graficos;
+    std::string textoTemporario;  // reused by handlers so that calls allocate nothing
+};
+
+}  // namespace tabulix

@@ -1,0 +1,65 @@
+// The texts of the machine's run-time errors, in one table.
+//
+// Convention: the texts are written here as UTF-8, exactly as the user sees
+// them (blanks at the ends included). Inside the machine a message is 8-bit
+// text in code page 1252, like every system message: a handler converts the
+// text with `deUtf8` (compiler/PaginasCodigo.h) when it raises the error, and
+// the front ends convert the stored message back to UTF-8 when they show it.
+//
+// `Interpretador::geraErroExecucao` frames each text as
+//     " => Erro de execução na linha " + line + "...\n" + text
+// The interruption is the one message that is not framed.
+#pragma once
+
+#include <string_view>
+
+namespace tabulix::mensagens {
+
+// The frame of every run-time error: prefix + line + suffix + text.
+inline constexpr std::string_view PREFIXO_ERRO_EXECUCAO = " => Erro de execução na linha ";
+inline constexpr std::string_view SUFIXO_LINHA_ERRO = "...\n";
+
+// The whole message of a run stopped by the user.
+inline constexpr std::string_view EXECUCAO_INTERROMPIDA =
+    " => A execução do programa foi interrompida pelo usuário!";
+
+// Followed directly by the code word as signed decimal text (no blank, no " => ").
+inline constexpr std::string_view INSTRUCAO_INVALIDA = "Instrução inválida:";
+
+inline constexpr std::string_view DIVISAO_POR_ZERO = " => Divisão por Zero!";
+// Range checks of assignments: prefix + lo + middle + hi + "!".
+inline constexpr std::string_view VALOR_FORA_FAIXA_INICIO = " => A variável deve receber um valor entre ";
+inline constexpr std::string_view VALOR_FORA_FAIXA_MEIO = " e ";
+inline constexpr std::string_view VALOR_FORA_FAIXA_FIM = "!";
+inline constexpr std::string_view ELEMENTO_CONJUNTO_INVALIDO =
+    " => O elemento do conjunto não é válido nessa atribuição! ";
+// Array index: prefix + index + suffix.
+inline constexpr std::string_view POSICAO_FORA_VETOR_INICIO = " => A posição ";
+inline constexpr std::string_view POSICAO_FORA_VETOR_FIM = " está fora dos limites do vetor!";
+inline constexpr std::string_view FUNCAO_NIL = " => A variável do tipo função guarda nil! ";
+inline constexpr std::string_view LN_DE_ZERO = " => O argumento da função LN não pode ser zero! ";
+inline constexpr std::string_view SQRT_NEGATIVO = " => O argumento da função SQRT não pode ser menor que zero!";
+inline constexpr std::string_view CADEIA_PEQUENA_STR =
+    " => Cadeia muito pequena para converter de inteiro para string em STR!";
+inline constexpr std::string_view INTEIRO_INVALIDO = " => Inteiro inválido!";
+inline constexpr std::string_view BOOLEANO_INVALIDO = " => Erro na leitura do valor booleano!";
+// Followed by the text that was read.
+inline constexpr std::string_view REAL_INVALIDO = " => Valor real inválido: ";
+inline constexpr std::string_view ARQUIVO_FECHADO_EOF = " => Arquivo fechado no comando EOF!";
+inline constexpr std::string_view ARQUIVO_NAO_ENCONTRADO = " => Arquivo não encontrado! ";
+inline constexpr std::string_view LEITURA_ARQUIVO_NAO_ABERTO =
+    " => Tentativa de leitura em arquivo que não foi aberto com sucesso!";
+inline constexpr std::string_view ESCRITA_ARQUIVO_NAO_ABERTO =
+    " => Tentativa de escrita em arquivo que não foi aberto com sucesso!";
+
+// The machine's memory (static words and dynamic blocks together) would pass
+// its cap: prefix + the cap in MiB + suffix.
+inline constexpr std::string_view MEMORIA_ESGOTADA_INICIO =
+    " => Memória insuficiente: o programa ultrapassou o limite de ";
+inline constexpr std::string_view MEMORIA_ESGOTADA_FIM = " MiB de memória!";
+// An address computed below word 0 of the static memory.
+inline constexpr std::string_view ENDERECO_INVALIDO = " => Acesso a um endereço de memória inválido: ";
+// A failure of the host (not of the program) ended the run; followed by its description.
+inline constexpr std::string_view FALHA_INTERNA = " => Falha interna da máquina: ";
+
+}  // namespace tabulix::mensagens
