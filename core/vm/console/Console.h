@@ -1,0 +1,136 @@
+// The text console of a running program: the console operations of the
+// system (output at the cursor within the text window, colours, window,
+// cursor, clearing, inserting and deleting lines), its keyboard (keyPressed,
+// readKey, dropping pending keys) and its standard input stream, over one
+// screen model (TelaConsole) shown by one front end (FrenteConsole).
+//
+// Positions given to and returned by the operations are 1-based, relative to
+// the text window for gotoxy and to the whole buffer for whereX and whereY;
+// the text window itself is kept in 0-based buffer coordinates.
+//
+// Text written to the console goes, as on the system's console, through its
+// standard output: the screen applies its own wrap at the buffer's last
+// column and its own scrolling, and `escreverConsole` keeps its own column
+// and row within the text window, placing the cursor at each line end, tab
+// and wrap (see escreverConsole).
+//
+// The standard input stream holds the rest of the line being read. When it
+// runs out a read asks for the next line: typed and echoed at the cursor
+// (Backspace erases, Enter ends it) when the front end gives key events, or
+// the next line of the plain input otherwise. Dropping pending input
+// (`descartarEntradaPendente`) drops only that rest, never a line not yet
+// begun. A read that finds no more input, or that the user interrupts,
+// returns false after asking the run to stop (`pedeInterrupcao`), so the
+// machine ends the run as an interruption instead of waiting for ever.
+//
+// One thread (the machine's) calls the operations; a front end that draws
+// from another thread reads the screen under `TelaConsole::trava`.
+#pragma once
+
+#include "vm/ConsoleMaquina.h"
+#include "vm/console/FrenteConsole.h"
+#include "vm/console/TelaConsole.h"
+#include "vm/console/TraducaoTeclas.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tabulix {
+
+class Console final : public ConsoleMaquina {
+public:
+    // Prepares the console: a screen of the front end's sizes, the text
+    // window on the whole buffer, the default attribute.
+    explicit Console(FrenteConsole& frente);
+    // Shows the screen one last time and lets the front end go.
+    ~Console() override;
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    // Output.
+    void escreverConsole(std::string_view texto) override;
+
+    // Colours and video attributes.
+    void textColor(int32_t cor) override;
+    void textBackGround(int32_t cor) override;
+    void highVideo();
+    void lowVideo();
+    void normVideo();
+    uint16_t getAtributoTexto() const { return atributoTexto; }
+
+    // Window and cursor.
+    void window(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+    void gotoxy(int32_t x, int32_t y) override;
+    int32_t whereX();
+    int32_t whereY();
+    int32_t linhasTelaConsole() override;
+    void clrScr() override;
+    void clrEol() override;
+    void insLine();
+    void delLine();
+    void ocultarCursor(bool ocultar);
+    const Retangulo& getJanelaTexto() const { return janelaTexto; }
+    bool getJanelaTelaInteira() const { return janelaTelaInteira; }
+
+    // Keyboard.
+    // A key press that readKey would deliver is waiting; never waits.
+    bool keyPressed();
+    // Waits for one key and removes it: its character, or 0 and its extended
+    // code. Nothing when the input ended or the user interrupted (the run has
+    // then been asked to stop).
+    std::optional<CodigoTecla> readKey();
+    void limparTeclado() override;
+
+    // The standard input stream. `espiarEntrada` gives the next byte without
+    // taking it, asking for a new line when the stream is empty; false when
+    // there is none (the run has then been asked to stop).
+    bool espiarEntrada(uint8_t& byte);
+    // Takes the byte `espiarEntrada` gave.
+    void avancarEntrada() { ++posicaoEntrada; }
+    void descartarEntradaPendente() override;
+
+    // Waits, showing the screen first; false when interrupted.
+    bool esperar(int32_t milissegundos);
+    // Shows everything written so far.
+    void descarregar();
+
+    TelaConsole& getTela() { return tela; }
+    FrenteConsole& getFrente() { return frente; }
+
+    // The longest line the user can type; further keys are ignored.
+    static constexpr size_t MAXIMO_LINHA_DIGITADA = 4094;
+
+private:
+    enum class MovimentoLinhas : uint8_t { INSERIR, APAGAR };
+
+    void definirAtributoTexto(uint16_t atributo);
+    void deslocarLinhas(MovimentoLinhas movimento);
+    void irPara(int32_t x, int32_t y);
+    void preencherLinha(int32_t coluna, int32_t linha, int64_t quantidade);
+    void escreverNaJanela(std::string_view texto);
+    void saida(std::string_view texto);
+    void saidaNovaLinha();
+    ResultadoEspera proximoEvento(EventoTecla& evento);
+    bool obterLinhaEntrada();
+    ResultadoEspera lerLinhaDigitada(std::string& linha);
+    int64_t posicaoLinearCursor() const;
+    void ecoar(uint8_t caractere);
+    void apagarEco(int64_t inicio, int64_t fim);
+    bool fimDaEntrada(ResultadoEspera resultado);
+
+    FrenteConsole& frente;
+    TelaConsole tela;
+    Retangulo janelaTexto;
+    bool janelaTelaInteira = true;
+    uint16_t atributoTexto = ATRIBUTO_PADRAO;
+
+    std::deque<EventoTecla> teclas;
+    std::string entrada;  // the line being read, from posicaoEntrada on
+    size_t posicaoEntrada = 0;
+    bool linhaIncompleta = false;  // plain input: the line in `entrada` goes on beyond it
+};
+
+}  // namespace tabulix

@@ -1,0 +1,119 @@
+// The work of the machine's console input and output instructions, as
+// functions over the console, so that each handler only moves its operands
+// between the stack and these calls:
+//
+//   READ kind       -> lerValorConsole (store `inteiro`, or `real` for kind 4)
+//   READSTR maxLen  -> lerLinhaConsole
+//   EOFREAD         -> Console::descartarEntradaPendente
+//   READKEY         -> lerTeclaConsole (outside graphics mode)
+//   KEYPRESSED      -> Console::keyPressed
+//   WRITE kind      -> escreverPalavraConsole (1, 2, 3, 8), escreverRealConsole (4),
+//                      escreverFimLinhaConsole (5), escreverStringConsole (6),
+//                      escreverConjuntoConsole (9)
+//   WRITEFORMAT     -> escreverPalavraFormatadaConsole (1, 2, 3, 8),
+//                      escreverRealFormatadoConsole (4), escreverStringFormatadaConsole (6)
+//   WRITEFORMATREAL -> escreverRealComCasasConsole
+//   DELAY           -> Console::esperar
+//
+// Reads follow the C library's formatted reads on the standard input stream:
+// numbers and words skip white space, line ends included, and what a read
+// does not take stays for the next one. A read ends in one of three ways: a
+// value, a run-time error text (code page 1252, for geraErroExecucao), or an
+// interruption (the input ended or the user stopped the program; the run has
+// been asked to stop, and the handler stores nothing).
+//
+// Writes follow printf: a field width right-aligns the text, a negative one
+// left-aligns it, and a text longer than its field is written whole.
+#pragma once
+
+#include "compiler/ListaConjuntos.h"
+#include "vm/console/Console.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tabulix {
+
+// The kinds of READ.
+namespace tipoLeitura {
+inline constexpr int32_t INTEIRO = 1;
+inline constexpr int32_t CARACTERE = 2;
+inline constexpr int32_t BOOLEANO = 3;
+inline constexpr int32_t REAL = 4;
+inline constexpr int32_t BYTE = 5;
+inline constexpr int32_t SHORTINT = 6;
+inline constexpr int32_t WORD = 7;
+}  // namespace tipoLeitura
+
+// The kinds of WRITE and WRITEFORMAT.
+namespace tipoEscrita {
+inline constexpr int32_t INTEIRO = 1;
+inline constexpr int32_t CARACTERE = 2;
+inline constexpr int32_t BOOLEANO = 3;
+inline constexpr int32_t REAL = 4;
+inline constexpr int32_t FIM_LINHA = 5;
+inline constexpr int32_t STRING = 6;
+inline constexpr int32_t PONTEIRO = 8;
+inline constexpr int32_t CONJUNTO = 9;
+}  // namespace tipoEscrita
+
+enum class SituacaoLeitura : uint8_t {
+    LIDA,         // the value is there
+    ERRO,         // `mensagem` holds the run-time error
+    INTERROMPIDA, // no value: the run is to stop as interrupted
+    SEM_EFEITO,   // a kind READ does not know: nothing was read, nothing is stored
+};
+
+struct LeituraValor {
+    SituacaoLeitura situacao = SituacaoLeitura::LIDA;
+    int32_t inteiro = 0;  // the word to store, for every kind but REAL
+    double real = 0.0;    // the value of a REAL read
+    std::string mensagem;
+};
+
+struct LeituraLinha {
+    SituacaoLeitura situacao = SituacaoLeitura::LIDA;
+    std::string texto;
+};
+
+// The longest word kept by a boolean or real read; a longer word is not a
+// valid value.
+inline constexpr size_t MAXIMO_PALAVRA_LIDA = 255;
+// fgets's buffer of a string read: 254 characters and the terminator.
+inline constexpr size_t MAXIMO_LINHA_LIDA = 254;
+
+// READ: one value of the kind from the standard input.
+LeituraValor lerValorConsole(Console& console, int32_t tipo);
+// READSTR: the next line that is not empty, cut to `comprimentoMaximo`
+// characters; what is left of the line is dropped.
+LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo);
+// READKEY outside graphics mode: the pending second code of an extended key
+// if there is one, otherwise a key from the console; an extended key gives 0
+// now and leaves its code in `teclaPendente`. Nothing when interrupted.
+std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente);
+
+// The text WRITE writes for a one-word value: kind 1 the signed decimal
+// number, 2 the character of the low 8 bits, 3 "TRUE" or "FALSE", 8 "nil" or
+// "$" and the lower-case hexadecimal word; nothing for other kinds.
+std::optional<std::string> textoPalavraEscrita(int32_t tipo, int32_t palavra);
+// "[ ", the intervals as "lo..hi" or "n" separated by ", ", then " ]".
+std::string textoConjunto(const ValorConjunto& conjunto);
+
+void escreverPalavraConsole(Console& console, int32_t tipo, int32_t palavra);
+// "%f": six decimals.
+void escreverRealConsole(Console& console, double valor);
+// writeln's line end: carriage return and line feed.
+void escreverFimLinhaConsole(Console& console);
+void escreverStringConsole(Console& console, std::string_view texto);
+void escreverConjuntoConsole(Console& console, const ValorConjunto& conjunto);
+
+void escreverPalavraFormatadaConsole(Console& console, int32_t tipo, int32_t palavra, int32_t largura);
+// "%*f".
+void escreverRealFormatadoConsole(Console& console, double valor, int32_t largura);
+void escreverStringFormatadaConsole(Console& console, std::string_view texto, int32_t largura);
+// "%*.*f"; a negative number of decimals counts as 6.
+void escreverRealComCasasConsole(Console& console, double valor, int32_t largura, int32_t casas);
+
+}  // namespace tabulix

@@ -1,0 +1,173 @@
+// Signals, the wake-up pipe, interruptible waits, whole writes and the
+// terminal's restoration (see SistemaConsole.h).
+#include "vm/console/SistemaConsole.h"
+
+#include "vm/EstadoExecucao.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <mutex>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace tabulix::sistema {
+
+namespace {
+
+// A wait looks at the interruption request at least this often, so that a
+// request made without the pipe (from another thread) is seen too.
+constexpr int INTERVALO_VERIFICACAO_MS = 100;
+
+int pipeDespertar[2] = {-1, -1};
+
+void acordar() {
+    if (pipeDespertar[1] < 0) return;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t escrito = write(pipeDespertar[1], &byte, 1);
+}
+
+void drenarDespertar() {
+    char lixo[64];
+    while (read(pipeDespertar[0], lixo, sizeof lixo) > 0) {
+    }
+}
+
+void tratarInterrupcao(int) {
+    const int erroSalvo = errno;
+    pedeInterrupcao();
+    acordar();
+    errno = erroSalvo;
+}
+
+// ---- The terminal's restoration ----
+
+volatile sig_atomic_t terminalRegistrado = 0;
+int descritorTerminal = -1;
+termios configuracaoOriginal;
+// Default colours and a visible cursor.
+constexpr char RESTAURAR_TELA[] = "\x1b[0m\x1b[?25h";
+
+// Safe inside a signal handler: tcsetattr and write only.
+void restaurarTerminalAgora() {
+    if (!terminalRegistrado) return;
+    terminalRegistrado = 0;
+    tcsetattr(descritorTerminal, TCSANOW, &configuracaoOriginal);
+    [[maybe_unused]] const ssize_t escrito = write(descritorTerminal, RESTAURAR_TELA, sizeof RESTAURAR_TELA - 1);
+}
+
+volatile sig_atomic_t terminacoes = 0;
+
+// The first SIGHUP or SIGTERM asks the run to stop; a second one ends the process.
+void tratarTerminacao(int sinal) {
+    const sig_atomic_t anteriores = terminacoes;
+    terminacoes = anteriores + 1;
+    if (anteriores == 0) {
+        tratarInterrupcao(sinal);
+        return;
+    }
+    restaurarTerminalAgora();
+    std::signal(sinal, SIG_DFL);
+    std::raise(sinal);
+}
+
+constexpr int SINAIS_FATAIS[] = {SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+struct sigaction acoesAnteriores[std::size(SINAIS_FATAIS)];
+
+void tratarSinalFatal(int sinal, siginfo_t* informacao, void*) {
+    restaurarTerminalAgora();
+    for (size_t i = 0; i < std::size(SINAIS_FATAIS); ++i)
+        if (SINAIS_FATAIS[i] == sinal) sigaction(sinal, &acoesAnteriores[i], nullptr);
+    // A fault of the process happens again on return, now reaching the
+    // earlier action; a signal sent by a process (abort's too) is sent again.
+    if (informacao == nullptr || informacao->si_code <= 0) std::raise(sinal);
+}
+
+void instalar(int sinal, void (*tratador)(int)) {
+    struct sigaction acao {};
+    acao.sa_handler = tratador;
+    sigemptyset(&acao.sa_mask);
+    sigaction(sinal, &acao, nullptr);
+}
+
+}  // namespace
+
+void instalarSinaisInterrupcao() {
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        if (pipe2(pipeDespertar, O_CLOEXEC | O_NONBLOCK) != 0) pipeDespertar[0] = pipeDespertar[1] = -1;
+        instalar(SIGINT, tratarInterrupcao);
+        instalar(SIGHUP, tratarTerminacao);
+        instalar(SIGTERM, tratarTerminacao);
+    });
+}
+
+Prontidao esperarLeitura(int descritor, int milissegundos) {
+    using Relogio = std::chrono::steady_clock;
+    const auto limite = Relogio::now() + std::chrono::milliseconds(std::max(milissegundos, 0));
+    // A wait of 0 ms still looks once.
+    for (bool primeira = true;; primeira = false) {
+        if (interrupcaoPedida()) return Prontidao::INTERROMPIDO;
+        int espera = INTERVALO_VERIFICACAO_MS;
+        if (milissegundos >= 0) {
+            const auto resta =
+                std::chrono::duration_cast<std::chrono::milliseconds>(limite - Relogio::now()).count();
+            if (resta <= 0 && !primeira) return Prontidao::TEMPO_ESGOTADO;
+            espera = static_cast<int>(std::clamp<int64_t>(resta, 0, espera));
+        }
+        pollfd descritores[2] = {{descritor, POLLIN, 0}, {pipeDespertar[0], POLLIN, 0}};
+        const int prontos = poll(descritores, 2, espera);
+        if (prontos < 0) {
+            if (errno == EINTR) continue;
+            return Prontidao::PRONTO;  // the read that follows finds out what is wrong
+        }
+        if (descritores[1].revents & POLLIN) drenarDespertar();
+        if (interrupcaoPedida()) return Prontidao::INTERROMPIDO;
+        if (descritor >= 0 && (descritores[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
+            return Prontidao::PRONTO;
+    }
+}
+
+bool dormir(int milissegundos) { return esperarLeitura(-1, milissegundos) != Prontidao::INTERROMPIDO; }
+
+bool escreverTudo(int descritor, std::string_view texto) {
+    while (!texto.empty()) {
+        const ssize_t escrito = write(descritor, texto.data(), texto.size());
+        if (escrito > 0) {
+            texto.remove_prefix(static_cast<size_t>(escrito));
+            continue;
+        }
+        if (escrito < 0 && errno == EINTR) continue;
+        if (escrito < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd saida{descritor, POLLOUT, 0};
+            poll(&saida, 1, -1);
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+void registrarTerminal(int descritor, const termios& original) {
+    static std::once_flag feito;
+    std::call_once(feito, [] {
+        struct sigaction acao {};
+        acao.sa_sigaction = tratarSinalFatal;
+        acao.sa_flags = SA_SIGINFO;
+        sigemptyset(&acao.sa_mask);
+        for (size_t i = 0; i < std::size(SINAIS_FATAIS); ++i)
+            sigaction(SINAIS_FATAIS[i], &acao, &acoesAnteriores[i]);
+        std::atexit(restaurarTerminalAgora);
+    });
+    descritorTerminal = descritor;
+    configuracaoOriginal = original;
+    terminalRegistrado = 1;
+}
+
+void esquecerTerminal() { terminalRegistrado = 0; }
+
+}  // namespace tabulix::sistema
