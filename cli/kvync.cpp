@@ -6,13 +6,17 @@
 // Exit codes: 0 success, 1 compile error, 2 run-time error or interruption,
 // 64 usage error, 66 source file that cannot be read.
 
-#include "Verificacao.h"
-
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "compiler/PaginasCodigo.h"
+#include "vm/MaquinaInterpretador.h"
+#include "vm/console/Console.h"
+#include "vm/console/FrenteConsole.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -24,6 +28,7 @@ namespace {
 constexpr const char* kVersao = "6.0.3.1";
 
 constexpr int kSaidaErroCompilacao = 1;
+constexpr int kSaidaErroExecucao = 2;
 constexpr int kSaidaUso = 64;
 constexpr int kSaidaSemEntrada = 66;
 
@@ -43,10 +48,9 @@ const char* const kAjuda =
     "  --version   mostra a versão\n"
     "\n"
     "Os PARAMETROS seguintes ao arquivo são entregues ao programa.\n"
-    "Nesta versão o compilador verifica o léxico e a sintaxe do programa:\n"
-    "sem opção ou com -c, informa o primeiro erro léxico ou sintático ou\n"
-    "que o programa foi compilado; a execução e a listagem ainda não estão\n"
-    "disponíveis.\n"
+    "Nesta versão, uma construção que o compilador ainda não sabe compilar\n"
+    "ou uma instrução que a máquina ainda não sabe executar é informada como\n"
+    "erro, e o uso de unidades (exceto crt) ainda não está disponível.\n"
     "\n"
     "Códigos de saída: 0 sucesso, 1 erro de compilação, 2 erro de execução\n"
     "ou interrupção, 64 uso incorreto, 66 arquivo ilegível.\n";
@@ -66,6 +70,30 @@ void imprimirMensagem(std::FILE* destino, const std::string& mensagem1252) {
     const std::string texto = tabulix::cp1252ParaUtf8(mensagem1252);
     std::fwrite(texto.data(), 1, texto.size(), destino);
     std::fputc('\n', destino);
+}
+
+// Compiles and runs the program in this terminal (or on the plain streams
+// when they are not a terminal).
+int executar(tabulix::Compilador& compilador, const std::string& fonte, const std::string& caminho) {
+    bool executou = false;
+    {
+        // The console and its front end go before any message is printed, so
+        // the program's output is flushed and the terminal restored first.
+        std::unique_ptr<tabulix::FrenteConsole> frente = tabulix::criarFrenteConsolePadrao();
+        tabulix::Console console(*frente);
+        tabulix::MaquinaInterpretador maquina(&console);
+        tabulix::instalarMaquinaExecucao(&maquina);
+        compilador.compilarExecutar(fonte, caminho, false);
+        tabulix::instalarMaquinaExecucao(nullptr);
+        executou = maquina.executouPrograma();
+    }
+    if (!compilador.possuiErro()) return 0;
+    if (compilador.ehUnidade()) {
+        imprimirMensagem(stdout, compilador.getMensagem());
+        return 0;
+    }
+    imprimirMensagem(stderr, compilador.getMensagem());
+    return executou ? kSaidaErroExecucao : kSaidaErroCompilacao;
 }
 
 }  // namespace
@@ -110,19 +138,36 @@ int main(int argc, char** argv) {
         return kSaidaSemEntrada;
     }
     std::vector<std::string> parametros(argv + i + 1, argv + argc);
-    (void)parametros;
 
     const std::string fonte = tabulix::fonteParaCp1252(bytes);
-    const tabulix::ResultadoVerificacao resultado = tabulix::verificarFonte(fonte);
-    if (!resultado.sucesso) {
-        imprimirMensagem(stderr, resultado.mensagem);
-        return kSaidaErroCompilacao;
-    }
+    tabulix::instalarComandosPredefinidos();
+    tabulix::Compilador& compilador = tabulix::compiladorPrincipal();
+    // The types of a compile live until the next compile resets the symbol
+    // table; the last one is released before the process ends.
+    struct LiberacaoCompilacao {
+        tabulix::Compilador& compilador;
+        ~LiberacaoCompilacao() { compilador.limpar(); }
+    } liberacao{compilador};
+    compilador.setParametros(parametros);
     if (modo == Modo::Listar) {
-        std::fputs("kvync: a listagem do código objeto ainda não está disponível nesta versão\n", stderr);
-        return kSaidaErroCompilacao;
+        const std::string listagem = compilador.compilarListarCodigo(fonte, caminho.string());
+        if (compilador.possuiErro()) {
+            imprimirMensagem(stderr, compilador.getMensagem());
+            return kSaidaErroCompilacao;
+        }
+        const std::string texto = tabulix::cp1252ParaUtf8(listagem);
+        std::fwrite(texto.data(), 1, texto.size(), stdout);
+        return 0;
     }
-    // The name is a path's last component: UTF-8 bytes, printed as they are.
-    std::printf("O arquivo '%s' foi compilado com sucesso!\n", caminho.filename().c_str());
-    return 0;
+    if (modo == Modo::Compilar) {
+        compilador.compilar(fonte, caminho.string());
+        if (compilador.possuiErro()) {
+            imprimirMensagem(stderr, compilador.getMensagem());
+            return kSaidaErroCompilacao;
+        }
+        // The name is a path's last component: UTF-8 bytes, printed as they are.
+        std::printf("O arquivo '%s' foi compilado com sucesso!\n", caminho.filename().c_str());
+        return 0;
+    }
+    return executar(compilador, fonte, caminho.string());
 }

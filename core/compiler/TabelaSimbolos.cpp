@@ -53,9 +53,14 @@ EntradaTabelaSimbolos* TabelaSimbolos::obterEntrada(const std::string& nome) {
     return entrada;
 }
 
+EntradaTabelaSimbolos* TabelaSimbolos::criarEntradaAvulsa(const std::string& nome) {
+    return entradasAvulsas.emplace_back(std::make_unique<EntradaTabelaSimbolos>(nome)).get();
+}
+
 void TabelaSimbolos::limpar() {
     for (EntradaTabelaSimbolos* e : entradas) delete e;
     entradas.clear();
+    entradasAvulsas.clear();
     indicePorNome.clear();
     liberarRegistroTipos();
 }

@@ -85,6 +85,11 @@ public:
     // The entry at a position the table gave out.
     EntradaTabelaSimbolos* obter(int32_t indice) const { return entradas[indice]; }
 
+    // A new entry named `nome` that belongs to no name's list: the entry of a
+    // record field, which only its record type refers to (and, through the
+    // type, the step-by-step watch list). The table frees it in `limpar`.
+    EntradaTabelaSimbolos* criarEntradaAvulsa(const std::string& nome);
+
     int32_t tamanho() const { return static_cast<int32_t>(entradas.size()); }
 
     // Frees every entry and every registered type, and empties the table.
@@ -96,6 +101,7 @@ public:
 
 private:
     std::vector<EntradaTabelaSimbolos*> entradas;
+    std::vector<std::unique_ptr<EntradaTabelaSimbolos>> entradasAvulsas;
     // Index by name: the table keeps its order of first appearance while a
     // lookup costs one hash instead of a scan.
     std::unordered_map<std::string, int32_t> indicePorNome;

@@ -35,6 +35,10 @@ public:
     // The 1-based row of the last row the console shows.
     virtual int32_t linhasTelaConsole() = 0;
     virtual void escreverConsole(std::string_view texto) = 0;
+    // cursorOff and cursorOn; a console without a cursor ignores them.
+    virtual void ocultarCursor(bool) {}
+    // A key press is waiting; never waits. A console without a keyboard has none.
+    virtual bool keyPressed() { return false; }
 };
 
 // A console that shows nothing and has no input.

@@ -1,6 +1,7 @@
 // The interpreter: run lifecycle, run-time errors, the memory's slow paths
 // and the dispatch loop with the handlers of the control, call, data-movement,
-// integer, boolean and comparison instructions.
+// integer, boolean and comparison instructions and of the console's screen,
+// input and output instructions.
 //
 // The dispatch loop (`laco`) is the machine's hot path: one switch over the
 // code words, the handlers written inline or as small members of this file,
@@ -14,6 +15,9 @@
 #include "compiler/PaginasCodigo.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/VersaoSistema.h"
+#include "vm/console/Console.h"
+#include "vm/console/FrenteNula.h"
+#include "vm/console/InstrucoesConsole.h"
 
 #include <algorithm>
 #include <ctime>
@@ -38,6 +42,7 @@ constexpr int64_t PALAVRAS_POR_MIB = 1024 * 1024 / sizeof(int32_t);
 
 ConsoleNulo consoleNulo;
 GraficosNulos graficosNulos;
+RelogioSistema relogioSistema;
 
 // A character word of a string on the stack or in memory is taken modulo 256.
 char caractereDaPalavra(int32_t palavra) { return static_cast<char>(static_cast<uint8_t>(palavra)); }
@@ -56,7 +61,8 @@ Interpretador::Interpretador(std::vector<int32_t> codigo, std::string caminho)
     : memoria(std::move(codigo)),
       caminhoPrograma(std::move(caminho)),
       console(&consoleNulo),
-      graficos(&graficosNulos) {
+      graficos(&graficosNulos),
+      relogio(&relogioSistema) {
     tamanhoCodigo = static_cast<int32_t>(
         std::min<size_t>(memoria.size(), static_cast<size_t>(std::numeric_limits<int32_t>::max())));
     fp = tamanhoCodigo;
@@ -74,9 +80,14 @@ void Interpretador::defineParametros(std::vector<std::string> novosParametros) {
     parametros = std::move(novosParametros);
 }
 
-void Interpretador::defineConsole(ConsoleMaquina& novoConsole) { console = &novoConsole; }
+void Interpretador::defineConsole(ConsoleMaquina& novoConsole) {
+    console = &novoConsole;
+    consoleInstrucoes = dynamic_cast<Console*>(&novoConsole);
+}
 
 void Interpretador::defineGraficos(GraficosMaquina& novosGraficos) { graficos = &novosGraficos; }
+
+void Interpretador::defineRelogio(RelogioMaquina& novoRelogio) { relogio = &novoRelogio; }
 
 void Interpretador::defineLimiteMemoria(uint32_t mebibytes) { limiteMemoriaMiB = std::max<uint32_t>(mebibytes, 1); }
 
@@ -450,6 +461,141 @@ void Interpretador::executaAbs() {
     pc = soma32(pc, 2);
 }
 
+void Interpretador::executaParamStr() {
+    // 0 is the program's path, 1 to the count a parameter, anything else ''.
+    // They come from the outside world in UTF-8 and become program text (850).
+    const int32_t n = desempilha();
+    const auto quantidade = static_cast<int64_t>(parametros.size());
+    if (n == 0)
+        empilhaString(utf8Para850(caminhoPrograma));
+    else if (n >= 1 && n <= quantidade)
+        empilhaString(utf8Para850(parametros[static_cast<size_t>(n - 1)]));
+    else
+        empilhaString({});
+    pc = soma32(pc, 1);
+}
+
+void Interpretador::guardaQuatroValores(int32_t primeiro, int32_t segundo, int32_t terceiro, int32_t quarto) {
+    escreveMemoria(desempilha(), 0, quarto);
+    escreveMemoria(desempilha(), 0, terceiro);
+    escreveMemoria(desempilha(), 0, segundo);
+    escreveMemoria(desempilha(), 0, primeiro);
+    pc = soma32(pc, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Console instructions
+
+Console& Interpretador::consoleTexto() {
+    if (consoleInstrucoes == nullptr) [[unlikely]]
+        criaConsolePropria();
+    return *consoleInstrucoes;
+}
+
+void Interpretador::criaConsolePropria() {
+    if (!consolePropria) {
+        frentePropria = std::make_unique<FrenteNula>();
+        consolePropria = std::make_unique<Console>(*frentePropria);
+    }
+    consoleInstrucoes = consolePropria.get();
+}
+
+// READ kind: one value into the address on top. A real is stored as a
+// variable holds it: the high half at the address, the low half after it.
+void Interpretador::executaRead() {
+    const LeituraValor lido = lerValorConsole(consoleTexto(), operando(1));
+    switch (lido.situacao) {
+    case SituacaoLeitura::INTERROMPIDA: return;
+    case SituacaoLeitura::ERRO: geraErroExecucao(lido.mensagem);
+    case SituacaoLeitura::SEM_EFEITO: break;
+    case SituacaoLeitura::LIDA: {
+        const int32_t endereco = desempilha();
+        if (operando(1) != tipoLeitura::REAL) {
+            escreveMemoria(endereco, 0, lido.inteiro);
+            break;
+        }
+        int32_t palavras[2];
+        separaReal(lido.real, palavras);
+        escreveMemoria(endereco, 0, palavras[1]);
+        escreveMemoria(endereco, 1, palavras[0]);
+        break;
+    }
+    }
+    pc = soma32(pc, 2);
+}
+
+// READSTR maxLen lineEnd: a line into the string variable whose address is on top.
+void Interpretador::executaReadStr() {
+    const LeituraLinha lida = lerLinhaConsole(consoleTexto(), operando(1));
+    if (lida.situacao == SituacaoLeitura::INTERROMPIDA) return;
+    const int32_t endereco = desempilha();
+    const auto tamanho = static_cast<int32_t>(lida.texto.size());
+    escreveMemoria(endereco, 0, tamanho);
+    for (int32_t i = 0; i < tamanho; ++i)
+        escreveMemoria(endereco, 1 + i, palavraDoCaractere(lida.texto[static_cast<size_t>(i)]));
+    pc = soma32(pc, 3);
+}
+
+// READKEY querValor: one key code, pushed (0..255) when the value is wanted.
+void Interpretador::executaReadKey() {
+    const std::optional<uint8_t> codigo = lerTeclaConsole(consoleTexto(), teclaPendente);
+    if (!codigo) return;
+    if (operando(1) != 0) empilha(*codigo);
+    pc = soma32(pc, 2);
+}
+
+// WRITE kind: the value on top, as its kind writes it; kinds without a
+// value (the line end) or unknown pop nothing.
+void Interpretador::executaWrite() {
+    Console& saida = consoleTexto();
+    const int32_t tipo = operando(1);
+    switch (tipo) {
+    case tipoEscrita::INTEIRO:
+    case tipoEscrita::CARACTERE:
+    case tipoEscrita::BOOLEANO:
+    case tipoEscrita::PONTEIRO: escreverPalavraConsole(saida, tipo, desempilha()); break;
+    case tipoEscrita::REAL: escreverRealConsole(saida, desempilhaReal()); break;
+    case tipoEscrita::FIM_LINHA: escreverFimLinhaConsole(saida); break;
+    case tipoEscrita::STRING:
+        desempilhaString(textoTemporario);
+        escreverStringConsole(saida, textoTemporario);
+        break;
+    case tipoEscrita::CONJUNTO: escreverConjuntoConsole(saida, desempilhaConjunto()); break;
+    default: break;
+    }
+    pc = soma32(pc, 2);
+}
+
+// WRITEFORMAT kind: the width on top, the value under it. Kinds that have no
+// field (sets among them) pop only the width.
+void Interpretador::executaWriteFormat() {
+    Console& saida = consoleTexto();
+    const int32_t tipo = operando(1);
+    const int32_t largura = desempilha();
+    switch (tipo) {
+    case tipoEscrita::INTEIRO:
+    case tipoEscrita::CARACTERE:
+    case tipoEscrita::BOOLEANO:
+    case tipoEscrita::PONTEIRO: escreverPalavraFormatadaConsole(saida, tipo, desempilha(), largura); break;
+    case tipoEscrita::REAL: escreverRealFormatadoConsole(saida, desempilhaReal(), largura); break;
+    case tipoEscrita::STRING:
+        desempilhaString(textoTemporario);
+        escreverStringFormatadaConsole(saida, textoTemporario, largura);
+        break;
+    default: break;
+    }
+    pc = soma32(pc, 2);
+}
+
+// WRITEFORMATREAL: the decimals on top, the width under them, then the real.
+void Interpretador::executaWriteFormatReal() {
+    const int32_t casas = desempilha();
+    const int32_t largura = desempilha();
+    const double valor = desempilhaReal();
+    escreverRealComCasasConsole(consoleTexto(), valor, largura, casas);
+    pc = soma32(pc, 1);
+}
+
 // ---------------------------------------------------------------------------
 // The dispatch loop
 
@@ -672,6 +818,32 @@ void Interpretador::laco() {
             break;
         }
         case ABS: executaAbs(); break;
+
+        // The program's environment.
+        case PARAMCOUNT:
+            empilha(static_cast<int32_t>(std::min<size_t>(parametros.size(), std::numeric_limits<int32_t>::max())));
+            pc = soma32(pc, 1);
+            break;
+        case PARAMSTR: executaParamStr(); break;
+        case GETDATE: {
+            const DataHoraLocal agora = relogio->agora();
+            guardaQuatroValores(agora.ano, agora.mes, agora.dia, agora.diaSemana);
+            break;
+        }
+        case GETTIME: {
+            // Hundredths are always 0.
+            const DataHoraLocal agora = relogio->agora();
+            guardaQuatroValores(agora.hora, agora.minuto, agora.segundo, 0);
+            break;
+        }
+        case CURSOR_OFF:
+            console->ocultarCursor(operando(1) != 0);
+            pc = soma32(pc, 2);
+            break;
+        case KEYPRESSED:
+            empilha(console->keyPressed() ? 1 : 0);
+            pc = soma32(pc, 1);
+            break;
         case INC:
         case DEC: {
             const int32_t quantia = operando(1) != 0 ? desempilha() : 1;
@@ -706,6 +878,46 @@ void Interpretador::laco() {
             pc = soma32(pc, 3);
             break;
         }
+
+        // The console's screen.
+        case CLRSCR: consoleTexto().clrScr(); pc = soma32(pc, 1); break;
+        case CLREOL: consoleTexto().clrEol(); pc = soma32(pc, 1); break;
+        case INSLINE: consoleTexto().insLine(); pc = soma32(pc, 1); break;
+        case DELLINE: consoleTexto().delLine(); pc = soma32(pc, 1); break;
+        case HIGHVIDEO: consoleTexto().highVideo(); pc = soma32(pc, 1); break;
+        case LOWVIDEO: consoleTexto().lowVideo(); pc = soma32(pc, 1); break;
+        case NORMVIDEO: consoleTexto().normVideo(); pc = soma32(pc, 1); break;
+        case TEXTCOLOR: consoleTexto().textColor(desempilha()); pc = soma32(pc, 1); break;
+        case TEXTBACKGROUND: consoleTexto().textBackGround(desempilha()); pc = soma32(pc, 1); break;
+        case WHEREX: empilha(consoleTexto().whereX()); pc = soma32(pc, 1); break;
+        case WHEREY: empilha(consoleTexto().whereY()); pc = soma32(pc, 1); break;
+        case GOTOXY: {
+            const int32_t y = desempilha();
+            const int32_t x = desempilha();
+            consoleTexto().gotoxy(x, y);
+            pc = soma32(pc, 1);
+            break;
+        }
+        case WINDOW: {
+            const int32_t y2 = desempilha();
+            const int32_t x2 = desempilha();
+            const int32_t y1 = desempilha();
+            const int32_t x1 = desempilha();
+            consoleTexto().window(x1, y1, x2, y2);
+            pc = soma32(pc, 1);
+            break;
+        }
+        // A wait cut short by an interruption ends the run at the next instruction.
+        case DELAY: consoleTexto().esperar(desempilha()); pc = soma32(pc, 1); break;
+
+        // The console's input and output.
+        case READ: executaRead(); break;
+        case READSTR: executaReadStr(); break;
+        case EOFREAD: consoleTexto().descartarEntradaPendente(); pc = soma32(pc, 1); break;
+        case READKEY: executaReadKey(); break;
+        case WRITE: executaWrite(); break;
+        case WRITEFORMAT: executaWriteFormat(); break;
+        case WRITEFORMATREAL: executaWriteFormatReal(); break;
 
         default:
             geraErroExecucao(deUtf8(mensagens::INSTRUCAO_INVALIDA) + inteiroParaTexto(codigo));

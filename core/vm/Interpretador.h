@@ -33,9 +33,11 @@
 #include "vm/GraficosMaquina.h"
 #include "vm/MemoriaAlocacaoDinamica.h"
 #include "vm/PilhaEscopo.h"
+#include "vm/RelogioMaquina.h"
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +45,9 @@
 #include <vector>
 
 namespace tabulix {
+
+class Console;
+class FrenteConsole;
 
 // Raised by `Interpretador::geraErroExecucao`; the message travels in
 // `mensagemErroExecucao` and the line in the interpreter.
@@ -80,9 +85,15 @@ public:
     // The program parameters that paramCount and paramStr serve.
     void defineParametros(std::vector<std::string> parametros);
     // The outside world of the run; both default to null devices. The objects
-    // must outlive the interpreter.
+    // must outlive the interpreter. A console that is the full text console
+    // (vm/console) also serves the console instructions; with any other, they
+    // work on a console of the machine's own that shows nothing and has no
+    // input (a read then ends the run as an interruption).
     void defineConsole(ConsoleMaquina& console);
     void defineGraficos(GraficosMaquina& graficos);
+    // The clock of getDate and getTime; the system's local time by default.
+    // The object must outlive the interpreter.
+    void defineRelogio(RelogioMaquina& relogio);
     // The memory cap of the run, in MiB (at least 1).
     void defineLimiteMemoria(uint32_t mebibytes);
     // A fixed seed for the random numbers instead of the clock (tests).
@@ -235,7 +246,23 @@ private:
     void executaCalcPosVet();
     void executaFixParStr();
     void executaAbs();
+    void executaParamStr();
+    // GETDATE and GETTIME: four values into the four addresses on the stack,
+    // the first value's address deepest.
+    void guardaQuatroValores(int32_t primeiro, int32_t segundo, int32_t terceiro, int32_t quarto);
     [[noreturn]] void geraErroFaixa(int32_t minimo, int32_t maximo);
+
+    // Console instructions (the work itself is in vm/console/InstrucoesConsole).
+    // A read that the user or the end of the input interrupted stores and
+    // pops nothing and leaves pc on the read: the run stops there.
+    Console& consoleTexto();
+    void criaConsolePropria();
+    void executaRead();
+    void executaReadStr();
+    void executaReadKey();
+    void executaWrite();
+    void executaWriteFormat();
+    void executaWriteFormatReal();
 
     int32_t pc = 0;
     int32_t sp = 0;
@@ -254,6 +281,14 @@ private:
     std::optional<uint32_t> sementeFixa;
     ConsoleMaquina* console;
     GraficosMaquina* graficos;
+    RelogioMaquina* relogio;
+    // The console of the console instructions: the one given when it is the
+    // full text console, else consolePropria, made on first use.
+    Console* consoleInstrucoes = nullptr;
+    std::unique_ptr<FrenteConsole> frentePropria;
+    std::unique_ptr<Console> consolePropria;
+    // The extended code of the last key whose first code, 0, READKEY delivered.
+    uint8_t teclaPendente = 0;
     std::string textoTemporario;  // reused by handlers so that calls allocate nothing
 };
 

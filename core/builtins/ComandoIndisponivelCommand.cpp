@@ -1,0 +1,25 @@
+// A registered predefined name whose compilation is not available yet.
+#include "builtins/ComandoIndisponivelCommand.h"
+
+#include "compiler/PaginasCodigo.h"
+#include "compiler/SemanticoHelper.h"
+
+namespace tabulix {
+
+ComandoIndisponivelCommand::ComandoIndisponivelCommand(std::string nome, std::string unidade, UsoComando uso,
+                                                       int16_t parametros, std::vector<bool> porValor,
+                                                       int16_t formato, int16_t minimo)
+    : IdentificadorCommand(std::move(nome), std::move(unidade)),
+      uso(uso),
+      parametros(parametros),
+      porValor(std::move(porValor)),
+      formato(formato),
+      minimo(minimo) {}
+
+void ComandoIndisponivelCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
+                                                    bool, ExpressaoVO*, int32_t) {
+    const char* tipo = uso == UsoComando::Funcao ? " => A função predefinida " : " => O procedimento predefinido ";
+    semantico->erro(deUtf8(tipo) + nome() + deUtf8(" ainda não está disponível nesta versão do compilador!"));
+}
+
+}  // namespace tabulix

@@ -1,0 +1,103 @@
+// The checks and instructions of the control and system commands.
+#include "builtins/ComandosControle.h"
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/SemanticoHelper.h"
+#include "compiler/Tipo.h"
+
+namespace tabulix {
+
+namespace {
+
+// A GOTO whose target is not known yet: the position of its operand goes on
+// `pendentes`, and the compiler writes the target when it closes the loop or
+// the subprogram.
+void emitirDesvioPendente(SemanticoHelper* semantico, std::vector<int32_t>& pendentes) {
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    pendentes.push_back(gerador->getEnderecoAtual() + 1);
+    gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
+}
+
+void exigirLaco(SemanticoHelper* semantico, const std::string& nome, bool dentroDeLaco) {
+    if (!dentroDeLaco)
+        semantico->erro(deUtf8(" => O comando ") + nome + deUtf8(" deve estar dentro de um while, repeat ou for!"));
+}
+
+// getDate and getTime: four integer variables, their addresses on the stack.
+void verificarDataHora(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, CodigoInstrucao instrucao) {
+    for (const ExpressaoVO& argumento : argumentos)
+        if (!argumento.ehInteiro()) semantico->erro(deUtf8(" => Expressão inteira esperada!"));
+    semantico->getGeradorCodigo()->emitir(instrucao);
+}
+
+const std::vector<bool> QUATRO_REFERENCIAS = {POR_REFERENCIA, POR_REFERENCIA, POR_REFERENCIA, POR_REFERENCIA};
+
+}  // namespace
+
+void BreakCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
+                                      bool dentroDeLaco, ExpressaoVO*, int32_t) {
+    exigirLaco(semantico, nome(), dentroDeLaco);
+    emitirDesvioPendente(semantico, semantico->desviosBreak);
+}
+
+void ContinueCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
+                                         bool dentroDeLaco, ExpressaoVO*, int32_t) {
+    exigirLaco(semantico, nome(), dentroDeLaco);
+    emitirDesvioPendente(semantico, semantico->desviosContinue);
+}
+
+void ExitCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
+                                     ExpressaoVO*, int32_t) {
+    emitirDesvioPendente(semantico, semantico->desviosExit);
+}
+
+void HaltCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
+                                     ExpressaoVO*, int32_t) {
+    if (argumentos.size() > 1)
+        semantico->erro(deUtf8(" => Número incorreto de argumentos na chamada de '") + nome() + "'!");
+    if (argumentos.size() == 1 && !argumentos[0].ehInteiro())
+        semantico->erro(mensagemTipoArgumento(1, nome(), "inteiro"));
+    semantico->getGeradorCodigo()->emitir(CodigoInstrucao::HALT);
+}
+
+std::vector<bool> GetDateCommand::parametrosPorValor() const { return QUATRO_REFERENCIAS; }
+
+void GetDateCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
+                                        bool, ExpressaoVO*, int32_t) {
+    verificarDataHora(semantico, argumentos, CodigoInstrucao::GETDATE);
+}
+
+std::vector<bool> GetTimeCommand::parametrosPorValor() const { return QUATRO_REFERENCIAS; }
+
+void GetTimeCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
+                                        bool, ExpressaoVO*, int32_t) {
+    verificarDataHora(semantico, argumentos, CodigoInstrucao::GETTIME);
+}
+
+void CursorOffCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
+                                          ExpressaoVO*, int32_t) {
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, 1);
+}
+
+void CursorOnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
+                                         ExpressaoVO*, int32_t) {
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, 0);
+}
+
+void ParamStrCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
+                                         bool, ExpressaoVO* resultado, int32_t) {
+    if (!argumentos.at(0).ehInteiro())
+        semantico->erro(deUtf8(" => O argumento da função ") + nome() + deUtf8(" deve ter o tipo inteiro!"));
+    semantico->getGeradorCodigo()->emitir(CodigoInstrucao::PARAMSTR);
+    resultado->tipo = new TipoString;
+}
+
+void KeyPressedCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
+                                           ExpressaoVO* resultado, int32_t) {
+    semantico->getGeradorCodigo()->emitir(CodigoInstrucao::KEYPRESSED);
+    resultado->tipo = new TipoBoolean;
+}
+
+}  // namespace tabulix

@@ -1,0 +1,134 @@
+// The layouts of read, readLn, write and writeln and the instructions that
+// close them, and readKey.
+//
+// Read: the code of every argument is lifted out of the buffer, then each
+// target's address code is appended again and directly followed by its read
+// instruction. For a text file the file address is cloned once per target
+// (the CLONE after the first argument is patched as the targets come).
+// Write: the same with each value's code (formats included) followed by its
+// write instruction; a file argument keeps only its address code.
+#include "builtins/ComandosLeituraEscrita.h"
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/SemanticoHelper.h"
+#include "compiler/Tipo.h"
+
+namespace tabulix {
+
+namespace {
+
+// The channel of a read or write: the first argument's type when it is a
+// file, else null (the console).
+Tipo* tipoArquivoDaChamada(const ArgumentosChamada& argumentos) {
+    if (argumentos.empty() || !ehTextOuFile(argumentos[0])) return nullptr;
+    return argumentos[0].tipo;
+}
+
+void analisarArgumentosRead(SemanticoHelper* semantico, const ArgumentosChamada& argumentos,
+                            int32_t enderecoInicio) {
+    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    Tipo* tipoPrimeiro = argumentos.empty() ? nullptr : argumentos[0].tipo;
+    Tipo* tipoArquivo = tipoArquivoDaChamada(argumentos);
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const FaixaCodigo endereco = faixaEndereco(argumentos[i]);
+        semantico->emitirTrecho(trecho, endereco.inicio - enderecoInicio, endereco.fim - enderecoInicio);
+        semantico->analisaArgumentoLeitura(tipoPrimeiro, static_cast<int32_t>(i + 1), argumentos[i], tipoArquivo);
+    }
+}
+
+void analisarArgumentosWrite(SemanticoHelper* semantico, const ArgumentosChamada& argumentos,
+                             int32_t enderecoInicio) {
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    Tipo* tipoArquivo = tipoArquivoDaChamada(argumentos);
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const ExpressaoVO& argumento = argumentos[i];
+        const int32_t posicao = static_cast<int32_t>(i + 1);
+        const int32_t destino = gerador->getEnderecoAtual();
+        const FaixaCodigo valor = faixaValor(argumento);
+        semantico->emitirTrecho(trecho, valor.inicio - enderecoInicio, valor.fim - enderecoInicio);
+        // A file is passed by its address: its value load is dropped where
+        // the argument's code now stands.
+        if (ehTextOuFile(argumento))
+            semantico->truncarCodigo(destino + (faixaEndereco(argumento).fim - valor.inicio));
+        if (argumento.quantidadeFormatos == 0)
+            semantico->emitirEscrita(argumento, posicao, tipoArquivo);
+        else if (argumento.quantidadeFormatos == 1)
+            semantico->emitirEscritaFormatada(argumento, tipoArquivo);
+        else
+            semantico->emitirEscritaFormatadaReal(tipoArquivo);
+    }
+}
+
+std::string mensagemSemArgumentos(const std::string& nome) {
+    return " => " + nome + deUtf8(" recebe ao menos uma expressão !");
+}
+
+}  // namespace
+
+bool ehTextOuFile(const ExpressaoVO& argumento) { return argumento.ehText() || argumento.ehFile(); }
+
+void ReadCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
+                                     ExpressaoVO*, int32_t enderecoInicio) {
+    analisarArgumentosRead(semantico, argumentos, enderecoInicio);
+    if (argumentos.empty()) semantico->erro(mensagemSemArgumentos(nome()));
+    // What remains of the file address: a typed file's always, a text file's
+    // when no target consumed it.
+    if (argumentos[0].ehFile() || (argumentos.size() == 1 && argumentos[0].ehText()))
+        semantico->getGeradorCodigo()->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
+}
+
+void ReadLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
+                                       bool, ExpressaoVO*, int32_t enderecoInicio) {
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    if (argumentos.empty()) {
+        gerador->emitirComOperando(CodigoInstrucao::READKEY, 0);
+        return;
+    }
+    analisarArgumentosRead(semantico, argumentos, enderecoInicio);
+    // The last read of the call ends the line. Only an instruction of this
+    // call counts: a typed file alone emits none, and the instruction before
+    // the call must keep its operand.
+    const int32_t ultima = gerador->getInicioUltimaInstrucao();
+    if (ultima >= enderecoInicio && ultima < gerador->getEnderecoAtual()) {
+        const int32_t codigo = gerador->getPalavra(ultima);
+        if (codigo == paraPalavra(CodigoInstrucao::READSTR) || codigo == paraPalavra(CodigoInstrucao::READARQ) ||
+            codigo == paraPalavra(CodigoInstrucao::READARQSTR))
+            gerador->alterarPalavra(ultima + 2, 1);
+    }
+    if (argumentos.size() == 1 && argumentos[0].ehText())
+        gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, 9, 1);
+    if (argumentos[0].ehFile()) gerador->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
+    gerador->emitir(CodigoInstrucao::EOFREAD);
+}
+
+void WriteCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
+                                      ExpressaoVO*, int32_t enderecoInicio) {
+    if (argumentos.empty()) semantico->erro(mensagemSemArgumentos(nome()));
+    analisarArgumentosWrite(semantico, argumentos, enderecoInicio);
+    if (ehTextOuFile(argumentos[0])) semantico->getGeradorCodigo()->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
+}
+
+void WriteLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
+                                        bool, ExpressaoVO*, int32_t enderecoInicio) {
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    analisarArgumentosWrite(semantico, argumentos, enderecoInicio);
+    if (argumentos.empty() || !ehTextOuFile(argumentos[0])) {
+        gerador->emitirComOperando(CodigoInstrucao::WRITE, 5);
+        return;
+    }
+    if (argumentos[0].ehFile())
+        semantico->erro(deUtf8(" => O comando writeln não pode ser usado para escrita em arquivos binários!"));
+    gerador->emitirComOperando(CodigoInstrucao::WRITEARQ, 5);
+    gerador->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
+}
+
+void ReadKeyCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool valorEsperado,
+                                        bool, ExpressaoVO* resultado, int32_t) {
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::READKEY, valorEsperado ? 1 : 0);
+    if (valorEsperado) resultado->tipo = new TipoChar;
+}
+
+}  // namespace tabulix

@@ -1,0 +1,61 @@
+// The base of the predefined identifiers: the default placement of the
+// arguments' code and the helpers the commands' messages share.
+#include "builtins/IdentificadorCommand.h"
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/Conversoes.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/SemanticoHelper.h"
+#include "compiler/Tipo.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tabulix {
+
+IdentificadorCommand::IdentificadorCommand(std::string nome, std::string unidade)
+    : nomeRegistrado(std::move(nome)), nomeUnidade(std::move(unidade)) {}
+
+void IdentificadorCommand::geraCodigoArgumentos(SemanticoHelper* semantico, ArgumentosChamada argumentos,
+                                                int32_t enderecoInicio) {
+    // Everything from the start of the use is lifted out with its calls and
+    // appended again argument by argument: a by-reference argument, cut back
+    // to its address code by the call check, leaves its value load behind.
+    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    for (const ExpressaoVO& argumento : argumentos) {
+        const FaixaCodigo faixa = faixaValor(argumento);
+        semantico->emitirTrecho(trecho, faixa.inicio - enderecoInicio, faixa.fim - enderecoInicio);
+    }
+}
+
+std::string ordinalArgumento(int32_t posicao) {
+    static const std::array<const char*, 6> ordinais = {"primeiro", "segundo", "terceiro",
+                                                        "quarto",   "quinto",  "sexto"};
+    if (posicao >= 1 && posicao <= static_cast<int32_t>(ordinais.size())) return ordinais[posicao - 1];
+    return inteiroParaTexto(posicao);
+}
+
+std::string mensagemTipoArgumento(int32_t posicao, const std::string& nome, std::string_view tipoEsperado) {
+    return deUtf8(" => O ") + ordinalArgumento(posicao) + deUtf8(" argumento da função '") + nome +
+           deUtf8("' deve ter o tipo ") + deUtf8(tipoEsperado) + "!";
+}
+
+void descartarValor(SemanticoHelper* semantico, const Tipo* tipo) {
+    if (!tipo || ehTipoVazio(tipo) || ehTipoConjunto(tipo)) return;
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    const int32_t celulas = tipo->quantidadePosicoes();
+    if (ehTipoString(tipo)) gerador->emitirComOperando(CodigoInstrucao::FIXPARSTR, celulas);
+    gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, celulas);
+}
+
+FaixaCodigo faixaValor(const ExpressaoVO& argumento) {
+    return {argumento.inicioCodigo, std::max(argumento.inicioCodigo, argumento.fimCodigo)};
+}
+
+FaixaCodigo faixaEndereco(const ExpressaoVO& argumento) {
+    const FaixaCodigo valor = faixaValor(argumento);
+    return {valor.inicio, std::clamp(argumento.ultimaInstrucao, valor.inicio, valor.fim)};
+}
+
+}  // namespace tabulix

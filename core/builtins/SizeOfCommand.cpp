@@ -1,0 +1,42 @@
+// sizeOf: CONST with 4 x the cells of the argument's type.
+#include "builtins/SizeOfCommand.h"
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/SemanticoHelper.h"
+#include "compiler/Tipo.h"
+
+#include <cstdint>
+
+namespace tabulix {
+
+namespace {
+
+// One machine cell is a 32-bit word.
+constexpr int64_t BYTES_POR_CELULA = 4;
+
+}  // namespace
+
+void SizeOfCommand::geraCodigoArgumentos(SemanticoHelper* semantico, ArgumentosChamada, int32_t enderecoInicio) {
+    semantico->truncarCodigo(enderecoInicio);
+}
+
+void SizeOfCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
+                                       bool, ExpressaoVO* resultado, int32_t) {
+    const ExpressaoVO& argumento = argumentos.at(0);
+    if (argumento.tipo == nullptr)
+        semantico->erro(deUtf8(" => O argumento da função ") + nome() + deUtf8(" deve ter um tipo!"));
+    // A type may be declared larger than any value the machine holds: its
+    // size in bytes must still be an integer.
+    const int64_t bytes = BYTES_POR_CELULA * argumento.tipo->quantidadePosicoes();
+    if (bytes > INT32_MAX)
+        semantico->erro(deUtf8(" => O tamanho do tipo ") + argumento.tipo->nome() +
+                        deUtf8(" não cabe no resultado da função ") + nome() + "!");
+    const auto tamanho = static_cast<int32_t>(bytes);
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CONST, tamanho);
+    resultado->tipo = new TipoInteger;
+    resultado->setValorInteiro(tamanho);
+}
+
+}  // namespace tabulix

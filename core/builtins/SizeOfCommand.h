@@ -1,0 +1,23 @@
+// sizeOf: the machine size of its argument's type, 4 bytes per machine cell,
+// always a compile-time constant.
+//
+// The argument is never evaluated: its code is taken out of the buffer, so
+// that sizeOf(x) + y, which is not constant as a whole, does not leave x's
+// value beneath the result on the machine stack.
+#pragma once
+
+#include "builtins/IdentificadorCommand.h"
+
+namespace tabulix {
+
+class SizeOfCommand : public FunctionCommand {
+public:
+    SizeOfCommand() : FunctionCommand("sizeOf", UNIDADE_SISTEMA, 1) {}
+    // Removes the argument's code (with the calls recorded in it).
+    void geraCodigoArgumentos(SemanticoHelper* semantico, ArgumentosChamada argumentos,
+                              int32_t enderecoInicio) override;
+    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
+                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,362 @@
+// AnalisadorSemantico: the compiler's second pass. It replays the parse record
+// (DadosAnaliseSintatica), checks declarations, statements and expressions
+// against the symbol table and the type model, and appends machine words to
+// the code buffer as it goes. There is no syntax tree: each routine below
+// stands for one nonterminal of the grammar (Gramatica.h) and reads that
+// nonterminal's production number and token values from the record in the
+// order in which the parser recorded them.
+//
+// Conventions of every routine:
+// - A nonterminal with several alternatives begins by popping its production
+//   number and branches on it; the four with one alternative (ComandoComposto,
+//   CabecalhoFuncao, CabecalhoProcedimento, Variavel) pop none.
+// - Token values are popped in source order; every token popped sets the
+//   line of the errors raised afterwards.
+// - Left-recursive lists (statements, declarations, identifiers...) are
+//   popped with SemanticoHelper::desempilharListaEsquerda and their elements
+//   handled in a loop, never with one nested call per element, so a block of
+//   100,000 statements does not deepen the C++ stack. Left-recursive operator
+//   chains (productions 118, 120, 122) must be walked the same way.
+// - A routine that analyses an expression only for its constant value cuts
+//   its code off again with SemanticoHelper::truncarCodigo.
+// - Errors go through SemanticoHelper::erro, which throws ExecaoSemantico;
+//   the operations of the first group below catch it and keep the message
+//   and line. There is no recovery.
+//
+// One object analyses one compilation: every used unit (the four unit
+// stages) and then the main source (analisa). The routines are implemented
+// by concern: program and unit structure in AnalisadorSemantico.cpp,
+// declarations in AnalisadorSemanticoDeclaracoes.cpp, statements in
+// AnalisadorSemanticoComandos.cpp and expressions in
+// AnalisadorSemanticoExpressoes.cpp.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/ExpressaoVO.h"
+#include "compiler/SemanticoHelper.h"
+
+namespace tabulix {
+
+class DadosAnaliseSintatica;
+class EntradaTabelaSimbolos;
+class GeradorCodigoCompilado;
+class RotulosBloco;
+class TabelaSimbolos;
+class Tipo;
+class TipoFuncao;
+struct IntervaloIndexacao;
+
+// What the first stage of a unit's analysis hands to the later ones.
+struct DadosAnaliseSemanticaInterfaceUnit {
+    std::string nome;  // the unit name after UNIT, as its entry holds it (upper case)
+    bool possuiBlocoInicializacao = false;  // the unit ends with a compound statement
+    int32_t proximoEndereco = 0;            // next free global offset after the interface
+    EntradaTabelaSimbolos* simbolo = nullptr;           // owner of the interface declarations
+    std::vector<EntradaTabelaSimbolos*> usos;           // the interface uses clause
+    std::vector<int32_t> codigoInicializacao;           // initialisation words so far
+    DadosAnaliseSintatica* dados = nullptr;             // the unit's parse record, read on by stage 4
+};
+
+class AnalisadorSemantico {
+public:
+    AnalisadorSemantico();
+    ~AnalisadorSemantico();
+    AnalisadorSemantico(const AnalisadorSemantico&) = delete;
+    AnalisadorSemantico& operator=(const AnalisadorSemantico&) = delete;
+
+    // --- operations of the compile driver; each catches its own errors
+
+    // Analyses the main source of the compilation (a program, or a unit
+    // with its four stages). `donos` are the used units' entries whose
+    // interface declarations are visible.
+    void analisa(TabelaSimbolos* tabela, DadosAnaliseSintatica* dados, std::vector<EntradaTabelaSimbolos*> donos,
+                 GeradorCodigoCompilado* gerador, bool principal);
+    // Stage 1 of a unit: its heading and interface uses clause.
+    DadosAnaliseSemanticaInterfaceUnit analisaCabecalhoUnidade(TabelaSimbolos* tabela, DadosAnaliseSintatica* dados,
+                                                               std::vector<EntradaTabelaSimbolos*> donos,
+                                                               GeradorCodigoCompilado* gerador);
+    // Stage 2: the interface declarations.
+    void analisaInterfaceUnidade(DadosAnaliseSemanticaInterfaceUnit* unidade, TabelaSimbolos* tabela,
+                                 DadosAnaliseSintatica* dados, std::vector<EntradaTabelaSimbolos*> donos,
+                                 GeradorCodigoCompilado* gerador);
+    // Stage 3: the implementation uses clause.
+    std::vector<EntradaTabelaSimbolos*> analisaUsesImplementacao(TabelaSimbolos* tabela, DadosAnaliseSintatica* dados,
+                                                                 std::vector<EntradaTabelaSimbolos*> donos,
+                                                                 GeradorCodigoCompilado* gerador);
+    // Stage 4: the implementation and the initialisation block.
+    void analisaImplementacaoUnidade(DadosAnaliseSemanticaInterfaceUnit unidade,
+                                     std::vector<EntradaTabelaSimbolos*> donos,
+                                     std::vector<EntradaTabelaSimbolos*> usosImplementacao, TabelaSimbolos* tabela,
+                                     DadosAnaliseSintatica* dados, GeradorCodigoCompilado* gerador);
+    // End of the compilation: writes the targets of the recorded calls, then
+    // reports a FORWARD or interface heading that got no body.
+    void verificaImplementacoes();
+
+    bool possuiErro() const { return !mensagemErro.empty(); }
+    std::string getMensagemErro() const { return mensagemErro; }
+    int32_t getLinhaErro() const { return linhaErro; }
+    // The name in the heading of the unit analysed last; empty at first.
+    std::string getNomeUnidade() const { return nomeUnidade; }
+    int32_t getCelulasGlobais() const { return celulasGlobais; }
+    SemanticoHelper& getAuxiliar() { return auxiliar; }
+
+    // --- program and unit structure (AnalisadorSemantico.cpp)
+
+    void analisaPrograma();
+    void analisaCabecalhoPrograma();
+    std::vector<EntradaTabelaSimbolos*> analisaClausulaUses();
+
+    // --- declarations (AnalisadorSemanticoDeclaracoes.cpp)
+    // `proximoEndereco` is the block's counter of frame offsets, and
+    // `codigoInicializacao` the block's list of initialisation words, which
+    // the block emits before its statements.
+
+    void analisaDeclaracoes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao,
+                            RotulosBloco& rotulos);
+    void analisaSecaoDeclaracoes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+    void analisaDeclaracoesInterface(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+    // The names of a list, in source order; declared in the current scope
+    // unless either flag is set.
+    std::vector<EntradaTabelaSimbolos*> analisaListaIdentificadores(bool naoDeclarar, bool ehCampoRegistro);
+
+    // labels and constants
+    void analisaDeclaracaoLabel(RotulosBloco& rotulos);
+    std::string analisaRotulo();
+    void analisaListaDeclaracoesConstantes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+    void analisaDeclaracaoConstante(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+
+    // typed constants and initial values
+    void avaliaConstante(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
+                         std::vector<int32_t>& codigoInicializacao);
+    std::vector<ExpressaoVO> analisaConstanteArray(Tipo* tipo, const std::vector<int32_t>& deslocamentos,
+                                                   std::vector<int32_t>& codigoInicializacao);
+    std::vector<ExpressaoVO> analisaListaConstantesRegistro(const std::vector<int32_t>& deslocamentos,
+                                                            Tipo* tipoRegistro,
+                                                            std::vector<int32_t>& codigoInicializacao);
+    int32_t analisaCamposConstanteRegistro(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
+                                           std::vector<int32_t>& codigoInicializacao);
+
+    // types
+    void analisaDeclaracaoTipos();
+    Tipo* analisaDefinicaoTipo();
+    Tipo* analisaIdentificadorTipo();
+    std::vector<IntervaloIndexacao> analisaTipoIntervalo();
+    std::vector<EntradaTabelaSimbolos*> analisaCamposRegistro();
+    std::vector<EntradaTabelaSimbolos*> analisaListaCamposRegistro();
+
+    // variables and subprograms
+    void analisaListaDeclaracoesVariaveis(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+    void analisaDeclaracaoVariaveis(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+    void analisaDeclaracaoFuncao();
+    void analisaDeclaracaoProcedimento();
+    EntradaTabelaSimbolos* analisaCabecalhoFuncao(bool semCorpo);
+    EntradaTabelaSimbolos* analisaCabecalhoProcedimento(bool semCorpo);
+    std::vector<EntradaTabelaSimbolos*> analisaParametrosFormais(bool naoDeclarar);
+    std::vector<EntradaTabelaSimbolos*> analisaListaGruposParametros(bool naoDeclarar);
+    std::vector<EntradaTabelaSimbolos*> analisaGrupoParametros(bool naoDeclarar);
+
+    // --- statements (AnalisadorSemanticoComandos.cpp)
+    // `dentroDeLaco`: the statement lies in the body of a WHILE, REPEAT or
+    // FOR of the same subprogram. `rotulos`: the labels of the block.
+
+    void analisaComandoComposto(bool dentroDeLaco, RotulosBloco& rotulos);
+    void analisaListaComandos(bool dentroDeLaco, RotulosBloco& rotulos);
+    void analisaComando(bool dentroDeLaco, RotulosBloco& rotulos);
+    // Productions 89 and 90: a procedure statement naming `nome`.
+    void analisaChamadaProcedimento(EntradaTabelaSimbolos* nome, bool temArgumentos, bool dentroDeLaco);
+    // CASE: each returns the number of label tests it analysed.
+    int32_t analisaAlternativasCase(bool dentroDeLaco, Tipo* tipoSeletor, RotulosBloco& rotulos);
+    int32_t analisaListaAlternativasCase(bool dentroDeLaco, Tipo* tipoSeletor, RotulosBloco& rotulos);
+    int32_t analisaListaRotulosCase(Tipo* tipoSeletor, std::vector<int32_t>& posicoesDo);
+    void analisaRotuloCase(Tipo* tipoSeletor, std::vector<int32_t>& posicoesDo);
+    void analisaListaVariaveisWith();
+
+    // --- expressions (AnalisadorSemanticoExpressoes.cpp)
+    // `operando`: a subprogram name stands for the subprogram itself (the
+    // value for a procedural variable or parameter), not for a call.
+
+    ExpressaoVO analisaExpressaoRelacional(bool operando);
+    ExpressaoVO analisaExpressaoSimples(bool operando);
+    ExpressaoVO analisaTermo(bool operando);
+    ExpressaoVO analisaFator(bool operando);
+    ExpressaoVO analisaIdentificadorExpressao(bool marcarLinha);
+    ExpressaoVO analisaVariavel(ExpressaoVO atual, bool aposDesreferencia, int32_t indices);
+    std::vector<ExpressaoVO> analisaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
+    std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
+    ExpressaoVO analisaFormatoEscrita(bool operando);
+    std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray);
+    std::vector<ExpressaoVO> analisaConstrutorConjunto();
+    std::vector<ExpressaoVO> analisaConjunto();
+
+    // What the code of a name and its selectors leaves besides its value
+    // object (AnalisadorSemanticoVariaveis.cpp); the last identifier
+    // analysed (analisaIdentificadorExpressao) is kept in getUltimoAcesso.
+    struct AcessoVariavel {
+        // The code pushes the address of memory of the program: a variable,
+        // parameter, field or element, or what a pointer points to.
+        bool enderecavel = false;
+        // The code pushes an address inside a value lying on the machine
+        // stack under it (a function's result, or a named string constant
+        // laid out there to be indexed), of this many cells; 0 for none.
+        // Loading through it drops those cells; it cannot be stored through.
+        int32_t celulasTemporario = 0;
+        // The function (or constant) whose value that is, for messages.
+        EntradaTabelaSimbolos* origemTemporario = nullptr;
+        // Selectors follow the name.
+        bool possuiSeletores = false;
+        // The name has no declaration of the program's own in a visible
+        // scope and is a predefined function or constant.
+        bool nomePredefinido = false;
+        // A predefined function with parameters still waiting for its arguments.
+        bool predefinidoPendente = false;
+        // A named string constant was laid out on the stack to be indexed.
+        bool constanteMaterializada = false;
+    };
+    const AcessoVariavel& getUltimoAcesso() const { return ultimoAcesso; }
+
+    // Line of the last LINHA emitted at statement level, and the one the
+    // analysis of an assignment target keeps for its own LINHA; a LINHA is
+    // not repeated for the line its memory holds. Both start afresh with each
+    // source analysed (analisaPrograma, stage 4), so the code of a source never
+    // depends on what was compiled before it.
+    int32_t ultimaLinhaComando = 0;
+    int32_t ultimaLinhaIdentificador = 0;
+
+    // Numbers the enumeration types ("ENUMERACAO" + n) over the whole run of
+    // the program; never reset.
+    static inline int32_t contadorEnumeracoes = 0;
+
+private:
+    // Runs one operation of the driver, keeping a semantic error's message
+    // and line instead of letting it out.
+    template <typename Operacao>
+    void capturandoErros(Operacao&& operacao);
+
+    // The four stages without their own catch, for `analisa` on a unit.
+    DadosAnaliseSemanticaInterfaceUnit cabecalhoUnidade(TabelaSimbolos* tabela, DadosAnaliseSintatica* dados,
+                                                        const std::vector<EntradaTabelaSimbolos*>& donos,
+                                                        GeradorCodigoCompilado* gerador);
+    void interfaceUnidade(DadosAnaliseSemanticaInterfaceUnit* unidade, TabelaSimbolos* tabela,
+                          DadosAnaliseSintatica* dados, const std::vector<EntradaTabelaSimbolos*>& donos,
+                          GeradorCodigoCompilado* gerador);
+    std::vector<EntradaTabelaSimbolos*> usesImplementacao(TabelaSimbolos* tabela, DadosAnaliseSintatica* dados,
+                                                          const std::vector<EntradaTabelaSimbolos*>& donos,
+                                                          GeradorCodigoCompilado* gerador);
+    void implementacaoUnidade(const DadosAnaliseSemanticaInterfaceUnit& unidade,
+                              const std::vector<EntradaTabelaSimbolos*>& donos,
+                              const std::vector<EntradaTabelaSimbolos*>& usosImplementacao, TabelaSimbolos* tabela,
+                              DadosAnaliseSintatica* dados, GeradorCodigoCompilado* gerador);
+
+    // Emits PROGRAM(0, 4000, 4) when the code is still empty.
+    void emitirProgramaSeVazio();
+    // The global cells now reach `proximoEndereco`: PROGRAM's first operand
+    // follows.
+    void registrarCelulasGlobais(int32_t proximoEndereco);
+    // Emits a block's initialisation words, one word at a time.
+    void emitirCodigoInicializacao(const std::vector<int32_t>& codigoInicializacao);
+    // Emits GOTO(0) and returns the position of its operand.
+    int32_t emitirDesvioPendente();
+    // The declarations and statements of the program's block or a unit's
+    // implementation, after their GOTO (whose operand lies at posicaoDesvio):
+    // the globals, then at the GOTO's target the initialisation words and,
+    // with `possuiComandos`, the block's statements.
+    void analisaBlocoGlobal(int32_t proximoEndereco, std::vector<int32_t> codigoInicializacao, int32_t posicaoDesvio,
+                            bool possuiComandos);
+    // The subprogram body after its heading (productions 70 and 80).
+    void analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, bool ehFuncao);
+    // A FORWARD heading (productions 71 and 81).
+    void registrarSemCorpo(EntradaTabelaSimbolos* subprograma);
+
+    // --- the steps of statements and expressions (expressoes)
+
+    // Statements (AnalisadorSemanticoComandos.cpp).
+    void analisaAtribuicao();
+    void analisaComandoIf(bool comElse, bool dentroDeLaco, RotulosBloco& rotulos);
+    void analisaComandoWhile(RotulosBloco& rotulos);
+    void analisaComandoRepeat(RotulosBloco& rotulos);
+    void analisaComandoFor(RotulosBloco& rotulos);
+    void analisaComandoCase(bool comElse, bool dentroDeLaco, RotulosBloco& rotulos);
+    void analisaComandoWith(bool dentroDeLaco, RotulosBloco& rotulos);
+    // A condition of IF, WHILE or REPEAT: an expression that must be boolean.
+    void analisaCondicao();
+    // The FOR statement's initial value or limit, against its variable.
+    void verificarExpressaoFor(const ExpressaoVO& variavel, const ExpressaoVO& expressao);
+    // An assignment target (or FOR variable) must have an address to store through.
+    void verificarDestinoAtribuicao(const ExpressaoVO& destino, const AcessoVariavel& acesso);
+    // Appends a copy of the code [inicio, fim) with its calls; jumps inside
+    // the copied code are moved with it.
+    void copiarCodigo(int32_t inicio, int32_t fim);
+    // Removes the records of the WITH statements entered since the list had `tamanho` records.
+    void restaurarRegistrosWith(size_t tamanho);
+
+    // Operators (AnalisadorSemanticoExpressoes.cpp).
+    ExpressaoVO aplicarRelacional(int32_t codigo, const ExpressaoVO& esquerda, const ExpressaoVO& direita);
+    ExpressaoVO aplicarAditivo(const ExpressaoVO& esquerda, bool operando);
+    ExpressaoVO aplicarMultiplicativo(const ExpressaoVO& esquerda, bool operando);
+    ExpressaoVO aplicarLogico(const ExpressaoVO& esquerda, bool operando, CodigoInstrucao instrucao,
+                              const char* nomeOperacao, void (*dobrar)(ExpressaoVO*, ExpressaoVO, ExpressaoVO));
+    void aplicarUnario(int32_t codigo, ExpressaoVO& fator);
+    // The integer, real or set instruction for a numeric or set operand
+    // pair, with the casts of a mixed pair; the result's type, or null for
+    // any other pair.
+    Tipo* emitirAritmetica(const ExpressaoVO& esquerda, const ExpressaoVO& direita, CodigoInstrucao inteiro,
+                           CodigoInstrucao real, CodigoInstrucao conjunto);
+    void verificarElementosConjuntos(const ExpressaoVO& esquerda, const ExpressaoVO& direita);
+    // A type name where a value is wanted is an error; analisaOperando
+    // passes its argument on after that check.
+    void exigirValor(const ExpressaoVO& expressao);
+    ExpressaoVO analisaOperando(ExpressaoVO expressao);
+    // Pops a binary operator's token (its code) once its left operand is analysed.
+    int32_t desempilharOperador(const ExpressaoVO& esquerda);
+    [[noreturn]] void erroTipoOperacao(const char* nomeOperacao);
+    // Replaces the code from `inicio` on by one load of a constant result.
+    void reemitirConstante(const ExpressaoVO& expressao, int32_t inicio);
+    void emitirConjuntoConstante(const ValorConjunto& intervalos);
+    void emitirCadeiaConstante(const std::string& texto);
+
+    // Factors (AnalisadorSemanticoExpressoes.cpp).
+    ExpressaoVO analisaFatorSimples(int32_t producao, bool operando);
+    ExpressaoVO analisaFatorVariavel(bool operando, bool arroba);
+    ExpressaoVO analisaFatorConjunto();
+    void emitirConstanteNomeada(ExpressaoVO& expressao);
+
+    // Names and selectors (AnalisadorSemanticoVariaveis.cpp).
+    enum class CargaValor { Palavras, Cadeia, Conjunto };
+    ExpressaoVO concluirAcesso(ExpressaoVO expressao, AcessoVariavel acesso);
+    ExpressaoVO percorrerSeletores(ExpressaoVO atual, AcessoVariavel& acesso, int32_t indices);
+    ExpressaoVO analisaChamadaSeletor(ExpressaoVO atual, AcessoVariavel& acesso, bool primeiroSeletor);
+    void prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso);
+    void enderecarTemporario(Tipo* tipo, EntradaTabelaSimbolos* origem, AcessoVariavel& acesso);
+    void exigirEndereco(const ExpressaoVO& atual, const AcessoVariavel& acesso);
+    // Loads the value at the address on top of the stack (dropping a
+    // temporary value it points into).
+    void emitirCarga(int32_t celulas, CargaValor carga, AcessoVariavel& acesso);
+    void emitirCargaValor(Tipo* tipo, AcessoVariavel& acesso);
+    void converterArgumento(ExpressaoVO& argumento, Tipo* parametro);
+
+    AcessoVariavel ultimoAcesso;
+    // The last value load of a factor read a part of a temporary value.
+    bool ultimaCargaDeTemporario = false;
+    // The intervals of the named set constants (their value text is "SET").
+    std::unordered_map<const EntradaTabelaSimbolos*, ValorConjunto> conjuntosConstantes;
+
+    TabelaSimbolos* tabela = nullptr;
+    SemanticoHelper auxiliar;
+    GeradorCodigoCompilado* gerador = nullptr;
+    int32_t linhaErro = 0;
+    std::string mensagemErro;
+    // Global cells of the whole compilation so far, over all units and the program.
+    int32_t celulasGlobais = 0;
+    std::string nomeUnidade;
+    // Entries of the parameters of procedural types, which are not declared
+    // anywhere; they live for the analysis.
+    std::vector<std::unique_ptr<EntradaTabelaSimbolos>> entradasAvulsas;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,540 @@
+// The semantic walker's declarations: the dispatch of a declaration part,
+// identifier lists, LABEL declarations, CONST sections, TYPE sections and the
+// types written anywhere, VAR sections, and function and procedure
+// declarations with their parameters and the entry and exit code of their
+// bodies:
+//
+//   NOME_FUNCAO(name)  FUNCTION(frame cells, 1000)  GOTO(L)
+//   the nested subprograms
+//   L: the initialisation words; the statements; LINHA(line)
+//   ENDFUNC(parameter cells, result cells, result form) or ENDPROC(parameter cells)
+//
+// A subprogram's frame holds its parameters at negative offsets, its link
+// words at 0..2, then its result and its locals from offset 3.
+#include "compiler/AnalisadorSemantico.h"
+
+#include <memory>
+
+#include "compiler/Conversoes.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/RotuloInstrucaoLabel.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
+#include "compiler/Token.h"
+
+namespace tabulix {
+
+namespace {
+
+// Offsets 0, 1 and 2 of every frame hold its link words.
+constexpr int32_t PRIMEIRO_DESLOCAMENTO = 3;
+
+// FUNCTION's second operand, which the machine does not read.
+constexpr int32_t SEGUNDO_OPERANDO_FUNCTION = 1000;
+
+// A string holds at most 255 characters.
+constexpr int32_t MAXIMO_CARACTERES_STRING = 255;
+
+// ENDFUNC's third operand: how the result cells at frame offset 3 go onto
+// the caller's stack. A string and a set are stored as variables (a length
+// and characters, a handle of the set store) but every expression leaves
+// them on the stack in their stack layout, and so must a call.
+constexpr int32_t RESULTADO_CELULAS = 0;   // the cells as they are
+constexpr int32_t RESULTADO_CADEIA = 1;    // the string, in stack layout
+constexpr int32_t RESULTADO_CONJUNTO = 2;  // the set the handle names, in stack layout
+
+int32_t formaResultado(const Tipo* retorno) {
+    if (ehTipoString(retorno)) return RESULTADO_CADEIA;
+    if (ehTipoConjunto(retorno)) return RESULTADO_CONJUNTO;
+    return RESULTADO_CELULAS;
+}
+
+// The placeholder a type refers to: the type itself, or the first one met
+// going down its element types.
+TipoDefinido* placeholderDe(Tipo* tipo) {
+    while (tipo && !ehTipoDefinido(tipo)) {
+        TipoDecorador* decorador = comoTipoDecorador(tipo);
+        tipo = decorador ? decorador->tipoElemento() : nullptr;
+    }
+    return comoTipoDefinido(tipo);
+}
+
+}  // namespace
+
+// --- the declaration part
+
+void AnalisadorSemantico::analisaDeclaracoes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao,
+                                             RotulosBloco& rotulos) {
+    // 9-12: Declaracoes followed by one more item; 13: empty.
+    for (int32_t producao : auxiliar.desempilharListaEsquerda({9, 10, 11, 12})) {
+        switch (producao) {
+            case 9: analisaSecaoDeclaracoes(proximoEndereco, codigoInicializacao); break;
+            case 10: analisaDeclaracaoFuncao(); break;
+            case 11: analisaDeclaracaoProcedimento(); break;
+            case 12: analisaDeclaracaoLabel(rotulos); break;
+            default: break;
+        }
+    }
+}
+
+void AnalisadorSemantico::analisaSecaoDeclaracoes(int32_t& proximoEndereco,
+                                                  std::vector<int32_t>& codigoInicializacao) {
+    switch (auxiliar.desempilharProducao()) {
+        case 14:  // CONST ListaDeclaracoesConstantes
+            analisaListaDeclaracoesConstantes(proximoEndereco, codigoInicializacao);
+            break;
+        case 15:  // TYPE DeclaracaoTipos
+            analisaDeclaracaoTipos();
+            auxiliar.resolverDeclaracoesPosterioresTipo();
+            break;
+        case 16:  // VAR ListaDeclaracoesVariaveis
+            analisaListaDeclaracoesVariaveis(proximoEndereco, codigoInicializacao);
+            break;
+        default: break;
+    }
+}
+
+void AnalisadorSemantico::analisaDeclaracoesInterface(int32_t& proximoEndereco,
+                                                      std::vector<int32_t>& codigoInicializacao) {
+    // 17-19: DeclaracoesInterface followed by one more item; 20: empty. A
+    // heading in an interface waits for its body in the implementation.
+    for (int32_t producao : auxiliar.desempilharListaEsquerda({17, 18, 19})) {
+        switch (producao) {
+            case 17: analisaSecaoDeclaracoes(proximoEndereco, codigoInicializacao); break;
+            case 18:
+                registrarSemCorpo(analisaCabecalhoFuncao(true));
+                auxiliar.fecharNivel();
+                break;
+            case 19:
+                registrarSemCorpo(analisaCabecalhoProcedimento(true));
+                auxiliar.fecharNivel();
+                break;
+            default: break;
+        }
+    }
+}
+
+std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaIdentificadores(bool naoDeclarar,
+                                                                                   bool ehCampoRegistro) {
+    // 29: ListaIdentificadores ',' IDENT; 30: IDENT.
+    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({29});
+    std::vector<EntradaTabelaSimbolos*> entradas;
+    entradas.reserve(producoes.size());
+    for (size_t i = 0; i < producoes.size(); ++i) {
+        EntradaTabelaSimbolos* entrada = auxiliar.desempilharSimbolo();
+        if (!naoDeclarar && !ehCampoRegistro) entrada = auxiliar.declararIdentificador(entrada);
+        entradas.push_back(entrada);
+    }
+    return entradas;
+}
+
+// --- labels and constants: AnalisadorSemanticoConstantes.cpp
+
+// --- types
+
+void AnalisadorSemantico::analisaDeclaracaoTipos() {
+    // 48: DeclaracaoTipos ListaIdentificadores RELACIONAL DefinicaoTipo ';'
+    // 49: ListaIdentificadores RELACIONAL DefinicaoTipo ';'
+    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({48});
+    for (size_t i = 0; i < producoes.size(); ++i) {
+        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+        // While pending, a use of the name inside its own definition is a
+        // placeholder: a record may point to its own type.
+        for (EntradaTabelaSimbolos* nome : nomes) nome->pendente = true;
+        auxiliar.desempilharLinha();  // whichever operator stands for '='
+        Tipo* tipo = analisaDefinicaoTipo();
+        for (EntradaTabelaSimbolos* nome : nomes) {
+            nome->tipo = tipo;
+            nome->nomeTipo = true;
+            nome->pendente = false;
+        }
+        if (!tipo || !tipo->ehIncompleto()) continue;
+        for (EntradaTabelaSimbolos* nome : nomes) {
+            nome->pendente = true;
+            if (!auxiliar.ehTipoPonteiroIndireto(tipo))
+                auxiliar.erro(deUtf8(" => A definição do tipo ") + tipo->nome() + deUtf8(" está incompleta !"));
+            TipoDefinido* placeholder = placeholderDe(tipo);
+            if (!placeholder) continue;
+            auxiliar.declaracoesPosterioresTipo.push_back({nome, placeholder->getEntrada(), auxiliar.getLinhaAtual()});
+        }
+    }
+}
+
+Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
+    const int32_t producao = auxiliar.desempilharProducao();
+    switch (producao) {
+        case 50:  // IdentificadorTipo
+            return analisaIdentificadorTipo();
+        case 51:  // '^' IdentificadorTipo
+            return new TipoPonteiro(analisaIdentificadorTipo());
+        case 52: {  // ARRAY '[' IntervalosIndice ']' OF DefinicaoTipo: the first dimension outermost
+            const std::vector<IntervaloIndexacao> dimensoes = analisaTipoIntervalo();
+            Tipo* tipo = analisaDefinicaoTipo();
+            for (auto d = dimensoes.rbegin(); d != dimensoes.rend(); ++d)
+                tipo = new TipoArray(tipo, d->inferior, d->superior, d->tipoIndice);
+            if (tamanhoExcedeLimite(tipo)) auxiliar.erro(deUtf8(MENSAGEM_TIPO_GRANDE_DEMAIS));
+            return tipo;
+        }
+        case 53: {  // RECORD CamposRegistro END: each field's offset follows the fields before it
+            const std::vector<EntradaTabelaSimbolos*> campos = analisaCamposRegistro();
+            int64_t deslocamento = 0;
+            for (EntradaTabelaSimbolos* campo : campos) {
+                if (deslocamento > LIMITE_TAMANHO_TIPO) auxiliar.erro(deUtf8(MENSAGEM_TIPO_GRANDE_DEMAIS));
+                campo->endereco = static_cast<int32_t>(deslocamento);
+                deslocamento += campo->tipo ? campo->tipo->quantidadePosicoes() : 0;
+            }
+            auto* tipo = new TipoRegistro(campos);
+            if (deslocamento > LIMITE_TAMANHO_TIPO || tamanhoExcedeLimite(tipo))
+                auxiliar.erro(deUtf8(MENSAGEM_TIPO_GRANDE_DEMAIS));
+            return tipo;
+        }
+        case 54: {  // '(' ListaIdentificadores ')': an enumeration
+            const int32_t numero = ++contadorEnumeracoes;
+            EntradaTabelaSimbolos* marca = tabela->obterEntrada("ENUMERACAO" + inteiroParaTexto(numero));
+            marca->escopo = auxiliar.donoAtual();
+            const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+            auto* tipo = new TipoEnumerado(marca, nomes);
+            const int32_t quantidade = static_cast<int32_t>(nomes.size());
+            for (int32_t i = quantidade - 1; i >= 0; --i) {
+                EntradaTabelaSimbolos* constante = nomes[static_cast<size_t>(i)];
+                constante->tipo = tipo;
+                constante->escopo = auxiliar.donoAtual();
+                constante->constante = true;
+                constante->valor = inteiroParaTexto(i);
+                constante->quantidadeConstantes = quantidade;
+                constante->endereco = numero;
+            }
+            return tipo;
+        }
+        case 55: {  // ExpressaoSimples '..' ExpressaoSimples: a subrange
+            const int32_t inicio = gerador->getEnderecoAtual();
+            const ExpressaoVO inferior = analisaExpressaoSimples(false);
+            const ExpressaoVO superior = analisaExpressaoSimples(false);
+            auxiliar.truncarCodigo(inicio);
+            if (!inferior.ehConstante() || !superior.ehConstante()) auxiliar.erro(deUtf8(" => Constante inválida!"));
+            if (!inferior.ehCompativel(superior.tipo) ||
+                !(superior.ehInteiro() || superior.ehChar() || superior.ehEnumerado()))
+                auxiliar.erro(deUtf8(" => As constantes de um intervalo devem ter o mesmo tipo!"));
+            const int32_t a = inferior.getValorInteiro();
+            const int32_t b = superior.getValorInteiro();
+            if (a > b)
+                auxiliar.erro(deUtf8(" => O limite inferior do intervalo não pode ser maior que o limite superior!"));
+            return new TipoIntervalo(a, b, superior.tipo);
+        }
+        case 56:  // FILE OF DefinicaoTipo
+            return new TipoFile(analisaDefinicaoTipo());
+        case 57: {  // SET OF DefinicaoTipo
+            Tipo* elemento = analisaDefinicaoTipo();
+            if (!ehTipoInteiro(elemento) && !ehTipoChar(elemento) && !ehTipoEnumerado(elemento))
+                auxiliar.erro(deUtf8(" => Tipo inválido na declaração do conjunto!"));
+            return new TipoConjunto(elemento);
+        }
+        case 58:    // FUNCTION ParametrosFormais ':' IdentificadorTipo
+        case 59: {  // PROCEDURE ParametrosFormais
+            const std::vector<EntradaTabelaSimbolos*> parametros = analisaParametrosFormais(true);
+            std::vector<Tipo*> tipos;
+            std::vector<bool> referencias;
+            for (const EntradaTabelaSimbolos* parametro : parametros) {
+                tipos.push_back(parametro->tipo);
+                referencias.push_back(parametro->porReferencia);
+            }
+            Tipo* retorno = producao == 58 ? analisaIdentificadorTipo() : new TipoVazio;
+            return new TipoFuncao(tipos, referencias, retorno);
+        }
+        default: return nullptr;
+    }
+}
+
+Tipo* AnalisadorSemantico::analisaIdentificadorTipo() {
+    const int32_t producao = auxiliar.desempilharProducao();
+    if (producao == 60) {  // IDENT
+        EntradaTabelaSimbolos* nome = auxiliar.desempilharSimbolo();
+        EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracao(nome);
+        // A name not declared yet, or one whose definition is being analysed:
+        // a placeholder, resolved at the end of the TYPE section or reported
+        // at the end of the scope.
+        if (!declaracao || declaracao->pendente) return auxiliar.criarTipoDefinido(nome);
+        if (!declaracao->nomeTipo || !declaracao->tipo)
+            auxiliar.erro(deUtf8(" => O identificador '") + declaracao->nome + deUtf8("' não é um tipo definido!"));
+        return declaracao->tipo->clonar();
+    }
+    if (producao != 61 && producao != 62) return nullptr;
+
+    int32_t codigo = 0;
+    int32_t segundo = 0;
+    auxiliar.desempilharToken(codigo, segundo);  // TIPOBASICO
+    int32_t tamanho = MAXIMO_CARACTERES_STRING;
+    if (producao == 62) {  // TIPOBASICO '[' ExpressaoSimples ']'
+        const int32_t inicio = gerador->getEnderecoAtual();
+        const ExpressaoVO expressao = analisaExpressaoSimples(false);
+        auxiliar.truncarCodigo(inicio);
+        if (!expressao.ehInteiro() || !expressao.ehConstante())
+            auxiliar.erro(deUtf8(" => O tamanho da string deve ser uma constante do tipo integer!"));
+        tamanho = expressao.getValorInteiro();
+        if (tamanho < 1 || tamanho > MAXIMO_CARACTERES_STRING)
+            auxiliar.erro(deUtf8(" => Cadeias podem ter um máximo de 255 caracteres!"));
+        if (codigo != static_cast<int32_t>(CodigoTipoBasico::String))
+            auxiliar.erro(deUtf8(" => Colchetes são válidos somente para o tipo string!"));
+    }
+    switch (static_cast<CodigoTipoBasico>(codigo)) {
+        case CodigoTipoBasico::Integer: return new TipoInteger;
+        case CodigoTipoBasico::Char: return new TipoChar;
+        case CodigoTipoBasico::Boolean: return new TipoBoolean;
+        case CodigoTipoBasico::Real: return new TipoReal;
+        case CodigoTipoBasico::String: return new TipoString(tamanho);
+        case CodigoTipoBasico::Text: return new TipoText;
+        case CodigoTipoBasico::Byte: return new TipoByte;
+        case CodigoTipoBasico::ShortInt: return new TipoShortInt;
+        case CodigoTipoBasico::Word: return new TipoWord;
+        case CodigoTipoBasico::LongInt: return new TipoLongInt;
+        default: return nullptr;
+    }
+}
+
+std::vector<IntervaloIndexacao> AnalisadorSemantico::analisaTipoIntervalo() {
+    std::vector<IntervaloIndexacao> dimensoes;
+    // 63: IntervalosIndice ',' IntervalosIndice, grouped to the right: its
+    // left part is taken by one call, its right part by the next round.
+    for (;;) {
+        const int32_t producao = auxiliar.desempilharProducao();
+        if (producao == 63) {
+            for (const IntervaloIndexacao& d : analisaTipoIntervalo()) dimensoes.push_back(d);
+            continue;
+        }
+        if (producao == 64) {  // ExpressaoSimples '..' ExpressaoSimples
+            const int32_t inicio = gerador->getEnderecoAtual();
+            const ExpressaoVO inferior = analisaExpressaoSimples(false);
+            const ExpressaoVO superior = analisaExpressaoSimples(false);
+            auxiliar.truncarCodigo(inicio);
+            if (!inferior.ehConstante() || !superior.ehConstante()) auxiliar.erro(deUtf8(" => Constante inválida!"));
+            if (!inferior.ehCompativel(superior.tipo))
+                auxiliar.erro(deUtf8(" => As constantes de um intervalo devem ter o mesmo tipo!"));
+            if (!superior.ehInteiro() && !superior.ehChar() && !superior.ehBooleano() && !superior.ehEnumerado())
+                auxiliar.erro(deUtf8(" => Tipo inválido para o intervalo!"));
+            const int32_t a = inferior.getValorInteiro();
+            const int32_t b = superior.getValorInteiro();
+            if (a > b) auxiliar.erro(deUtf8(" => A primeira constante do intervalo deve ser menor que a segunda!"));
+            dimensoes.emplace_back(a, b, superior.tipo);
+        } else if (producao == 65) {  // IDENT: a subrange or enumeration type
+            EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracaoObrigatoria(auxiliar.desempilharSimbolo());
+            Tipo* tipo = declaracao->tipo;
+            if (TipoIntervalo* intervalo = comoTipoIntervalo(tipo)) {
+                dimensoes.emplace_back(intervalo->limiteInferior(), intervalo->limiteSuperior(), tipo);
+            } else if (TipoEnumerado* enumerado = comoTipoEnumerado(tipo)) {
+                dimensoes.emplace_back(0, enumerado->quantidadeConstantes() - 1, tipo);
+            } else {
+                auxiliar.erro(deUtf8(" => O identificador '") + declaracao->nome +
+                              deUtf8("' deve ter o tipo intervalo ou enumerado!"));
+            }
+        }
+        return dimensoes;
+    }
+}
+
+std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaCamposRegistro() {
+    // 66: ListaCamposRegistro ';'; 67: ListaCamposRegistro.
+    auxiliar.desempilharProducao();
+    return analisaListaCamposRegistro();
+}
+
+std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaCamposRegistro() {
+    // 68: ListaCamposRegistro ';' ListaIdentificadores ':' DefinicaoTipo
+    // 69: ListaIdentificadores ':' DefinicaoTipo
+    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({68});
+    std::vector<EntradaTabelaSimbolos*> campos;
+    for (size_t i = 0; i < producoes.size(); ++i) {
+        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, true);
+        Tipo* tipo = analisaDefinicaoTipo();
+        for (const EntradaTabelaSimbolos* nome : nomes) {
+            // A field is declared in no scope: its record type finds it by
+            // name. Its entry is a new one that shares only the name (and its
+            // table position) with the identifier: copying the identifier's
+            // entry would carry over the flags and value of whatever else the
+            // name declares (a constant, a function), and the field would be
+            // taken for that.
+            EntradaTabelaSimbolos* campo = tabela->criarEntradaAvulsa(nome->nome);
+            campo->indice = nome->indice;
+            campo->tipo = tipo;
+            campo->variavel = true;
+            campo->campo = true;
+            campo->escopo = campo;
+            campos.push_back(campo);
+            if (!tipo || !tipo->ehIncompleto()) continue;
+            if (!auxiliar.ehTipoPonteiroIndireto(tipo))
+                auxiliar.erro(deUtf8(" => A definição do tipo ") + tipo->nome() + deUtf8(" está incompleta !"));
+            if (TipoDefinido* placeholder = placeholderDe(tipo))
+                auxiliar.declaracoesPosterioresTipo.push_back({campo, placeholder->getEntrada(), auxiliar.getLinhaAtual()});
+        }
+    }
+    return campos;
+}
+
+// --- variables
+
+void AnalisadorSemantico::analisaListaDeclaracoesVariaveis(int32_t& proximoEndereco,
+                                                           std::vector<int32_t>& codigoInicializacao) {
+    // 25: ListaDeclaracoesVariaveis DeclaracaoVariaveis; 26: DeclaracaoVariaveis.
+    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({25});
+    for (size_t i = 0; i < producoes.size(); ++i) analisaDeclaracaoVariaveis(proximoEndereco, codigoInicializacao);
+}
+
+void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
+                                                     std::vector<int32_t>& codigoInicializacao) {
+    // 27: ListaIdentificadores ':' DefinicaoTipo ';'
+    // 28: the same followed by RELACIONAL ValorConstante: an initial value
+    const int32_t producao = auxiliar.desempilharProducao();
+    const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+    Tipo* tipo = analisaDefinicaoTipo();
+    std::vector<int32_t> deslocamentos;
+    deslocamentos.reserve(nomes.size());
+    for (EntradaTabelaSimbolos* nome : nomes) {
+        nome->tipo = tipo;
+        nome->variavel = true;
+        nome->endereco = auxiliar.reservarCelulas(proximoEndereco, tipo);
+        nome->linha = auxiliar.getLinhaAtual();
+        deslocamentos.push_back(nome->endereco);
+    }
+    if (producao != 28) return;
+    auxiliar.desempilharLinha();  // whichever operator stands for '='
+    avaliaConstante(deslocamentos, tipo, codigoInicializacao);
+}
+
+// --- subprograms
+
+void AnalisadorSemantico::analisaDeclaracaoFuncao() {
+    // 70: CabecalhoFuncao Declaracoes ComandoComposto ';'; 71: CabecalhoFuncao FORWARD ';'
+    if (auxiliar.desempilharProducao() == 71) {
+        registrarSemCorpo(analisaCabecalhoFuncao(true));
+        auxiliar.fecharNivel();
+        return;
+    }
+    analisaCorpoSubprograma(analisaCabecalhoFuncao(false), true);
+}
+
+void AnalisadorSemantico::analisaDeclaracaoProcedimento() {
+    // 80: CabecalhoProcedimento Declaracoes ComandoComposto ';'; 81: CabecalhoProcedimento FORWARD ';'
+    if (auxiliar.desempilharProducao() == 81) {
+        registrarSemCorpo(analisaCabecalhoProcedimento(true));
+        auxiliar.fecharNivel();
+        return;
+    }
+    analisaCorpoSubprograma(analisaCabecalhoProcedimento(false), false);
+}
+
+void AnalisadorSemantico::registrarSemCorpo(EntradaTabelaSimbolos* subprograma) {
+    subprograma->endereco = 0;
+    subprograma->pendente = true;
+    auxiliar.subprogramasSemCorpo.push_back(subprograma);
+}
+
+void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, bool ehFuncao) {
+    subprograma->endereco = gerador->getEnderecoAtual();
+    subprograma->pendente = false;
+    const int32_t linhaCabecalho = auxiliar.getLinhaAtual();
+
+    std::vector<int32_t> nome;
+    for (char c : subprograma->nome) nome.push_back(static_cast<signed char>(c));
+    gerador->emitirComOperando(CodigoInstrucao::NOME_FUNCAO, static_cast<int32_t>(nome.size()));
+    gerador->emitirCodigo(nome);
+
+    const int32_t posicaoCelulas = gerador->getEnderecoAtual() + 1;
+    gerador->emitirComDoisOperandos(CodigoInstrucao::FUNCTION, 0, SEGUNDO_OPERANDO_FUNCTION);
+    const TipoFuncao* tipo = comoTipoFuncao(subprograma->tipo);
+    Tipo* retorno = ehFuncao && tipo ? tipo->getRetorno() : nullptr;
+    int32_t proximoEndereco = PRIMEIRO_DESLOCAMENTO;
+    auxiliar.reservarCelulas(proximoEndereco, retorno);
+
+    gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
+    const int32_t posicaoDesvio = gerador->getEnderecoAtual() - 1;
+
+    // The nested subprograms' code lies between the GOTO and its target.
+    std::vector<int32_t> codigoInicializacao;
+    RotulosBloco rotulos;
+    analisaDeclaracoes(proximoEndereco, codigoInicializacao, rotulos);
+    gerador->alterarPalavra(posicaoCelulas, proximoEndereco - PRIMEIRO_DESLOCAMENTO);
+    auxiliar.verificarTiposIncompletos();
+
+    gerador->alterarPalavra(posicaoDesvio, gerador->getEnderecoAtual());
+    // A record or array passed by value brings the caller's set handles.
+    auxiliar.emitirCopiaConjuntosParametros(subprograma);
+    emitirCodigoInicializacao(codigoInicializacao);
+    analisaComandoComposto(false, rotulos);
+    auxiliar.remendarRotulos(rotulos);
+    if (ehFuncao && !subprograma->retornoAtribuido) {
+        auxiliar.setLinhaAtual(linhaCabecalho);
+        auxiliar.erro(deUtf8(" => A função ") + subprograma->nome + deUtf8(" deve retonar um valor!"));
+    }
+    // Every exit of the body goes to the exit code.
+    auxiliar.remendarTodosDesvios(gerador->getEnderecoAtual());
+    gerador->emitirComOperando(CodigoInstrucao::LINHA, auxiliar.getLinhaAtual());
+    if (ehFuncao) {
+        gerador->emitirComTresOperandos(CodigoInstrucao::ENDFUNC, subprograma->tamanhoParametros(),
+                                        retorno ? retorno->quantidadePosicoes() : 0, formaResultado(retorno));
+    } else {
+        gerador->emitirComOperando(CodigoInstrucao::ENDPROC, subprograma->tamanhoParametros());
+    }
+    auxiliar.fecharNivel();
+}
+
+EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoFuncao(bool semCorpo) {
+    // 72: FUNCTION IDENT ParametrosFormais ':' IdentificadorTipo ';'
+    EntradaTabelaSimbolos* funcao = auxiliar.declararSubprograma(semCorpo, true);
+    funcao->funcao = true;
+    return funcao;
+}
+
+EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoProcedimento(bool semCorpo) {
+    // 82: PROCEDURE IDENT ParametrosFormais ';'
+    EntradaTabelaSimbolos* procedimento = auxiliar.declararSubprograma(semCorpo, false);
+    procedimento->procedimento = true;
+    return procedimento;
+}
+
+std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaParametrosFormais(bool naoDeclarar) {
+    // 73: '(' ListaGruposParametros ')'; 74: '(' ')'; 75: none.
+    if (auxiliar.desempilharProducao() != 73) return {};
+    return analisaListaGruposParametros(naoDeclarar);
+}
+
+std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaGruposParametros(bool naoDeclarar) {
+    // 76: ListaGruposParametros ';' GrupoParametros; 77: GrupoParametros.
+    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({76});
+    std::vector<EntradaTabelaSimbolos*> parametros;
+    for (size_t i = 0; i < producoes.size(); ++i) {
+        const std::vector<EntradaTabelaSimbolos*> grupo = analisaGrupoParametros(naoDeclarar);
+        parametros.insert(parametros.end(), grupo.begin(), grupo.end());
+    }
+    return parametros;
+}
+
+std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaGrupoParametros(bool naoDeclarar) {
+    // 78: ListaIdentificadores ':' IdentificadorTipo; 79: VAR ListaIdentificadores ':' IdentificadorTipo
+    const bool porReferencia = auxiliar.desempilharProducao() == 79;
+    std::vector<EntradaTabelaSimbolos*> parametros = analisaListaIdentificadores(naoDeclarar, false);
+    // The parameters of a procedural type are not declared: they only carry
+    // their types and flags to the type. They get entries of their own, so
+    // that a declaration of the same name elsewhere keeps its type.
+    if (naoDeclarar)
+        for (EntradaTabelaSimbolos*& parametro : parametros)
+            parametro = entradasAvulsas.emplace_back(std::make_unique<EntradaTabelaSimbolos>(parametro->nome)).get();
+    Tipo* tipo = analisaIdentificadorTipo();
+    for (EntradaTabelaSimbolos* parametro : parametros) {
+        // The body of a FORWARD or interface heading declares the heading's
+        // parameters again and gets the same declarations back, typed by the
+        // heading. The calls compiled against the heading pass each one as
+        // the heading said: a body that takes it the other way (an address
+        // for a value, or a value for an address) would read the wrong thing.
+        if (!naoDeclarar && parametro->tipo && parametro->porReferencia != porReferencia) {
+            const EntradaTabelaSimbolos* subprograma = auxiliar.donoAtual();
+            auxiliar.erro(deUtf8(" => A declaração e a implementação da função ") +
+                          (subprograma ? subprograma->nome : std::string()) + deUtf8(" devem ter parâmetros iguais!"));
+        }
+        parametro->tipo = tipo;
+        parametro->variavel = true;
+        parametro->porReferencia = porReferencia;
+    }
+    return parametros;
+}
+
+}  // namespace tabulix

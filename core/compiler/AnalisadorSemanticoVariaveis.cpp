@@ -1,0 +1,409 @@
+// The semantic walker's names inside expressions and statements: an
+// identifier with its selectors (field, index list, dereference, argument
+// list), the arguments of a call, and array index lists.
+//
+// The code of a name leaves an address on the machine stack: VAR or
+// VARPARAM for a variable, FIELD for a field, the index code with INDEX and
+// CALCPOSVET for an element, VAL(1) for what a pointer points to. The factor
+// loads the value from it; an assignment stores through it; a by-reference
+// argument passes it on.
+//
+// A function's result is a value on the stack, not a variable. To select a
+// field or an element of it, the selectors address it where it lies
+// (VAR_RET_FUNCAO); a string result is first laid out as a string variable
+// (FIXPARSTR). When the selected part is loaded, the result's cells under it
+// are dropped as well:
+//
+//   result (n cells)  address of the part
+//   VAL k                  copy the part (k cells) above the result
+//   VAR_RET_FUNCAO n+k     address of the result's first cell
+//   VAR_RET_FUNCAO k+1     address of the copy
+//   ASSIGN 1               the copy's address into the result's first cell
+//   LIMPAPILHA n+k-1       only that cell is left on the stack
+//   VAL k / VALSTR / VAL_SET   the load: reads the copy, which lies above the
+//                              stack top, where nothing overwrites it first
+//
+// A pointer taken from a result (f(1)^, f(1).p^) is an address of its own and
+// leaves nothing on the stack. Such a part has no address to store through:
+// it cannot be assigned, passed by reference or pointed to with @. A named
+// string constant that is indexed is laid out on the stack the same way.
+#include "compiler/AnalisadorSemantico.h"
+
+#include <algorithm>
+
+#include "compiler/Conversoes.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/ServicosPredefinidos.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
+
+namespace tabulix {
+
+namespace {
+
+using Op = CodigoInstrucao;
+
+// A subprogram declared in the program, as opposed to a procedural variable,
+// parameter or field, which holds a subprogram's address.
+bool ehSubprogramaDeclarado(const EntradaTabelaSimbolos* entrada) {
+    return entrada && (entrada->funcao || entrada->procedimento);
+}
+
+}  // namespace
+
+// --- loads through an address
+
+void AnalisadorSemantico::emitirCarga(int32_t celulas, CargaValor carga, AcessoVariavel& acesso) {
+    const int32_t temporario = acesso.celulasTemporario;
+    if (temporario > 0) {
+        // Drop the value the address points into (see the top of this file).
+        const int32_t copia = std::max(celulas, 1);
+        gerador->emitirComOperando(Op::VAL, copia);
+        gerador->emitirComOperando(Op::VAR_RET_FUNCAO, temporario + copia);
+        gerador->emitirComOperando(Op::VAR_RET_FUNCAO, copia + 1);
+        gerador->emitirComOperando(Op::ASSIGN, 1);
+        gerador->emitirComOperando(Op::LIMPAPILHA, temporario + copia - 1);
+        acesso.celulasTemporario = 0;
+    }
+    switch (carga) {
+        case CargaValor::Palavras: gerador->emitirComOperando(Op::VAL, celulas); break;
+        case CargaValor::Cadeia: gerador->emitir(Op::VALSTR); break;
+        case CargaValor::Conjunto: gerador->emitir(Op::VAL_SET); break;
+    }
+}
+
+void AnalisadorSemantico::emitirCargaValor(Tipo* tipo, AcessoVariavel& acesso) {
+    if (ehTipoConjunto(tipo)) {
+        emitirCarga(1, CargaValor::Conjunto, acesso);  // the cell holds the set's handle
+        return;
+    }
+    const int32_t celulas = tipo ? tipo->quantidadePosicoes() : 0;
+    if (ehTipoString(tipo) || ehTipoText(tipo) || ehTipoFile(tipo)) {
+        emitirCarga(celulas, CargaValor::Cadeia, acesso);
+        return;
+    }
+    emitirCarga(celulas, CargaValor::Palavras, acesso);
+}
+
+// --- identifier operands (111: IDENT SeletoresVariavel)
+
+ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha) {
+    ExpressaoVO e;
+    AcessoVariavel acesso;
+    EntradaTabelaSimbolos* entrada = auxiliar.desempilharSimbolo();
+    if (marcarLinha) {
+        const int32_t linha = auxiliar.getLinhaAtual();
+        if (linha != ultimaLinhaIdentificador) gerador->emitirComOperando(Op::LINHA, linha);
+        ultimaLinhaIdentificador = linha;
+    }
+    const std::string& nome = entrada->nome;
+
+    // A predefined name, unless the program declares the name in a visible scope.
+    if (!auxiliar.buscarDeclaracao(entrada)) {
+        const bool constante = ServicosPredefinidos::ehConstantePredefinida(nome);
+        if (constante || ServicosPredefinidos::ehFuncaoPredefinida(nome)) {
+            acesso.nomePredefinido = true;
+            if (constante || ServicosPredefinidos::numeroParametrosComando(nome) == 0) {
+                e = auxiliar.analisaChamadaPredefinida(entrada, false, true, false);
+            } else {  // the arguments follow: the call is analysed with them
+                e.simbolo = entrada;
+                e.tipo = new TipoVazio;
+                acesso.predefinidoPendente = true;
+            }
+            return concluirAcesso(e, acesso);
+        }
+        if (ServicosPredefinidos::ehProcedimentoPredefinido(nome))
+            auxiliar.erro(deUtf8(" => O comando '") + nome +
+                          deUtf8("' não pode ser utilizado no lugar de variáveis ou expressões!"));
+    }
+
+    // A field of a record opened by an enclosing WITH, the innermost first.
+    for (const SemanticoHelper::RegistroWith& registro : auxiliar.registrosWith) {
+        const TipoRegistro* tipoRegistro = comoTipoRegistro(registro.expressao.tipo);
+        EntradaTabelaSimbolos* campo = tipoRegistro ? tipoRegistro->buscarCampo(nome) : nullptr;
+        if (!campo) continue;
+        auxiliar.emitirTrecho(registro.codigo);
+        if (registro.expressao.chamadaFuncao) {
+            const int32_t celulas = registro.expressao.getNumeroCelulas();
+            gerador->emitirComOperando(Op::VAR_RET_FUNCAO, celulas);
+            acesso.celulasTemporario = celulas;
+            acesso.origemTemporario = registro.expressao.simbolo;
+        } else {
+            acesso.enderecavel = true;
+        }
+        gerador->emitirComOperando(Op::FIELD, campo->endereco);
+        e.simbolo = campo;
+        e.tipo = campo->tipo;
+        return concluirAcesso(e, acesso);
+    }
+
+    EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracaoObrigatoria(entrada);
+    e.tipo = declaracao->tipo;
+    e.simbolo = declaracao;
+    // A constant, a subprogram or a type name: no address, no code here.
+    if (declaracao->constante || declaracao->funcao || declaracao->procedimento || declaracao->nomeTipo)
+        return concluirAcesso(e, acesso);
+    if (!declaracao->variavel)
+        auxiliar.erro(deUtf8(" => Identificador '") + nome + deUtf8("' inválido neste contexto!"));
+    gerador->emitirComDoisOperandos(declaracao->porReferencia ? Op::VARPARAM : Op::VAR,
+                                    auxiliar.nivelDeclaracao(declaracao), declaracao->endereco);
+    acesso.enderecavel = true;
+    return concluirAcesso(e, acesso);
+}
+
+ExpressaoVO AnalisadorSemantico::concluirAcesso(ExpressaoVO e, AcessoVariavel acesso) {
+    e = percorrerSeletores(std::move(e), acesso, 0);
+    ultimoAcesso = acesso;
+    return e;
+}
+
+// The selectors after an address. A pointer's value is an address like any
+// other here, so whether a dereference came last changes nothing.
+ExpressaoVO AnalisadorSemantico::analisaVariavel(ExpressaoVO atual, bool /*aposDesreferencia*/, int32_t indices) {
+    AcessoVariavel acesso;
+    acesso.enderecavel = true;
+    return percorrerSeletores(std::move(atual), acesso, indices);
+}
+
+// --- selectors (112 '.' IDENT, 113 '[' ListaExpressoes ']', 114 '^',
+// 115 '(' Argumentos ')', each followed by the rest; 116 the end)
+
+ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVariavel& acesso, int32_t indices) {
+    for (;;) {
+        const int32_t producao = auxiliar.desempilharProducao();
+        EntradaTabelaSimbolos* entrada = atual.simbolo;
+        const std::string nome = entrada ? entrada->nome : std::string();
+        const bool seletorDeEndereco = producao == 112 || producao == 113 || producao == 114;
+        const bool primeiroSeletor = !acesso.possuiSeletores;
+        if (producao != 116) acesso.possuiSeletores = true;
+
+        // A function without parameters named before a selector is called.
+        if (atual.ehFuncao() && !atual.chamadaFuncao && seletorDeEndereco) {
+            auxiliar.verificarChamadaSemArgumentos(entrada);
+            TipoFuncao* tipoFuncao = comoTipoFuncao(atual.tipo);
+            if (!ehSubprogramaDeclarado(entrada)) emitirCarga(1, CargaValor::Palavras, acesso);
+            auxiliar.emitirChamadaSubprograma(entrada, tipoFuncao);
+            atual.chamadaFuncao = true;
+            atual.tipo = tipoFuncao->getRetorno();
+            acesso.enderecavel = false;
+        }
+
+        switch (producao) {
+            case 112: {  // field
+                if (atual.ehPonteiro())
+                    auxiliar.erro(deUtf8(" => Use ^ para acessar o conteúdo do ponteiro ") + nome + " !");
+                if (atual.ehArray())
+                    auxiliar.erro(deUtf8(" => É esperada a referência a ") +
+                                  inteiroParaTexto(comoTipoArray(atual.tipo)->quantidadeDimensoes()) +
+                                  deUtf8(" dimensões do vetor ") + nome + "!");
+                if (!atual.ehRegistro())
+                    auxiliar.erro(deUtf8(" => O identificador ") + nome + deUtf8(" não denota um registro!"));
+                EntradaTabelaSimbolos* nomeCampo = auxiliar.desempilharSimbolo();
+                EntradaTabelaSimbolos* campo = comoTipoRegistro(atual.tipo)->buscarCampo(nomeCampo->nome);
+                if (!campo)
+                    auxiliar.erro(deUtf8(" => O campo '") + nomeCampo->nome + deUtf8("' não pertence ao registro '") +
+                                  nome + "'!");
+                prepararBaseSelecao(atual, acesso);
+                gerador->emitirComOperando(Op::FIELD, campo->endereco);
+                atual.simbolo = campo;
+                atual.tipo = campo->tipo;
+                atual.chamadaFuncao = false;
+                indices = 0;
+                break;
+            }
+            case 113: {  // index list
+                if (atual.ehPonteiro())
+                    auxiliar.erro(deUtf8(" => O ponteiro ") + nome + deUtf8(" deve ser referenciado com ^!"));
+                if (!atual.ehArray())
+                    auxiliar.erro(deUtf8(" => O número de dimensões para ") + nome + deUtf8(" está incorreto!"));
+                prepararBaseSelecao(atual, acesso);
+                const std::vector<ExpressaoVO> lista = analisaListaIndices(entrada, atual.tipo);
+                indices += static_cast<int32_t>(lista.size());
+                for (size_t i = 0; i < lista.size(); ++i) {
+                    if (!atual.ehArray())
+                        auxiliar.erro(deUtf8(" => O número de dimensões para ") + nome + deUtf8(" está incorreto!"));
+                    atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
+                }
+                atual.chamadaFuncao = false;
+                break;
+            }
+            case 114:  // dereference: the pointer's value is the address of what it points to
+                if (!atual.ehPonteiro())
+                    auxiliar.erro(deUtf8(" => O identificador ") + nome + deUtf8(" não denota um ponteiro!"));
+                if (!atual.chamadaFuncao) {  // a result is the pointer's value already
+                    exigirEndereco(atual, acesso);
+                    emitirCarga(1, CargaValor::Palavras, acesso);
+                }
+                atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
+                atual.chamadaFuncao = false;
+                acesso.enderecavel = true;
+                indices = 0;
+                break;
+            case 115:  // argument list
+                atual = analisaChamadaSeletor(atual, acesso, primeiroSeletor);
+                indices = 0;
+                break;
+            default: {  // 116, the end
+                if (acesso.predefinidoPendente && atual.ehVazio()) {
+                    const int32_t parametros = ServicosPredefinidos::numeroParametrosComando(nome);
+                    if (parametros == 1) auxiliar.erro(deUtf8(" => ") + nome + deUtf8(" recebe uma expressão !"));
+                    auxiliar.erro(deUtf8(" => ") + nome + " recebe " + inteiroParaTexto(parametros) +
+                                  deUtf8(" expressões !"));
+                }
+                // Index lists that selected a whole sub-array or a string.
+                if (indices != 0 && atual.ehArray())
+                    gerador->emitirComDoisOperandos(Op::CALCPOSVET, indices, atual.getNumeroCelulas());
+                return atual;
+            }
+        }
+    }
+}
+
+void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso) {
+    if (atual.chamadaFuncao) {
+        // The result lies on the stack: address it where it lies.
+        enderecarTemporario(atual.tipo, atual.simbolo, acesso);
+        return;
+    }
+    if (acesso.enderecavel || acesso.celulasTemporario > 0) return;
+    const EntradaTabelaSimbolos* entrada = atual.simbolo;
+    if (entrada && entrada->constante && atual.ehString()) {
+        // A named string constant: laid out on the stack to be indexed.
+        emitirCadeiaConstante(entrada->getValor());
+        enderecarTemporario(atual.tipo, atual.simbolo, acesso);
+        acesso.constanteMaterializada = true;
+        return;
+    }
+    exigirEndereco(atual, acesso);
+}
+
+void AnalisadorSemantico::enderecarTemporario(Tipo* tipo, EntradaTabelaSimbolos* origem, AcessoVariavel& acesso) {
+    const int32_t celulas = tipo ? tipo->quantidadePosicoes() : 0;
+    if (ehTipoString(tipo)) gerador->emitirComOperando(Op::FIXPARSTR, celulas);
+    gerador->emitirComOperando(Op::VAR_RET_FUNCAO, celulas);
+    acesso.celulasTemporario = celulas;
+    acesso.origemTemporario = origem;
+    acesso.enderecavel = false;
+}
+
+void AnalisadorSemantico::exigirEndereco(const ExpressaoVO& atual, const AcessoVariavel& acesso) {
+    if (acesso.enderecavel || acesso.celulasTemporario > 0) return;
+    // A type name, a subprogram or a constant has no memory to select from.
+    auxiliar.erro(deUtf8(" => Identificador '") + (atual.simbolo ? atual.simbolo->nome : std::string()) +
+                  deUtf8("' inválido neste contexto!"));
+}
+
+ExpressaoVO AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO atual, AcessoVariavel& acesso,
+                                                      bool primeiroSeletor) {
+    EntradaTabelaSimbolos* entrada = atual.simbolo;
+    const std::string nome = entrada ? entrada->nome : std::string();
+    const bool predefinido = acesso.nomePredefinido && primeiroSeletor;
+
+    if (predefinido && ServicosPredefinidos::ehFuncaoPredefinida(nome)) {
+        if (!acesso.predefinidoPendente || !atual.ehVazio())  // a function without parameters, called already
+            auxiliar.erro(deUtf8(" => O subprograma ") + nome + deUtf8(" não possui parâmetros!"));
+        atual = auxiliar.analisaChamadaPredefinida(entrada, true, true, false);
+        acesso.predefinidoPendente = false;
+        atual.chamadaFuncao = false;
+        return atual;
+    }
+    if (predefinido && ServicosPredefinidos::ehProcedimentoPredefinido(nome))
+        auxiliar.erro(deUtf8(" => O comando '") + nome +
+                      deUtf8("' não pode ser utilizado no lugar de variáveis ou expressões!"));
+    // Not a subprogram, or the result of a call (which is no subprogram
+    // name to call again).
+    if (predefinido || !atual.ehFuncao() || atual.chamadaFuncao) auxiliar.erro(deUtf8(" => Função inválida!"));
+
+    TipoFuncao* tipoFuncao = comoTipoFuncao(atual.tipo);
+    if (!ehSubprogramaDeclarado(entrada)) emitirCarga(1, CargaValor::Palavras, acesso);
+    const std::vector<ExpressaoVO> argumentos = analisaArgumentos(entrada, tipoFuncao);
+    auxiliar.verificarChamadaSubprograma(entrada, tipoFuncao, argumentos);
+    auxiliar.emitirChamadaSubprograma(entrada, tipoFuncao);
+    atual.tipo = tipoFuncao->getRetorno();
+    atual.chamadaFuncao = true;
+    acesso.enderecavel = false;
+    return atual;
+}
+
+// --- call arguments (134 to 137)
+
+std::vector<ExpressaoVO> AnalisadorSemantico::analisaArgumentos(EntradaTabelaSimbolos* entrada,
+                                                                TipoFuncao* assinatura) {
+    // 134: ListaArgumentos; 135: no arguments.
+    if (auxiliar.desempilharProducao() != 134) return {};
+    return analisaListaArgumentos(entrada, assinatura);
+}
+
+std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabelaSimbolos*, TipoFuncao* assinatura) {
+    // 136: ListaArgumentos ',' Argumento; 137: Argumento.
+    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({136});
+    const int32_t parametros = assinatura ? assinatura->quantidadeParametros() : 0;
+    std::vector<ExpressaoVO> argumentos;
+    argumentos.reserve(producoes.size());
+    for (size_t i = 0; i < producoes.size(); ++i) {
+        const int32_t inicio = gerador->getEnderecoAtual();
+        const int32_t posicao = static_cast<int32_t>(i);
+        Tipo* parametro = posicao < parametros ? assinatura->tipoParametro(posicao) : nullptr;
+        const bool referencia = posicao < parametros && assinatura->parametroPorReferencia(posicao);
+
+        ultimaCargaDeTemporario = false;
+        ExpressaoVO argumento = analisaFormatoEscrita(ehTipoFuncao(parametro));
+        // A type name is an argument of the predefined subprograms only (sizeOf).
+        if (assinatura) exigirValor(argumento);
+        // Width and decimals belong to write and writeln only.
+        if (assinatura && argumento.quantidadeFormatos > 0) auxiliar.erro(deUtf8("  => ':' não esperado!"));
+        if (referencia) {
+            // A part of a function's result has no address to pass on.
+            if (ultimaCargaDeTemporario)
+                auxiliar.erro(deUtf8(" => Apenas variáveis podem ser passadas por referência para um subprograma!"));
+            // The factor's value load goes: what stays is the variable's address.
+            auxiliar.descartarUltimaInstrucao();
+        } else if (parametro) {
+            converterArgumento(argumento, parametro);
+        }
+        argumento.inicioCodigo = inicio;
+        argumento.fimCodigo = gerador->getEnderecoAtual();
+        argumento.ultimaInstrucao = gerador->getInicioUltimaInstrucao();
+        argumentos.push_back(std::move(argumento));
+    }
+    return argumentos;
+}
+
+void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* parametro) {
+    const bool parametroCadeia = ehTipoString(parametro) || ehTipoText(parametro);
+    if (parametroCadeia && argumento.ehChar()) {
+        gerador->emitir(Op::CASTCHARTOSTR);
+        argumento.tipo = new TipoString;
+    }
+    if (parametroCadeia) gerador->emitirComOperando(Op::FIXPARSTR, parametro->quantidadePosicoes());
+    if (!argumento.ehInteiro()) return;
+    if (ehTipoReal(parametro)) {
+        gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
+        argumento.tipo = new TipoReal;
+    } else if (ehTipoByte(parametro)) {
+        gerador->emitir(Op::INTTOBYTE);
+        argumento.tipo = new TipoByte;
+    } else if (ehTipoShortInt(parametro)) {
+        gerador->emitir(Op::INTTOSHORTINT);
+        argumento.tipo = new TipoShortInt;
+    } else if (ehTipoWord(parametro)) {
+        gerador->emitir(Op::INTTOWORD);
+        argumento.tipo = new TipoWord;
+    }
+}
+
+// --- index lists (142: ExpressaoRelacional ',' ListaExpressoes; 141: ExpressaoRelacional)
+
+std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray) {
+    std::vector<ExpressaoVO> indices;
+    Tipo* tipo = tipoArray;
+    for (;;) {
+        const bool maisIndices = auxiliar.desempilharProducao() == 142;
+        indices.push_back(analisaOperando(analisaExpressaoRelacional(false)));
+        tipo = auxiliar.verificarIndice(indices.back(), simbolo, tipo, maisIndices);
+        if (!maisIndices) return indices;
+    }
+}
+
+}  // namespace tabulix

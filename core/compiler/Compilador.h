@@ -1,0 +1,100 @@
+// Compilador: the compile driver, the one door through which the rest of the
+// system reaches the compiler, and the outcome of the last compile.
+//
+// A compile parses the source (AnalisadorSintatico), compiles the units it
+// uses, replays the parse record through the semantic walker
+// (AnalisadorSemantico) into the code buffer, and turns the first error of
+// any stage into three result fields: a message, a line and a file. No
+// exception leaves the driver. The run roads build on a compile: compile and
+// run, compile for step-by-step execution, compile and list the object code.
+//
+// Every entry point starts with `limpar`, so the fields always describe the
+// last operation; only the program parameters carry over. Texts are 8-bit:
+// the source in code page 1252, messages in 1252, paths as the platform gives
+// them (UTF-8 bytes).
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/TabelaSimbolos.h"
+
+namespace tabulix {
+
+class AnalisadorSemantico;
+class AnalisadorSintatico;
+class EntradaTabelaSimbolos;
+class InterpretadorInterativo;
+
+class Compilador {
+public:
+    Compilador() = default;
+    Compilador(const Compilador&) = delete;
+    Compilador& operator=(const Compilador&) = delete;
+
+    // Compiles `texto` (the whole source) found at `caminho`, which gives the
+    // folder searched for units, the file name the unit-name check compares
+    // with, and the path recorded for the main source.
+    void compilar(const std::string& texto, const std::string& caminho);
+    // Compiles, then runs the program to its end (a unit is not run).
+    void compilarExecutar(const std::string& texto, const std::string& caminho, bool usarConsoleIDE);
+    // Compiles, then returns a started step-by-step interpreter (owned by the
+    // caller, who deletes it before the next call on this Compilador), or null.
+    InterpretadorInterativo* compilarPassoAPasso(const std::string& texto, const std::string& caminho);
+    // Compiles, then returns the object-code listing, or a copy of the
+    // message when the compile failed (tell them apart with possuiErro).
+    std::string compilarListarCodigo(const std::string& texto, const std::string& caminho);
+
+    // Resets the results before a compile; the parameters stay.
+    void limpar();
+
+    bool possuiErro() const { return !mensagem.empty(); }
+    std::string getMensagem() const { return mensagem; }
+    int32_t getLinhaErro() const { return linhaErro; }
+    std::string getArquivoErro() const { return arquivoErro; }
+    void setParametros(std::vector<std::string> novosParametros) { parametros = std::move(novosParametros); }
+    std::vector<std::string> getParametros() const { return parametros; }
+    GeradorCodigoCompilado* getGeradorCodigo() { return &geradorCodigo; }
+    TabelaSimbolos* getTabelaSimbolos() { return &tabelaSimbolos; }
+    // The last compiled source was a program, respectively a unit; both false
+    // when the compile stopped before the semantic analysis.
+    bool ehPrograma() const { return programa; }
+    bool ehUnidade() const { return unidade; }
+
+    // Compiles the units named in a uses clause (names and lines are consumed
+    // from the back), and recursively the units they use; the first error is
+    // left in the message.
+    void compilarUnidadesUsadas(std::vector<std::string>& usadas, std::vector<int32_t>& linhas,
+                                std::set<std::string>& unidadesCompiladas,
+                                std::vector<EntradaTabelaSimbolos*>& entradasUnidadesUsadas,
+                                const std::string& pastaPrograma, AnalisadorSintatico& sintatico,
+                                AnalisadorSemantico& semantico, int32_t profundidade);
+
+private:
+    bool programa = false;
+    bool unidade = false;
+    int32_t linhaErro = 0;
+    std::string mensagem;
+    std::string arquivoErro;
+    TabelaSimbolos tabelaSimbolos;
+    GeradorCodigoCompilado geradorCodigo;
+    std::vector<std::string> parametros;
+};
+
+// The one Compilador of the process, which every road of the development
+// environment and the executable generator use.
+Compilador& compiladorPrincipal();
+
+// The folder part of a path: the text before its last '/' or '\', without
+// the separators that end it; empty for a path without a separator or whose
+// only separators begin it.
+std::string diretorioDoCaminho(const std::string& caminho);
+
+// The file name of a path (after its last '/' or '\') without its last 4
+// characters (the ".pas"); a path without a separator is returned whole.
+std::string nomeSemExtensao(const std::string& caminho);
+
+}  // namespace tabulix

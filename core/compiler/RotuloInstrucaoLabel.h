@@ -1,0 +1,51 @@
+// The labels of one block (program, unit implementation or subprogram): each
+// declared label with the address of the statement that carries it and the
+// GOTO operands that wait for that address.
+//
+// A block declares its labels in LABEL sections, places them on statements
+// and jumps to them with GOTO; the jumps are patched once the block's
+// statements are analysed (SemanticoHelper::remendarRotulos). Labels are
+// found by their text through an index, so a block with many labels does not
+// scan its list for every declaration, statement or jump.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tabulix {
+
+class RotuloInstrucaoLabel {
+public:
+    explicit RotuloInstrucaoLabel(std::string nomeRotulo) : nome(std::move(nomeRotulo)) {}
+
+    void adicionarPendente(int32_t posicao) { pendentes.push_back(posicao); }
+    const std::vector<int32_t>& getPendentes() const { return pendentes; }
+
+    // Code positions of the GOTO operands that jump to this label.
+    std::vector<int32_t> pendentes;
+    // An identifier label as its entry holds it (upper case), or the decimal
+    // text of a number label.
+    std::string nome;
+    // Address of the labelled statement; -1 until the statement is placed.
+    int32_t endereco = -1;
+};
+
+// The label list of one block, in declaration order.
+class RotulosBloco {
+public:
+    // The label with that text, or null. Texts are compared exactly.
+    RotuloInstrucaoLabel* buscar(const std::string& nome);
+    // Appends a new label; the caller has checked that the text is new.
+    RotuloInstrucaoLabel& adicionar(const std::string& nome);
+
+    std::vector<RotuloInstrucaoLabel>& lista() { return rotulos; }
+    const std::vector<RotuloInstrucaoLabel>& lista() const { return rotulos; }
+
+private:
+    std::vector<RotuloInstrucaoLabel> rotulos;
+    std::unordered_map<std::string, size_t> indicePorNome;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,446 @@
+// The semantic helper: parse-record replay, visibility levels, errors, pending
+// jumps, call records, pointer types defined later and incomplete types.
+#include "compiler/SemanticoHelper.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "compiler/Conversoes.h"
+#include "compiler/DadosAnaliseSintatica.h"
+#include "compiler/ExecaoSemantico.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/RotuloInstrucaoLabel.h"
+#include "compiler/ServicosPredefinidos.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
+
+namespace tabulix {
+
+namespace {
+
+// Separates the groups of nested constructs on jump stacks 1 to 4.
+constexpr int32_t SEPARADOR_GRUPO = -1;
+
+// Frame offsets and cell counts are 32-bit words in the machine.
+constexpr int64_t MAXIMO_DESLOCAMENTO = std::numeric_limits<int32_t>::max();
+
+// A pointer target reached through type names each standing for the next
+// cannot be longer than this; a longer chain can only be a cycle.
+constexpr int32_t MAXIMO_NOMES_ENCADEADOS = 1000;
+
+bool menorPosicao(const SemanticoHelper::DeslocamentoChamadaFuncaoVO& chamada, int32_t posicao) {
+    return chamada.posicao < posicao;
+}
+
+}  // namespace
+
+// --- set-up
+
+void SemanticoHelper::inicializar(AnalisadorSemantico* analisadorSemantico, GeradorCodigoCompilado* geradorCodigo,
+                                  TabelaSimbolos* tabelaSimbolos, DadosAnaliseSintatica* dadosSintaticos,
+                                  const std::vector<EntradaTabelaSimbolos*>& donos) {
+    analisador = analisadorSemantico;
+    gerador = geradorCodigo;
+    tabela = tabelaSimbolos;
+    dados = dadosSintaticos;
+    mensagem.clear();
+    adicionarDonosVisiveis(donos);
+}
+
+void SemanticoHelper::adicionarDonosVisiveis(const std::vector<EntradaTabelaSimbolos*>& donos) {
+    for (EntradaTabelaSimbolos* dono : donos) adicionarDonoVisivel(dono);
+}
+
+// --- replay of the parse record
+
+int32_t SemanticoHelper::desempilharProducao() { return dados->desempilharProducao(); }
+
+int32_t SemanticoHelper::desempilharValor() { return dados->desempilharValor(); }
+
+void SemanticoHelper::desempilharToken(int32_t& primeiro, int32_t& segundo) {
+    primeiro = desempilharValor();
+    segundo = desempilharValor();
+    linhaAtual = desempilharValor();
+}
+
+int32_t SemanticoHelper::desempilharLinha() {
+    int32_t primeiro = 0;
+    int32_t segundo = 0;
+    desempilharToken(primeiro, segundo);
+    return linhaAtual;
+}
+
+EntradaTabelaSimbolos* SemanticoHelper::desempilharSimbolo() {
+    int32_t indice = 0;
+    int32_t segundo = 0;
+    desempilharToken(indice, segundo);
+    // The parser always records a complete program; an index outside the
+    // table would be a fault of the compiler itself.
+    if (indice < 0 || indice >= tabela->tamanho())
+        erro(deUtf8(" => Erro interno do compilador: registro da análise sintática inconsistente!"));
+    return tabela->obter(indice);
+}
+
+std::vector<int32_t> SemanticoHelper::desempilharListaEsquerda(std::initializer_list<int32_t> recursivas) {
+    std::vector<int32_t> producoes;
+    for (;;) {
+        const int32_t producao = desempilharProducao();
+        producoes.push_back(producao);
+        if (std::find(recursivas.begin(), recursivas.end(), producao) == recursivas.end()) break;
+    }
+    std::reverse(producoes.begin(), producoes.end());
+    return producoes;
+}
+
+// --- visibility levels
+
+void SemanticoHelper::abrirNivel(EntradaTabelaSimbolos* dono) {
+    niveis.emplace_back();
+    adicionarDonoVisivel(dono);
+}
+
+void SemanticoHelper::adicionarDonoVisivel(EntradaTabelaSimbolos* dono) {
+    if (niveis.empty()) niveis.emplace_back();
+    niveis.back().push_back(dono);
+    niveisDoDono[dono].push_back(static_cast<int32_t>(niveis.size()) - 1);
+}
+
+void SemanticoHelper::fecharNivel() {
+    if (niveis.empty()) return;
+    for (const EntradaTabelaSimbolos* dono : niveis.back()) {
+        auto posicao = niveisDoDono.find(dono);
+        if (posicao == niveisDoDono.end()) continue;
+        posicao->second.pop_back();
+        if (posicao->second.empty()) niveisDoDono.erase(posicao);
+    }
+    niveis.pop_back();
+}
+
+EntradaTabelaSimbolos* SemanticoHelper::donoAtual() const {
+    if (niveis.empty() || niveis.back().empty()) return nullptr;
+    return niveis.back().back();
+}
+
+bool SemanticoHelper::nivelContemDono(const EntradaTabelaSimbolos* dono, int32_t nivel) const {
+    auto posicao = niveisDoDono.find(dono);
+    if (posicao == niveisDoDono.end()) return false;
+    const int32_t indice = quantidadeNiveis() - 1 - nivel;
+    return std::find(posicao->second.begin(), posicao->second.end(), indice) != posicao->second.end();
+}
+
+bool SemanticoHelper::ehDonoNivelAtual(const EntradaTabelaSimbolos* dono) const { return nivelContemDono(dono, 0); }
+
+int32_t SemanticoHelper::nivelDeclaracao(const EntradaTabelaSimbolos* entrada) const {
+    if (!entrada || !entrada->escopo) return -1;
+    auto posicao = niveisDoDono.find(entrada->escopo);
+    if (posicao == niveisDoDono.end()) return -1;
+    return quantidadeNiveis() - 1 - posicao->second.back();
+}
+
+bool SemanticoHelper::ehDoNivelMaisExterno(const EntradaTabelaSimbolos* entrada) const {
+    const int32_t nivel = nivelDeclaracao(entrada);
+    return nivel != -1 && nivel == quantidadeNiveis() - 1;
+}
+
+// The declaration whose owner lies on the innermost level; on one level the
+// name's own entry comes first, then its further declarations in order.
+EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracao(EntradaTabelaSimbolos* entrada) const {
+    EntradaTabelaSimbolos* melhor = nullptr;
+    int32_t melhorNivel = std::numeric_limits<int32_t>::max();
+    const int32_t nivelPropria = nivelDeclaracao(entrada);
+    if (nivelPropria != -1) {
+        melhor = entrada;
+        melhorNivel = nivelPropria;
+    }
+    for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes) {
+        if (melhorNivel == 0) break;
+        const int32_t nivel = nivelDeclaracao(declaracao);
+        if (nivel != -1 && nivel < melhorNivel) {
+            melhor = declaracao;
+            melhorNivel = nivel;
+        }
+    }
+    return melhor;
+}
+
+EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoNivelAtual(EntradaTabelaSimbolos* entrada) const {
+    if (nivelDeclaracao(entrada) == 0) return entrada;
+    for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes)
+        if (nivelDeclaracao(declaracao) == 0) return declaracao;
+    return nullptr;
+}
+
+EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoObrigatoria(EntradaTabelaSimbolos* entrada) {
+    EntradaTabelaSimbolos* declaracao = buscarDeclaracao(entrada);
+    if (declaracao) return declaracao;
+    const EntradaTabelaSimbolos* dono = donoAtual();
+    erro(deUtf8(" => O identificador '") + entrada->nome + deUtf8("' não foi declarado dentro do escopo de ") +
+         (dono ? dono->nome : std::string()) + "!");
+}
+
+EntradaTabelaSimbolos* SemanticoHelper::declararIdentificador(EntradaTabelaSimbolos* entrada) {
+    EntradaTabelaSimbolos* dono = donoAtual();
+    auto jaDeclarado = [&](EntradaTabelaSimbolos* declaracao) -> EntradaTabelaSimbolos* {
+        if (dono->pendente) return declaracao;
+        erro(deUtf8(" => O identificador '") + entrada->nome + deUtf8("' já existe no escopo de '") + dono->nome +
+             "'!");
+    };
+    if (entrada->escopo == dono) return jaDeclarado(entrada);
+    for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes)
+        if (declaracao->escopo == dono) return jaDeclarado(declaracao);
+
+    if (!entrada->escopo) {
+        entrada->escopo = dono;
+        return entrada;
+    }
+    for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes) {
+        if (!declaracao->escopo) {
+            declaracao->escopo = dono;
+            return declaracao;
+        }
+    }
+    auto* nova = new EntradaTabelaSimbolos(entrada->nome);
+    nova->escopo = dono;
+    entrada->declaracoes.push_back(nova);
+    return nova;
+}
+
+bool SemanticoHelper::ehEscopoVisivel(const std::string& nome) const {
+    const std::string procurado = paraMinusculas(nome);
+    for (const auto& nivel : niveis)
+        for (const EntradaTabelaSimbolos* dono : nivel)
+            if (dono && paraMinusculas(dono->nome) == procurado) return true;
+    return false;
+}
+
+int32_t SemanticoHelper::reservarCelulas(int32_t& proximoEndereco, const Tipo* tipo) {
+    const int32_t deslocamento = proximoEndereco;
+    const int64_t celulas = tipo ? tipo->quantidadePosicoes() : 0;
+    if (int64_t{proximoEndereco} + celulas > MAXIMO_DESLOCAMENTO)
+        erro(deUtf8(" => As variáveis declaradas ocupam mais de 2147483647 posições de memória!"));
+    proximoEndereco += static_cast<int32_t>(celulas);
+    return deslocamento;
+}
+
+// --- errors
+
+void SemanticoHelper::erro(const std::string& texto) {
+    mensagem = deUtf8(" => Erro semântico na linha ") + inteiroParaTexto(linhaAtual) + "...\n" + texto;
+    throw ExecaoSemantico();
+}
+
+void SemanticoHelper::recursoIndisponivel(std::string_view descricao) {
+    erro(deUtf8(std::string(" => Ainda não é possível compilar ") + std::string(descricao) +
+                " nesta versão do compilador!"));
+}
+
+// --- pending jumps
+
+void SemanticoHelper::remendarGrupo(std::vector<int32_t>& pilha, int32_t alvo) {
+    while (!pilha.empty()) {
+        const int32_t posicao = pilha.back();
+        pilha.pop_back();
+        if (posicao == SEPARADOR_GRUPO) return;
+        gerador->alterarPalavra(posicao, alvo);
+    }
+}
+
+void SemanticoHelper::remendarDesvios(int32_t alvo) { remendarGrupo(desviosCase, alvo); }
+
+void SemanticoHelper::remendarLimpezasCase() {
+    int32_t copiasRestantes = 0;
+    while (!limpezasCase.empty()) {
+        const LimpezaCase limpeza = limpezasCase.back();
+        limpezasCase.pop_back();
+        if (limpeza.posicao == SEPARADOR_GRUPO) return;
+        gerador->alterarPalavra(limpeza.posicao, copiasRestantes);
+        copiasRestantes += limpeza.testes;
+    }
+}
+
+void SemanticoHelper::remendarDesviosBreak(int32_t alvo) { remendarGrupo(desviosBreak, alvo); }
+
+void SemanticoHelper::remendarDesviosContinue(int32_t alvo) { remendarGrupo(desviosContinue, alvo); }
+
+void SemanticoHelper::remendarTodosDesvios(int32_t alvo) {
+    for (int32_t posicao : desviosExit) gerador->alterarPalavra(posicao, alvo);
+    desviosExit.clear();
+}
+
+void SemanticoHelper::remendarRotulos(RotulosBloco& rotulos) {
+    for (const RotuloInstrucaoLabel& rotulo : rotulos.lista()) {
+        if (rotulo.endereco < 0) {
+            if (!rotulo.getPendentes().empty())
+                erro(deUtf8(" => Constante '") + rotulo.nome + deUtf8("' não encontrada antes de um comando!"));
+            continue;
+        }
+        for (int32_t posicao : rotulo.getPendentes()) gerador->alterarPalavra(posicao, rotulo.endereco);
+    }
+}
+
+// --- call records
+
+std::vector<SemanticoHelper::DeslocamentoChamadaFuncaoVO>::const_iterator SemanticoHelper::primeiraChamadaDesde(
+    int32_t posicao) const {
+    return std::lower_bound(chamadas.begin(), chamadas.end(), posicao, menorPosicao);
+}
+
+void SemanticoHelper::descartarChamadasDesde(int32_t inicio) {
+    chamadas.erase(primeiraChamadaDesde(inicio), chamadas.end());
+}
+
+void SemanticoHelper::registrarChamada(EntradaTabelaSimbolos* subprograma, int32_t posicao) {
+    // Records at or beyond the end of the code belong to code that was cut
+    // off; they can only be left over from a cut made behind our back.
+    descartarChamadasDesde(gerador->getEnderecoAtual());
+    auto onde = std::upper_bound(chamadas.begin(), chamadas.end(), posicao,
+                                 [](int32_t p, const DeslocamentoChamadaFuncaoVO& c) { return p < c.posicao; });
+    chamadas.insert(onde, DeslocamentoChamadaFuncaoVO{subprograma, posicao});
+}
+
+void SemanticoHelper::copiarRegistroChamada(int32_t origem, int32_t destino) {
+    auto fim = std::upper_bound(chamadas.begin(), chamadas.end(), origem,
+                                [](int32_t p, const DeslocamentoChamadaFuncaoVO& c) { return p < c.posicao; });
+    if (fim == chamadas.begin() || std::prev(fim)->posicao != origem) return;
+    registrarChamada(std::prev(fim)->subprograma, destino);
+}
+
+void SemanticoHelper::truncarCodigo(int32_t n) {
+    gerador->truncar(n);
+    descartarChamadasDesde(gerador->getEnderecoAtual());
+}
+
+void SemanticoHelper::descartarUltimaInstrucao() {
+    gerador->descartarUltimaInstrucao();
+    descartarChamadasDesde(gerador->getEnderecoAtual());
+}
+
+SemanticoHelper::TrechoCodigo SemanticoHelper::copiarTrecho(int32_t inicio, int32_t fim) const {
+    TrechoCodigo trecho;
+    inicio = std::max(inicio, 0);
+    fim = std::min(fim, gerador->getEnderecoAtual());
+    for (int32_t endereco = inicio; endereco < fim; ++endereco) trecho.palavras.push_back(gerador->getPalavra(endereco));
+    for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
+        trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
+    return trecho;
+}
+
+SemanticoHelper::TrechoCodigo SemanticoHelper::retirarTrecho(int32_t inicio) {
+    TrechoCodigo trecho = copiarTrecho(inicio, gerador->getEnderecoAtual());
+    truncarCodigo(inicio);
+    return trecho;
+}
+
+void SemanticoHelper::emitirTrecho(const TrechoCodigo& trecho, int32_t de, int32_t ate) {
+    const int32_t tamanho = static_cast<int32_t>(trecho.palavras.size());
+    de = std::clamp(de, 0, tamanho);
+    ate = std::clamp(ate, de, tamanho);
+    const int32_t destino = gerador->getEnderecoAtual();
+    gerador->emitirCodigo(std::vector<int32_t>(trecho.palavras.begin() + de, trecho.palavras.begin() + ate));
+    auto primeira = std::lower_bound(trecho.chamadas.begin(), trecho.chamadas.end(), de, menorPosicao);
+    for (auto c = primeira; c != trecho.chamadas.end() && c->posicao < ate; ++c)
+        registrarChamada(c->subprograma, destino + c->posicao - de);
+}
+
+void SemanticoHelper::emitirTrecho(const TrechoCodigo& trecho) {
+    emitirTrecho(trecho, 0, static_cast<int32_t>(trecho.palavras.size()));
+}
+
+void SemanticoHelper::reemitirTrecho(int32_t inicio, int32_t fim) { emitirTrecho(copiarTrecho(inicio, fim)); }
+
+void SemanticoHelper::remendarChamadas() {
+    const int32_t tamanho = gerador->getEnderecoAtual();
+    for (const DeslocamentoChamadaFuncaoVO& chamada : chamadas) {
+        if (chamada.posicao < 0 || chamada.posicao + 2 >= tamanho) continue;
+        if (gerador->getPalavra(chamada.posicao) != paraPalavra(CodigoInstrucao::CALLFUNC)) continue;
+        gerador->alterarPalavra(chamada.posicao + 2, chamada.subprograma->endereco);
+    }
+}
+
+// --- predefined identifiers
+
+ExpressaoVO SemanticoHelper::analisaChamadaPredefinida(EntradaTabelaSimbolos* entrada, bool temArgumentos,
+                                                       bool valorEsperado, bool dentroDeLaco) {
+    return ServicosPredefinidos::verificarChamadaPredefinida(this, entrada, temArgumentos, valorEsperado,
+                                                             dentroDeLaco);
+}
+
+// --- types named before their definition
+
+TipoDefinido* SemanticoHelper::criarTipoDefinido(EntradaTabelaSimbolos* entrada) {
+    criouTipoDefinido = true;
+    return new TipoDefinido(entrada);
+}
+
+bool SemanticoHelper::ehTipoPonteiroIndireto(const Tipo* tipo) const {
+    if (ehTipoPonteiro(tipo)) return true;
+    for (int32_t passos = 0; passos < MAXIMO_NOMES_ENCADEADOS && ehTipoDefinido(tipo); ++passos) {
+        const EntradaTabelaSimbolos* entrada = comoTipoDefinido(tipo)->getEntrada();
+        tipo = entrada ? entrada->tipo : nullptr;
+        if (ehTipoPonteiro(tipo)) return true;
+    }
+    return false;
+}
+
+void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
+    auto& lista = declaracoesPosterioresTipo;
+    // Rounds in a row that put a record back because its target was still
+    // pending; once every remaining record has gone round, none can be
+    // resolved any more.
+    size_t semProgresso = 0;
+    while (!lista.empty()) {
+        if (semProgresso >= lista.size())
+            erro(deUtf8(" => A definição do tipo ") + lista.front().declarado->nome + deUtf8(" está incompleta !"));
+        const DadosDeclaracaoPosteriorTipo registro = lista.front();
+        lista.erase(lista.begin());
+
+        EntradaTabelaSimbolos* resolvido = buscarDeclaracaoObrigatoria(registro.alvo);
+        if (resolvido->pendente) {
+            lista.push_back(registro);
+            ++semProgresso;
+            continue;
+        }
+        semProgresso = 0;
+        if (!resolvido->nomeTipo) {
+            linhaAtual = registro.linha;
+            erro(deUtf8(" => O identificador '") + resolvido->nome + deUtf8("' não é um tipo definido!"));
+        }
+
+        EntradaTabelaSimbolos* declarado = registro.declarado;
+        declarado->pendente = false;
+        if (ehTipoDefinido(declarado->tipo)) {
+            declarado->tipo = resolvido->tipo;
+            continue;
+        }
+        // The decorators from the top down to the one whose element is the
+        // placeholder; that one takes the resolved type, and every decorator
+        // above it learns again whether it is still incomplete.
+        std::vector<TipoDecorador*> cadeia;
+        for (TipoDecorador* d = comoTipoDecorador(declarado->tipo); d; d = comoTipoDecorador(d->tipoElemento())) {
+            cadeia.push_back(d);
+            if (ehTipoDefinido(d->tipoElemento())) break;
+        }
+        if (cadeia.empty() || !ehTipoDefinido(cadeia.back()->tipoElemento())) continue;
+        cadeia.back()->setTipoElemento(resolvido->tipo);
+        for (size_t i = cadeia.size() - 1; i-- > 0;)
+            cadeia[i]->setIncompleto(cadeia[i + 1]->ehIncompleto());
+    }
+}
+
+void SemanticoHelper::verificarTiposIncompletos() {
+    // Only a placeholder makes a type incomplete.
+    if (!criouTipoDefinido) return;
+    const EntradaTabelaSimbolos* dono = donoAtual();
+    if (!dono) return;
+    std::vector<EntradaTabelaSimbolos*> entradas = tabela->entradasDoEscopo(dono->nome);
+    std::stable_sort(entradas.begin(), entradas.end(),
+                     [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });
+    for (const EntradaTabelaSimbolos* entrada : entradas) {
+        if (!entrada->tipo || !entrada->tipo->ehIncompleto()) continue;
+        linhaAtual = entrada->linha;
+        erro(deUtf8(" => Não foi encontrada a declaração do tipo ") + entrada->tipo->nome() + "!");
+    }
+}
+
+}  // namespace tabulix

@@ -1,0 +1,202 @@
+// The arguments of read, readLn, write and writeln: the check of each
+// argument and the instruction that reads or writes it on the console, a text
+// file or a typed binary file.
+//
+// The predefined commands lay the arguments' code out again one argument at
+// a time and call these operations right after each argument's code: for a
+// read the code pushes the target's address, for a write the value (and its
+// ':' formats). The file type is the first argument's type when that argument
+// is a text or typed file, null for the console.
+//
+// Operand kinds of the read and write instructions:
+//   read:  1 integer, 2 char, 3 boolean, 4 real, 5 byte, 6 shortint, 7 word;
+//   write: 1 any integer, 2 char, 3 boolean, 4 real, 6 string, 8 pointer,
+//          9 set (console only, without format).
+#include "compiler/SemanticoHelper.h"
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
+
+#include <optional>
+
+namespace tabulix {
+
+namespace {
+
+bool ehArquivo(const ExpressaoVO& argumento) { return argumento.ehText() || argumento.ehFile(); }
+
+// The read kind of a target type, tested in this order so that byte,
+// shortint and word come before the general integer test.
+std::optional<int32_t> tipoLeitura(const ExpressaoVO& alvo) {
+    if (alvo.ehChar()) return 2;
+    if (alvo.ehBooleano()) return 3;
+    if (alvo.ehReal()) return 4;
+    if (alvo.ehByte()) return 5;
+    if (alvo.ehShortInt()) return 6;
+    if (alvo.ehWord()) return 7;
+    if (alvo.ehInteiro()) return 1;
+    return std::nullopt;
+}
+
+enum class ConjuntoPermitido { Sim, Nao };
+
+// The write kind of a value type.
+std::optional<int32_t> tipoEscrita(const Tipo* tipo, ConjuntoPermitido conjunto) {
+    if (ehTipoInteiro(tipo)) return 1;
+    if (ehTipoChar(tipo)) return 2;
+    if (ehTipoBoolean(tipo)) return 3;
+    if (ehTipoReal(tipo)) return 4;
+    if (ehTipoString(tipo)) return 6;
+    if (ehTipoPonteiro(tipo)) return 8;
+    if (conjunto == ConjuntoPermitido::Sim && ehTipoConjunto(tipo)) return 9;
+    return std::nullopt;
+}
+
+const char* const MENSAGEM_LEITURA_PRIMITIVOS =
+    " => Os dados informados para um comando de leitura/escrita devem ter tipos primitivos!";
+const char* const MENSAGEM_ESCRITA_PRIMITIVOS =
+    " => Os dados informados para um comando de escrita devem ter tipos primitivos!";
+const char* const MENSAGEM_ARQUIVO_SO_PRIMEIRO =
+    " => Somente o primeiro argumento da função write pode ter o tipo arquivo!";
+const char* const MENSAGEM_BINARIO_INCOMPATIVEL = " => Tipos incompatíveis na leitura/escrita do arquivo binário!";
+
+// The element of a typed file, component by component: each scalar
+// component's cell offset inside the value and its type.
+template <typename Transferencia>
+void percorrerComponentes(SemanticoHelper* semantico, Tipo* tipoArquivo, Transferencia transferir) {
+    int32_t deslocamento = 0;
+    for (Tipo* componente : tipoArquivo->mapaComponentes()) {
+        if (!ehTipoString(componente) && componente->tamanho() == 0)
+            semantico->erro(deUtf8(" => O tipo ") + componente->nome() +
+                            deUtf8(" não pode ser lido/escrito em arquivos binários!"));
+        transferir(componente, deslocamento);
+        deslocamento += componente->quantidadePosicoes();
+    }
+}
+
+// The cells of a typed file's element.
+int32_t celulasElemento(Tipo* tipoArquivo) {
+    const TipoDecorador* arquivo = comoTipoDecorador(tipoArquivo);
+    const Tipo* elemento = arquivo ? arquivo->tipoElemento() : nullptr;
+    return elemento ? elemento->quantidadePosicoes() : 0;
+}
+
+Tipo* elementoArquivo(Tipo* tipoArquivo) {
+    TipoDecorador* arquivo = comoTipoDecorador(tipoArquivo);
+    return arquivo ? arquivo->tipoElemento() : nullptr;
+}
+
+}  // namespace
+
+void SemanticoHelper::analisaArgumentoLeitura(Tipo* tipoPrimeiro, int32_t posicao, ExpressaoVO argumento,
+                                              Tipo* tipoArquivo) {
+    emitirLeitura(argumento, posicao, tipoArquivo);
+    if (!ehTipoText(tipoPrimeiro)) return;
+    // The text file's address is cloned once for every target after it, so
+    // each read instruction finds it beneath its target.
+    if (posicao == 1) {
+        posicaoCloneLeitura = gerador->getEnderecoAtual() + 1;
+        gerador->emitirComOperando(CodigoInstrucao::CLONE, 0);
+        return;
+    }
+    gerador->alterarPalavra(posicaoCloneLeitura, posicao - 2);
+}
+
+void SemanticoHelper::emitirLeitura(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo) {
+    if (!argumento.ehVariavel())
+        erro(deUtf8(" => A expressão informada no comando READ não corresponde a uma variável!"));
+    if (argumento.simbolo->constante)
+        erro(deUtf8(" => O identificador '") + argumento.simbolo->nome + deUtf8("' não é uma variavel!"));
+    if (posicao == 1 && ehArquivo(argumento)) return;
+
+    if (ehTipoFile(tipoArquivo)) {
+        if (!argumento.ehCompativel(elementoArquivo(tipoArquivo))) erro(deUtf8(MENSAGEM_BINARIO_INCOMPATIVEL));
+        emitirLeituraBinaria(tipoArquivo);
+        return;
+    }
+
+    if (argumento.ehPonteiro() || argumento.simbolo->ehRegistro() || argumento.simbolo->ehEnumerado())
+        erro(deUtf8(MENSAGEM_LEITURA_PRIMITIVOS));
+    const bool doArquivo = tipoArquivo != nullptr;
+    if (argumento.ehString()) {
+        const int32_t tamanhoMaximo = argumento.getNumeroCelulas() - 1;
+        gerador->emitirComDoisOperandos(doArquivo ? CodigoInstrucao::READARQSTR : CodigoInstrucao::READSTR,
+                                        tamanhoMaximo, 0);
+        return;
+    }
+    const std::optional<int32_t> tipo = tipoLeitura(argumento);
+    if (!tipo) erro(deUtf8(MENSAGEM_LEITURA_PRIMITIVOS));
+    if (doArquivo)
+        gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, *tipo, 0);
+    else
+        gerador->emitirComOperando(CodigoInstrucao::READ, *tipo);
+}
+
+void SemanticoHelper::emitirLeituraBinaria(Tipo* tipoArquivo) {
+    percorrerComponentes(this, tipoArquivo, [this](Tipo* componente, int32_t deslocamento) {
+        if (ehTipoString(componente))
+            gerador->emitirComDoisOperandos(CodigoInstrucao::READARQB_STR, deslocamento,
+                                            componente->quantidadePosicoes() - 1);
+        else
+            gerador->emitirComDoisOperandos(CodigoInstrucao::READARQB, deslocamento, componente->tamanho());
+    });
+    gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 1);
+}
+
+void SemanticoHelper::emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo) {
+    if (posicao == 1 && ehArquivo(argumento)) return;
+    if (ehTipoFile(tipoArquivo)) {
+        if (!argumento.ehCompativel(elementoArquivo(tipoArquivo))) erro(deUtf8(MENSAGEM_BINARIO_INCOMPATIVEL));
+        emitirEscritaBinaria(tipoArquivo);
+        return;
+    }
+    if (argumento.tipo == nullptr) erro(deUtf8(MENSAGEM_ESCRITA_PRIMITIVOS));
+    // A subprogram's value is its result.
+    const Tipo* tipoValor = argumento.tipo;
+    if (const TipoFuncao* funcao = comoTipoFuncao(tipoValor)) tipoValor = funcao->getRetorno();
+
+    const bool doArquivo = tipoArquivo != nullptr;
+    const std::optional<int32_t> tipo =
+        tipoEscrita(tipoValor, doArquivo ? ConjuntoPermitido::Nao : ConjuntoPermitido::Sim);
+    if (!tipo) erro(deUtf8(ehArquivo(argumento) ? MENSAGEM_ARQUIVO_SO_PRIMEIRO : MENSAGEM_ESCRITA_PRIMITIVOS));
+    if (!doArquivo)
+        gerador->emitirComOperando(CodigoInstrucao::WRITE, *tipo);
+    else if (*tipo == 6)
+        gerador->emitir(CodigoInstrucao::WRITEARQSTR);
+    else
+        gerador->emitirComOperando(CodigoInstrucao::WRITEARQ, *tipo);
+}
+
+void SemanticoHelper::emitirEscritaFormatada(ExpressaoVO argumento, Tipo* tipoArquivo) {
+    if (argumento.tipo == nullptr) erro(deUtf8(MENSAGEM_ESCRITA_PRIMITIVOS));
+    const std::optional<int32_t> tipo = tipoEscrita(argumento.tipo, ConjuntoPermitido::Nao);
+    if (!tipo) erro(deUtf8(argumento.ehText() ? MENSAGEM_ARQUIVO_SO_PRIMEIRO : MENSAGEM_ESCRITA_PRIMITIVOS));
+    if (tipoArquivo == nullptr)
+        gerador->emitirComOperando(CodigoInstrucao::WRITEFORMAT, *tipo);
+    else if (*tipo == 6)
+        gerador->emitir(CodigoInstrucao::WRITEFORMATSTRARQ);
+    else
+        gerador->emitirComOperando(CodigoInstrucao::WRITEFORMATARQ, *tipo);
+}
+
+void SemanticoHelper::emitirEscritaFormatadaReal(Tipo* tipoArquivo) {
+    gerador->emitir(tipoArquivo ? CodigoInstrucao::WRITEFORMATREALARQ : CodigoInstrucao::WRITEFORMATREAL);
+}
+
+void SemanticoHelper::emitirEscritaBinaria(Tipo* tipoArquivo) {
+    const int32_t celulas = celulasElemento(tipoArquivo);
+    percorrerComponentes(this, tipoArquivo, [this, celulas](Tipo* componente, int32_t deslocamento) {
+        if (ehTipoString(componente))
+            gerador->emitirComTresOperandos(CodigoInstrucao::WRITEARQB_STR, celulas, deslocamento,
+                                            componente->quantidadePosicoes() - 1);
+        else
+            gerador->emitirComTresOperandos(CodigoInstrucao::WRITEARQB, celulas, deslocamento,
+                                            componente->tamanho());
+    });
+    gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, celulas);
+}
+
+}  // namespace tabulix

@@ -1,0 +1,39 @@
+// The machine the compile driver runs programs on: an Interpretador over a
+// copy of the compiled code, on the caller's thread, with the console that
+// the front end (kvync, the IDE, a test) hands it.
+#pragma once
+
+#include "compiler/ServicosMaquina.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tabulix {
+
+class ConsoleMaquina;
+
+class MaquinaInterpretador final : public MaquinaExecucao {
+public:
+    // `console` may be null: the program then runs without a console (its
+    // output is dropped and a read ends the run). Not owned.
+    explicit MaquinaInterpretador(ConsoleMaquina* console) : console(console) {}
+
+    void defineLimiteMemoria(uint32_t mebibytes) { limiteMemoria = mebibytes; }
+    // A program was handed to the machine since it was built: after a failed
+    // compilarExecutar, this tells a run-time error from a compile error.
+    bool executouPrograma() const { return executou; }
+
+    ResultadoExecucao executar(std::vector<int32_t> codigo, std::string caminho,
+                               std::vector<std::string> parametros, bool usarConsoleIDE) override;
+
+    InterpretadorInterativo* iniciarPassoAPasso(GeradorCodigoCompilado* gerador, TabelaSimbolos* tabela,
+                                                std::string caminho, std::vector<std::string> parametros,
+                                                ResultadoExecucao& resultado) override;
+
+private:
+    ConsoleMaquina* console;
+    std::optional<uint32_t> limiteMemoria;
+    bool executou = false;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,258 @@
+// The semantic errors of expressions, names, statements, labels and
+// constants: each case is a small program, the line of its error and the
+// exact text.
+#include <gtest/gtest.h>
+
+#include "../semantico/CompilacaoTeste.h"
+#include "builtins/TabelaComandos.h"
+
+namespace tabulix {
+namespace {
+
+struct Caso {
+    const char* nome;
+    const char* fonte;
+    int32_t linha;
+    const char* texto;
+};
+
+void verificarCasos(std::initializer_list<Caso> casos) {
+    instalarComandosPredefinidos();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const teste::Resultado resultado = teste::compilarFonte(caso.fonte);
+        // The texts of the write formats begin with two blanks: written whole.
+        const std::string esperado = caso.texto[0] == ' '
+                                         ? " => Erro semântico na linha " + std::to_string(caso.linha) + "...\n" + caso.texto
+                                         : teste::erroSemantico(caso.linha, caso.texto);
+        EXPECT_EQ(resultado.mensagem, esperado);
+        EXPECT_EQ(resultado.linha, caso.linha);
+    }
+}
+
+TEST(ErrosExpressoes, Operadores) {
+    verificarCasos({
+        {"booleanos com <", "var b: boolean;\nbegin\n  b := true < false\nend.", 3,
+         "Tipo inválido na operação de menor!"},
+        {"enumerações com >=", "type c = (a, b);\nvar x: boolean;\nbegin\n  x := a >= b\nend.", 4,
+         "Tipo inválido na operação de maior ou igual!"},
+        {"ponteiros com >", "var p, q: ^integer; b: boolean;\nbegin\n  b := p > q\nend.", 3,
+         "Tipo inválido na operação de maior!"},
+        {"conjuntos com <", "var s: set of char; b: boolean;\nbegin\n  b := s < s\nend.", 3,
+         "Tipo inválido na operação de menor!"},
+        {"enumerações diferentes", "type c = (a, b); d = (e, f);\nvar x: boolean;\nbegin\n  x := a =\n    e\nend.", 5,
+         "Tipo inválido na operação de igualdade!"},
+        {"cadeia e inteiro com <>", "var s: string; b: boolean;\nbegin\n  b := s <> 1\nend.", 3,
+         "Tipo inválido na operação de diferença!"},
+        {"registros com <=", "type r = record x: integer end;\nvar a: r; b: boolean;\nbegin\n  b := a <= a\nend.", 4,
+         "Tipo inválido na operação de menor ou igual!"},
+        {"conjuntos de tipos diferentes", "var s: set of char; t: set of 1..5; b: boolean;\nbegin\n  b := s = t\nend.",
+         3, "Os elementos do conjunto devem ter o mesmo tipo de dados!"},
+        {"IN sem conjunto", "var b: boolean; x: integer;\nbegin\n  b := x in 5\nend.", 3,
+         "A expressão à direita do operador IN deve ser um conjunto!"},
+        {"IN de outro tipo", "var b: boolean; s: set of char;\nbegin\n  b := 1 in s\nend.", 3,
+         "A expressão à esquerda do operador IN deve ter o mesmo tipo dos elementos do conjunto!"},
+        {"soma", "var x: integer;\nbegin\n  x := 1 + true\nend.", 3, "Tipo inválido na operação de soma!"},
+        {"subtração de cadeias", "var s: string;\nbegin\n  s := s - s\nend.", 3,
+         "Tipo inválido na operação de subtração!"},
+        {"subtração de caractere", "var c: char; i: integer;\nbegin\n  i := c - 1\nend.", 3,
+         "Tipo inválido na operação de subtração!"},
+        {"união de conjuntos diferentes", "var s: set of char; t: set of 1..5;\nbegin\n  s := s + t\nend.", 3,
+         "Os elementos do conjunto devem ter o mesmo tipo de dados!"},
+        {"or de booleano e inteiro", "var b: boolean;\nbegin\n  b := true or 5\nend.", 3,
+         "Tipo inválido na operação de or!"},
+        {"or de inteiro e booleano", "var b: boolean;\nbegin\n  b := 5 or true\nend.", 3,
+         "Tipo inválido na operação de or!"},
+        {"or de real", "var b: boolean; x: integer;\nbegin\n  b := 1.5 or x\nend.", 3,
+         "Tipo inválido na operação de or!"},
+        {"xor", "var b: boolean;\nbegin\n  b := true xor 1\nend.", 3, "Tipo inválido na operação de xor!"},
+        {"not entre operandos", "var a, b: boolean;\nbegin\n  a := a not b\nend.", 3, "Expressão inválida!"},
+        {"multiplicação de cadeias", "var s: string;\nbegin\n  s := s * s\nend.", 3,
+         "Tipo inválido na operação de multiplicação!"},
+        {"interseção de conjuntos diferentes", "var s: set of char; t: set of 1..5;\nbegin\n  s := s * t\nend.",
+         3, "Os elementos do conjunto devem ter o mesmo tipo de dados!"},
+        {"divisão por zero", "var r: real;\nbegin\n  r := r / 0\nend.", 3, "Divisão por Zero!"},
+        {"divisão por zero real", "var r: real;\nbegin\n  r := r / 0.0\nend.", 3, "Divisão por Zero!"},
+        {"divisão por constante nula", "const k = 0;\nvar r: real;\nbegin\n  r := 1 / k\nend.", 4,
+         "Divisão por Zero!"},
+        {"divisão por caractere nulo", "var r: real;\nbegin\n  r := r / #0\nend.", 3, "Divisão por Zero!"},
+        {"divisão de caractere", "var r: real;\nbegin\n  r := 'a' / 2\nend.", 3,
+         "Tipo inválido na operação de divisão!"},
+        {"div de real", "var r: real; i: integer;\nbegin\n  i := r div 2\nend.", 3,
+         "Tipo inválido na operação de div!"},
+        {"mod por real", "var i: integer;\nbegin\n  i := 5 mod 2.0\nend.", 3, "Tipo inválido na operação de mod!"},
+        {"shl por real", "var i: integer;\nbegin\n  i := i shl 2.0\nend.", 3, "Tipo inválido na operação de shl!"},
+        {"shr de booleano", "var i: integer;\nbegin\n  i := true shr 1\nend.", 3,
+         "Tipo inválido na operação de shr!"},
+        {"and de booleano e inteiro", "var b: boolean;\nbegin\n  b := true and 1\nend.", 3,
+         "Tipo inválido na operação de and!"},
+        {"and de inteiro e booleano", "var b: boolean;\nbegin\n  b := 1 and true\nend.", 3,
+         "Tipo inválido na operação de and!"},
+        {"negação de caractere", "var x: integer;\nbegin\n  x := -'a'\nend.", 3,
+         "A operação de negação é suportada apenas por tipos numéricos!"},
+        {"not de caractere", "var x: boolean;\nbegin\n  x := not 'a'\nend.", 3,
+         "O operador NOT é suportado apenas por expressões do tipo booleano ou inteiro!"},
+        {"nome de tipo como operando", "type t = integer;\nvar x: integer;\nbegin\n  x := t + 1\nend.", 4,
+         "Identificador 'T' inválido neste contexto!"},
+        {"tipo básico como valor", "var x: integer;\nbegin\n  x := integer\nend.", 3,
+         "Identificador 'integer' inválido neste contexto!"},
+    });
+}
+
+TEST(ErrosExpressoes, ConjuntosEIndices) {
+    verificarCasos({
+        {"faixa de tipos diferentes", "var s: set of char;\nbegin\n  s := [3..'z']\nend.", 3,
+         "Os elementos do conjunto devem ter o mesmo tipo de dados!"},
+        {"faixa de reais", "var s: set of char;\nbegin\n  s := [1.5..2.5]\nend.", 3,
+         "Tipo inválido na declaração do conjunto!"},
+        {"elemento real", "var s: set of char;\nbegin\n  s := [1.5]\nend.", 3,
+         "Tipo inválido na declaração do conjunto!"},
+        {"elementos misturados", "var s: set of char;\nbegin\n  s := [1, 3..5, 'a']\nend.", 3,
+         "Os elementos do conjunto devem ter o mesmo tipo de dados!"},
+        {"índice de outro tipo", "var v: array[1..10] of integer;\nbegin\n  v['a'] := 1\nend.", 3,
+         "O índice de número '1' deve ter o tipo integer, como na declaração do vetor!"},
+        {"segundo índice de outro tipo",
+         "var m: array[1..2, 'a'..'c'] of integer;\nbegin\n  m[1, 2] := 1\nend.", 3,
+         "O índice de número '2' deve ter o tipo char, como na declaração do vetor!"},
+        {"índice de outra enumeração",
+         "type c = (a, b); d = (e, f);\nvar v: array[c] of integer;\nbegin\n  v[e] := 1\nend.", 4,
+         "O índice de número '1' deve ter o tipo enumerado, como na declaração do vetor!"},
+        {"índices demais no meio", "var m: array[1..2, 1..2] of integer;\nbegin\n  m[1, 2, 3, 4] := 1\nend.", 3,
+         "O número de dimensões para M está incorreto!"},
+        {"um índice a mais", "var m: array[1..2, 1..2] of integer;\nbegin\n  m[1, 2, 3] := 1\nend.", 3,
+         "O número de dimensões para M está incorreto!"},
+        {"índice de inteiro", "var i: integer;\nbegin\n  i[1] := 1\nend.", 3,
+         "O número de dimensões para I está incorreto!"},
+    });
+}
+
+TEST(ErrosExpressoes, NomesESeletores) {
+    verificarCasos({
+        {"procedimento predefinido como operando", "var x: integer;\nbegin\n  x := writeln\nend.", 3,
+         "O comando 'WRITELN' não pode ser utilizado no lugar de variáveis ou expressões!"},
+        {"não declarado", "begin\n  x := 1\nend.", 2, "O identificador 'X' não foi declarado dentro do escopo de PROGRAM!"},
+        {"campo de ponteiro", "type r = record c: integer end;\nvar p: ^r; x: integer;\nbegin\n  x := p.c\nend.", 4,
+         "Use ^ para acessar o conteúdo do ponteiro P !"},
+        {"campo de vetor",
+         "type r = record c: integer end;\nvar v: array[1..3] of r; x: integer;\nbegin\n  x := v.c\nend.", 4,
+         "É esperada a referência a 1 dimensões do vetor V!"},
+        {"campo de inteiro", "var i, x: integer;\nbegin\n  x := i.c\nend.", 3,
+         "O identificador I não denota um registro!"},
+        {"campo inexistente", "type r = record c: integer end;\nvar a: r; x: integer;\nbegin\n  x := a.\n  d\nend.",
+         5, "O campo 'D' não pertence ao registro 'A'!"},
+        {"índice de ponteiro", "var p: ^integer; x: integer;\nbegin\n  x := p[1]\nend.", 3,
+         "O ponteiro P deve ser referenciado com ^!"},
+        {"desreferência de inteiro", "var i, x: integer;\nbegin\n  x := i^\nend.", 3,
+         "O identificador I não denota um ponteiro!"},
+        {"argumentos de variável", "var i, x: integer;\nbegin\n  x := i(1)\nend.", 3, "Função inválida!"},
+        {"argumentos de constante predefinida", "var x: real;\nbegin\n  x := pi(1)\nend.", 3, "Função inválida!"},
+        {"função de um parâmetro sem argumentos", "var x: real;\nbegin\n  x := sqrt\nend.", 3,
+         "SQRT recebe uma expressão !"},
+        {"função de três parâmetros sem argumentos", "var s: string;\nbegin\n  s := copy\nend.", 3,
+         "COPY recebe 3 expressões !"},
+        {"função com parâmetros sem argumentos",
+         "function soma(a, b: integer): integer; begin soma := a + b end;\nvar x: integer;\nbegin\n  x := soma\nend.",
+         4, "Sao esperado(s) 2 parâmetro(s) para o subprograma SOMA!"},
+        {"função com parâmetros antes de campo",
+         "type r = record x: integer end;\nvar g: r;\nfunction f(a: integer): r; begin f := g end;\nvar i: integer;\n"
+         "begin\n  i := f.x\nend.",
+         6, "Sao esperado(s) 1 parâmetro(s) para o subprograma F!"},
+        {"função predefinida sem parâmetros com argumentos", "var c: char;\nbegin\n  c := readkey(1)\nend.", 3,
+         "O subprograma READKEY não possui parâmetros!"},
+        {"@ de chamada", "function f(a: integer): integer; begin f := a end;\nvar p: ^integer;\nbegin\n  p := @f(1)\nend.",
+         4, "Uso incorreto do operador @ !"},
+        {"@ de constante", "const k = 1;\nvar p: ^integer;\nbegin\n  p := @k\nend.", 4,
+         "Uso incorreto do operador @ !"},
+        {"@ de parte de um resultado",
+         "type r = record c: integer end;\nvar g: r; p: ^integer;\nfunction f(a: integer): r; begin f := g end;\n"
+         "begin\n  p := @f(1).c\nend.",
+         5, "Uso incorreto do operador @ !"},
+        {"argumento com formato", "procedure p(a: integer); begin end;\nbegin\n  p(1 : 2)\nend.", 3,
+         "  => ':' não esperado!"},
+        {"parte de um resultado por referência",
+         "type r = record c: integer end;\nvar g: r;\nfunction f(a: integer): r; begin f := g end;\n"
+         "procedure p(var x: integer); begin end;\nbegin\n  p(f(1).c)\nend.",
+         6, "Apenas variáveis podem ser passadas por referência para um subprograma!"},
+    });
+}
+
+TEST(ErrosComandos, Atribuicao) {
+    verificarCasos({
+        {"tipos incompatíveis", "var x: integer;\nbegin\n  x := 'a'\nend.", 3,
+         "Atribuição com tipos de dados incompativeis para a variavel 'X'!"},
+        {"procedimento sem resultado", "procedure p; begin end;\nvar x: integer;\nbegin\n  x := p\nend.", 4,
+         "Atribuição com tipos de dados incompativeis para a variavel 'X'!"},
+        {"células diferentes",
+         "type a = record x: integer end; b = record x: real end;\nvar va: a; vb: b;\nbegin\n  va := vb\nend.", 4,
+         "Atribuição com tipos de dados incompativeis para a variavel 'VA'!"},
+        {"constante", "const k = 1;\nbegin\n  k := 2\nend.", 3, "Uma constante não pode receber valores!"},
+        {"resultado fora da função",
+         "function f: integer;\n  procedure p;\n  begin\n    f := 1\n  end;\nbegin f := 2 end;\nbegin end.", 4,
+         "A função 'F' não pode retornar no escopo de 'P'!"},
+        {"função com argumentos à esquerda", "function f(a: integer): integer;\nbegin\n  f(1) := 2\nend;\nbegin end.",
+         3, "A função 'F' não pode ser chamada do lado esquerdo de uma atribuicao!"},
+        {"parte de um resultado à esquerda",
+         "type r = record c: integer end;\nvar g: r;\nfunction f(a: integer): r; begin f := g end;\n"
+         "begin\n  f(1).c := 2\nend.",
+         5, "A função 'F' não pode ser chamada do lado esquerdo de uma atribuicao!"},
+        {"subprograma aninhado em variável procedural",
+         "type t = procedure;\nvar v: t;\nprocedure p;\n  procedure q; begin end;\nbegin\n  v := q\nend;\nbegin end.", 6,
+         "Somente funções no escopo do programa podem ser atribuídas!"},
+        {"byte fora da faixa", "var b: byte;\nbegin\n  b := 300\nend.", 3, "A variável deve receber um valor entre 0 e 255!"},
+        {"subfaixa fora da faixa", "var s: 1..10;\nbegin\n  s := 0\nend.", 3,
+         "A variável deve receber um valor entre 1 e 10!"},
+        {"nome de procedimento", "procedure p; begin end;\nbegin\n  p := 1\nend.", 3,
+         "Identificador 'P' inválido neste contexto!"},
+        {"nome de tipo", "type t = integer;\nbegin\n  t := 1\nend.", 3, "Identificador 'T' inválido neste contexto!"},
+        {"constante predefinida", "begin\n  pi := 3\nend.", 2, "Identificador 'PI' inválido neste contexto!"},
+    });
+}
+
+TEST(ErrosComandos, ChamadasECondicoes) {
+    verificarCasos({
+        {"variável como procedimento", "var x: integer;\nbegin\n  x\nend.", 3,
+         "Chamada de procedimento inválida para o identificador 'X'!"},
+        {"constante predefinida como procedimento", "begin\n  pi\nend.", 2,
+         "Chamada de procedimento inválida para o identificador 'PI'!"},
+        {"procedimento sem os argumentos", "procedure p(a: integer); begin end;\nbegin\n  p\nend.", 3,
+         "Sao esperado(s) 1 parâmetro(s) para o subprograma P!"},
+        {"if", "begin\n  if 1 then\nend.", 2, "Expressão booleana esperada!"},
+        {"while", "begin\n  while 1 do\nend.", 2, "Expressão booleana esperada!"},
+        {"repeat", "begin\n  repeat\n  until 1\nend.", 3, "Expressão booleana esperada!"},
+    });
+}
+
+TEST(ErrosComandos, For) {
+    verificarCasos({
+        {"variável real", "var r: real;\nbegin\n  for r := 1 to 2 do\nend.", 3,
+         "A variável usada no comando for deve ter o tipo inteiro, caracter ou enumeracao!"},
+        {"valor inicial real", "var i: integer;\nbegin\n  for i := 1.5 to 2 do\nend.", 3,
+         "A variável e as expressões do comando for devem ser de tipos compativeis!"},
+        {"limite de caractere", "var i: integer;\nbegin\n  for i := 1 to 'z' do\nend.", 3,
+         "Expressão inteira esperada!"},
+        {"limite inteiro para caractere", "var c: char;\nbegin\n  for c := 'a' to 10 do\nend.", 3,
+         "Expressão do tipo char esperada!"},
+        {"inteiro para enumeração", "type c = (a, b);\nvar e: c;\nbegin\n  for e := 0 to b do\nend.", 4,
+         "Expressão do tipo enumerado esperada!"},
+        {"constante como variável", "const k = 1;\nbegin\n  for k := 1 to 2 do\nend.", 3,
+         "Uma constante não pode receber valores!"},
+    });
+}
+
+TEST(ErrosComandos, RotulosEConstantes) {
+    verificarCasos({
+        {"rótulo duplicado", "label 10,\n  010;\nbegin end.", 2, "Indentificador duplicado na instrução label: '10'"},
+        {"rótulo real", "label 1.5;\nbegin end.", 1, "Constante inválida na declaração label!"},
+        {"rótulo não declarado", "begin\n  10: \nend.", 2, "Constante '10' não declarada na instrução label!"},
+        {"goto a rótulo não declarado", "begin\n  goto fim\nend.", 2,
+         "Constante 'FIM' não declarada na instrução label!"},
+        {"rótulo colocado duas vezes", "label 5;\nbegin\n  5: ;\n  5: \nend.", 4,
+         "Já existe um outro comando com o rótulo '5'!"},
+        {"rótulo usado e não colocado", "label 5;\nbegin\n  goto 5\nend.", 3,
+         "Constante '5' não encontrada antes de um comando!"},
+        {"constante que não se dobra", "var x: integer;\nconst k =\n  x + 1;\nbegin end.", 3, "Constante inválida!"},
+    });
+}
+
+}  // namespace
+}  // namespace tabulix

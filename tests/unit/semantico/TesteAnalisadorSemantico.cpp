@@ -1,0 +1,259 @@
+// The semantic walker through whole programs: declaration and lookup errors
+// with their exact texts and lines, the code layout of programs, units and
+// subprograms, call targets written at the end, and programs far larger than
+// any a student writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CompilacaoTeste.h"
+#include "compiler/Tipo.h"
+
+namespace tabulix {
+namespace {
+
+using teste::CasoErro;
+using teste::compilarFonte;
+
+class ErrosSemanticos : public ::testing::TestWithParam<CasoErro> {};
+
+TEST_P(ErrosSemanticos, MensagemELinhaExatas) { teste::esperarErro(GetParam()); }
+
+const CasoErro CASOS_ERRO[] = {
+    {"VariavelRepetida", "var x: integer;\n    x: char;\nbegin end.", 2,
+     "O identificador 'X' já existe no escopo de 'PROGRAM'!"},
+    {"ParametroRepetido", "procedure p(a: integer; var a: real);\nbegin end;\nbegin end.", 1,
+     "O identificador 'A' já existe no escopo de 'P'!"},
+    {"TipoNaoDeclaradoNoFimDoEscopo", "var a: integer;\n    b: tnada;\n    c: integer;\nbegin end.", 2,
+     "Não foi encontrada a declaração do tipo TNADA!"},
+    {"TipoNaoDeclaradoNumSubprograma",
+     "procedure p;\nvar q: integer;\n  r: ^tnada;\nbegin end;\nbegin end.", 3,
+     "Não foi encontrada a declaração do tipo ^TNADA!"},
+    {"NomeQueNaoEhTipo", "var x: integer;\n    y: x;\nbegin end.", 2, "O identificador 'X' não é um tipo definido!"},
+    {"PonteiroParaVariavel", "var v: integer;\ntype\n  p = ^q;\n  q = ^v;\nbegin end.", 4,
+     "O identificador 'V' não é um tipo definido!"},
+    {"PonteiroParaSiMesmo", "type p = ^p;\nbegin end.", 1, "A definição do tipo P está incompleta !"},
+    {"AlvoSoNumaSecaoPosterior", "type p = ^t;\ntype t = integer;\nbegin end.", 1,
+     "O identificador 'T' não foi declarado dentro do escopo de PROGRAM!"},
+    {"IndiceQueNaoEhIntervalo", "var n: integer;\n    v: array[n] of integer;\nbegin end.", 2,
+     "O identificador 'N' deve ter o tipo intervalo ou enumerado!"},
+    {"ConjuntoDeReais", "var s: set of real;\nbegin end.", 1, "Tipo inválido na declaração do conjunto!"},
+    {"ForwardSemImplementacao", "procedure p; forward;\nprocedure q;\nbegin end;\nbegin\n  q\nend.", 5,
+     "Não foi encontrada a implementação da função P!"},
+    {"ForwardDuasVezes", "procedure p; forward;\nprocedure p; forward;\nprocedure p; begin end;\nbegin end.", 2,
+     "O identificador 'P' já existe no escopo de 'PROGRAM'!"},
+    {"CorpoDuasVezes", "procedure p; begin end;\nprocedure p; begin end;\nbegin end.", 2,
+     "O identificador 'P' já existe no escopo de 'PROGRAM'!"},
+    {"ImplementacaoComOutroNomeDeParametro",
+     "procedure p(a: integer); forward;\nprocedure p(b: integer);\nbegin end;\nbegin end.", 2,
+     "A declaração e a implementação da função P devem ter parâmetros iguais!"},
+    {"ImplementacaoComOutroTipoDeParametro",
+     "procedure p(a: integer); forward;\nprocedure p(a: char);\nbegin end;\nbegin end.", 2,
+     "A declaração e a implementação da função P devem ter parâmetros iguais!"},
+    {"ImplementacaoComMenosParametros",
+     "procedure p(a, b: integer); forward;\nprocedure p(a: integer);\nbegin end;\nbegin end.", 2,
+     "A declaração e a implementação da função P devem ter parâmetros iguais!"},
+    {"FuncaoComOutroTipoDeRetorno",
+     "function f: integer; forward;\nfunction f: char;\nbegin end;\nbegin end.", 2,
+     "A declaração e a implementação da função F devem ter o mesmo tipo de retorno!"},
+    {"FuncaoImplementadaComoProcedimento",
+     "function f: integer; forward;\nprocedure f;\nbegin end;\nbegin end.", 2,
+     "A declaração e a implementação da função F devem ter o mesmo tipo de retorno!"},
+    {"ProcedimentoImplementadoComoFuncao",
+     "procedure f; forward;\nfunction f: integer;\nbegin end;\nbegin end.", 2,
+     "A declaração e a implementação da função F devem ter o mesmo tipo de retorno!"},
+    {"FuncaoSemRetornoNaLinhaDoCabecalho", "function f(a: integer): integer;\nbegin\n  ;\nend;\nbegin end.", 1,
+     "A função F deve retonar um valor!"},
+    {"ChamadaSemArgumentosDeProcedimentoComParametros", "procedure p(a, b: integer);\nbegin end;\nbegin\n  p\nend.",
+     4, "Sao esperado(s) 2 parâmetro(s) para o subprograma P!"},
+    {"ChamadaComParentesesVaziosDeProcedimentoComParametros",
+     "procedure p(a: integer);\nbegin end;\nbegin\n  p()\nend.", 4,
+     "Sao esperado(s) 1 parâmetro(s) para o subprograma P!"},
+    {"ChamadaDeNomeNaoDeclarado", "begin\n  escreva\nend.", 2,
+     "O identificador 'ESCREVA' não foi declarado dentro do escopo de PROGRAM!"},
+    {"ChamadaDeVariavel", "var x: integer;\nbegin\n  x\nend.", 3,
+     "Chamada de procedimento inválida para o identificador 'X'!"},
+    {"ChamadaDeParametroDeOutroSubprograma", "procedure p(a: integer);\nbegin end;\nbegin\n  a\nend.", 4,
+     "O identificador 'A' não foi declarado dentro do escopo de PROGRAM!"},
+    {"RotuloRepetido", "label 10, fim, 010;\nbegin end.", 1,
+     "Indentificador duplicado na instrução label: '10'"},
+    {"RotuloReal", "label 1.5;\nbegin end.", 1, "Constante inválida na declaração label!"},
+    {"RotuloNaoDeclarado", "label a;\nbegin\n  goto b\nend.", 3, "Constante 'B' não declarada na instrução label!"},
+    {"RotuloColocadoDuasVezes", "label a;\nbegin\n  a: ;\n  a: \nend.", 4,
+     "Já existe um outro comando com o rótulo 'A'!"},
+    {"RotuloUsadoENaoColocado", "label a, b;\nbegin\n  b: goto a\nend.", 3,
+     "Constante 'A' não encontrada antes de um comando!"},
+    {"RotuloDeOutroBloco", "label a;\nprocedure p;\nbegin goto a end;\nbegin\n  a:\nend.", 3,
+     "Constante 'A' não declarada na instrução label!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Walker, ErrosSemanticos, ::testing::ValuesIn(CASOS_ERRO), teste::nomeDoCaso);
+
+// --- programs that compile
+
+void esperarCodigo(const std::string& fonte, const std::string& codigo) {
+    const teste::Resultado r = compilarFonte(fonte);
+    ASSERT_EQ(r.mensagem, "");
+    EXPECT_EQ(r.codigo, montarCodigo(codigo)) << fonte;
+}
+
+void esperarCodigoUnidade(const std::string& fonte, const std::string& codigo) {
+    const teste::Resultado r = compilarFonte(fonte, "/aulas/Calc.pas");
+    ASSERT_EQ(r.mensagem, "");
+    EXPECT_EQ(r.codigo, montarCodigo(codigo)) << fonte;
+}
+
+TEST(AnalisadorSemantico, ProgramaVazioComOuSemCabecalho) {
+    const char* vazio = "PROGRAM 0 4000 4\nGOTO 6\nENDPROG";
+    esperarCodigo("begin end.", vazio);
+    esperarCodigo("program p;\nbegin end.", vazio);
+    // The names of the heading's list are not declared and may be declared again.
+    esperarCodigo("program p(input, output);\nvar input: integer;\nbegin end.",
+                  "PROGRAM 1 4000 4\nGOTO 6\nENDPROG");
+    esperarCodigo("uses crt;\nbegin ; ; end.", vazio);
+}
+
+TEST(AnalisadorSemantico, GlobaisNumeradasDe3EmDianteEContadasNoProgram) {
+    const teste::Resultado r = compilarFonte(
+        "var a, b: integer;\n    r: real;\n    s: string;\n    c: char;\n"
+        "procedure p;\nvar local: real;\nbegin end;\n"
+        "var depois: byte;\nbegin end.");
+    ASSERT_EQ(r.mensagem, "");
+    ASSERT_GE(r.codigo.size(), 4u);
+    // 1 + 1 + 2 + 256 + 1 + 1: the locals of p are not globals.
+    EXPECT_EQ(r.codigo[1], 262);
+}
+
+TEST(AnalisadorSemantico, SecoesDeDeclaracaoRepetidasEIntercaladas) {
+    esperarCodigo(
+        "type t = integer;\nvar a: t;\nprocedure p; begin end;\ntype u = ^t;\nvar b: u; c: t;\nlabel 5;\n"
+        "begin 5: end.",
+        "PROGRAM 3 4000 4\nGOTO 18\n"
+        "NOME_FUNCAO 'P'\nFUNCTION 0 1000\nGOTO 14\nLINHA 3\nENDPROC 0\n"
+        "ENDPROG");
+}
+
+TEST(AnalisadorSemantico, PonteirosParaTiposDefinidosDepoisNaMesmaSecao) {
+    esperarCodigo("type\n  a = ^b;\n  c = ^d;\n  b = integer;\n  d = char;\nvar x: a; y: c;\nbegin end.",
+                  "PROGRAM 2 4000 4\nGOTO 6\nENDPROG");
+    // An enumeration, arrays over its values, a typed file and a set.
+    esperarCodigo("type cor = (vermelho, verde, azul);\nvar v: array[cor] of real;\n    f: file of integer;\n"
+                  "    s: set of cor;\nbegin end.",
+                  "PROGRAM 262 4000 4\nGOTO 6\nENDPROG");
+}
+
+TEST(AnalisadorSemantico, ProcedimentoSimples) {
+    esperarCodigo("procedure ola;\nbegin\nend;\nbegin\n  ola\nend.",
+                  "PROGRAM 0 4000 4\nGOTO 20\n"
+                  "NOME_FUNCAO 'OLA'\nFUNCTION 0 1000\nGOTO 16\nLINHA 1\nENDPROC 0\n"
+                  "LINHA 5\nCALLFUNC 0 6\nENDPROG");
+}
+
+TEST(AnalisadorSemantico, ChamadaAntesDoCorpoRecebeOEnderecoNoFim) {
+    // Mutual recursion through FORWARD: p calls q before q's body exists.
+    esperarCodigo(
+        "procedure q; forward;\n"
+        "procedure p;\nbegin\n  q\nend;\n"
+        "procedure q;\nbegin\n  p\nend;\n"
+        "begin\n  p\nend.",
+        "PROGRAM 0 4000 4\nGOTO 40\n"
+        "NOME_FUNCAO 'P'\nFUNCTION 0 1000\nGOTO 14\nLINHA 4\nCALLFUNC 1 23\nLINHA 4\nENDPROC 0\n"
+        "NOME_FUNCAO 'Q'\nFUNCTION 0 1000\nGOTO 31\nLINHA 8\nCALLFUNC 1 6\nLINHA 8\nENDPROC 0\n"
+        "LINHA 11\nCALLFUNC 0 6\nENDPROG");
+}
+
+TEST(AnalisadorSemantico, SubprogramasAninhadosPulamOCodigoInternoEContamOsNiveis) {
+    esperarCodigo(
+        "procedure externo(var s: string; x: real);\n"
+        "var a: integer;\n"
+        "  procedure interno;\n  var b, c: real;\n  begin\n    interno\n  end;\n"
+        "begin\n  interno\nend;\n"
+        "begin end.",
+        "PROGRAM 0 4000 4\nGOTO 52\n"
+        "NOME_FUNCAO 'EXTERNO'\nFUNCTION 1 1000\nGOTO 43\n"
+        "NOME_FUNCAO 'INTERNO'\nFUNCTION 4 1000\nGOTO 34\nLINHA 6\nCALLFUNC 1 20\nLINHA 6\nENDPROC 0\n"
+        "LINHA 9\nCALLFUNC 0 20\nLINHA 9\nENDPROC 3\n"
+        "ENDPROG");
+}
+
+TEST(AnalisadorSemantico, ForwardDeNomeJaUsadoEmOutroEscopo) {
+    // Q's own entry is a local of a; the FORWARD heading and its body are
+    // further declarations of the name in the program's scope.
+    esperarCodigo(
+        "procedure a;\nvar q: integer;\nbegin end;\n"
+        "procedure q; forward;\nprocedure q; begin end;\nbegin q end.",
+        "PROGRAM 0 4000 4\nGOTO 30\n"
+        "NOME_FUNCAO 'A'\nFUNCTION 1 1000\nGOTO 14\nLINHA 2\nENDPROC 0\n"
+        "NOME_FUNCAO 'Q'\nFUNCTION 0 1000\nGOTO 26\nLINHA 5\nENDPROC 0\n"
+        "LINHA 6\nCALLFUNC 0 18\nENDPROG");
+}
+
+TEST(AnalisadorSemantico, ParametrosDeTipoProceduralNaoMudamODeclaradoComOMesmoNome) {
+    teste::CompiladorTeste compilador;
+    compilador.compilar(fonteParaCp1252("var x: real;\ntype acao = function(x: integer; var n: char): char;\n"
+                                        "var a: acao;\nbegin end."),
+                        "/aulas/programa.pas");
+    ASSERT_EQ(compilador.getMensagem(), "");
+    TabelaSimbolos* tabela = compilador.getTabelaSimbolos();
+    EXPECT_EQ(tabela->obterEntrada("X")->tipo->nome(), "real");
+    EXPECT_FALSE(tabela->obterEntrada("N")->variavel);
+    EXPECT_EQ(tabela->obterEntrada("A")->tipo->nome(), "function(integer,var char):char");
+}
+
+TEST(AnalisadorSemantico, UnidadeComoFontePrincipal) {
+    esperarCodigoUnidade(
+        "unit calc;\ninterface\nvar x: integer;\nprocedure p;\nimplementation\nvar y: real;\n"
+        "procedure p;\nbegin\nend;\nbegin\n  p\nend.",
+        "PROGRAM 3 4000 4\nGOTO 18\nNOME_FUNCAO 'P'\nFUNCTION 0 1000\nGOTO 14\nLINHA 7\nENDPROC 0\n"
+        "LINHA 11\nCALLFUNC 0 6");
+    // Without an initialisation block the unit still has its jump.
+    esperarCodigoUnidade("unit calc;\ninterface\nimplementation\nend.", "PROGRAM 0 4000 4\nGOTO 6");
+}
+
+// --- programs far larger than any a student writes: lists are walked in
+// loops, so neither their length nor the block's deepens the stack.
+
+TEST(AnalisadorSemantico, BlocoDeCemMilComandos) {
+    constexpr int quantidade = 100000;
+    std::string fonte = "procedure p;\nbegin end;\nbegin\n";
+    for (int i = 0; i < quantidade; ++i) fonte += i + 1 < quantidade ? "p;\n" : "p\n";
+    fonte += "end.";
+    const teste::Resultado r = compilarFonte(fonte);
+    ASSERT_EQ(r.mensagem, "");
+    // The procedure takes words 6..17; each statement is LINHA n, CALLFUNC 0 6.
+    ASSERT_EQ(r.codigo.size(), 18u + 5u * quantidade + 1u);
+    EXPECT_EQ(r.codigo[18 + 5 * (quantidade - 1) + 1], quantidade + 3);  // the last LINHA's line
+    EXPECT_EQ(r.codigo[18 + 5 * (quantidade - 1) + 4], 6);                // the last call's target
+    EXPECT_EQ(r.codigo.back(), paraPalavra(CodigoInstrucao::ENDPROG));
+}
+
+TEST(AnalisadorSemantico, ListasDeCinquentaMilElementos) {
+    constexpr int quantidade = 50000;
+    std::string nomes;
+    std::string rotulos;
+    std::string comandos;
+    for (int i = 0; i < quantidade; ++i) {
+        const std::string sufixo = std::to_string(i);
+        nomes += (i ? ", v" : "v") + sufixo;
+        rotulos += (i ? ", r" : "r") + sufixo;
+        comandos += (i ? "; r" : "r") + sufixo + ":";
+    }
+    const teste::Resultado r =
+        compilarFonte("var " + nomes + ": integer;\nlabel " + rotulos + ";\nbegin\n" + comandos + "\nend.");
+    ASSERT_EQ(r.mensagem, "");
+    EXPECT_EQ(r.codigo, montarCodigo("PROGRAM 50000 4000 4\nGOTO 6\nENDPROG"));
+}
+
+TEST(AnalisadorSemantico, MilharesDeSubprogramasComOMesmoNomeLocal) {
+    constexpr int quantidade = 5000;
+    std::string fonte;
+    for (int i = 0; i < quantidade; ++i)
+        fonte += "procedure p" + std::to_string(i) + ";\nvar i: integer;\nbegin end;\n";
+    fonte += "var i: real;\nbegin end.";
+    const teste::Resultado r = compilarFonte(fonte);
+    ASSERT_EQ(r.mensagem, "");
+    EXPECT_EQ(r.codigo[1], 2);
+}
+
+}  // namespace
+}  // namespace tabulix

@@ -1,0 +1,383 @@
+// The semantic helper on its own: visibility levels and declarations, the
+// framing of errors, the jump stacks, the call records as code is cut, moved
+// and copied, and the checks of subprogram calls.
+#include <gtest/gtest.h>
+
+#include "compiler/DadosAnaliseSintatica.h"
+#include "compiler/ExecaoSemantico.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/MontadorTeste.h"
+#include "compiler/PaginasCodigo.h"
+#include "compiler/RotuloInstrucaoLabel.h"
+#include "compiler/SemanticoHelper.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
+
+namespace tabulix {
+namespace {
+
+class SemanticoHelperTeste : public ::testing::Test {
+protected:
+    void SetUp() override { auxiliar.inicializar(nullptr, &gerador, &tabela, &dados, {}); }
+    void TearDown() override { tabela.limpar(); }
+
+    EntradaTabelaSimbolos* entrada(const std::string& nome) { return tabela.obterEntrada(nome); }
+
+    // The UTF-8 text of the error that `acao` raises; fails when it raises none.
+    template <typename Acao>
+    std::string erroDe(Acao&& acao) {
+        try {
+            acao();
+        } catch (const ExecaoSemantico&) {
+            return cp1252ParaUtf8(auxiliar.getMensagem());
+        }
+        ADD_FAILURE() << "nenhum erro semântico";
+        return std::string();
+    }
+
+    TabelaSimbolos tabela;
+    GeradorCodigoCompilado gerador;
+    DadosAnaliseSintatica dados;
+    SemanticoHelper auxiliar;
+};
+
+// --- visibility levels and declarations
+
+TEST_F(SemanticoHelperTeste, DeclaracaoRepetidaNoMesmoEscopoEhErroComONomeDoDono) {
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    EntradaTabelaSimbolos* x = entrada("X");
+    EXPECT_EQ(auxiliar.declararIdentificador(x), x);
+    EXPECT_EQ(x->escopo, entrada("PROGRAM"));
+    auxiliar.setLinhaAtual(7);
+    EXPECT_EQ(erroDe([&] { auxiliar.declararIdentificador(x); }),
+              " => Erro semântico na linha 7...\n => O identificador 'X' já existe no escopo de 'PROGRAM'!");
+    EXPECT_EQ(auxiliar.getLinhaAtual(), 7);
+}
+
+TEST_F(SemanticoHelperTeste, DeclaracaoInternaEscondeAExternaSoDentroDoNivel) {
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    EntradaTabelaSimbolos* x = entrada("X");
+    auxiliar.declararIdentificador(x);
+    auxiliar.abrirNivel(entrada("P"));
+    EntradaTabelaSimbolos* interna = auxiliar.declararIdentificador(x);
+    EXPECT_NE(interna, x);
+    EXPECT_EQ(interna->escopo, entrada("P"));
+    EXPECT_EQ(auxiliar.buscarDeclaracao(x), interna);
+    EXPECT_EQ(auxiliar.nivelDeclaracao(interna), 0);
+    EXPECT_EQ(auxiliar.nivelDeclaracao(x), 1);
+    EXPECT_TRUE(auxiliar.ehDoNivelMaisExterno(x));
+    EXPECT_FALSE(auxiliar.ehDoNivelMaisExterno(interna));
+    auxiliar.fecharNivel();
+    EXPECT_EQ(auxiliar.buscarDeclaracao(x), x);
+    EXPECT_FALSE(auxiliar.ehVisivel(interna));
+}
+
+TEST_F(SemanticoHelperTeste, SubprogramasIrmaosCadaUmVeASuaPropriaDeclaracao) {
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    EntradaTabelaSimbolos* i = entrada("I");
+    auxiliar.abrirNivel(entrada("A"));
+    EXPECT_EQ(auxiliar.declararIdentificador(i), i);
+    auxiliar.fecharNivel();
+    auxiliar.abrirNivel(entrada("B"));
+    EXPECT_EQ(auxiliar.buscarDeclaracao(i), nullptr);
+    EntradaTabelaSimbolos* deB = auxiliar.declararIdentificador(i);
+    ASSERT_EQ(i->declaracoes.size(), 1u);
+    EXPECT_EQ(i->declaracoes[0], deB);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(i), deB);
+    auxiliar.fecharNivel();
+    auxiliar.abrirNivel(entrada("A"));
+    EXPECT_EQ(auxiliar.buscarDeclaracao(i), i);
+}
+
+TEST_F(SemanticoHelperTeste, NoMesmoNivelAEntradaDoNomeVemAntesDasDeclaracoesSeguintes) {
+    // A unit's interface declared X first; the program declares X again in
+    // its own scope, on the same (global) level: no duplicate, and the
+    // name's own entry (the unit's) is the one found.
+    EntradaTabelaSimbolos* unidade = entrada("CALC");
+    auxiliar.adicionarDonoVisivel(unidade);
+    EntradaTabelaSimbolos* x = entrada("X");
+    auxiliar.declararIdentificador(x);
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    EntradaTabelaSimbolos* doPrograma = auxiliar.declararIdentificador(x);
+    EXPECT_NE(doPrograma, x);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(x), x);
+}
+
+TEST_F(SemanticoHelperTeste, DonoPendenteAceitaADeclaracaoRepetidaDosParametros) {
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    EntradaTabelaSimbolos* f = entrada("F");
+    f->pendente = true;
+    auxiliar.abrirNivel(f);
+    EntradaTabelaSimbolos* a = auxiliar.declararIdentificador(entrada("A"));
+    EXPECT_EQ(auxiliar.declararIdentificador(entrada("A")), a);
+    f->pendente = false;
+    EXPECT_NE(erroDe([&] { auxiliar.declararIdentificador(entrada("A")); }), "");
+}
+
+TEST_F(SemanticoHelperTeste, NomeNaoDeclaradoNomeiaODonoAtual) {
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    auxiliar.abrirNivel(entrada("SOMA"));
+    auxiliar.setLinhaAtual(3);
+    EXPECT_EQ(erroDe([&] { auxiliar.buscarDeclaracaoObrigatoria(entrada("Y")); }),
+              " => Erro semântico na linha 3...\n => O identificador 'Y' não foi declarado dentro do escopo de SOMA!");
+}
+
+TEST_F(SemanticoHelperTeste, EscopoVisivelIgnoraCaixaDeLetras) {
+    auxiliar.adicionarDonoVisivel(entrada("GRAPH"));
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    auxiliar.abrirNivel(entrada("P"));
+    EXPECT_TRUE(auxiliar.ehEscopoVisivel("graph"));
+    EXPECT_TRUE(auxiliar.ehEscopoVisivel("Program"));
+    EXPECT_FALSE(auxiliar.ehEscopoVisivel("crt"));
+    EXPECT_TRUE(auxiliar.ehDonoNivelAtual(entrada("P")));
+    EXPECT_FALSE(auxiliar.ehDonoNivelAtual(entrada("PROGRAM")));
+    EXPECT_TRUE(auxiliar.nivelContemDono(entrada("PROGRAM"), 1));
+}
+
+TEST_F(SemanticoHelperTeste, UmDonoEmDoisNiveisValeOMaisInterno) {
+    EntradaTabelaSimbolos* unidade = entrada("U");
+    auxiliar.adicionarDonoVisivel(unidade);
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    auxiliar.abrirNivel(entrada("P"));
+    auxiliar.adicionarDonoVisivel(unidade);
+    EntradaTabelaSimbolos* x = entrada("X");
+    x->escopo = unidade;
+    EXPECT_EQ(auxiliar.nivelDeclaracao(x), 0);
+    auxiliar.fecharNivel();
+    EXPECT_EQ(auxiliar.nivelDeclaracao(x), 0);
+    EXPECT_EQ(auxiliar.quantidadeNiveis(), 1);
+}
+
+TEST_F(SemanticoHelperTeste, FrameQuePassaDosDeslocamentosDe32BitsEhErro) {
+    TipoArray grande(new TipoInteger, 1, 2000000000, nullptr);
+    int32_t proximo = 3;
+    EXPECT_EQ(auxiliar.reservarCelulas(proximo, &grande), 3);
+    EXPECT_EQ(proximo, 2000000003);
+    EXPECT_EQ(erroDe([&] { auxiliar.reservarCelulas(proximo, &grande); }),
+              " => Erro semântico na linha 0...\n => As variáveis declaradas ocupam mais de 2147483647 posições "
+              "de memória!");
+}
+
+// --- pending jumps
+
+TEST_F(SemanticoHelperTeste, CadaLacoRemendaSoOsSeusDesviosAteOSeparador) {
+    gerador.emitirCodigo(std::vector<int32_t>(10, 0));
+    auxiliar.desviosBreak = {-1, 1, -1, 3, 5};  // an outer loop with one break, an inner one with two
+    auxiliar.remendarDesviosBreak(100);
+    EXPECT_EQ(auxiliar.desviosBreak, (std::vector<int32_t>{-1, 1}));
+    auxiliar.remendarDesviosBreak(200);
+    EXPECT_TRUE(auxiliar.desviosBreak.empty());
+    auxiliar.remendarDesviosContinue(300);  // an empty stack is left alone
+    const std::vector<int32_t> codigo = gerador.getCodigo();
+    EXPECT_EQ(codigo[1], 200);
+    EXPECT_EQ(codigo[3], 100);
+    EXPECT_EQ(codigo[5], 100);
+
+    auxiliar.desviosExit = {2, 4};
+    auxiliar.remendarTodosDesvios(9);
+    EXPECT_TRUE(auxiliar.desviosExit.empty());
+    EXPECT_EQ(gerador.getPalavra(2), 9);
+    EXPECT_EQ(gerador.getPalavra(4), 9);
+}
+
+TEST_F(SemanticoHelperTeste, LimpezasDoCaseContamOsTestesDasAlternativasSeguintes) {
+    struct Caso {
+        std::vector<int32_t> testesPorAlternativa;
+        std::vector<int32_t> esperado;  // LIMPAPILHA operands in source order
+    };
+    const Caso casos[] = {
+        {{1, 1, 1}, {2, 1, 0}},
+        {{1, 2, 1}, {3, 1, 0}},
+        {{4}, {0}},
+    };
+    for (const Caso& caso : casos) {
+        gerador.limpar();
+        gerador.emitirCodigo(std::vector<int32_t>(caso.testesPorAlternativa.size(), -7));
+        auxiliar.limpezasCase = {{-1, 0}};
+        for (size_t i = 0; i < caso.testesPorAlternativa.size(); ++i)
+            auxiliar.limpezasCase.push_back({static_cast<int32_t>(i), caso.testesPorAlternativa[i]});
+        auxiliar.remendarLimpezasCase();
+        EXPECT_TRUE(auxiliar.limpezasCase.empty());
+        EXPECT_EQ(gerador.getCodigo(), caso.esperado);
+    }
+}
+
+TEST_F(SemanticoHelperTeste, RotuloUsadoPorGotoENuncaColocadoEhErro) {
+    gerador.emitirCodigo(std::vector<int32_t>(6, 0));
+    RotulosBloco rotulos;
+    rotulos.adicionar("FIM").endereco = 4;
+    rotulos.buscar("FIM")->adicionarPendente(1);
+    rotulos.adicionar("10");  // declared, never used: accepted
+    auxiliar.remendarRotulos(rotulos);
+    EXPECT_EQ(gerador.getPalavra(1), 4);
+    rotulos.adicionar("20").adicionarPendente(3);
+    EXPECT_EQ(erroDe([&] { auxiliar.remendarRotulos(rotulos); }),
+              " => Erro semântico na linha 0...\n => Constante '20' não encontrada antes de um comando!");
+}
+
+// --- call records
+
+class ChamadasTeste : public SemanticoHelperTeste {
+protected:
+    // Emits a call of `subprograma`, as the walker does.
+    void chamar(EntradaTabelaSimbolos* subprograma) {
+        auxiliar.registrarChamada(subprograma, gerador.getEnderecoAtual());
+        gerador.emitirComDoisOperandos(CodigoInstrucao::CALLFUNC, 0, 0);
+    }
+    EntradaTabelaSimbolos* subprograma(const std::string& nome, int32_t endereco) {
+        EntradaTabelaSimbolos* e = entrada(nome);
+        e->procedimento = true;
+        e->endereco = endereco;
+        return e;
+    }
+};
+
+TEST_F(ChamadasTeste, CortarOCodigoDescartaAsChamadasQueEstavamNele) {
+    EntradaTabelaSimbolos* f = subprograma("F", 500);
+    EntradaTabelaSimbolos* g = subprograma("G", 600);
+    chamar(f);                       // 0
+    const int32_t corte = gerador.getEnderecoAtual();
+    chamar(g);                       // 3, cut off
+    auxiliar.truncarCodigo(corte);
+    gerador.emitirComOperando(CodigoInstrucao::CONST, 21);  // new code where the call was
+    gerador.emitirComOperando(CodigoInstrucao::CONST, 0);
+    auxiliar.remendarChamadas();
+    EXPECT_EQ(gerador.getCodigo(), montarCodigo("CALLFUNC 0 500\nCONST 21\nCONST 0"));
+    ASSERT_EQ(auxiliar.getChamadas().size(), 1u);
+}
+
+TEST_F(ChamadasTeste, DescartarAUltimaInstrucaoLevaASuaChamada) {
+    chamar(subprograma("F", 500));
+    auxiliar.descartarUltimaInstrucao();
+    EXPECT_TRUE(auxiliar.getChamadas().empty());
+    EXPECT_EQ(gerador.getEnderecoAtual(), 0);
+}
+
+TEST_F(ChamadasTeste, ArgumentosReordenadosLevamAsSuasChamadasQuantasVezesForemMovidos) {
+    // write(a, f(x)) seen by the argument processing: each argument's code is
+    // lifted out and appended again with a write instruction after it, so the
+    // call of the second argument lands inside the old place of the first.
+    // Then an enclosing processing moves everything once more.
+    EntradaTabelaSimbolos* f = subprograma("F", 700);
+    EntradaTabelaSimbolos* g = subprograma("G", 800);
+    gerador.emitirComOperando(CodigoInstrucao::CONST, 1);  // 0: code before the use
+    const int32_t inicioUso = gerador.getEnderecoAtual();
+    gerador.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 3);  // 2: argument 1, five words
+    gerador.emitirComOperando(CodigoInstrucao::VAL, 1);
+    const int32_t inicioArg2 = gerador.getEnderecoAtual();
+    chamar(f);                                                    // 7: argument 2
+    chamar(g);                                                    // 10
+    const int32_t fimArg2 = gerador.getEnderecoAtual();
+
+    SemanticoHelper::TrechoCodigo trecho = auxiliar.retirarTrecho(inicioUso);
+    EXPECT_TRUE(auxiliar.getChamadas().empty());
+    gerador.emitirComOperando(CodigoInstrucao::CONST, 99);  // something before the arguments
+    auxiliar.emitirTrecho(trecho, inicioArg2 - inicioUso, fimArg2 - inicioUso);
+    gerador.emitirComOperando(CodigoInstrucao::WRITE, 1);
+    auxiliar.emitirTrecho(trecho, 0, inicioArg2 - inicioUso);
+    gerador.emitirComOperando(CodigoInstrucao::WRITE, 1);
+
+    // An enclosing use moves all of it again, by a different distance.
+    SemanticoHelper::TrechoCodigo tudo = auxiliar.retirarTrecho(inicioUso);
+    gerador.emitirComOperando(CodigoInstrucao::CONST, 5);
+    gerador.emitirComOperando(CodigoInstrucao::CONST, 6);
+    auxiliar.emitirTrecho(tudo);
+
+    auxiliar.remendarChamadas();
+    EXPECT_EQ(gerador.getCodigo(), montarCodigo("CONST 1\nCONST 5\nCONST 6\nCONST 99\n"
+                                                "CALLFUNC 0 700\nCALLFUNC 0 800\nWRITE 1\n"
+                                                "VAR 0 3\nVAL 1\nWRITE 1"));
+}
+
+TEST_F(ChamadasTeste, CopiasDeCodigoGanhamOsRegistrosDasSuasChamadas) {
+    EntradaTabelaSimbolos* f = subprograma("F", 321);
+    gerador.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 21);  // a 21 that is an operand
+    chamar(f);
+    const int32_t fim = gerador.getEnderecoAtual();
+    auxiliar.reemitirTrecho(0, fim);
+    // The walker's own copy word by word, as the FOR statement describes it.
+    gerador.reemitirTrecho(0, fim);
+    for (int32_t i = 0; i < fim; ++i)
+        if (gerador.getPalavra(i) == paraPalavra(CodigoInstrucao::CALLFUNC))
+            auxiliar.copiarRegistroChamada(i, 2 * fim + i);
+    auxiliar.copiarRegistroChamada(2, 2 * fim + 2);  // an operand 21: no record, nothing added
+    auxiliar.remendarChamadas();
+    EXPECT_EQ(auxiliar.getChamadas().size(), 3u);
+    EXPECT_EQ(gerador.getCodigo(), montarCodigo("VAR 0 21\nCALLFUNC 0 321\nVAR 0 21\nCALLFUNC 0 321\n"
+                                                "VAR 0 21\nCALLFUNC 0 321"));
+}
+
+// --- subprogram calls
+
+TEST_F(SemanticoHelperTeste, DeslocamentosDosParametrosContamDoUltimoParaOPrimeiro) {
+    auto parametro = [&](const std::string& nome, Tipo* tipo, bool referencia) {
+        EntradaTabelaSimbolos* p = entrada(nome);
+        p->tipo = tipo;
+        p->porReferencia = referencia;
+        return p;
+    };
+    EntradaTabelaSimbolos* sub = entrada("SUB");
+    sub->parametros = {parametro("A", new TipoInteger, false), parametro("B", new TipoReal, true),
+                       parametro("C", new TipoReal, false)};
+    auxiliar.calcularDeslocamentosParametros(sub);
+    EXPECT_EQ(sub->parametros[0]->endereco, -4);
+    EXPECT_EQ(sub->parametros[1]->endereco, -3);
+    EXPECT_EQ(sub->parametros[2]->endereco, -2);
+
+    EntradaTabelaSimbolos* outro = entrada("OUTRO");
+    outro->parametros = {parametro("S", new TipoString, true), parametro("X", new TipoReal, false)};
+    auxiliar.calcularDeslocamentosParametros(outro);
+    EXPECT_EQ(outro->parametros[0]->endereco, -3);
+    EXPECT_EQ(outro->parametros[1]->endereco, -2);
+}
+
+TEST_F(SemanticoHelperTeste, ChecagemDosArgumentosDeUmaChamada) {
+    EntradaTabelaSimbolos* variavelInteira = entrada("I");
+    variavelInteira->variavel = true;
+    variavelInteira->tipo = new TipoInteger;
+    auto argumento = [](Tipo* tipo, EntradaTabelaSimbolos* simbolo) {
+        ExpressaoVO e;
+        e.tipo = tipo;
+        e.simbolo = simbolo;
+        return e;
+    };
+    EntradaTabelaSimbolos* p = entrada("P");
+    TipoFuncao semParametros({}, {}, new TipoVazio);
+    TipoFuncao dois({new TipoInteger, new TipoReal}, {false, true}, new TipoVazio);
+
+    struct Caso {
+        TipoFuncao* tipo;
+        std::vector<ExpressaoVO> argumentos;
+        std::string mensagem;  // empty: accepted
+    };
+    const Caso casos[] = {
+        {&semParametros, {}, ""},
+        {&semParametros, {argumento(new TipoInteger, nullptr)}, "O subprograma P não possui parâmetros!"},
+        {&dois, {argumento(new TipoInteger, nullptr)}, "Sao esperado(s) 2 parâmetro(s) para o subprograma P!"},
+        {&dois, {argumento(new TipoInteger, nullptr), argumento(new TipoReal, nullptr)},
+         "Apenas variáveis podem ser passadas por referência para um subprograma!"},
+        {&dois, {argumento(new TipoInteger, nullptr), argumento(new TipoInteger, variavelInteira)},
+         "Passagem de parâmetros com tipos incompatíveis para o subprograma P!"},
+        {&dois, {argumento(new TipoChar, nullptr), argumento(new TipoInteger, variavelInteira)},
+         "Passagem de parâmetros com tipos incompatíveis para o subprograma P!"},
+    };
+    for (const Caso& caso : casos) {
+        if (caso.mensagem.empty()) {
+            EXPECT_NO_THROW(auxiliar.verificarChamadaSubprograma(p, caso.tipo, caso.argumentos));
+            continue;
+        }
+        EXPECT_EQ(erroDe([&] { auxiliar.verificarChamadaSubprograma(p, caso.tipo, caso.argumentos); }),
+                  " => Erro semântico na linha 0...\n => " + caso.mensagem);
+    }
+}
+
+TEST_F(SemanticoHelperTeste, VariavelProceduralComParametrosNaoPodeSerChamadaSemArgumentos) {
+    EntradaTabelaSimbolos* v = entrada("V");
+    v->variavel = true;
+    v->tipo = new TipoFuncao({new TipoInteger}, {false}, new TipoVazio);
+    EXPECT_EQ(erroDe([&] { auxiliar.verificarChamadaSemArgumentos(v); }),
+              " => Erro semântico na linha 0...\n => Sao esperado(s) 1 parâmetro(s) para o subprograma V!");
+}
+
+}  // namespace
+}  // namespace tabulix
