@@ -50,7 +50,10 @@ const char* const kAjuda =
     "Os PARAMETROS seguintes ao arquivo são entregues ao programa.\n"
     "Nesta versão, uma construção que o compilador ainda não sabe compilar\n"
     "ou uma instrução que a máquina ainda não sabe executar é informada como\n"
-    "erro, e o uso de unidades (exceto crt) ainda não está disponível.\n"
+    "erro.\n"
+    "\n"
+    "As unidades usadas são procuradas na pasta do programa e na pasta\n"
+    "'units' ao lado do kvync.\n"
     "\n"
     "Códigos de saída: 0 sucesso, 1 erro de compilação, 2 erro de execução\n"
     "ou interrupção, 64 uso incorreto, 66 arquivo ilegível.\n";

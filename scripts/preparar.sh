@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-pacotes=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev)
+pacotes=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev tmux)
 faltando=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")

@@ -200,14 +200,30 @@ void AnalisadorSemantico::implementacaoUnidade(const DadosAnaliseSemanticaInterf
     const int32_t posicaoDesvio = emitirDesvioPendente();
 
     if (unidade.simbolo) auxiliar.adicionarDonoVisivel(unidade.simbolo);
-    auxiliar.adicionarDonoVisivel(tabela->obterEntrada(PREFIXO_DONO_IMPLEMENTACAO + unidade.nome));
+    EntradaTabelaSimbolos* donoImplementacao = tabela->obterEntrada(PREFIXO_DONO_IMPLEMENTACAO + unidade.nome);
+    auxiliar.adicionarDonoVisivel(donoImplementacao);
 
     // The implementation's cells follow every global taken so far: normally
     // right after the interface's, or after the cells of the units that
     // this unit's implementation uses.
     analisaBlocoGlobal(celulasGlobais + PRIMEIRO_DESLOCAMENTO, unidade.codigoInicializacao, posicaoDesvio,
                        unidade.possuiBlocoInicializacao);
+    // An exit in the initialisation block leaves the block; the code that
+    // follows (the next unit's or the program's) is what runs after it.
+    auxiliar.remendarTodosDesvios(gerador->getEnderecoAtual());
+    verificarCorposUnidade(unidade.simbolo, donoImplementacao);
     auxiliar.fecharNivel();
+}
+
+void AnalisadorSemantico::verificarCorposUnidade(const EntradaTabelaSimbolos* donoInterface,
+                                                 const EntradaTabelaSimbolos* donoImplementacao) {
+    for (const EntradaTabelaSimbolos* subprograma : auxiliar.subprogramasSemCorpo) {
+        if (!subprograma->pendente) continue;
+        if (subprograma->escopo != donoInterface && subprograma->escopo != donoImplementacao) continue;
+        // The heading's own line when it was kept, else the unit's end.
+        if (subprograma->linha > 0) auxiliar.setLinhaAtual(subprograma->linha);
+        auxiliar.erro(deUtf8(" => Não foi encontrada a implementação da função ") + subprograma->nome + "!");
+    }
 }
 
 // --- the program

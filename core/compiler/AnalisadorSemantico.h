@@ -252,6 +252,11 @@ private:
                               const std::vector<EntradaTabelaSimbolos*>& donos,
                               const std::vector<EntradaTabelaSimbolos*>& usosImplementacao, TabelaSimbolos* tabela,
                               DadosAnaliseSintatica* dados, GeradorCodigoCompilado* gerador);
+    // End of a unit's implementation: a heading of its interface (or a
+    // FORWARD of its implementation) still without a body is an error of
+    // the unit itself.
+    void verificarCorposUnidade(const EntradaTabelaSimbolos* donoInterface,
+                                const EntradaTabelaSimbolos* donoImplementacao);
 
     // Emits PROGRAM(0, 4000, 4) when the code is still empty.
     void emitirProgramaSeVazio();
@@ -299,8 +304,10 @@ private:
     ExpressaoVO aplicarRelacional(int32_t codigo, const ExpressaoVO& esquerda, const ExpressaoVO& direita);
     ExpressaoVO aplicarAditivo(const ExpressaoVO& esquerda, bool operando);
     ExpressaoVO aplicarMultiplicativo(const ExpressaoVO& esquerda, bool operando);
+    // A folding operation of AvaliacaoConstantes.h.
+    using Dobragem = void (*)(ExpressaoVO*, ExpressaoVO, ExpressaoVO);
     ExpressaoVO aplicarLogico(const ExpressaoVO& esquerda, bool operando, CodigoInstrucao instrucao,
-                              const char* nomeOperacao, void (*dobrar)(ExpressaoVO*, ExpressaoVO, ExpressaoVO));
+                              const char* nomeOperacao, Dobragem dobrar);
     void aplicarUnario(int32_t codigo, ExpressaoVO& fator);
     // The integer, real or set instruction for a numeric or set operand
     // pair, with the casts of a mixed pair; the result's type, or null for
@@ -325,6 +332,9 @@ private:
     ExpressaoVO analisaFatorVariavel(bool operando, bool arroba);
     ExpressaoVO analisaFatorConjunto();
     void emitirConstanteNomeada(ExpressaoVO& expressao);
+    // Pushes a subprogram's code address; recorded like a call, so a body
+    // that comes after this use (FORWARD) still gets its address written.
+    void emitirEnderecoSubprograma(EntradaTabelaSimbolos* subprograma);
 
     // Names and selectors (AnalisadorSemanticoVariaveis.cpp).
     enum class CargaValor { Palavras, Cadeia, Conjunto };
@@ -332,6 +342,8 @@ private:
     ExpressaoVO percorrerSeletores(ExpressaoVO atual, AcessoVariavel& acesso, int32_t indices);
     ExpressaoVO analisaChamadaSeletor(ExpressaoVO atual, AcessoVariavel& acesso, bool primeiroSeletor);
     void prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso);
+    // The selectors apply to a value that a call left on the stack.
+    bool ehValorNaPilha(const ExpressaoVO& atual, const AcessoVariavel& acesso) const;
     void enderecarTemporario(Tipo* tipo, EntradaTabelaSimbolos* origem, AcessoVariavel& acesso);
     void exigirEndereco(const ExpressaoVO& atual, const AcessoVariavel& acesso);
     // Loads the value at the address on top of the stack (dropping a

@@ -16,7 +16,6 @@
 #include "compiler/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "compiler/PaginasCodigo.h"
-#include "compiler/RelocacaoDesvios.h"
 #include "compiler/RotuloInstrucaoLabel.h"
 #include "compiler/ServicosPredefinidos.h"
 #include "compiler/TabelaSimbolos.h"
@@ -406,14 +405,10 @@ void AnalisadorSemantico::verificarExpressaoFor(const ExpressaoVO& variavel, con
         auxiliar.erro(deUtf8(" => Expressão do tipo enumerado esperada!"));
 }
 
-void AnalisadorSemantico::copiarCodigo(int32_t inicio, int32_t fim) {
-    const int32_t destino = gerador->getEnderecoAtual();
-    auxiliar.reemitirTrecho(inicio, fim);
-    relocarDesvios(*gerador, destino, fim - inicio, inicio);
-}
+void AnalisadorSemantico::copiarCodigo(int32_t inicio, int32_t fim) { auxiliar.reemitirTrecho(inicio, fim); }
 
-// --- the frame of CASE and WITH; their parts are analysed by the CASE and
-// WITH routines.
+// --- the frame of CASE and WITH; their alternatives and records are
+// analysed in AnalisadorSemanticoCaseWith.cpp.
 
 void AnalisadorSemantico::analisaComandoCase(bool comElse, bool dentroDeLaco, RotulosBloco& rotulos) {
     const ExpressaoVO seletor = analisaOperando(analisaExpressaoRelacional(false));
@@ -436,25 +431,5 @@ void AnalisadorSemantico::analisaComandoWith(bool dentroDeLaco, RotulosBloco& ro
     analisaComando(dentroDeLaco, rotulos);
     restaurarRegistrosWith(registros);
 }
-
-// NOT YET SUPPORTED: the alternatives of CASE statements and the records of
-// WITH statements.
-int32_t AnalisadorSemantico::analisaAlternativasCase(bool, Tipo*, RotulosBloco&) {
-    auxiliar.recursoIndisponivel("O comando case");
-}
-
-int32_t AnalisadorSemantico::analisaListaAlternativasCase(bool, Tipo*, RotulosBloco&) {
-    auxiliar.recursoIndisponivel("O comando case");
-}
-
-int32_t AnalisadorSemantico::analisaListaRotulosCase(Tipo*, std::vector<int32_t>&) {
-    auxiliar.recursoIndisponivel("O comando case");
-}
-
-void AnalisadorSemantico::analisaRotuloCase(Tipo*, std::vector<int32_t>&) {
-    auxiliar.recursoIndisponivel("O comando case");
-}
-
-void AnalisadorSemantico::analisaListaVariaveisWith() { auxiliar.recursoIndisponivel("O comando with"); }
 
 }  // namespace tabulix

@@ -58,6 +58,7 @@ int32_t codigoOperandosCadeia(Classe esquerda, Classe direita) {
     return 0;
 }
 
+// A folding operation of AvaliacaoConstantes.h.
 using Dobragem = void (*)(ExpressaoVO*, ExpressaoVO, ExpressaoVO);
 
 // One comparison operator: its name in messages, its instruction for each
@@ -293,13 +294,13 @@ ExpressaoVO AnalisadorSemantico::aplicarAditivo(const ExpressaoVO& esquerda, boo
 // decides: the left value is copied and tested with DO, which jumps past
 // the right operand and the operator, leaving the left value as the result.
 ExpressaoVO AnalisadorSemantico::aplicarLogico(const ExpressaoVO& esquerda, bool operando, CodigoInstrucao instrucao,
-                                               const char* nomeOperacao, void (*dobrar)(ExpressaoVO*, ExpressaoVO,
-                                                                                           ExpressaoVO)) {
+                                               const char* nomeOperacao, Dobragem dobrar) {
     const bool curtoCircuito = esquerda.ehBooleano() && instrucao != Op::XOR;
     int32_t posicaoDesvio = -1;
     if (curtoCircuito) {
         gerador->emitirComOperando(Op::CLONE, 1);
-        // or goes on only while the left value is false, and only while it is true
+        // DO goes on to the right operand only on 1: for or, when the left
+        // value is false (its copy inverted); for and, when it is true.
         if (instrucao == Op::OR) gerador->emitir(Op::NOT);
         posicaoDesvio = gerador->getEnderecoAtual();
         gerador->emitirComOperando(Op::DO, 0);
@@ -550,7 +551,7 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, bool arroba
         }
         if (arroba) {
             if (declarado)
-                gerador->emitirComOperando(Op::CONST, f->endereco);
+                emitirEnderecoSubprograma(f);
             else
                 emitirCarga(1, CargaValor::Palavras, acesso);
             e.tipo = new TipoPonteiro(e.tipo);
@@ -569,7 +570,7 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, bool arroba
 
     if (e.ehFuncao() && (e.simbolo->funcao || e.simbolo->procedimento)) {
         // The subprogram itself, as the value of a procedural variable.
-        gerador->emitirComOperando(Op::CONST, e.simbolo->endereco);
+        emitirEnderecoSubprograma(e.simbolo);
         return e;
     }
 
@@ -660,6 +661,12 @@ ExpressaoVO AnalisadorSemantico::analisaFormatoEscrita(bool operando) {
             auxiliar.erro(deUtf8("  => Os parâmetros de formatação devem ser do tipo inteiro!"));
     valor.quantidadeFormatos = static_cast<uint16_t>(formatos);
     return valor;
+}
+
+void AnalisadorSemantico::emitirEnderecoSubprograma(EntradaTabelaSimbolos* subprograma) {
+    const int32_t posicao = gerador->getEnderecoAtual();
+    gerador->emitirComOperando(Op::CONST, subprograma->endereco);
+    auxiliar.registrarChamada(subprograma, posicao);
 }
 
 }  // namespace tabulix

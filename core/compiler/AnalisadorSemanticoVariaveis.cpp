@@ -124,14 +124,17 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
         EntradaTabelaSimbolos* campo = tipoRegistro ? tipoRegistro->buscarCampo(nome) : nullptr;
         if (!campo) continue;
         auxiliar.emitirTrecho(registro.codigo);
-        if (registro.expressao.chamadaFuncao) {
+        if (registro.expressao.chamadaFuncao) {  // the code leaves the result itself
             const int32_t celulas = registro.expressao.getNumeroCelulas();
             gerador->emitirComOperando(Op::VAR_RET_FUNCAO, celulas);
             acesso.celulasTemporario = celulas;
-            acesso.origemTemporario = registro.expressao.simbolo;
+        } else if (registro.celulasTemporario > 0) {  // an address inside a result
+            acesso.celulasTemporario = registro.celulasTemporario;
         } else {
             acesso.enderecavel = true;
         }
+        acesso.origemTemporario =
+            registro.origemTemporario ? registro.origemTemporario : registro.expressao.simbolo;
         gerador->emitirComOperando(Op::FIELD, campo->endereco);
         e.simbolo = campo;
         e.tipo = campo->tipo;
@@ -231,13 +234,14 @@ ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVar
             case 114:  // dereference: the pointer's value is the address of what it points to
                 if (!atual.ehPonteiro())
                     auxiliar.erro(deUtf8(" => O identificador ") + nome + deUtf8(" não denota um ponteiro!"));
-                if (!atual.chamadaFuncao) {  // a result is the pointer's value already
+                if (!ehValorNaPilha(atual, acesso)) {  // a result is the pointer's value already
                     exigirEndereco(atual, acesso);
                     emitirCarga(1, CargaValor::Palavras, acesso);
                 }
                 atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                 atual.chamadaFuncao = false;
                 acesso.enderecavel = true;
+                acesso.nomePredefinido = false;
                 indices = 0;
                 break;
             case 115:  // argument list
@@ -261,9 +265,10 @@ ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVar
 }
 
 void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso) {
-    if (atual.chamadaFuncao) {
+    if (ehValorNaPilha(atual, acesso)) {
         // The result lies on the stack: address it where it lies.
         enderecarTemporario(atual.tipo, atual.simbolo, acesso);
+        acesso.nomePredefinido = false;
         return;
     }
     if (acesso.enderecavel || acesso.celulasTemporario > 0) return;
@@ -276,6 +281,11 @@ void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel
         return;
     }
     exigirEndereco(atual, acesso);
+}
+
+bool AnalisadorSemantico::ehValorNaPilha(const ExpressaoVO& atual, const AcessoVariavel& acesso) const {
+    // A call's result, or the value a predefined function or constant left.
+    return atual.chamadaFuncao || (acesso.nomePredefinido && !acesso.predefinidoPendente);
 }
 
 void AnalisadorSemantico::enderecarTemporario(Tipo* tipo, EntradaTabelaSimbolos* origem, AcessoVariavel& acesso) {

@@ -15,31 +15,16 @@ namespace tabulix {
 
 namespace {
 
-// A unit that needs no compiling: its identifiers are all predefined.
-constexpr const char* UNIDADE_CRT = "crt";
-
-// Nested and completed units one compile may take before it is taken for a
-// circular use.
-constexpr int32_t MAXIMO_PROFUNDIDADE_UNIDADES = 100;
-
-constexpr const char* SEPARADORES = "/\\";
+// The folder searched first for the units a source uses: the source's own.
+// A path without any folder lies in the current folder (empty); one whose
+// only separator begins it, in the root.
+std::string pastaDoPrograma(const std::string& caminho) {
+    const std::string pasta = diretorioDoCaminho(caminho);
+    if (pasta.empty() && !caminho.empty() && caminho.front() == '/') return "/";
+    return pasta;
+}
 
 }  // namespace
-
-std::string diretorioDoCaminho(const std::string& caminho) {
-    size_t fim = caminho.find_last_of(SEPARADORES);
-    if (fim == std::string::npos) return std::string();
-    // Back over the separator and any separators right before it.
-    while (fim > 0 && (caminho[fim - 1] == '/' || caminho[fim - 1] == '\\')) --fim;
-    return caminho.substr(0, fim);
-}
-
-std::string nomeSemExtensao(const std::string& caminho) {
-    const size_t barra = caminho.find_last_of(SEPARADORES);
-    if (barra == std::string::npos) return caminho;
-    const std::string arquivo = caminho.substr(barra + 1);
-    return arquivo.substr(0, arquivo.size() < 4 ? 0 : arquivo.size() - 4);
-}
 
 Compilador& compiladorPrincipal() {
     static Compilador compilador;
@@ -66,8 +51,10 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
         return;
     }
     DadosAnaliseSintatica dados = sintatico.getDadosAnaliseSintatica();
-    const std::string pasta = diretorioDoCaminho(caminho);
+    const std::string pasta = pastaDoPrograma(caminho);
     const std::string nomeBase = nomeSemExtensao(caminho);
+    // The file name is a path's bytes (UTF-8); unit names are 1252 texts.
+    const std::string nomeUnidadeArquivo = paraMinusculas(utf8Para1252(nomeBase));
 
     AnalisadorSemantico semantico;
     std::set<std::string> unidadesCompiladas;
@@ -80,7 +67,7 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
 
     unidade = dados.ehUnidade();
     programa = !unidade;
-    const bool jaCompilada = unidade && unidadesCompiladas.count(paraMinusculas(nomeBase)) > 0;
+    const bool jaCompilada = unidade && unidadesCompiladas.count(nomeUnidadeArquivo) > 0;
     if (!jaCompilada) {
         geradorCodigo.adicionarUnidade(caminho, true, dados.getUnidadesUsadas());
         semantico.analisa(&tabelaSimbolos, &dados, entradasUnidadesUsadas, &geradorCodigo, true);
@@ -96,34 +83,9 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
         linhaErro = semantico.getLinhaErro();
         return;
     }
-    if (unidade && !jaCompilada && paraMinusculas(semantico.getNomeUnidade()) != paraMinusculas(nomeBase)) {
-        // The file name is a path's bytes (UTF-8); the message is a 1252 text.
+    if (unidade && !jaCompilada && paraMinusculas(semantico.getNomeUnidade()) != nomeUnidadeArquivo) {
         mensagem = deUtf8(" => O nome da unidade definida no arquivo ") + utf8Para1252(nomeBase) +
                    deUtf8(".pas deve coincidir com o nome do arquivo!");
-    }
-}
-
-void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::vector<int32_t>& linhas,
-                                        std::set<std::string>& unidadesCompiladas,
-                                        std::vector<EntradaTabelaSimbolos*>&, const std::string&,
-                                        AnalisadorSintatico&, AnalisadorSemantico&, int32_t profundidade) {
-    while (!usadas.empty()) {
-        if (possuiErro()) return;
-        if (profundidade > MAXIMO_PROFUNDIDADE_UNIDADES) {
-            mensagem = deUtf8(" => Detectada uma referência circular no uso de unidades!");
-            return;
-        }
-        const std::string nome = paraMinusculas(usadas.back());
-        const int32_t linha = linhas.empty() ? 0 : linhas.back();
-        usadas.pop_back();
-        if (!linhas.empty()) linhas.pop_back();
-        if (nome == UNIDADE_CRT || unidadesCompiladas.count(nome) > 0) continue;
-        unidadesCompiladas.insert(nome);
-        // NOT YET SUPPORTED: finding and compiling the units a source uses.
-        mensagem = deUtf8(" => Ainda não é possível compilar a unidade '") + nome +
-                   deUtf8("' nesta versão do compilador!");
-        linhaErro = linha;
-        return;
     }
 }
 

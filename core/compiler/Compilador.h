@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/CaminhosArquivos.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "compiler/TabelaSimbolos.h"
 
@@ -65,13 +66,22 @@ public:
     bool ehUnidade() const { return unidade; }
 
     // Compiles the units named in a uses clause (names and lines are consumed
-    // from the back), and recursively the units they use; the first error is
-    // left in the message.
+    // from the back, so the unit named last is compiled first), and
+    // recursively the units they use, each once in a compile. The first error
+    // is left in the message. `pastaPrograma` is the folder of the compiled
+    // source (empty: the current folder); `profundidade` counts the nesting
+    // plus the units already completed (UnidadesUsadas.cpp).
     void compilarUnidadesUsadas(std::vector<std::string>& usadas, std::vector<int32_t>& linhas,
                                 std::set<std::string>& unidadesCompiladas,
                                 std::vector<EntradaTabelaSimbolos*>& entradasUnidadesUsadas,
                                 const std::string& pastaPrograma, AnalisadorSintatico& sintatico,
                                 AnalisadorSemantico& semantico, int32_t profundidade);
+
+    // The path of the source of the unit `nome` (lower case): "graph" for
+    // the built-in unit graph, else the file found in `pastaPrograma` or in
+    // the "units" folder beside the executable, its name spelled as on disk.
+    // Empty when there is none, with the message and `linha` set.
+    std::string localizarArquivoUnidade(const std::string& nome, int32_t linha, const std::string& pastaPrograma);
 
 private:
     bool programa = false;
@@ -87,14 +97,5 @@ private:
 // The one Compilador of the process, which every road of the development
 // environment and the executable generator use.
 Compilador& compiladorPrincipal();
-
-// The folder part of a path: the text before its last '/' or '\', without
-// the separators that end it; empty for a path without a separator or whose
-// only separators begin it.
-std::string diretorioDoCaminho(const std::string& caminho);
-
-// The file name of a path (after its last '/' or '\') without its last 4
-// characters (the ".pas"); a path without a separator is returned whole.
-std::string nomeSemExtensao(const std::string& caminho);
 
 }  // namespace tabulix

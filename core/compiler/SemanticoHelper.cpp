@@ -2,6 +2,8 @@
 // jumps, call records, pointer types defined later and incomplete types.
 #include "compiler/SemanticoHelper.h"
 
+#include "compiler/RelocacaoDesvios.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -320,6 +322,7 @@ SemanticoHelper::TrechoCodigo SemanticoHelper::copiarTrecho(int32_t inicio, int3
     TrechoCodigo trecho;
     inicio = std::max(inicio, 0);
     fim = std::min(fim, gerador->getEnderecoAtual());
+    trecho.origem = inicio;
     for (int32_t endereco = inicio; endereco < fim; ++endereco) trecho.palavras.push_back(gerador->getPalavra(endereco));
     for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
         trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
@@ -341,6 +344,7 @@ void SemanticoHelper::emitirTrecho(const TrechoCodigo& trecho, int32_t de, int32
     auto primeira = std::lower_bound(trecho.chamadas.begin(), trecho.chamadas.end(), de, menorPosicao);
     for (auto c = primeira; c != trecho.chamadas.end() && c->posicao < ate; ++c)
         registrarChamada(c->subprograma, destino + c->posicao - de);
+    relocarDesvios(*gerador, destino, ate - de, trecho.origem + de);
 }
 
 void SemanticoHelper::emitirTrecho(const TrechoCodigo& trecho) {
@@ -351,10 +355,15 @@ void SemanticoHelper::reemitirTrecho(int32_t inicio, int32_t fim) { emitirTrecho
 
 void SemanticoHelper::remendarChamadas() {
     const int32_t tamanho = gerador->getEnderecoAtual();
+    // A call takes the address in its second operand; a subprogram used as
+    // a value (procedural assignment, @) is a CONST load of it.
     for (const DeslocamentoChamadaFuncaoVO& chamada : chamadas) {
-        if (chamada.posicao < 0 || chamada.posicao + 2 >= tamanho) continue;
-        if (gerador->getPalavra(chamada.posicao) != paraPalavra(CodigoInstrucao::CALLFUNC)) continue;
-        gerador->alterarPalavra(chamada.posicao + 2, chamada.subprograma->endereco);
+        if (chamada.posicao < 0) continue;
+        const int32_t codigo = chamada.posicao < tamanho ? gerador->getPalavra(chamada.posicao) : -1;
+        if (codigo == paraPalavra(CodigoInstrucao::CALLFUNC) && chamada.posicao + 2 < tamanho)
+            gerador->alterarPalavra(chamada.posicao + 2, chamada.subprograma->endereco);
+        else if (codigo == paraPalavra(CodigoInstrucao::CONST) && chamada.posicao + 1 < tamanho)
+            gerador->alterarPalavra(chamada.posicao + 1, chamada.subprograma->endereco);
     }
 }
 

@@ -86,6 +86,9 @@ public:
     struct TrechoCodigo {
         std::vector<int32_t> palavras;
         std::vector<DeslocamentoChamadaFuncaoVO> chamadas;
+        // Where the first word stood: jumps among the words name their
+        // targets by absolute address, relative to this.
+        int32_t origem = 0;
     };
 
     // A record variable opened by a WITH statement: the expression that names
@@ -101,6 +104,9 @@ public:
         // own. When expressao.chamadaFuncao is set the code leaves the result
         // itself (no address yet) and this is the record's own cells.
         int32_t celulasTemporario = 0;
+        // The function whose result that value is, for messages (the
+        // analysis's AcessoVariavel::origemTemporario); null: the record's symbol.
+        EntradaTabelaSimbolos* origemTemporario = nullptr;
     };
 
     // One alternative's LIMPAPILHA on jump stack 2: the position of its
@@ -222,7 +228,8 @@ public:
     // Lifts the code from `inicio` to the end out of the buffer, with its calls.
     TrechoCodigo retirarTrecho(int32_t inicio);
     // Appends the words [de, ate) of a stretch (positions relative to its
-    // first word) and records their calls where they land.
+    // first word), records their calls where they land and moves the jumps
+    // among them that target the stretch (or the word after it) with them.
     void emitirTrecho(const TrechoCodigo& trecho, int32_t de, int32_t ate);
     void emitirTrecho(const TrechoCodigo& trecho);
     // Appends a copy of the buffer's words [inicio, fim) with their calls.

@@ -919,6 +919,70 @@ void Interpretador::laco() {
         case WRITEFORMAT: executaWriteFormat(); break;
         case WRITEFORMATREAL: executaWriteFormatReal(); break;
 
+        // Reals (InterpretadorReais.cpp).
+        case ADDREAL: executaAritmeticaReal(codigo); break;
+        case SUBTRACTREAL: executaAritmeticaReal(codigo); break;
+        case MULTIPLYREAL: executaAritmeticaReal(codigo); break;
+        case DIVREAL: executaAritmeticaReal(codigo); break;
+        case EQUALREAL: executaComparacaoReal(codigo); break;
+        case LESSREAL: executaComparacaoReal(codigo); break;
+        case LESSEQUALREAL: executaComparacaoReal(codigo); break;
+        case BIGREAL: executaComparacaoReal(codigo); break;
+        case BIGEQUALREAL: executaComparacaoReal(codigo); break;
+        case MINUSREAL: executaMinusReal(); break;
+        case REALCONST: executaRealConst(); break;
+        case CASTINTTOREAL: executaCastIntToReal(); break;
+        case ARCTAN: executaFuncaoReal(codigo); break;
+        case COS: executaFuncaoReal(codigo); break;
+        case EXP: executaFuncaoReal(codigo); break;
+        case SIN: executaFuncaoReal(codigo); break;
+        case LN: executaFuncaoReal(codigo); break;
+        case SQRT: executaFuncaoReal(codigo); break;
+        case SQR: executaFuncaoReal(codigo); break;
+        case FRAC: executaFuncaoReal(codigo); break;
+        case INT: executaRealParaInteiro(codigo); break;
+        case ROUND: executaRealParaInteiro(codigo); break;
+        case TRUNC: executaRealParaInteiro(codigo); break;
+
+        // Strings (InterpretadorCadeias.cpp).
+        case STRING: executaString(); break;
+        case CASTCHARTOSTR: empilha(1); pc = soma32(pc, 1); break;
+        case ADDSTR: executaAddStr(); break;
+        case ASSIGNSTR: executaAssignStr(); break;
+        case LENGTH: executaLength(); break;
+        case EQUALSTR: executaComparacaoString(codigo); break;
+        case LESSSTR: executaComparacaoString(codigo); break;
+        case LESSEQUALSTR: executaComparacaoString(codigo); break;
+        case BIGSTR: executaComparacaoString(codigo); break;
+        case BIGEQUALSTR: executaComparacaoString(codigo); break;
+        case POS: executaPos(); break;
+        case COPY: executaCopy(); break;
+        case DELETE: executaDelete(); break;
+        case INSERT: executaInsert(); break;
+        case UPCASE: executaUpcase(); break;
+        case STR: executaStr(); break;
+        case STRTOINT: executaStrToInt(); break;
+
+        // Sets (InterpretadorConjuntos.cpp).
+        case VAL_SET: executaValSet(); break;
+        case ASSIGN_SET: executaAssignSet(); break;
+        case UNIAO_SET: executaAlgebraConjuntos(codigo); break;
+        case INTERSECCAO_SET: executaAlgebraConjuntos(codigo); break;
+        case DIFERENCA_SET: executaAlgebraConjuntos(codigo); break;
+        case EQUAL_SET: executaComparacaoConjuntos(codigo); break;
+        case CONTEM_SET: executaComparacaoConjuntos(codigo); break;
+        case CONTIDO_SET: executaComparacaoConjuntos(codigo); break;
+        case IN: executaIn(); break;
+        case BETWEEN_SET: executaBetweenSet(); break;
+
+        // Dynamic memory and pointers (InterpretadorMemoriaDinamica.cpp).
+        case NOVO_PONTEIRO: empilha(alocaMemoriaDinamica(operando(1))); pc = soma32(pc, 2); break;
+        case GETMEM: executaGetMem(); break;
+        case DELETA_PONTEIRO: memoriaDinamica.libera(desempilha()); pc = soma32(pc, 1); break;
+        case FREEMEM: executaFreeMem(); break;
+        case INC_PONTEIRO: executaPassoPonteiro(codigo); break;
+        case DEC_PONTEIRO: executaPassoPonteiro(codigo); break;
+
         default:
             geraErroExecucao(deUtf8(mensagens::INSTRUCAO_INVALIDA) + inteiroParaTexto(codigo));
         }

@@ -264,6 +264,44 @@ private:
     void executaWriteFormat();
     void executaWriteFormatReal();
 
+    // Real, string, set and dynamic-memory instructions (InterpretadorReais,
+    // InterpretadorCadeias, InterpretadorConjuntos and
+    // InterpretadorMemoriaDinamica). A handler that serves several
+    // instructions takes the code word.
+    void executaAritmeticaReal(int32_t codigo);
+    void executaComparacaoReal(int32_t codigo);
+    void executaMinusReal();
+    void executaRealConst();
+    void executaCastIntToReal();
+    void executaFuncaoReal(int32_t codigo);
+    void executaRealParaInteiro(int32_t codigo);
+    void executaString();
+    void executaAddStr();
+    void executaAssignStr();
+    void executaLength();
+    void executaComparacaoString(int32_t codigo);
+    void executaPos();
+    void executaCopy();
+    void executaDelete();
+    void executaInsert();
+    void executaUpcase();
+    void executaStr();
+    void executaStrToInt();
+    // Stores at most `maximo` characters of the text, and that length, into
+    // the string variable at the address.
+    void guardaStringMemoria(int32_t endereco, std::string_view texto, int32_t maximo);
+    void executaValSet();
+    void executaAssignSet();
+    void executaAlgebraConjuntos(int32_t codigo);
+    void executaComparacaoConjuntos(int32_t codigo);
+    void executaIn();
+    void executaBetweenSet();
+    void executaGetMem();
+    void executaFreeMem();
+    void executaPassoPonteiro(int32_t codigo);
+    // Words held by the stored set values; the memory cap counts them.
+    int64_t palavrasConjuntos = 0;
+
     int32_t pc = 0;
     int32_t sp = 0;
     int32_t fp = 0;

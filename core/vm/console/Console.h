@@ -71,13 +71,13 @@ public:
     void clrEol() override;
     void insLine();
     void delLine();
-    void ocultarCursor(bool ocultar);
+    void ocultarCursor(bool ocultar) override;
     const Retangulo& getJanelaTexto() const { return janelaTexto; }
     bool getJanelaTelaInteira() const { return janelaTelaInteira; }
 
     // Keyboard.
     // A key press that readKey would deliver is waiting; never waits.
-    bool keyPressed();
+    bool keyPressed() override;
     // Waits for one key and removes it: its character, or 0 and its extended
     // code. Nothing when the input ended or the user interrupted (the run has
     // then been asked to stop).

@@ -1,14 +1,20 @@
-// Declarations through whole programs: the errors of type definitions, typed
-// constants, subprogram headings, CASE and WITH with their exact texts and
-// lines; the cells that composite types take in the program's frame; the
-// offsets of fields and parameters.
+// Declarations, CASE and WITH through whole programs: the errors of type
+// definitions, typed constants, subprogram headings, CASE and WITH with their
+// exact texts and lines; the cells that composite types take in the program's
+// frame; the offsets of fields and parameters; the fields a WITH body reaches;
+// and a CASE run on the machine, which must leave no copy of its selector.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "../semantico/CompilacaoTeste.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/SemanticoHelper.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
+#include "vm/EstadoExecucao.h"
+#include "vm/Interpretador.h"
 
 namespace tabulix {
 namespace {
@@ -121,9 +127,53 @@ const CasoErro CASOS_SUBPROGRAMAS[] = {
      "function f(x: real; var s: string): integer; forward;\nfunction f(x: real; s: string): integer;\n"
      "begin f := 0 end;\nbegin end.",
      2, "A declaração e a implementação da função F devem ter parâmetros iguais!"},
+    // Each set of a record or array passed by value gets a copy of its own,
+    // in code that grows with their number.
+    {"ParametroComConjuntosDemais",
+     "type grande = array[1..10001] of set of char;\nprocedure p(v: grande);\nbegin end;\nbegin end.", 2,
+     "Um valor com mais de 10000 conjuntos não pode ser copiado!"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Subprogramas, ErrosDeclaracoes, ::testing::ValuesIn(CASOS_SUBPROGRAMAS),
+                         nomeDoCaso);
+
+const CasoErro CASOS_CASE_WITH[] = {
+    {"SeletorReal", "var r: real;\nbegin\n  case r of\n    1: ;\n  end\nend.", 3,
+     "A expressão do case deve ter o tipo integer ou char!"},
+    {"SeletorCadeia", "var s: string;\nbegin\n  case s of 'a': end\nend.", 3,
+     "A expressão do case deve ter o tipo integer ou char!"},
+    {"RotuloVariavel", "var x, y: integer;\nbegin\n  case x of\n    y: ;\n  end\nend.", 4,
+     "O elemento do case deve ser uma constante!"},
+    {"RotuloReal", "var x: integer;\nbegin\n  case x of\n    1.5: ;\n  end\nend.", 4,
+     "A constante do case deve ter o tipo integer ou char!"},
+    {"RotuloCadeia", "var x: integer;\nbegin\n  case x of\n    'ab': ;\n  end\nend.", 4,
+     "A constante do case deve ter o tipo integer ou char!"},
+    {"RotuloBooleano", "var b: integer;\nbegin\n  case b of\n    true: ;\n  end\nend.", 4,
+     "A constante do case deve ter o tipo integer ou char!"},
+    {"RotuloCaractereParaInteiro", "var x: integer;\nbegin\n  case x of\n    1: ;\n    'a': ;\n  end\nend.",
+     5, "A constante do case deve ter o mesmo tipo da expressão!"},
+    {"RotuloDeOutraEnumeracao",
+     "type cor = (azul, verde);\n  naipe = (copas, ouros);\nvar c: cor;\nbegin\n  case c of\n    copas: ;\n  end\nend.",
+     6, "A constante do case deve ter o mesmo tipo da expressão!"},
+    {"LimiteSuperiorDeOutroTipo", "var x: integer;\nbegin\n  case x of\n    1..'z': ;\n  end\nend.", 4,
+     "A constante do case deve ter o mesmo tipo da expressão!"},
+    {"WithDeVetor", "type r = record a: integer end;\nvar v: array[1..2] of r;\nbegin\n  with v do a := 1\nend.",
+     4, "Todas as dimensões do vetor V precisam ser analisadas!"},
+    {"WithDeCadeia", "var s: string;\nbegin\n  with s do ;\nend.", 3,
+     "Todas as dimensões do vetor S precisam ser analisadas!"},
+    {"WithDeInteiro", "var i: integer;\nbegin\n  with i do ;\nend.", 3, "O identificador I não denota um registro!"},
+    {"WithDeFuncaoQueNaoDevolveRegistro", "function f: integer;\nbegin f := 1 end;\nbegin\n  with f do ;\nend.",
+     4, "O identificador F não denota um registro!"},
+    {"WithDeFuncaoComParametros",
+     "type r = record a: integer end;\nfunction f(n: integer): r;\nvar x: r;\nbegin f := x end;\n"
+     "begin\n  with f do a := 1\nend.",
+     6, "Sao esperado(s) 1 parâmetro(s) para o subprograma F!"},
+    {"CampoForaDoWith",
+     "type r = record a: integer end;\nvar x: r;\nbegin\n  with x do a := 1;\n  a := 2\nend.", 5,
+     "O identificador 'A' não foi declarado dentro do escopo de PROGRAM!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CaseWith, ErrosDeclaracoes, ::testing::ValuesIn(CASOS_CASE_WITH),
                          nomeDoCaso);
 
 // --- what compiles
@@ -155,7 +205,7 @@ TEST(Declaracoes, CampoComNomeDeOutraDeclaracaoEhSoCampo) {
     esperarSucesso(
         "type cor = (x, y);\nconst z = 5;\nfunction w: integer; begin w := 1 end;\n"
         "type r = record x, y, z, w: integer end;\nvar v: r;\n"
-        "begin\n  v.x := 1; v.y := 2; v.z := 3; v.w := 4\nend.");
+        "begin\n  v.x := 1; v.y := 2; v.z := 3; v.w := 4;\n  with v do begin x := 1; w := x end\nend.");
 }
 
 TEST(Declaracoes, InterfaceEImplementacaoComPassagemDiferente) {
@@ -235,6 +285,141 @@ TEST(Declaracoes, EnumeracoesNumeradasEmSequencia) {
     const std::string naipe = tabela->obterEntrada("NAIPE")->tipo->nome();
     ASSERT_EQ(cor.rfind("ENUMERACAO", 0), 0u);
     EXPECT_EQ(std::stoi(naipe.substr(10)), std::stoi(cor.substr(10)) + 1);
+}
+
+TEST(CaseWith, RotulosRepetidosSobrepostosEVaziosSaoAceitos) {
+    esperarSucesso("var x: integer;\nbegin\n  case x of\n    1..5: ;\n    3, 3: ;\n    5..1: \n  end\nend.");
+    esperarSucesso("var c: 'a'..'z';\nbegin\n  case c of 'b': ; 'x'..'y': ; end\nend.");
+}
+
+// Field resolution inside WITH bodies, by the code the fields leave.
+void esperarCodigo(const std::string& fonte, const std::string& codigo) {
+    const teste::Resultado r = compilarFonte(fonte);
+    ASSERT_EQ(r.mensagem, "");
+    EXPECT_EQ(r.codigo, montarCodigo(codigo)) << fonte;
+}
+
+TEST(CaseWith, CampoDoRegistroMaisInternoEscondeOsOutros) {
+    const char* tipos = "type ra = record x: integer end;\n  rb = record x, y: integer end;\nvar a: ra; b: rb; x: integer;\n";
+    // A field hides a variable of the same name.
+    esperarCodigo(std::string(tipos) + "begin\n  with a do x := 1\nend.",
+                  "PROGRAM 4 4000 4\nGOTO 6\nLINHA 5\nLINHA 5\nVAR 0 3\nFIELD 0\nCONST 1\nASSIGN 1\nENDPROG");
+    // Within one WITH the rightmost record wins; an inner WITH's record wins
+    // over an outer one's, and the outer one's field is back after it.
+    esperarCodigo(std::string(tipos) + "begin\n  with a, b do x := 1;\n  with b do with a do y := x\nend.",
+                  "PROGRAM 4 4000 4\nGOTO 6\n"
+                  "LINHA 5\nLINHA 5\nVAR 0 4\nFIELD 0\nCONST 1\nASSIGN 1\n"
+                  "LINHA 6\nLINHA 6\nVAR 0 4\nFIELD 1\nVAR 0 3\nFIELD 0\nVAL 1\nASSIGN 1\nENDPROG");
+}
+
+// Runs a compiled program to its end; the program must compile and run
+// without error. A program that does not compile is not run, and reads -1.
+struct Execucao {
+    explicit Execucao(const std::string& fonte) {
+        const teste::Resultado r = compilarFonte(fonte);
+        if (!r.mensagem.empty()) {
+            ADD_FAILURE() << r.mensagem << "\n" << fonte;
+            return;
+        }
+        maquina = std::make_unique<Interpretador>(r.codigo, "/aulas/programa.pas");
+        maquina->executa();
+        EXPECT_FALSE(Interpretador::getErro()) << Interpretador::getMensagemErro();
+    }
+    ~Execucao() {
+        estadoExecucao.store(false);
+        erroExecucao.store(false);
+        mensagemErroExecucao.clear();
+    }
+    // Global i of the main program (frame offset 3 + i).
+    int32_t global(int32_t i) { return maquina ? maquina->leMemoria(maquina->getFp(), 3 + i) : -1; }
+    // Words on the stack above where PROGRAM left its top (fp + globals + 3).
+    int32_t palavrasSobrando(int32_t globais) {
+        return maquina ? maquina->getSp() - (maquina->getFp() + 3 + globais) : -1;
+    }
+
+    std::unique_ptr<Interpretador> maquina;
+};
+
+TEST(CaseWith, NenhumaCopiaDoSeletorFicaNaPilha) {
+    // Whichever label matches (first, middle or last of its alternative, a
+    // range, none), the statement runs once and no copy of the selector is
+    // left on the stack; inside a loop the copies would pile up otherwise.
+    struct Caso {
+        int32_t seletor;
+        int32_t resultado;
+    };
+    const Caso casos[] = {{1, 10}, {2, 10}, {3, 10}, {4, 20}, {5, 20}, {7, 20}, {8, 30}, {6, 40}, {0, 40}};
+    for (const Caso& caso : casos) {
+        Execucao execucao("var x, y, i: integer;\nbegin\n  i := 0;\n  while i < 100 do begin\n    i := i + 1;\n"
+                          "    x := " + std::to_string(caso.seletor) +
+                          ";\n    case x of\n      1, 2, 3: y := 10;\n      4..5, 7: y := 20;\n      8: y := 30\n"
+                          "    else\n      y := 40\n    end\n  end\nend.");
+        EXPECT_EQ(execucao.global(1), caso.resultado) << caso.seletor;
+        EXPECT_EQ(execucao.palavrasSobrando(3), 0) << caso.seletor;
+    }
+}
+
+TEST(CaseWith, RegistroQueEhResultadoDeFuncao) {
+    // The record of a WITH may be a function's result or a part of one: its
+    // fields are read where the result lies, and nothing of it is left on
+    // the stack after each access.
+    Execucao execucao(
+        "type p = record x, y: integer end;\n  r = record a: integer; sub: p end;\n"
+        "var g: r; z, w: integer;\n"
+        "function f(n: integer): r;\nvar t: r;\nbegin t := g; t.a := n; f := t end;\n"
+        "begin\n  g.a := 1; g.sub.x := 6; g.sub.y := 7;\n"
+        "  with f(5) do z := a;\n  with f(5).sub do w := y + x\nend.");
+    EXPECT_EQ(execucao.global(3), 5);
+    EXPECT_EQ(execucao.global(4), 13);
+    EXPECT_EQ(execucao.palavrasSobrando(5), 0);
+}
+
+TEST(Conjuntos, CopiaDeUmRegistroGanhaConjuntosProprios) {
+    // record n: integer; a: set of char; b: array[1..2] of set of char end:
+    // 4 cells, sets at 1, 2 and 3. Globals: x at 3..6, y at 7..10.
+    TabelaSimbolos tabela;
+    auto campo = [&](const char* nome, Tipo* tipo, int32_t endereco) {
+        EntradaTabelaSimbolos* c = tabela.criarEntradaAvulsa(nome);
+        c->tipo = tipo;
+        c->endereco = endereco;
+        return c;
+    };
+    // The types are registered and the field entries belong to the table:
+    // limpar frees them all at the end.
+    auto* registro = new TipoRegistro({campo("N", new TipoInteger, 0), campo("A", new TipoConjunto(new TipoChar), 1),
+                                       campo("B", new TipoArray(new TipoConjunto(new TipoChar), 1, 2, new TipoInteger), 2)});
+    GeradorCodigoCompilado gerador;
+    SemanticoHelper auxiliar;
+    auxiliar.inicializar(nullptr, &gerador, &tabela, nullptr, {});
+
+    std::vector<int32_t> codigo = montarCodigo(
+        "PROGRAM 10 4000 4\n"
+        "VAR 0 4\nCONST 'a'\nCONST 'a'\nCONST 1\nASSIGN_SET\n"  // x.a := ['a']
+        "VAR 0 5\nCONST 'b'\nCONST 'b'\nCONST 1\nASSIGN_SET\n"  // x.b[1] := ['b']
+        "VAR 0 6\nCONST 'c'\nCONST 'c'\nCONST 1\nASSIGN_SET\n"  // x.b[2] := ['c']
+        "VAR 0 7\nVAR 0 3\nVAL 4");                                // y := x, the value on the stack
+    gerador.emitirCodigo(codigo);
+    auxiliar.emitirCopiaConjuntos(registro);
+    codigo = gerador.getCodigo();
+    const std::vector<int32_t> resto = montarCodigo(
+        "ASSIGN 4\n"
+        "VAR 0 8\nCONST 'z'\nCONST 'z'\nCONST 1\nASSIGN_SET\n"   // y.a := ['z']
+        "VAR 0 10\nCONST 'y'\nCONST 'y'\nCONST 1\nASSIGN_SET\n"  // y.b[2] := ['y']
+        "ENDPROG");
+    codigo.insert(codigo.end(), resto.begin(), resto.end());
+
+    Interpretador maquina(codigo, "/aulas/programa.pas");
+    maquina.executa();
+    ASSERT_FALSE(Interpretador::getErro()) << Interpretador::getMensagemErro();
+    const int32_t base = maquina.getFp();
+    EXPECT_EQ(maquina.leConjunto(base + 4), (ValorConjunto{'a', 'a'}));
+    EXPECT_EQ(maquina.leConjunto(base + 6), (ValorConjunto{'c', 'c'}));
+    EXPECT_EQ(maquina.leConjunto(base + 8), (ValorConjunto{'z', 'z'}));
+    EXPECT_EQ(maquina.leConjunto(base + 9), (ValorConjunto{'b', 'b'}));
+    EXPECT_EQ(maquina.leConjunto(base + 10), (ValorConjunto{'y', 'y'}));
+    EXPECT_EQ(maquina.getSp(), base + 13);  // nothing left above the globals
+    estadoExecucao.store(false);
+    tabela.limpar();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "../semantico/CompilacaoTeste.h"
 #include "../vm/MaquinaTeste.h"
+#include "builtins/TabelaComandos.h"
 #include "compiler/GeradorCodigoCompilado.h"
 
 namespace tabulix {
@@ -20,13 +21,16 @@ struct Execucao {
 
 // Compiles the program, runs it to its end and reads its first `quantidade` globals.
 Execucao executar(const std::string& fonte, int32_t quantidade) {
+    instalarComandosPredefinidos();
     teste::limpaEstadoExecucao();
     teste::CompiladorTeste compilador;
     compilador.compilar(fonteParaCp1252(fonte), "/tmp/programa.pas");
-    EXPECT_EQ(cp1252ParaUtf8(compilador.getMensagem()), "");
+    Execucao execucao;
+    execucao.erro = cp1252ParaUtf8(compilador.getMensagem());
+    EXPECT_EQ(execucao.erro, "");
+    if (!execucao.erro.empty()) return execucao;  // nothing to run
     Interpretador maquina(compilador.getGeradorCodigo()->getCodigo(), "/tmp/programa.pas");
     maquina.executa();
-    Execucao execucao;
     for (int32_t i = 0; i < quantidade; ++i)
         execucao.globais.push_back(maquina.leMemoria(maquina.getTamanhoCodigo(), 3 + i));
     if (Interpretador::getErro()) execucao.erro = cp1252ParaUtf8(Interpretador::getMensagemErro());
@@ -63,6 +67,20 @@ TEST(ExecucaoExpressoes, PartesDoResultadoDeUmaFuncao) {
         5);
     EXPECT_EQ(e.erro, "");
     EXPECT_EQ(e.globais, (std::vector<int32_t>{15, 94, 51, 5050 + 800, 42}));
+}
+
+TEST(ExecucaoExpressoes, ElementoDoResultadoDeUmaFuncaoPredefinida) {
+    // The path of the program is parameter 0: "/tmp/programa.pas".
+    const Execucao e = executar(
+        "var c, d: char; n: integer;\n"
+        "begin\n"
+        "  c := paramstr(0)[2];\n"
+        "  for n := 1 to 3 do d := paramstr(0)[n + 2];\n"
+        "  n := paramcount\n"
+        "end.",
+        3);
+    EXPECT_EQ(e.erro, "");
+    EXPECT_EQ(e.globais, (std::vector<int32_t>{'t', '/', 0}));
 }
 
 TEST(ExecucaoExpressoes, CurtoCircuitoDeAndEOr) {
@@ -150,6 +168,26 @@ TEST(ExecucaoComandos, WhileERepeat) {
         "end.",
         3);
     EXPECT_EQ(e.globais, (std::vector<int32_t>{10, 55, 8}));
+}
+
+TEST(ExecucaoComandos, BreakEContinueNosLacos) {
+    const Execucao e = executar(
+        "var i, j, w, r, f, pares: integer;\n"
+        "begin\n"
+        "  while true do begin w := w + 1; if w = 4 then break end;\n"
+        "  repeat r := r + 1; if r < 3 then continue; break until false;\n"
+        "  for i := 1 to 10 do begin\n"
+        "    if i mod 2 = 1 then continue;\n"
+        "    pares := pares + 1;\n"
+        "    for j := 1 to 10 do if j = 2 then break;\n"
+        "    if i = 6 then break;\n"
+        "    f := f + j\n"
+        "  end\n"
+        "end.",
+        6);
+    EXPECT_EQ(e.erro, "");
+    // The inner break leaves only the inner loop; i stops at 6 after three even passes.
+    EXPECT_EQ(e.globais, (std::vector<int32_t>{6, 2, 4, 3, 4, 3}));
 }
 
 TEST(ExecucaoComandos, AtribuicoesEAcessos) {

@@ -48,8 +48,10 @@ TEST(Compilador, CamposDoResultadoParaCadaTipoDeFalha) {
         {"nome da unidade", "unit outra;\ninterface\nimplementation\nend.", "/a/Calc.pas",
          {" => O nome da unidade definida no arquivo Calc.pas deve coincidir com o nome do arquivo!", 0, false,
           true}},
-        {"unidade usada", "uses crt,\n  graph;\nbegin end.", "/a/p.pas",
-         {" => Ainda não é possível compilar a unidade 'graph' nesta versão do compilador!", 2, false, false}},
+        {"unidade usada inexistente", "uses crt,\n  inexistente;\nbegin end.", "/caminho/que/nao/existe/p.pas",
+         {" => O arquivo inexistente.pas não foi encontrado! \n => A unidade deve estar na mesma pasta do programa, "
+          "ou ainda na pasta 'units' do Tabulix.",
+          2, false, false}},
         {"nome da unidade sem caixa", "unit CALC;\ninterface\nimplementation\nend.", "/a/Calc.pas",
          {"", 0, false, true}},
         {"programa", "uses Crt;\nbegin end.", "/a/p.pas", {"", 0, true, false}},

@@ -1,0 +1,204 @@
+// The fixed-point numbers of the machine's real arithmetic (see Decimal.h).
+#include "vm/Decimal.h"
+
+#include "compiler/Conversoes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tabulix {
+
+namespace {
+
+// Exponents of the powers kept ready: the arithmetic asks for 10^-30 .. 10^30
+// (two operands of 15 places multiplied); a table spares a powl per operand.
+constexpr int32_t MAIOR_EXPOENTE_TABELA = 40;
+
+struct TabelaPotencias {
+    std::array<long double, 2 * MAIOR_EXPOENTE_TABELA + 1> valores;
+    TabelaPotencias() {
+        for (int32_t n = -MAIOR_EXPOENTE_TABELA; n <= MAIOR_EXPOENTE_TABELA; ++n)
+            valores[static_cast<size_t>(n + MAIOR_EXPOENTE_TABELA)] = std::pow(10.0L, static_cast<long double>(n));
+    }
+};
+
+// The first digit of a fraction (0 <= fracao < 1) decides the rounding: up
+// from 5. The digit is computed in the precision the fraction has.
+bool arredondaParaCima(double fracao) { return std::trunc(fracao * 10.0) > 4; }
+bool arredondaParaCima(long double fracao) { return std::trunc(fracao * 10.0L) > 4; }
+
+}  // namespace
+
+long double potenciaDez(int32_t n) {
+    static const TabelaPotencias tabela;
+    if (n >= -MAIOR_EXPOENTE_TABELA && n <= MAIOR_EXPOENTE_TABELA)
+        return tabela.valores[static_cast<size_t>(n + MAIOR_EXPOENTE_TABELA)];
+    return std::pow(10.0L, static_cast<long double>(n));
+}
+
+decimal::decimal(uint16_t casasDecimais, double x) : sinal(x < 0.0 ? 0 : 1), casas(casasDecimais) {
+    double parteInteira;
+    const double fracao = std::modf(std::fabs(x), &parteInteira);
+    const long double escala = potenciaDez(casas);
+    valor = static_cast<long double>(parteInteira) * escala;
+    // The places kept of the fraction, rounded to double, and what is left of it.
+    const auto casasFracao = static_cast<double>(fracao * escala);
+    double inteirasFracao;
+    const double resto = std::modf(casasFracao, &inteirasFracao);
+    valor += inteirasFracao;
+    if (arredondaParaCima(resto)) valor += 1;
+}
+
+long double decimal::paraLongDouble() const {
+    if (valor == 0) return 0.0L;
+    const long double magnitude = valor / potenciaDez(casas);
+    return sinal == 0 ? -magnitude : magnitude;
+}
+
+void decimal::normaliza(uint16_t n) {
+    if (n > casas) {
+        valor *= potenciaDez(n - casas);
+    } else if (n < casas) {
+        const auto t = static_cast<double>(valor * potenciaDez(n - casas));
+        double parteInteira;
+        const double fracao = std::modf(t, &parteInteira);
+        valor = parteInteira;
+        if (arredondaParaCima(fracao)) valor += 1;
+    }
+    casas = n;
+}
+
+decimal& decimal::operator+=(const decimal& b) {
+    const uint16_t casasOriginais = casas;
+    decimal outro = b;
+    if (casas < outro.casas) normaliza(outro.casas);
+    else if (outro.casas < casas) outro.normaliza(casas);
+    if (sinal == outro.sinal) {
+        valor += outro.valor;
+    } else if (outro.valor < valor) {
+        valor -= outro.valor;
+    } else if (outro.valor == valor) {
+        // Equal magnitudes of opposite signs: zero, with the sign of this one.
+        valor = 0;
+    } else {
+        valor = outro.valor - valor;
+        sinal = sinal == 0 ? 1 : 0;
+    }
+    normaliza(casasOriginais);
+    return *this;
+}
+
+decimal& decimal::operator-=(const decimal& b) {
+    decimal oposto = b;
+    oposto.sinal = oposto.sinal == 0 ? 1 : 0;
+    return *this += oposto;
+}
+
+decimal& decimal::operator*=(const decimal& b) {
+    const uint16_t casasOriginais = casas;
+    valor *= b.valor;
+    casas = static_cast<uint16_t>(casas + b.casas);
+    normaliza(casasOriginais);
+    sinal = sinal == b.sinal ? 1 : 0;
+    return *this;
+}
+
+decimal& decimal::operator/=(const decimal& b) {
+    const uint16_t casasOriginais = casas;
+    decimal divisor = b;
+    const uint16_t maiorCasas = std::max(casas, divisor.casas);
+    normaliza(maiorCasas);
+    divisor.normaliza(maiorCasas);
+    const auto quociente = static_cast<double>(valor / divisor.valor);
+    double parteInteira;
+    const double fracao = std::modf(quociente, &parteInteira);
+    const long double escala = potenciaDez(casas);
+    long double inteirasFracao;
+    const long double resto = std::modf(fracao * escala, &inteirasFracao);
+    valor = parteInteira * escala + inteirasFracao;
+    if (arredondaParaCima(resto)) valor += 1;
+    sinal = sinal == divisor.sinal ? 1 : 0;
+    normaliza(casasOriginais);
+    return *this;
+}
+
+bool operator==(const decimal& a, const decimal& b) {
+    if (a.sinal != b.sinal) return false;
+    const uint16_t maiorCasas = std::max(a.casas, b.casas);
+    decimal x = a;
+    decimal y = b;
+    x.normaliza(maiorCasas);
+    y.normaliza(maiorCasas);
+    return x.valor == y.valor;
+}
+
+bool operator>(const decimal& a, const decimal& b) {
+    if (a.sinal != b.sinal) return a.sinal == 1;
+    const uint16_t maiorCasas = std::max(a.casas, b.casas);
+    decimal x = a;
+    decimal y = b;
+    x.normaliza(maiorCasas);
+    y.normaliza(maiorCasas);
+    // Of two negative values the one of smaller magnitude is the greater.
+    return a.sinal == 1 ? x.valor > y.valor : x.valor < y.valor;
+}
+
+namespace {
+
+decimal paraAritmetica(int32_t baixa, int32_t alta) { return decimal(CASAS_ARITMETICA_REAL, juntaReal(baixa, alta)); }
+decimal paraComparacao(int32_t baixa, int32_t alta) { return decimal(CASAS_COMPARACAO_REAL, juntaReal(baixa, alta)); }
+
+}  // namespace
+
+long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return (paraAritmetica(xBaixa, xAlta) + paraAritmetica(yBaixa, yAlta)).paraLongDouble();
+}
+
+long double subtraiReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return (paraAritmetica(xBaixa, xAlta) - paraAritmetica(yBaixa, yAlta)).paraLongDouble();
+}
+
+long double multiplicaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return (paraAritmetica(xBaixa, xAlta) * paraAritmetica(yBaixa, yAlta)).paraLongDouble();
+}
+
+long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    const decimal divisor = paraAritmetica(yBaixa, yAlta);
+    // A fixed-point divisor of 0 would give an infinity, or not a number for
+    // a dividend that rounds to 0 as well.
+    if (divisor.valor == 0) {
+        return static_cast<long double>(juntaReal(xBaixa, xAlta)) / juntaReal(yBaixa, yAlta);
+    }
+    return (paraAritmetica(xBaixa, xAlta) / divisor).paraLongDouble();
+}
+
+bool igualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return paraComparacao(xBaixa, xAlta) == paraComparacao(yBaixa, yAlta);
+}
+
+bool menorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return paraComparacao(xBaixa, xAlta) < paraComparacao(yBaixa, yAlta);
+}
+
+bool menorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return paraComparacao(xBaixa, xAlta) <= paraComparacao(yBaixa, yAlta);
+}
+
+bool maiorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return paraComparacao(xBaixa, xAlta) > paraComparacao(yBaixa, yAlta);
+}
+
+bool maiorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return paraComparacao(xBaixa, xAlta) >= paraComparacao(yBaixa, yAlta);
+}
+
+int32_t realParaInteiro(double x) {
+    // 2^63: the first magnitude a 64-bit integer cannot hold.
+    constexpr double LIMITE_64_BITS = 9223372036854775808.0;
+    if (!(std::fabs(x) < LIMITE_64_BITS)) return 0;
+    const auto truncado = static_cast<int64_t>(x);
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(truncado)));
+}
+
+}  // namespace tabulix

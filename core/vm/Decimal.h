@@ -1,0 +1,79 @@
+// The fixed-point numbers of the machine's real arithmetic.
+//
+// Reals are IEEE doubles, but the machine does not add, subtract, multiply,
+// divide or compare them in binary: each operand is first turned into a
+// `decimal` that keeps a fixed number of decimal places, rounded half up on
+// the digit after the last place kept, and the operation is done on those.
+// Arithmetic keeps 15 places and comparisons 5, so 0.1 + 0.2 is 0.3 here,
+// and two reals that agree to 5 places are equal.
+//
+// A `decimal` is a sign and a magnitude: `valor` is the magnitude times 10 to
+// the power `casas`, a whole number held in an 80-bit extended float. A
+// negative value that rounds to zero keeps its sign, so in comparisons
+// -0.000001 is less than 0.0.
+#pragma once
+
+#include <cstdint>
+
+namespace tabulix {
+
+// Decimal places kept by + - * / and by the six comparisons.
+inline constexpr uint16_t CASAS_ARITMETICA_REAL = 15;
+inline constexpr uint16_t CASAS_COMPARACAO_REAL = 5;
+
+// 10 raised to n, in extended precision, as the C library's powl gives it.
+long double potenciaDez(int32_t n);
+
+class decimal {
+public:
+    decimal(uint16_t casas, double x);
+
+    // The value as an extended float; +0.0 when the magnitude is 0.
+    long double paraLongDouble() const;
+    // Changes the number of places to n, rounding half up when places go.
+    void normaliza(uint16_t n);
+
+    decimal& operator+=(const decimal& b);
+    decimal& operator-=(const decimal& b);
+    decimal& operator*=(const decimal& b);
+    decimal& operator/=(const decimal& b);
+
+    friend decimal operator+(decimal a, const decimal& b) { return a += b; }
+    friend decimal operator-(decimal a, const decimal& b) { return a -= b; }
+    friend decimal operator*(decimal a, const decimal& b) { return a *= b; }
+    friend decimal operator/(decimal a, const decimal& b) { return a /= b; }
+
+    friend bool operator==(const decimal& a, const decimal& b);
+    friend bool operator<(const decimal& a, const decimal& b) { return b > a; }
+    friend bool operator>(const decimal& a, const decimal& b);
+    friend bool operator<=(const decimal& a, const decimal& b) { return a < b || a == b; }
+    friend bool operator>=(const decimal& a, const decimal& b) { return a > b || a == b; }
+
+    uint8_t sinal;      // 1 for a value >= 0 (or not a number), 0 for a negative one
+    uint16_t casas;     // decimal places kept
+    long double valor;  // the magnitude times 10^casas, a whole number
+};
+
+// The machine's real operations. Each real comes as its two words, the low
+// half of the double first; the arithmetic results are extended floats that
+// the machine stores as doubles.
+long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+long double subtraiReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+long double multiplicaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+// The divisor is not 0.0 (the machine refuses that first). A divisor whose
+// magnitude rounds to 0 at 15 places is divided in binary instead, so the
+// quotient stays finite and right.
+long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+bool igualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+bool menorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+bool menorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+bool maiorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+bool maiorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+
+// A real made a machine integer: truncated toward zero to 64 bits, of which
+// the low 32 are kept. Values that have no 64-bit truncation (not a number,
+// infinities, magnitudes from 2^63) give 0, the low half of the processor's
+// "integer indefinite".
+int32_t realParaInteiro(double x);
+
+}  // namespace tabulix

@@ -1,0 +1,334 @@
+// The machine's string instructions: string constants, concatenation,
+// assignment, comparison, search, copy, delete, insert, upper case and the
+// conversions of str and val.
+//
+// Strings come from the stack in stack layout (the characters from the last
+// to the first, then the length on top) and go into variables in variable
+// layout (the length, then the characters), always through the memory
+// operations. Characters are code page 850 bytes; nothing here translates
+// them. Results that build a new string are cut to 255 characters, and
+// stores keep at most the capacity their instruction gives.
+#include "vm/Interpretador.h"
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/Conversoes.h"
+#include "compiler/PaginasCodigo.h"
+#include "vm/Decimal.h"
+#include "vm/MensagensExecucao.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace tabulix {
+
+namespace {
+
+// A Pascal string holds at most 255 characters: its length is one byte.
+constexpr size_t MAXIMO_CARACTERES_CADEIA = 255;
+// STR's form operand: 1 a width follows the value, 2 a width and decimals.
+constexpr int32_t FORMA_COM_CASAS = 2;
+// STRTOINT's kind operand for an integer target (any other: a real one).
+constexpr int32_t ALVO_INTEIRO = 1;
+
+char caractereDaPalavra(int32_t palavra) { return static_cast<char>(static_cast<uint8_t>(palavra)); }
+int32_t palavraDoCaractere(char caractere) { return static_cast<uint8_t>(caractere); }
+
+std::string_view cortaCadeia(std::string_view texto) { return texto.substr(0, MAXIMO_CARACTERES_CADEIA); }
+
+// The C library's toupper in its default locale: only a to z change.
+int32_t maiusculaAscii(int32_t codigo) { return codigo >= 'a' && codigo <= 'z' ? codigo - ('a' - 'A') : codigo; }
+
+// Upper case of a string's characters: the lower-case accented letters of
+// code page 850 by their table, every other character as toupper does it.
+constexpr std::array<uint8_t, 256> TABELA_MAIUSCULAS = [] {
+    std::array<uint8_t, 256> tabela{};
+    for (int i = 0; i < 256; ++i) tabela[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
+    for (int i = 'a'; i <= 'z'; ++i) tabela[static_cast<size_t>(i)] = static_cast<uint8_t>(i - ('a' - 'A'));
+    constexpr std::pair<uint8_t, uint8_t> ACENTUADAS[] = {
+        {129, 154}, {130, 144}, {131, 182}, {132, 142}, {133, 183}, {135, 128}, {136, 210},
+        {137, 211}, {139, 216}, {140, 215}, {147, 226}, {148, 153}, {150, 234}, {160, 181},
+        {161, 214}, {162, 224}, {163, 233}, {164, 165}, {198, 199}, {228, 229},
+    };
+    for (const auto& [minuscula, maiuscula] : ACENTUADAS) tabela[minuscula] = maiuscula;
+    return tabela;
+}();
+
+bool ehBrancoC(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool ehDigito(char c) { return c >= '0' && c <= '9'; }
+bool ehDigitoHex(char c) { return ehDigito(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+bool ehAlfanumerico(char c) { return ehDigito(c) || (minuscula(c) >= 'a' && minuscula(c) <= 'z'); }
+
+bool comecaCom(std::string_view texto, size_t posicao, std::string_view prefixo) {
+    if (texto.size() - posicao < prefixo.size()) return false;
+    for (size_t i = 0; i < prefixo.size(); ++i)
+        if (minuscula(texto[posicao + i]) != prefixo[i]) return false;
+    return true;
+}
+
+size_t pulaDigitos(std::string_view texto, size_t i, bool (*digito)(char)) {
+    while (i < texto.size() && digito(texto[i])) ++i;
+    return i;
+}
+
+// A mantissa of digits with an optional point and more digits: its end, or
+// npos when it holds no digit at all.
+size_t fimMantissa(std::string_view texto, size_t i, bool (*digito)(char)) {
+    size_t fim = pulaDigitos(texto, i, digito);
+    bool algarismos = fim > i;
+    if (fim < texto.size() && texto[fim] == '.') {
+        const size_t depois = pulaDigitos(texto, fim + 1, digito);
+        algarismos = algarismos || depois > fim + 1;
+        fim = depois;
+    }
+    return algarismos ? fim : std::string_view::npos;
+}
+
+// An exponent ('e' or 'p', a sign, digits) counts only when digits follow.
+size_t pulaExpoente(std::string_view texto, size_t i, char marca) {
+    if (i >= texto.size() || minuscula(texto[i]) != marca) return i;
+    size_t j = i + 1;
+    if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) ++j;
+    const size_t fim = pulaDigitos(texto, j, ehDigito);
+    return fim > j ? fim : i;
+}
+
+struct NumeroLido {
+    double valor = 0.0;
+    size_t consumidos = 0;  // 0: no number at all
+};
+
+// The magnitude written in texto[inicio, fim) in that format; one beyond the
+// largest double is infinite and one below the smallest is 0, as strtod gives.
+double leMagnitude(std::string_view texto, size_t inicio, size_t fim, std::chars_format formato) {
+    double valor = 0.0;
+    const char* primeiro = texto.data() + inicio;
+    const auto [parada, erro] = std::from_chars(primeiro, texto.data() + fim, valor, formato);
+    if (erro != std::errc::result_out_of_range) return valor;
+    // Too large or too small: the sign of the exponent, if any, tells which.
+    const std::string_view numero(primeiro, static_cast<size_t>(parada - primeiro));
+    const size_t marca = numero.find_first_of(formato == std::chars_format::hex ? "pP" : "eE");
+    const bool pequeno = marca != std::string_view::npos && marca + 1 < numero.size() && numero[marca + 1] == '-';
+    return pequeno ? 0.0 : HUGE_VAL;
+}
+
+// Reads a number as the C library's strtod does in the "C" locale, whatever
+// the process locale: blanks, a sign, then a decimal number with an optional
+// exponent, a hexadecimal one after "0x", "inf", "infinity" or "nan".
+NumeroLido leNumeroComoStrtod(std::string_view texto) {
+    size_t i = 0;
+    while (i < texto.size() && ehBrancoC(texto[i])) ++i;
+    const bool negativo = i < texto.size() && texto[i] == '-';
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
+    NumeroLido lido;
+    if (comecaCom(texto, i, "inf")) {
+        lido.valor = HUGE_VAL;
+        lido.consumidos = i + (comecaCom(texto, i, "infinity") ? 8 : 3);
+    } else if (comecaCom(texto, i, "nan")) {
+        lido.valor = std::nan("");
+        lido.consumidos = i + 3;
+        // "nan(" letters, digits and '_' ")" is one token.
+        if (lido.consumidos < texto.size() && texto[lido.consumidos] == '(') {
+            size_t j = lido.consumidos + 1;
+            while (j < texto.size() && (ehAlfanumerico(texto[j]) || texto[j] == '_')) ++j;
+            if (j < texto.size() && texto[j] == ')') lido.consumidos = j + 1;
+        }
+    } else {
+        // "0x" without hexadecimal digits after it reads as the number 0.
+        const bool hexadecimal =
+            comecaCom(texto, i, "0x") && fimMantissa(texto, i + 2, ehDigitoHex) != std::string_view::npos;
+        const size_t inicio = hexadecimal ? i + 2 : i;
+        const size_t fim = fimMantissa(texto, inicio, hexadecimal ? ehDigitoHex : ehDigito);
+        if (fim == std::string_view::npos) return {};
+        lido.consumidos = pulaExpoente(texto, fim, hexadecimal ? 'p' : 'e');
+        lido.valor = leMagnitude(texto, inicio, lido.consumidos,
+                                 hexadecimal ? std::chars_format::hex : std::chars_format::general);
+    }
+    if (negativo) lido.valor = -lido.valor;
+    return lido;
+}
+
+}  // namespace
+
+void Interpretador::guardaStringMemoria(int32_t endereco, std::string_view texto, int32_t maximo) {
+    const auto tamanho = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(texto.size()), std::max(maximo, 0)));
+    escreveMemoria(endereco, 0, tamanho);
+    for (int32_t i = 0; i < tamanho; ++i)
+        escreveMemoria(endereco, 1 + i, palavraDoCaractere(texto[static_cast<size_t>(i)]));
+}
+
+// STRING N c1 .. cN: the characters follow in the code last first, so
+// pushing them in code order and then N lays the string out.
+void Interpretador::executaString() {
+    const int32_t tamanho = std::max(operando(1), 0);
+    for (int32_t i = 0; i < tamanho; ++i) empilha(operando(2 + i) & 0xff);
+    empilha(tamanho);
+    pc = soma32(pc, soma32(tamanho, 2));
+}
+
+// ADDSTR k: the result ends before its first character 0, at 255 at most.
+void Interpretador::executaAddStr() {
+    auto [esquerdo, direito] = desempilhaOperandosString(operando(1));
+    esquerdo += direito;
+    std::string_view resultado = esquerdo;
+    resultado = resultado.substr(0, resultado.find('\0'));
+    empilhaString(cortaCadeia(resultado));
+    pc = soma32(pc, 2);
+}
+
+// ASSIGNSTR max: address s -> (the string stored, at most max characters).
+void Interpretador::executaAssignStr() {
+    desempilhaString(textoTemporario);
+    guardaStringMemoria(desempilha(), textoTemporario, operando(1));
+    pc = soma32(pc, 2);
+}
+
+void Interpretador::executaLength() {
+    desempilhaString(textoTemporario);
+    empilha(static_cast<int32_t>(textoTemporario.size()));
+    pc = soma32(pc, 1);
+}
+
+// EQUALSTR, LESSSTR, LESSEQUALSTR, BIGSTR, BIGEQUALSTR k: s t -> b, the
+// strings compared as sequences of unsigned bytes.
+void Interpretador::executaComparacaoString(int32_t codigo) {
+    using enum CodigoInstrucao;
+    const auto [esquerdo, direito] = desempilhaOperandosString(operando(1));
+    // char_traits<char> compares as unsigned char, and a proper prefix is less.
+    const int comparacao = esquerdo.compare(direito);
+    bool resultado;
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case EQUALSTR: resultado = comparacao == 0; break;
+    case LESSSTR: resultado = comparacao < 0; break;
+    case LESSEQUALSTR: resultado = comparacao <= 0; break;
+    case BIGSTR: resultado = comparacao > 0; break;
+    default: resultado = comparacao >= 0; break;
+    }
+    empilha(resultado ? 1 : 0);
+    pc = soma32(pc, 2);
+}
+
+// POS k: sub s -> the 1-based position of sub in s, 0 when absent; an empty
+// sub is at 1.
+void Interpretador::executaPos() {
+    const auto [procurado, texto] = desempilhaOperandosString(operando(1));
+    const size_t posicao = texto.find(procurado);
+    empilha(posicao == std::string::npos ? 0 : static_cast<int32_t>(posicao) + 1);
+    pc = soma32(pc, 2);
+}
+
+// COPY: s index count -> the count characters from the 1-based index; an
+// index below 1 counts as 1, and past the end there is nothing to copy.
+void Interpretador::executaCopy() {
+    const int64_t quantidade = desempilha();
+    const int64_t indice = desempilha();
+    desempilhaString(textoTemporario);
+    const int64_t inicio = std::max<int64_t>(indice - 1, 0);
+    const auto tamanho = static_cast<int64_t>(textoTemporario.size());
+    std::string_view copia;
+    if (quantidade >= 1 && inicio <= tamanho) {
+        copia = std::string_view(textoTemporario)
+                    .substr(static_cast<size_t>(inicio), static_cast<size_t>(std::min(quantidade, tamanho - inicio)));
+    }
+    empilhaString(cortaCadeia(copia));
+    pc = soma32(pc, 1);
+}
+
+// DELETE max: address index count -> (count characters from the 1-based
+// index removed from the variable). Index and count are unsigned: a negative
+// count is a huge one and removes everything from the index on.
+void Interpretador::executaDelete() {
+    const uint64_t quantidade = static_cast<uint32_t>(desempilha());
+    const uint64_t indice = static_cast<uint32_t>(desempilha());
+    const int32_t endereco = desempilha();
+    leStringMemoria(endereco, textoTemporario);
+    const uint64_t tamanho = textoTemporario.size();
+    if (indice == 0 || quantidade == 0 || indice > tamanho) {
+        pc = soma32(pc, 2);
+        return;
+    }
+    textoTemporario.erase(static_cast<size_t>(indice - 1), static_cast<size_t>(std::min(quantidade, tamanho - indice + 1)));
+    guardaStringMemoria(endereco, textoTemporario, operando(1));
+    pc = soma32(pc, 2);
+}
+
+// INSERT max f: source address index -> (the source, a char word when f != 0
+// and a string otherwise, inserted into the variable before the 1-based
+// index). The index is unsigned: 0 and 1 put the source in front, an index
+// past the end (any negative one too) puts it at the end.
+void Interpretador::executaInsert() {
+    const uint32_t indice = static_cast<uint32_t>(desempilha());
+    const int32_t endereco = desempilha();
+    std::string fonte;
+    if (operando(2) != 0)
+        fonte.assign(1, caractereDaPalavra(desempilha()));
+    else
+        desempilhaString(fonte);
+    leStringMemoria(endereco, textoTemporario);
+    const size_t posicao = indice <= 1 ? 0 : std::min<size_t>(indice - 1, textoTemporario.size());
+    textoTemporario.insert(posicao, fonte);
+    guardaStringMemoria(endereco, textoTemporario, operando(1));
+    pc = soma32(pc, 3);
+}
+
+// UPCASE f: a string (f != 0) through the table of upper-case letters, or a
+// single char (f = 0), of which only a to z change.
+void Interpretador::executaUpcase() {
+    if (operando(1) == 0) {
+        trocaTopo(maiusculaAscii(topo()));
+    } else {
+        desempilhaString(textoTemporario);
+        for (char& c : textoTemporario) c = static_cast<char>(TABELA_MAIUSCULAS[static_cast<uint8_t>(c)]);
+        empilhaString(textoTemporario);
+    }
+    pc = soma32(pc, 2);
+}
+
+// STR real form max: value [width] [decimals] address -> (the number's text,
+// blanks in front up to the width, stored in the string variable).
+void Interpretador::executaStr() {
+    const bool real = operando(1) != 0;
+    const int32_t forma = operando(2);
+    const int32_t maximo = operando(3);
+    const int32_t endereco = desempilha();
+    const int32_t casas = forma == FORMA_COM_CASAS ? desempilha() : 0;
+    const int32_t largura = forma >= 1 ? desempilha() : 0;
+    const std::string texto = real ? realParaTexto(desempilhaReal(), casas) : inteiroParaTexto(desempilha());
+    // The width is checked before the blanks are made: a width past the
+    // variable's maximum fails anyway, and may be far too large to build.
+    const int64_t tamanhoFinal = std::max<int64_t>(static_cast<int64_t>(texto.size()), largura);
+    if (tamanhoFinal > maximo) geraErroExecucao(deUtf8(mensagens::CADEIA_PEQUENA_STR));
+    std::string campo(static_cast<size_t>(tamanhoFinal) - texto.size(), ' ');
+    campo += texto;
+    guardaStringMemoria(endereco, campo, maximo);
+    pc = soma32(pc, 4);
+}
+
+// STRTOINT kind f: source target code -> (the number read from the source, a
+// string when f != 0 and a char otherwise, into the target; into the code 0
+// when the whole text was read, else the 1-based position where reading stopped).
+void Interpretador::executaStrToInt() {
+    const int32_t enderecoCodigo = desempilha();
+    const int32_t enderecoAlvo = desempilha();
+    if (operando(2) != 0)
+        desempilhaString(textoTemporario);
+    else
+        textoTemporario.assign(1, caractereDaPalavra(desempilha()));
+    const NumeroLido lido = leNumeroComoStrtod(textoTemporario);
+    if (operando(1) == ALVO_INTEIRO) {
+        escreveMemoria(enderecoAlvo, 0, realParaInteiro(lido.valor));
+    } else {
+        // As a variable holds a real: the high half first.
+        int32_t palavras[2];
+        separaReal(lido.valor, palavras);
+        escreveMemoria(enderecoAlvo, 0, palavras[1]);
+        escreveMemoria(enderecoAlvo, 1, palavras[0]);
+    }
+    const bool tudoLido = lido.consumidos == textoTemporario.size();
+    escreveMemoria(enderecoCodigo, 0, tudoLido ? 0 : static_cast<int32_t>(lido.consumidos) + 1);
+    pc = soma32(pc, 3);
+}
+
+}  // namespace tabulix

@@ -1,0 +1,188 @@
+// The machine's real instructions: the four operations and the six
+// comparisons on the fixed-point `decimal` (Decimal.h), the sign change, real
+// constants, integer-to-real conversion, the mathematical functions of the C
+// library and the conversions from a real to an integer.
+//
+// A real is two words, the low half of the double on top of its high half.
+// The functions with an operand k take an integer argument (one word) when
+// k = 1 and a real otherwise.
+#include "vm/Interpretador.h"
+
+#include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/Conversoes.h"
+#include "compiler/PaginasCodigo.h"
+#include "vm/Decimal.h"
+#include "vm/MensagensExecucao.h"
+
+#include <cmath>
+
+namespace tabulix {
+
+namespace {
+
+// The sign bit of a real, in its high word.
+constexpr uint32_t BIT_SINAL_REAL = 0x80000000u;
+// Operand value of the functions for an integer argument.
+constexpr int32_t ARGUMENTO_INTEIRO = 1;
+// Operand value of ROUND for a real argument.
+constexpr int32_t ROUND_DE_REAL = 2;
+// Operand value of CASTINTTOREAL for the integer on top.
+constexpr int32_t INTEIRO_NO_TOPO = 2;
+// 2^63: from this magnitude on a real has no 64-bit truncation.
+constexpr double LIMITE_64_BITS = 9223372036854775808.0;
+
+// The two reals of a two-operand instruction, popped: y on top, x under it.
+struct OperandosReais {
+    int32_t yBaixa;
+    int32_t yAlta;
+    int32_t xBaixa;
+    int32_t xAlta;
+};
+
+OperandosReais desempilhaOperandosReais(Interpretador& maquina) {
+    OperandosReais o;
+    o.yBaixa = maquina.desempilha();
+    o.yAlta = maquina.desempilha();
+    o.xBaixa = maquina.desempilha();
+    o.xAlta = maquina.desempilha();
+    return o;
+}
+
+// INT truncates the value after rounding it to single precision.
+int32_t inteiroEmPrecisaoSimples(double valor) {
+    if (!(std::fabs(valor) < LIMITE_64_BITS)) return realParaInteiro(valor);
+    return realParaInteiro(static_cast<float>(valor));
+}
+
+}  // namespace
+
+// ADDREAL, SUBTRACTREAL, MULTIPLYREAL, DIVREAL: x y -> r.
+void Interpretador::executaAritmeticaReal(int32_t codigo) {
+    using enum CodigoInstrucao;
+    const auto [yBaixa, yAlta, xBaixa, xAlta] = desempilhaOperandosReais(*this);
+    long double resultado;
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case ADDREAL: resultado = somaReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    case SUBTRACTREAL: resultado = subtraiReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    case MULTIPLYREAL: resultado = multiplicaReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    default:
+        // Either zero stops the run.
+        if (juntaReal(yBaixa, yAlta) == 0.0) geraErroExecucao(deUtf8(mensagens::DIVISAO_POR_ZERO));
+        resultado = divideReal(xBaixa, xAlta, yBaixa, yAlta);
+        break;
+    }
+    empilhaReal(static_cast<double>(resultado));
+    pc = soma32(pc, 1);
+}
+
+// EQUALREAL, LESSREAL, LESSEQUALREAL, BIGREAL, BIGEQUALREAL: x y -> b.
+void Interpretador::executaComparacaoReal(int32_t codigo) {
+    using enum CodigoInstrucao;
+    const auto [yBaixa, yAlta, xBaixa, xAlta] = desempilhaOperandosReais(*this);
+    bool resultado;
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case EQUALREAL: resultado = igualReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    case LESSREAL: resultado = menorReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    case LESSEQUALREAL: resultado = menorIgualReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    case BIGREAL: resultado = maiorReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    default: resultado = maiorIgualReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    }
+    empilha(resultado ? 1 : 0);
+    pc = soma32(pc, 1);
+}
+
+// MINUSREAL: the sign bit of the real on top inverted in place.
+void Interpretador::executaMinusReal() {
+    const int32_t posicaoAlta = subtrai32(sp, 1);
+    const auto alta = static_cast<uint32_t>(leMemoriaSemDeslocamento(posicaoAlta));
+    escreveMemoriaSemDeslocamento(posicaoAlta, static_cast<int32_t>(alta ^ BIT_SINAL_REAL));
+    pc = soma32(pc, 1);
+}
+
+// REALCONST lo hi: the high half first, so that the low half lies on top.
+void Interpretador::executaRealConst() {
+    const int32_t baixa = operando(1);
+    const int32_t alta = operando(2);
+    empilha(alta);
+    empilha(baixa);
+    pc = soma32(pc, 3);
+}
+
+// CASTINTTOREAL k: the integer on top (k = 2), or the one under the real on
+// top (any other k, the real moving up one word), becomes a real.
+void Interpretador::executaCastIntToReal() {
+    if (operando(1) == INTEIRO_NO_TOPO) {
+        empilhaReal(desempilha());
+    } else {
+        const int32_t baixa = desempilha();
+        const int32_t alta = desempilha();
+        empilhaReal(desempilha());
+        empilha(alta);
+        empilha(baixa);
+    }
+    pc = soma32(pc, 2);
+}
+
+// ARCTAN, COS, EXP, SIN, LN, SQRT, SQR, FRAC k: a -> r, the argument an
+// integer word when k = 1 (so the stack grows by one word), otherwise a real.
+void Interpretador::executaFuncaoReal(int32_t codigo) {
+    using enum CodigoInstrucao;
+    const bool argumentoInteiro = operando(1) == ARGUMENTO_INTEIRO;
+    const auto funcao = static_cast<CodigoInstrucao>(codigo);
+    if (funcao == SQR && argumentoInteiro) {
+        const int32_t valor = topo();
+        trocaTopo(multiplica32(valor, valor));
+        pc = soma32(pc, 2);
+        return;
+    }
+    const double argumento = argumentoInteiro ? static_cast<double>(desempilha()) : desempilhaReal();
+    double resultado;
+    switch (funcao) {
+    case ARCTAN: resultado = std::atan(argumento); break;
+    case COS: resultado = std::cos(argumento); break;
+    case EXP: resultado = std::exp(argumento); break;
+    case SIN: resultado = std::sin(argumento); break;
+    case LN:
+        if (argumento == 0.0) geraErroExecucao(deUtf8(mensagens::LN_DE_ZERO));
+        resultado = std::log(argumento);
+        break;
+    case SQRT:
+        // -0.0 is not less than 0.0: its root is -0.0.
+        if (argumento < 0.0) geraErroExecucao(deUtf8(mensagens::SQRT_NEGATIVO));
+        resultado = std::sqrt(argumento);
+        break;
+    case SQR: resultado = argumento * argumento; break;
+    default:
+        // FRAC: what is left after truncating toward zero; an integer has none.
+        resultado = argumentoInteiro ? 0.0 : argumento - std::trunc(argumento);
+        break;
+    }
+    empilhaReal(resultado);
+    pc = soma32(pc, 2);
+}
+
+// INT k, ROUND k, TRUNC: an argument made an integer word. INT and ROUND
+// take an integer word (replaced in place) unless their operand says real;
+// TRUNC always takes a real.
+void Interpretador::executaRealParaInteiro(int32_t codigo) {
+    using enum CodigoInstrucao;
+    const auto conversao = static_cast<CodigoInstrucao>(codigo);
+    if (conversao == TRUNC) {
+        empilha(realParaInteiro(std::trunc(desempilhaReal())));
+        pc = soma32(pc, 1);
+        return;
+    }
+    if (conversao == INT) {
+        if (operando(1) == ARGUMENTO_INTEIRO)
+            trocaTopo(inteiroEmPrecisaoSimples(topo()));
+        else
+            empilha(inteiroEmPrecisaoSimples(desempilhaReal()));
+    } else if (operando(1) == ROUND_DE_REAL) {
+        // Halves round toward plus infinity.
+        empilha(realParaInteiro(std::floor(desempilhaReal() + 0.5)));
+    }
+    // ROUND of an integer leaves it as it is.
+    pc = soma32(pc, 2);
+}
+
+}  // namespace tabulix

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs a program that clears the screen, writes in colour at a position and
+# reads from the keyboard in a real terminal (tmux), then reads the screen
+# back. Usage: teste_terminal.sh KVYNC
+set -euo pipefail
+kvync=$1
+aqui=$(cd "$(dirname "$0")" && pwd)
+sessao="tabulix-terminal-$$"
+pasta=$(mktemp -d)
+trap 'tmux kill-session -t "$sessao" 2>/dev/null || true; rm -rf "$pasta"' EXIT
+cp "$aqui/cores.pas" "$pasta/"
+
+falha() { echo "FALHOU: $*"; echo "--- tela ---"; tmux capture-pane -p -t "$sessao" || true; exit 1; }
+
+# Waits until the screen holds a text, for at most 10 seconds.
+espera() {
+  for _ in $(seq 100); do
+    tmux capture-pane -p -t "$sessao" | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  falha "a tela não mostrou '$1'"
+}
+
+tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" \
+  "LANG=C.UTF-8 '$kvync' cores.pas; echo \"[saiu com \$?]\"; sleep 30"
+espera "Dois números:"
+tela=$(tmux capture-pane -p -t "$sessao")
+linha5=$(sed -n 5p <<<"$tela")
+[ "$linha5" = "         Olá, Tabulix!" ] || falha "linha 5 inesperada: '$linha5'"
+# The greeting is yellow: the attribute escape before it sets colour 14.
+tmux capture-pane -p -e -t "$sessao" | sed -n 5p | grep -qE $'\e\\[[0-9;]*(93|1;33|33;1)[0-9;]*m' ||
+  falha "a saudação não está em amarelo"
+tmux send-keys -t "$sessao" "3 4" Enter
+espera "Soma: 7"
+tmux send-keys -t "$sessao" x
+espera "[saiu com 0]"
+echo "ok"

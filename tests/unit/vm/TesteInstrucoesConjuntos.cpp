@@ -1,0 +1,165 @@
+// Set instructions of the machine.
+#include "VerificacoesMaquina.h"
+
+namespace tabulix::teste {
+namespace {
+
+// The instructions that push a set in stack layout: lo, hi of each interval, then the count.
+std::string conjunto(std::initializer_list<int32_t> limites) {
+    std::string codigo;
+    for (int32_t limite : limites) codigo += "CONST " + std::to_string(limite) + "; ";
+    return codigo + "CONST " + std::to_string(limites.size() / 2);
+}
+
+// Runs code that leaves one set on the stack and pops it after the run.
+ValorConjunto conjuntoNaPilha(const std::string& codigo, int32_t globais = 0) {
+    MaquinaTeste maquina;
+    maquina.executa(programa(globais, codigo));
+    EXPECT_FALSE(Interpretador::getErro()) << codigo << ": " << MaquinaTeste::mensagem();
+    ValorConjunto valor = maquina->desempilhaConjunto();
+    EXPECT_EQ(maquina->getSp(), maquina->getTamanhoCodigo() + 3 + globais) << codigo << ": nothing else is left";
+    return valor;
+}
+
+TEST(InstrucoesConjuntos, AlgebraDaResultadosNormalizados) {
+    const struct {
+        std::string codigo;
+        ValorConjunto esperado;
+    } casos[] = {
+        {conjunto({1, 3}) + "; " + conjunto({4, 5}) + "; UNIAO_SET", {1, 5}},
+        {conjunto({1, 3}) + "; " + conjunto({5, 6}) + "; UNIAO_SET", {1, 3, 5, 6}},
+        {conjunto({}) + "; " + conjunto({7, 7, 2, 3}) + "; UNIAO_SET", {2, 3, 7, 7}},
+        {conjunto({1, 10}) + "; " + conjunto({5, 20}) + "; INTERSECCAO_SET", {5, 10}},
+        {conjunto({1, 3}) + "; " + conjunto({5, 6}) + "; INTERSECCAO_SET", {}},
+        {conjunto({1, 10}) + "; " + conjunto({3, 4}) + "; DIFERENCA_SET", {1, 2, 5, 10}},
+        {conjunto({1, 10}) + "; " + conjunto({0, 20}) + "; DIFERENCA_SET", {}},
+    };
+    for (const auto& caso : casos) EXPECT_EQ(conjuntoNaPilha(caso.codigo), caso.esperado) << caso.codigo;
+}
+
+TEST(InstrucoesConjuntos, ComparacoesEPertinencia) {
+    const struct {
+        std::string codigo;
+        int32_t esperado;
+    } casos[] = {
+        {conjunto({3, 4, 1, 2}) + "; " + conjunto({1, 4}) + "; EQUAL_SET", 1},
+        {conjunto({1, 3}) + "; " + conjunto({1, 4}) + "; EQUAL_SET", 0},
+        {conjunto({}) + "; " + conjunto({5, 4}) + "; EQUAL_SET", 1},
+        {conjunto({1, 10}) + "; " + conjunto({2, 3}) + "; CONTEM_SET", 1},
+        {conjunto({1, 10}) + "; " + conjunto({2, 3}) + "; CONTIDO_SET", 0},
+        {conjunto({2, 3}) + "; " + conjunto({1, 10}) + "; CONTIDO_SET", 1},
+        {conjunto({}) + "; " + conjunto({1, 10}) + "; CONTIDO_SET", 1},
+        {"CONST 5; " + conjunto({1, 3, 7, 9}) + "; IN", 0},
+        {"CONST 8; " + conjunto({1, 3, 7, 9}) + "; IN", 1},
+        {"CONST 3; " + conjunto({1, 3, 7, 9}) + "; IN", 1},
+        // A list that is not normalised is tested interval by interval.
+        {"CONST 2; " + conjunto({5, 1, 0, 2}) + "; IN", 1},
+        {"CONST 0; " + conjunto({}) + "; IN", 0},
+    };
+    for (const auto& caso : casos) esperaPalavra(caso.codigo, caso.esperado);
+}
+
+TEST(InstrucoesConjuntos, VariavelRecebeHandleNaPrimeiraAtribuicaoNaoVazia) {
+    MaquinaTeste maquina;
+    // Global 0: the empty set only; global 1: [3..4, 1..2], then []; global 2: [7..7].
+    maquina.executa(programa(3, "VAR 0 3; " + conjunto({}) + "; ASSIGN_SET\n" +
+                                    "VAR 0 4; " + conjunto({3, 4, 1, 2}) + "; ASSIGN_SET\n" +
+                                    "VAR 0 5; " + conjunto({7, 7}) + "; ASSIGN_SET\n" +
+                                    "VAR 0 4; " + conjunto({}) + "; ASSIGN_SET"));
+    ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_EQ(maquina.global(0), 0);
+    EXPECT_EQ(maquina.global(1), 1) << "the handle stays after the empty set";
+    EXPECT_EQ(maquina.global(2), 2);
+    const int32_t base = maquina->getTamanhoCodigo() + 3;
+    EXPECT_EQ(maquina->leConjunto(base + 1), ValorConjunto{});
+    EXPECT_EQ(maquina->leConjunto(base + 2), (ValorConjunto{7, 7}));
+}
+
+TEST(InstrucoesConjuntos, ValSetEmpilhaOValorGuardado) {
+    const struct {
+        std::string atribuicoes;
+        ValorConjunto esperado;
+    } casos[] = {
+        {"", {}},
+        {"VAR 0 3; " + conjunto({}) + "; ASSIGN_SET", {}},
+        {"VAR 0 3; " + conjunto({3, 4, 1, 2}) + "; ASSIGN_SET", {1, 4}},
+        {"VAR 0 3; " + conjunto({1, 3}) + "; ASSIGN_SET; VAR 0 3; " + conjunto({}) + "; ASSIGN_SET", {}},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(conjuntoNaPilha(caso.atribuicoes + "\nVAR 0 3; VAL_SET", 1), caso.esperado) << caso.atribuicoes;
+}
+
+TEST(InstrucoesConjuntos, CopiasDeUmRegistroCompartilhamOConjunto) {
+    MaquinaTeste maquina;
+    // Global 0 and global 1 stand for two records of one set field.
+    maquina.executa(programa(2, "VAR 0 3; " + conjunto({1, 2}) + "; ASSIGN_SET\n" +
+                                        "VAR 0 4; VAR 0 3; VAL 1; ASSIGN 1\n" +
+                                        "VAR 0 4; " + conjunto({9, 9}) + "; ASSIGN_SET"));
+    ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_EQ(maquina->leConjunto(maquina->getTamanhoCodigo() + 3), (ValorConjunto{9, 9}));
+}
+
+TEST(InstrucoesConjuntos, PalavraQueNaoEHandleValeComoNenhumValor) {
+    MaquinaTeste maquina;
+    // Globals 0 and 1 hold words that name no stored value.
+    maquina.executa(programa(3, "VAR 0 3; CONST 99; ASSIGN 1; VAR 0 4; CONST -5; ASSIGN 1\n" +
+                                    std::string("VAR 0 5; VAR 0 3; VAL_SET; ASSIGN 1\n") +
+                                    "VAR 0 3; " + conjunto({1, 2}) + "; ASSIGN_SET\n" +
+                                    "VAR 0 4; " + conjunto({}) + "; ASSIGN_SET"));
+    ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_EQ(maquina.global(2), 0) << "VAL_SET pushed the empty set";
+    EXPECT_EQ(maquina.global(0), 1) << "a new handle";
+    EXPECT_EQ(maquina->leConjunto(maquina->getTamanhoCodigo() + 3), (ValorConjunto{1, 2}));
+    EXPECT_EQ(maquina.global(1), 0) << "the empty set leaves no stray word";
+}
+
+TEST(InstrucoesConjuntos, BetweenSetVerificaOsLimitesSemTirarDaPilha) {
+    const struct {
+        ValorConjunto limites;
+        bool valido;
+    } casos[] = {
+        {{1, 10}, true},
+        {{2, 3, 5, 5}, true},
+        {{}, true},
+        // An empty interval holds no element.
+        {{20, 5}, true},
+        {{0, 3}, false},
+        {{2, 3, 8, 11}, false},
+    };
+    for (const auto& caso : casos) {
+        std::string empilha;
+        for (int32_t limite : caso.limites) empilha += "CONST " + std::to_string(limite) + "; ";
+        empilha += "CONST " + std::to_string(caso.limites.size() / 2);
+        MaquinaTeste maquina;
+        maquina.executa(programa(0, "LINHA 4; " + empilha + "\nfalha: BETWEEN_SET 1 10"));
+        if (caso.valido) {
+            EXPECT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+            EXPECT_EQ(maquina->desempilhaConjunto(), caso.limites);
+            continue;
+        }
+        esperaErroEmFalha(maquina, 4, " => O elemento do conjunto não é válido nessa atribuição! ", empilha);
+    }
+}
+
+TEST(InstrucoesConjuntos, ValoresGuardadosContamNoLimiteDeMemoria) {
+    // Three variables of 40000 intervals each: 80000 words apiece, built on
+    // the stack by a loop; the third passes a cap of 1 MiB (262144 words).
+    std::string codigo = "PROGRAM 4 4000 inicio\ninicio:\n";
+    for (int variavel = 0; variavel < 3; ++variavel) {
+        const std::string n = std::to_string(variavel);
+        codigo += "VAR 0 " + std::to_string(4 + variavel) + "; VAR 0 3; CONST 0; ASSIGN 1\n" +
+                  "laco" + n + ": VAR 0 3; VAL 1; CONST 40000; LESS; DO fim" + n + "\n" +
+                  "VAR 0 3; VAL 1; CONST 2; MULTIPLY; CLONE 1; VAR 0 3; INC 0; GOTO laco" + n + "\n" +
+                  "fim" + n + ": CONST 40000; atribui" + n + ": ASSIGN_SET\n";
+    }
+    codigo += "ENDPROG";
+    MaquinaTeste maquina;
+    maquina.prepara(codigo).defineLimiteMemoria(1);
+    maquina->executa();
+    ASSERT_TRUE(Interpretador::getErro());
+    EXPECT_EQ(maquina->getPc(), maquina.endereco("atribui2")) << MaquinaTeste::mensagem();
+    EXPECT_NE(MaquinaTeste::mensagem().find("1 MiB"), std::string::npos) << MaquinaTeste::mensagem();
+}
+
+}  // namespace
+}  // namespace tabulix::teste
