@@ -191,6 +191,8 @@ void AnalisadorSemantico::analisaAtribuicao() {
         if (ehTipoByte(tipo)) gerador->emitir(Op::INTTOBYTE);
         if (ehTipoShortInt(tipo)) gerador->emitir(Op::INTTOSHORTINT);
         if (ehTipoWord(tipo)) gerador->emitir(Op::INTTOWORD);
+        // Sets inside a copied record or array get handles of their own.
+        auxiliar.emitirCopiaConjuntos(tipo);
         gerador->emitirComOperando(Op::ASSIGN, celulas);
     }
     ultimaLinhaComando = auxiliar.getLinhaAtual();
@@ -247,6 +249,14 @@ void AnalisadorSemantico::analisaChamadaProcedimento(EntradaTabelaSimbolos* nome
     // the fixed cells of its type).
     Tipo* retorno = tipo->getRetorno();
     if (!retorno || ehTipoVazio(retorno)) return;
+    if (ehTipoConjunto(retorno)) {
+        // A set comes back as its intervals and their count: intersected with
+        // the empty set it is one word.
+        gerador->emitirComOperando(Op::CONST, 0);
+        gerador->emitir(Op::INTERSECCAO_SET);
+        gerador->emitirComOperando(Op::LIMPAPILHA, 1);
+        return;
+    }
     const int32_t celulas = retorno->quantidadePosicoes();
     if (ehTipoString(retorno)) gerador->emitirComOperando(Op::FIXPARSTR, celulas);
     gerador->emitirComOperando(Op::LIMPAPILHA, celulas);

@@ -358,7 +358,11 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
         const bool referencia = posicao < parametros && assinatura->parametroPorReferencia(posicao);
 
         ultimaCargaDeTemporario = false;
+        // A set passed by value becomes one cell with a handle of its own.
+        const bool conjuntoPorValor = !referencia && ehTipoConjunto(parametro);
+        if (conjuntoPorValor) auxiliar.abrirParametroConjunto();
         ExpressaoVO argumento = analisaFormatoEscrita(ehTipoFuncao(parametro));
+        if (conjuntoPorValor) auxiliar.fecharParametroConjunto();
         // A type name is an argument of the predefined subprograms only (sizeOf).
         if (assinatura) exigirValor(argumento);
         // Width and decimals belong to write and writeln only.

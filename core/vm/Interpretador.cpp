@@ -378,12 +378,20 @@ void Interpretador::executaCallFuncPonteiro() {
 void Interpretador::executaEndFunc() {
     const int32_t argumentos = operando(1);
     const int32_t palavrasResultado = operando(2);
-    const bool resultadoString = operando(3) == 1;
+    // The third operand tells the result's form: 1 a string, 2 a set (its
+    // handle lies in the result cell and the caller gets the intervals, so
+    // the value stays independent of the function's variable), else words.
+    const int32_t formaResultado = operando(3);
+    const bool resultadoString = formaResultado == 1;
     const int32_t base = fp;
     const int32_t retorno = leMemoria(base, 2);
     const int32_t baseChamador = leMemoria(base, 1);
     const int32_t resultado = soma32(base, 3);
-    if (resultadoString) {
+    if (formaResultado == 2) {
+        const ValorConjunto valor = leConjunto(resultado);
+        sp = subtrai32(base, soma32(argumentos, 1));
+        empilhaConjunto(valor);
+    } else if (resultadoString) {
         // Read first: the pushes below overwrite the frame the string lies in.
         leStringMemoria(resultado, textoTemporario);
         sp = subtrai32(base, soma32(argumentos, 1));
