@@ -20,6 +20,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace tabulix {
 
@@ -51,7 +52,7 @@ constexpr std::array<uint8_t, 256> TABELA_MAIUSCULAS = [] {
         {137, 211}, {139, 216}, {140, 215}, {147, 226}, {148, 153}, {150, 234}, {160, 181},
         {161, 214}, {162, 224}, {163, 233}, {164, 165}, {198, 199}, {228, 229},
     };
-    for (const auto& [minuscula, maiuscula] : ACENTUADAS) tabela[minuscula] = maiuscula;
+    for (const auto& [letra, maiuscula] : ACENTUADAS) tabela[letra] = maiuscula;
     return tabela;
 }();
 
@@ -153,7 +154,8 @@ NumeroLido leNumeroComoStrtod(std::string_view texto) {
 }  // namespace
 
 void Interpretador::guardaStringMemoria(int32_t endereco, std::string_view texto, int32_t maximo) {
-    const auto tamanho = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(texto.size()), std::max(maximo, 0)));
+    const auto tamanho =
+        static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(texto.size()), std::max(maximo, 0)));
     escreveMemoria(endereco, 0, tamanho);
     for (int32_t i = 0; i < tamanho; ++i)
         escreveMemoria(endereco, 1 + i, palavraDoCaractere(texto[static_cast<size_t>(i)]));
@@ -249,7 +251,8 @@ void Interpretador::executaDelete() {
         pc = soma32(pc, 2);
         return;
     }
-    textoTemporario.erase(static_cast<size_t>(indice - 1), static_cast<size_t>(std::min(quantidade, tamanho - indice + 1)));
+    const uint64_t removidos = std::min(quantidade, tamanho - indice + 1);
+    textoTemporario.erase(static_cast<size_t>(indice - 1), static_cast<size_t>(removidos));
     guardaStringMemoria(endereco, textoTemporario, operando(1));
     pc = soma32(pc, 2);
 }

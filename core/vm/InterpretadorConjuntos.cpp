@@ -36,7 +36,8 @@ void Interpretador::executaAssignSet() {
     const ValorConjunto valor = desempilhaConjunto();
     const int32_t endereco = desempilha();
     int32_t handle = leMemoria(endereco, 0);
-    const int64_t palavrasAntes = conjuntos.handleValido(handle) ? static_cast<int64_t>(conjuntos.conjunto(handle).size()) : 0;
+    const int64_t palavrasAntes =
+        conjuntos.handleValido(handle) ? static_cast<int64_t>(conjuntos.conjunto(handle).size()) : 0;
     verificaQuantidadePalavras(static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso() +
                                palavrasConjuntos - palavrasAntes + static_cast<int64_t>(valor.size()));
     if (!conjuntos.handleValido(handle)) {

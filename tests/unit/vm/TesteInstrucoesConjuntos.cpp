@@ -89,9 +89,9 @@ TEST(InstrucoesConjuntos, ValSetEmpilhaOValorGuardado) {
         EXPECT_EQ(conjuntoNaPilha(caso.atribuicoes + "\nVAR 0 3; VAL_SET", 1), caso.esperado) << caso.atribuicoes;
 }
 
-TEST(InstrucoesConjuntos, CopiasDeUmRegistroCompartilhamOConjunto) {
+TEST(InstrucoesConjuntos, DuasCelulasComOMesmoHandleNomeiamUmSoValor) {
     MaquinaTeste maquina;
-    // Global 0 and global 1 stand for two records of one set field.
+    // Global 1 gets global 0's handle by a plain word copy.
     maquina.executa(programa(2, "VAR 0 3; " + conjunto({1, 2}) + "; ASSIGN_SET\n" +
                                         "VAR 0 4; VAR 0 3; VAL 1; ASSIGN 1\n" +
                                         "VAR 0 4; " + conjunto({9, 9}) + "; ASSIGN_SET"));
@@ -142,7 +142,7 @@ TEST(InstrucoesConjuntos, BetweenSetVerificaOsLimitesSemTirarDaPilha) {
 }
 
 TEST(InstrucoesConjuntos, ValoresGuardadosContamNoLimiteDeMemoria) {
-    // Three variables of 40000 intervals each: 80000 words apiece, built on
+    // Three variables of 40000 intervals (80000 words) each, built on
     // the stack by a loop; the third passes a cap of 1 MiB (262144 words).
     std::string codigo = "PROGRAM 4 4000 inicio\ninicio:\n";
     for (int variavel = 0; variavel < 3; ++variavel) {

@@ -91,8 +91,8 @@ TEST(MemoriaDinamicaInstrucoes, BlocoAlemDoLimiteParaAExecucao) {
         MaquinaTeste maquina;
         maquina.prepara(programa(1, caso)).defineLimiteMemoria(1);
         maquina->executa();
-        esperaErroEmFalha(maquina, 0, " => Memória insuficiente: o programa ultrapassou o limite de 1 MiB de memória!",
-                          caso);
+        esperaErroEmFalha(maquina, 0,
+                          " => Memória insuficiente: o programa ultrapassou o limite de 1 MiB de memória!", caso);
     }
 }
 
