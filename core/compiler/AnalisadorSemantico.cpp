@@ -31,6 +31,10 @@ namespace {
 // Offsets 0, 1 and 2 of every frame hold its link words.
 constexpr int32_t PRIMEIRO_DESLOCAMENTO = 3;
 
+// Far deeper than any program written by hand, and far from the end of an
+// 8 MiB stack even in a build with sanitizers, whose frames are larger.
+constexpr int32_t MAXIMO_NIVEIS_ANINHAMENTO = 400;
+
 // PROGRAM's operands: its first is patched with the global cells; the
 // second is a constant the machine does not read; the third is where
 // execution continues, the word after PROGRAM.
@@ -46,6 +50,12 @@ constexpr const char* PREFIXO_DONO_IMPLEMENTACAO = "IMPLEMENTATION_";
 }  // namespace
 
 AnalisadorSemantico::AnalisadorSemantico() = default;
+
+AnalisadorSemantico::NivelAninhamento::NivelAninhamento(AnalisadorSemantico& analisador) : analisador(analisador) {
+    if (analisador.niveisAninhamento >= MAXIMO_NIVEIS_ANINHAMENTO)
+        analisador.auxiliar.erro(deUtf8(" => Aninhamento excessivo de expressões, comandos ou declarações!"));
+    ++analisador.niveisAninhamento;
+}
 
 AnalisadorSemantico::~AnalisadorSemantico() = default;
 

@@ -238,6 +238,23 @@ private:
     template <typename Operacao>
     void capturandoErros(Operacao&& operacao);
 
+    // One more level of the routines that nest in the source: statements,
+    // expressions, type definitions, typed constants and subprograms inside
+    // subprograms. The parser takes any depth, but each level here is a
+    // handful of C++ frames, so a level past the limit is an error rather
+    // than the end of the thread's stack.
+    class NivelAninhamento {
+    public:
+        explicit NivelAninhamento(AnalisadorSemantico& analisador);
+        ~NivelAninhamento() { --analisador.niveisAninhamento; }
+        NivelAninhamento(const NivelAninhamento&) = delete;
+        NivelAninhamento& operator=(const NivelAninhamento&) = delete;
+
+    private:
+        AnalisadorSemantico& analisador;
+    };
+    int32_t niveisAninhamento = 0;
+
     // The four stages without their own catch, for `analisa` on a unit.
     DadosAnaliseSemanticaInterfaceUnit cabecalhoUnidade(TabelaSimbolos* tabela, DadosAnaliseSintatica* dados,
                                                         const std::vector<EntradaTabelaSimbolos*>& donos,

@@ -60,6 +60,7 @@ void AnalisadorSemantico::analisaListaComandos(bool dentroDeLaco, RotulosBloco& 
 }
 
 void AnalisadorSemantico::analisaComando(bool dentroDeLaco, RotulosBloco& rotulos) {
+    const NivelAninhamento nivel(*this);
     const int32_t producao = auxiliar.desempilharProducao();
     // The empty statement (86), a compound statement (87), an assignment
     // (88, whose target emits its own LINHA) and a labelled statement (99)

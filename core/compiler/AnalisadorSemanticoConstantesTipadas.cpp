@@ -34,6 +34,7 @@ std::vector<int32_t> deslocados(const std::vector<int32_t>& deslocamentos, int64
 
 void AnalisadorSemantico::avaliaConstante(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
                                           std::vector<int32_t>& codigoInicializacao) {
+    const NivelAninhamento nivel(*this);
     const std::string invalida = deUtf8(" => Constante inválida!");
     const TipoArray* array = comoTipoArray(tipo);
     switch (auxiliar.desempilharProducao()) {

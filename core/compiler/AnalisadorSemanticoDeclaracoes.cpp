@@ -144,6 +144,7 @@ void AnalisadorSemantico::analisaDeclaracaoTipos() {
         for (EntradaTabelaSimbolos* nome : nomes) nome->pendente = true;
         auxiliar.desempilharLinha();  // whichever operator stands for '='
         Tipo* tipo = analisaDefinicaoTipo();
+        if (tipo && tipo->getProfundidade() > MAXIMO_NIVEIS_TIPO) auxiliar.erro(deUtf8(MENSAGEM_TIPO_FUNDO_DEMAIS));
         for (EntradaTabelaSimbolos* nome : nomes) {
             nome->tipo = tipo;
             nome->nomeTipo = true;
@@ -162,6 +163,7 @@ void AnalisadorSemantico::analisaDeclaracaoTipos() {
 }
 
 Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
+    const NivelAninhamento nivel(*this);
     const int32_t producao = auxiliar.desempilharProducao();
     switch (producao) {
         case 50:  // IdentificadorTipo
@@ -429,6 +431,7 @@ void AnalisadorSemantico::registrarSemCorpo(EntradaTabelaSimbolos* subprograma) 
 }
 
 void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, bool ehFuncao) {
+    const NivelAninhamento nivel(*this);
     subprograma->endereco = gerador->getEnderecoAtual();
     subprograma->pendente = false;
     const int32_t linhaCabecalho = auxiliar.getLinhaAtual();

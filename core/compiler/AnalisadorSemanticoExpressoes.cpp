@@ -191,6 +191,7 @@ void AnalisadorSemantico::reemitirConstante(const ExpressaoVO& e, int32_t inicio
 // --- relational level (118: ExpressaoRelacional RELACIONAL ExpressaoSimples; 117: ExpressaoSimples)
 
 ExpressaoVO AnalisadorSemantico::analisaExpressaoRelacional(bool operando) {
+    const NivelAninhamento nivel(*this);
     const int32_t inicio = gerador->getEnderecoAtual();
     const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({118});
     ExpressaoVO resultado = analisaExpressaoSimples(operando);

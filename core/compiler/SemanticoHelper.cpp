@@ -5,6 +5,7 @@
 #include "compiler/RelocacaoDesvios.h"
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 
 #include "compiler/Conversoes.h"
@@ -398,15 +399,27 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
     // pending; once every remaining record has gone round, none can be
     // resolved any more.
     size_t semProgresso = 0;
-    while (!lista.empty()) {
-        if (semProgresso >= lista.size())
-            erro(deUtf8(" => A definição do tipo ") + lista.front().declarado->nome + deUtf8(" está incompleta !"));
-        const DadosDeclaracaoPosteriorTipo registro = lista.front();
-        lista.erase(lista.begin());
+    // A queue: a chain of pointers each to the next name goes round once
+    // per link, and each round must not cost more than a step per record.
+    // The target's declaration is looked up once, on the first round.
+    struct Pendente {
+        DadosDeclaracaoPosteriorTipo dados;
+        EntradaTabelaSimbolos* resolvido;
+    };
+    std::deque<Pendente> fila;
+    for (const DadosDeclaracaoPosteriorTipo& dados : lista) fila.push_back({dados, nullptr});
+    lista.clear();
+    while (!fila.empty()) {
+        if (semProgresso >= fila.size())
+            erro(deUtf8(" => A definição do tipo ") + fila.front().dados.declarado->nome + deUtf8(" está incompleta !"));
+        Pendente pendente = fila.front();
+        fila.pop_front();
+        const DadosDeclaracaoPosteriorTipo& registro = pendente.dados;
 
-        EntradaTabelaSimbolos* resolvido = buscarDeclaracaoObrigatoria(registro.alvo);
+        if (!pendente.resolvido) pendente.resolvido = buscarDeclaracaoObrigatoria(registro.alvo);
+        EntradaTabelaSimbolos* resolvido = pendente.resolvido;
         if (resolvido->pendente) {
-            lista.push_back(registro);
+            fila.push_back(pendente);
             ++semProgresso;
             continue;
         }
@@ -432,8 +445,11 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
         }
         if (cadeia.empty() || !ehTipoDefinido(cadeia.back()->tipoElemento())) continue;
         cadeia.back()->setTipoElemento(resolvido->tipo);
-        for (size_t i = cadeia.size() - 1; i-- > 0;)
-            cadeia[i]->setIncompleto(cadeia[i + 1]->ehIncompleto());
+        for (size_t i = cadeia.size() - 1; i-- > 0;) cadeia[i]->acompanharElemento();
+        if (declarado->tipo->getProfundidade() > MAXIMO_NIVEIS_TIPO) {
+            linhaAtual = registro.linha;
+            erro(deUtf8(MENSAGEM_TIPO_FUNDO_DEMAIS));
+        }
     }
 }
 
@@ -447,7 +463,9 @@ void SemanticoHelper::verificarTiposIncompletos() {
                      [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });
     for (const EntradaTabelaSimbolos* entrada : entradas) {
         if (!entrada->tipo || !entrada->tipo->ehIncompleto()) continue;
-        linhaAtual = entrada->linha;
+        // A parameter's declaration line is not recorded (-1): its error
+        // keeps the line the walker stands on, the end of the declarations.
+        if (entrada->linha > 0) linhaAtual = entrada->linha;
         erro(deUtf8(" => Não foi encontrada a declaração do tipo ") + entrada->tipo->nome() + "!");
     }
 }

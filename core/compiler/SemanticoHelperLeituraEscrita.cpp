@@ -15,6 +15,7 @@
 #include "compiler/SemanticoHelper.h"
 
 #include "compiler/ConjuntoInstrucoes.h"
+#include "compiler/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "compiler/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
@@ -63,10 +64,19 @@ const char* const MENSAGEM_ARQUIVO_SO_PRIMEIRO =
     " => Somente o primeiro argumento da função write pode ter o tipo arquivo!";
 const char* const MENSAGEM_BINARIO_INCOMPATIVEL = " => Tipos incompatíveis na leitura/escrita do arquivo binário!";
 
+// Each component of a typed file's element costs one transfer instruction; an
+// element with more is refused rather than compiled into an unbounded
+// stretch of code (an array of a million integers has a million components).
+constexpr int64_t MAXIMO_COMPONENTES_ARQUIVO = 65536;
+
 // The element of a typed file, component by component: each scalar
 // component's cell offset inside the value and its type.
 template <typename Transferencia>
 void percorrerComponentes(SemanticoHelper* semantico, Tipo* tipoArquivo, Transferencia transferir) {
+    if (quantidadeComponentes(tipoArquivo, MAXIMO_COMPONENTES_ARQUIVO) > MAXIMO_COMPONENTES_ARQUIVO)
+        semantico->erro(deUtf8(" => Um valor com mais de ") +
+                        inteiroParaTexto(static_cast<int32_t>(MAXIMO_COMPONENTES_ARQUIVO)) +
+                        deUtf8(" componentes não pode ser lido/escrito em arquivos binários!"));
     int32_t deslocamento = 0;
     for (Tipo* componente : tipoArquivo->mapaComponentes()) {
         if (!ehTipoString(componente) && componente->tamanho() == 0)

@@ -40,6 +40,15 @@ Tipo::Tipo(int32_t celulasValor, int32_t bytesValor) : Tipo() {
     bytes = bytesValor;
 }
 
+void Tipo::ficarAcimaDe(const std::vector<Tipo*>& tipos) {
+    int32_t maior = 0;
+    for (const Tipo* t : tipos)
+        if (t) maior = std::max(maior, t->getProfundidade());
+    // A chain that grew past the limit is refused; the count only has to
+    // stay above it, never to overflow.
+    profundidade = std::min(maior, MAXIMO_NIVEIS_TIPO) + 1;
+}
+
 Tipo::~Tipo() {
     // The bulk release empties the registry before it frees, so there this
     // finds nothing at once; a single type is usually among the newest.
@@ -56,7 +65,11 @@ Tipo::~Tipo() {
 // --- subprograms
 
 TipoFuncao::TipoFuncao(std::vector<Tipo*> tipos, std::vector<bool> referencias, Tipo* tipoRetorno)
-    : Tipo(1, 1), parametros(std::move(tipos)), porReferencia(std::move(referencias)), retorno(tipoRetorno) {}
+    : Tipo(1, 1), parametros(std::move(tipos)), porReferencia(std::move(referencias)), retorno(tipoRetorno) {
+    std::vector<Tipo*> componentes = parametros;
+    componentes.push_back(retorno);
+    ficarAcimaDe(componentes);
+}
 
 std::string TipoFuncao::nome() const {
     std::string texto = "function(";
@@ -84,11 +97,19 @@ int32_t TipoFuncao::tamanhoParametros() const {
 
 // --- records
 
-TipoRegistro::TipoRegistro(std::vector<EntradaTabelaSimbolos*> campos) : listaCampos(std::move(campos)) {}
-
-int32_t TipoRegistro::quantidadePosicoes() const { return limitarTamanho(somaCampos(listaCampos, celulasDe)); }
-
-int32_t TipoRegistro::tamanho() const { return limitarTamanho(somaCampos(listaCampos, bytesDe)); }
+TipoRegistro::TipoRegistro(std::vector<EntradaTabelaSimbolos*> campos) : listaCampos(std::move(campos)) {
+    const int64_t celulasTotais = somaCampos(listaCampos, celulasDe);
+    const int64_t bytesTotais = somaCampos(listaCampos, bytesDe);
+    celulas = limitarTamanho(celulasTotais);
+    bytes = limitarTamanho(bytesTotais);
+    excede = celulasTotais > LIMITE_TAMANHO_TIPO || bytesTotais > LIMITE_TAMANHO_TIPO;
+    std::vector<Tipo*> tiposCampos;
+    for (const EntradaTabelaSimbolos* campo : listaCampos) {
+        excede = excede || tamanhoExcedeLimite(campo->tipo);
+        tiposCampos.push_back(campo->tipo);
+    }
+    ficarAcimaDe(tiposCampos);
+}
 
 std::string TipoRegistro::nome() const {
     std::string texto = "record[";
@@ -149,9 +170,14 @@ TipoLongInt::TipoLongInt() : TipoIntervalo(INT32_MIN, INT32_MAX, new TipoInteger
 void TipoDecorador::setTipoElemento(Tipo* e) {
     decoradoPor = nullptr;
     elemento = e;
+    acompanharElemento();
     if (!e) return;
     if (auto* decorador = comoTipoDecorador(e)) decorador->decoradoPor = this;
-    incompleto = e->ehIncompleto();
+}
+
+void TipoDecorador::acompanharElemento() {
+    ficarAcimaDe({elemento});
+    if (elemento) incompleto = elemento->ehIncompleto();
 }
 
 Tipo* TipoDecorador::tipoElementoFinal() const {
@@ -340,15 +366,31 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b) {
 }
 
 bool tamanhoExcedeLimite(const Tipo* t) {
+    while (ehTipoFile(t)) t = comoTipoDecorador(t)->tipoElemento();
     if (const TipoArray* arranjo = comoTipoArray(t)) return arranjo->excedeLimite();
-    if (const TipoRegistro* registro = comoTipoRegistro(t)) {
-        std::vector<EntradaTabelaSimbolos*> campos = registro->campos();
-        for (const EntradaTabelaSimbolos* campo : campos)
-            if (tamanhoExcedeLimite(campo->tipo)) return true;
-        return somaCampos(campos, celulasDe) > LIMITE_TAMANHO_TIPO || somaCampos(campos, bytesDe) > LIMITE_TAMANHO_TIPO;
-    }
-    if (ehTipoFile(t)) return tamanhoExcedeLimite(comoTipoDecorador(t)->tipoElemento());
+    if (const TipoRegistro* registro = comoTipoRegistro(t)) return registro->excedeLimite();
     return false;
+}
+
+int64_t quantidadeComponentes(const Tipo* t, int64_t limite) {
+    // The same walk as mapaComponentes: a typed file lists its element, a
+    // string itself, an array its element's list per element, a record its
+    // fields' lists one after another.
+    while (ehTipoFile(t) && !comoTipoDecorador(t)->semElemento()) t = comoTipoDecorador(t)->tipoElemento();
+    if (const TipoRegistro* registro = comoTipoRegistro(t)) {
+        int64_t total = 0;
+        for (const EntradaTabelaSimbolos* campo : registro->campos()) {
+            if (campo->tipo) total += quantidadeComponentes(campo->tipo, limite);
+            if (total > limite) break;
+        }
+        return total;
+    }
+    const TipoArray* arranjo = comoTipoArray(t);
+    if (!arranjo || ehTipoString(t) || arranjo->semElemento()) return 1;
+    const int64_t elementos = std::max<int64_t>(0, int64_t{arranjo->limiteSuperior()} - arranjo->limiteInferior() + 1);
+    const int64_t porElemento = quantidadeComponentes(arranjo->tipoElemento(), limite);
+    // Below 2^33 elements times at most limite + 1 (small): the product fits.
+    return std::min(elementos * std::min(porElemento, limite + 1), limite + 1);
 }
 
 // --- registry

@@ -33,6 +33,17 @@ inline constexpr int64_t LIMITE_TAMANHO_TIPO = INT32_MAX;
 inline constexpr std::string_view MENSAGEM_TIPO_GRANDE_DEMAIS =
     " => O tipo ocupa mais de 2147483647 posições de memória!";
 
+// The deepest a type may nest (an array of records of pointers to arrays...,
+// counted through element, field, parameter and result types). The printed
+// name, copies and component walks recurse once per level, and a type name
+// used in a declaration is copied level by level: the limit keeps both the
+// recursion and the copies small, far beyond what a program needs. Types
+// defined one on another through their names reach any depth without deep
+// nesting in the text, so the type walker checks each named definition.
+inline constexpr int32_t MAXIMO_NIVEIS_TIPO = 100;
+
+inline constexpr std::string_view MENSAGEM_TIPO_FUNDO_DEMAIS = " => O tipo tem mais de 100 níveis de tipos aninhados!";
+
 class Tipo {
 public:
     Tipo();
@@ -60,14 +71,21 @@ public:
     void setIncompleto(bool valor) { incompleto = valor; }
     // The type refers, directly or through element types, to a type name not yet defined.
     bool ehIncompleto() const { return incompleto; }
+    // Levels of nesting: 1 for a type built on no other type, else 1 more
+    // than the deepest type it is built on.
+    int32_t getProfundidade() const { return profundidade; }
+    void setProfundidade(int32_t n) { profundidade = n; }
 
 protected:
     // A type of fixed cells and bytes.
     Tipo(int32_t celulas, int32_t bytes);
+    // One level above the deepest of `tipos` (null entries count as nothing).
+    void ficarAcimaDe(const std::vector<Tipo*>& tipos);
 
     int32_t celulas = 0;
     int32_t bytes = 0;
     bool incompleto = false;
+    int32_t profundidade = 1;
 };
 
 class TipoInteger : public Tipo {
@@ -139,11 +157,12 @@ private:
 
 // A record: its field entries in declaration order. Each field entry's `tipo`
 // is the field's type and its `endereco` its cell offset in the record.
+// A record's cells and bytes are summed once, when it is built from its
+// fields (whose types are known by then): a record whose fields are records
+// of the same type is measured in steps, never by walking every path down.
 class TipoRegistro : public Tipo {
 public:
     explicit TipoRegistro(std::vector<EntradaTabelaSimbolos*> campos);
-    int32_t quantidadePosicoes() const override;
-    int32_t tamanho() const override;
     std::string nome() const override;
     Tipo* clonar() const override { return new TipoRegistro(listaCampos); }
     std::vector<Tipo*> mapaComponentes() const override;
@@ -151,9 +170,12 @@ public:
     std::vector<EntradaTabelaSimbolos*> campos() const { return listaCampos; }
     // The first field whose name equals `nome`, or null.
     EntradaTabelaSimbolos* buscarCampo(std::string nome) const;
+    // The cells or bytes did not fit in LIMITE_TAMANHO_TIPO (here or in a field).
+    bool excedeLimite() const { return excede; }
 
 private:
     std::vector<EntradaTabelaSimbolos*> listaCampos;
+    bool excede = false;
 };
 
 // A type name used before its definition (the target of a pointer type).
@@ -244,6 +266,9 @@ public:
     // Sets the element; a decorator element learns it is decorated by this
     // type, and this type takes over the element's incomplete flag.
     void setTipoElemento(Tipo* e);
+    // Takes the element's incomplete flag and depth again, after a type
+    // below the element changed (a pointer target resolved).
+    void acompanharElemento();
     // The last decorator type that took this type as its element, or null.
     Tipo* getDecoradoPor() const { return decoradoPor; }
     // No element type: a pointer without target, as the type of nil.
@@ -390,6 +415,11 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b);
 // a record or typed file built on one) too large for the machine. The type
 // definition walker refuses such a type with MENSAGEM_TIPO_GRANDE_DEMAIS.
 bool tamanhoExcedeLimite(const Tipo* t);
+
+// The length of t's mapaComponentes, counted without building the list and
+// given up once past `limite` (some number above it is returned then): an
+// array of a million elements has a million components.
+int64_t quantidadeComponentes(const Tipo* t, int64_t limite);
 
 // Every type constructed and not yet freed, in construction order.
 std::vector<Tipo*>& registroTipos();
