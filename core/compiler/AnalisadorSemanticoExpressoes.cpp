@@ -31,20 +31,9 @@ namespace {
 
 using Op = CodigoInstrucao;
 
-// The operand classes every operator decision looks at; they do not overlap.
-enum class Classe { Nenhuma, Inteiro, Char, Booleano, Real, Cadeia, Enumerado, Ponteiro, Conjunto };
+using Classe = ClasseValor;
 
-Classe classeDe(const ExpressaoVO& e) {
-    if (e.ehInteiro()) return Classe::Inteiro;
-    if (e.ehChar()) return Classe::Char;
-    if (e.ehBooleano()) return Classe::Booleano;
-    if (e.ehReal()) return Classe::Real;
-    if (e.ehString()) return Classe::Cadeia;
-    if (e.ehEnumerado()) return Classe::Enumerado;
-    if (e.ehPonteiro()) return Classe::Ponteiro;
-    if (e.ehConjunto()) return Classe::Conjunto;
-    return Classe::Nenhuma;
-}
+Classe classeDe(const ExpressaoVO& e) { return e.classe(); }
 
 bool ehNumerica(Classe c) { return c == Classe::Inteiro || c == Classe::Real; }
 bool ehTextual(Classe c) { return c == Classe::Char || c == Classe::Cadeia; }

@@ -12,20 +12,9 @@ namespace tabulix {
 
 namespace {
 
-enum class Classe { Nenhuma, Inteiro, Char, Booleano, Real, String, Enumerado, Ponteiro, Conjunto };
+using Classe = ClasseValor;
 
-// The operand classes do not overlap; the first test that holds names it.
-Classe classe(const ExpressaoVO& e) {
-    if (e.ehInteiro()) return Classe::Inteiro;
-    if (e.ehChar()) return Classe::Char;
-    if (e.ehBooleano()) return Classe::Booleano;
-    if (e.ehReal()) return Classe::Real;
-    if (e.ehString()) return Classe::String;
-    if (e.ehEnumerado()) return Classe::Enumerado;
-    if (e.ehPonteiro()) return Classe::Ponteiro;
-    if (e.ehConjunto()) return Classe::Conjunto;
-    return Classe::Nenhuma;
-}
+Classe classe(const ExpressaoVO& e) { return e.classe(); }
 
 bool ambosConstantes(const ExpressaoVO& a, const ExpressaoVO& b) { return a.ehConstante() && b.ehConstante(); }
 
@@ -56,8 +45,8 @@ std::string comoTexto(const ExpressaoVO& e, Classe c) {
 }
 
 bool parTexto(Classe a, Classe b) {
-    return (a == Classe::String && (b == Classe::String || b == Classe::Char)) ||
-           (a == Classe::Char && b == Classe::String);
+    return (a == Classe::Cadeia && (b == Classe::Cadeia || b == Classe::Char)) ||
+           (a == Classe::Char && b == Classe::Cadeia);
 }
 
 enum class Relacao { Menor, MenorIgual, Maior, MaiorIgual, Igual, Diferente };
@@ -95,7 +84,7 @@ void avaliarRelacao(ExpressaoVO* resultado, const ExpressaoVO& esq, const Expres
         return guarda(compara(esq.getValorInteiro(), dir.getValorInteiro(), r));
     }
     if (a == Classe::Real && b == Classe::Real) return guarda(compara(esq.getValorReal(), dir.getValorReal(), r));
-    if (a == Classe::String && b == Classe::String) {
+    if (a == Classe::Cadeia && b == Classe::Cadeia) {
         return guarda(compara(comparaTextos(esq.getTextoValor(), dir.getTextoValor()), 0, r));
     }
     if (parNumericoComReal(a, b)) return guarda(compara(comoReal(esq, a), comoReal(dir, b), r));

@@ -28,6 +28,18 @@ bool ExpressaoVO::ehShortInt() const { return ehTipoShortInt(tipo); }
 bool ExpressaoVO::ehWord() const { return ehTipoWord(tipo); }
 bool ExpressaoVO::ehLongInt() const { return ehTipoLongInt(tipo); }
 
+ClasseValor ExpressaoVO::classe() const {
+    if (ehInteiro()) return ClasseValor::Inteiro;
+    if (ehChar()) return ClasseValor::Char;
+    if (ehBooleano()) return ClasseValor::Booleano;
+    if (ehReal()) return ClasseValor::Real;
+    if (ehString()) return ClasseValor::Cadeia;
+    if (ehEnumerado()) return ClasseValor::Enumerado;
+    if (ehPonteiro()) return ClasseValor::Ponteiro;
+    if (ehConjunto()) return ClasseValor::Conjunto;
+    return ClasseValor::Nenhuma;
+}
+
 bool ExpressaoVO::ehCompativel(Tipo* t) const { return tipo != nullptr && tiposCompativeis(tipo, t); }
 
 bool ExpressaoVO::ehVariavel() const { return simbolo != nullptr && simbolo->variavel; }

@@ -19,6 +19,10 @@ namespace tabulix {
 class Tipo;
 class EntradaTabelaSimbolos;
 
+// The classes of value that operator rules and folding look at; they do not
+// overlap (integer covers every integer type and subrange, and so on).
+enum class ClasseValor { Nenhuma, Inteiro, Char, Booleano, Real, Cadeia, Enumerado, Ponteiro, Conjunto };
+
 class ExpressaoVO {
 public:
     // Type tests: false without a type.
@@ -41,6 +45,8 @@ public:
     bool ehShortInt() const;
     bool ehWord() const;
     bool ehLongInt() const;
+    // The first of the classes above whose test holds.
+    ClasseValor classe() const;
     // The expression's type is compatible with `t` (its own type first).
     bool ehCompativel(Tipo* t) const;
 
