@@ -8,10 +8,10 @@
 
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
-#include "compiler/PaginasCodigo.h"
-#include "vm/MaquinaInterpretador.h"
+#include "comum/PaginasCodigo.h"
+#include "execucao/MaquinaInterpretador.h"
 #include "vm/console/Console.h"
-#include "vm/console/FrenteConsole.h"
+#include "terminal/FrentePadrao.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // A registered predefined name whose compilation is not available yet.
 #include "builtins/ComandoIndisponivelCommand.h"
 
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/SemanticoHelper.h"
 
 namespace tabulix {

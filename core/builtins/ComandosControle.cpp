@@ -1,9 +1,9 @@
 // The checks and instructions of the control and system commands.
 #include "builtins/ComandosControle.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/SemanticoHelper.h"
 #include "compiler/Tipo.h"
 

@@ -1,9 +1,9 @@
 // The checks of the generic command classes and the predefined constants.
 #include "builtins/ComandosGenericos.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/SemanticoHelper.h"
 #include "compiler/Tipo.h"
 

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "builtins/IdentificadorCommand.h"
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 
 namespace tabulix {
 

@@ -9,9 +9,9 @@
 // write instruction; a file argument keeps only its address code.
 #include "builtins/ComandosLeituraEscrita.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/SemanticoHelper.h"
 #include "compiler/Tipo.h"
 

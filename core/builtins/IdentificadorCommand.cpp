@@ -2,10 +2,10 @@
 // arguments' code and the helpers the commands' messages share.
 #include "builtins/IdentificadorCommand.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/Conversoes.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/SemanticoHelper.h"
 #include "compiler/Tipo.h"
 

@@ -1,9 +1,9 @@
 // sizeOf: CONST with 4 x the cells of the argument's type.
 #include "builtins/SizeOfCommand.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/SemanticoHelper.h"
 #include "compiler/Tipo.h"
 

@@ -3,7 +3,7 @@
 
 #include "builtins/IdentificadorCommand.h"
 #include "builtins/VerificacaoChamadaPredefinida.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/ServicosPredefinidos.h"
 
 namespace tabulix {

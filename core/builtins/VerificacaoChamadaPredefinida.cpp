@@ -4,9 +4,9 @@
 #include "builtins/IdentificadorCommand.h"
 #include "builtins/TabelaComandos.h"
 #include "compiler/AnalisadorSemantico.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/SemanticoHelper.h"
 #include "compiler/TabelaSimbolos.h"
 

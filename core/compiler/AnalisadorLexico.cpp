@@ -11,8 +11,8 @@
 #include <charconv>
 #include <utility>
 
-#include "compiler/Conversoes.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/Conversoes.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {

@@ -16,11 +16,11 @@
 
 #include <exception>
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ExecaoSemantico.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
 #include "compiler/TabelaSimbolos.h"
 

@@ -37,7 +37,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 #include "compiler/ExpressaoVO.h"
 #include "compiler/SemanticoHelper.h"
 

@@ -13,9 +13,9 @@
 // they patch and close after their body.
 #include "compiler/AnalisadorSemantico.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
 #include "compiler/ServicosPredefinidos.h"
 #include "compiler/TabelaSimbolos.h"

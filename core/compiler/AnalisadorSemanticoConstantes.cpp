@@ -8,9 +8,9 @@
 // block starts.
 #include "compiler/AnalisadorSemantico.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"

@@ -14,7 +14,7 @@
 #include "compiler/AnalisadorSemantico.h"
 
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
 

@@ -15,9 +15,9 @@
 
 #include <memory>
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"

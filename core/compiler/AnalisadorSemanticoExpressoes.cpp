@@ -17,10 +17,10 @@
 #include <array>
 
 #include "compiler/AvaliacaoConstantes.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/LeituraNumeros.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/LeituraNumeros.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Token.h"
 #include "compiler/Tipo.h"

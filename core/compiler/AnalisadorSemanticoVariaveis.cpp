@@ -31,9 +31,9 @@
 
 #include <algorithm>
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/ServicosPredefinidos.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "compiler/AnalisadorLexico.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/Gramatica.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelasSintaticas.h"
 #include "compiler/Token.h"
 

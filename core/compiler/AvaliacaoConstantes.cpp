@@ -2,8 +2,8 @@
 // unsigned arithmetic; reals are folded in double precision.
 #include "compiler/AvaliacaoConstantes.h"
 
-#include "compiler/Conversoes.h"
-#include "compiler/ListaConjuntos.h"
+#include "comum/Conversoes.h"
+#include "comum/ListaConjuntos.h"
 
 #include <cstdint>
 #include <string>

@@ -5,10 +5,10 @@
 
 #include "compiler/AnalisadorSemantico.h"
 #include "compiler/AnalisadorSintatico.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ListagemCodigoObjeto.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/ServicosMaquina.h"
 
 namespace tabulix {

@@ -2,7 +2,7 @@
 #include "compiler/DadosUnidade.h"
 
 #include "compiler/CaminhosArquivos.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 
 namespace tabulix {
 

@@ -1,8 +1,8 @@
 // The expression value object's type tests and constant value.
 #include "compiler/ExpressaoVO.h"
 
-#include "compiler/Conversoes.h"
-#include "compiler/LeituraNumeros.h"
+#include "comum/Conversoes.h"
+#include "comum/LeituraNumeros.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
 

@@ -8,7 +8,7 @@
 // It never owns the Tipo or the entry it points to.
 #pragma once
 
-#include "compiler/ListaConjuntos.h"
+#include "comum/ListaConjuntos.h"
 
 #include <cstdint>
 #include <string>

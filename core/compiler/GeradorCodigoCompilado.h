@@ -12,7 +12,7 @@
 // cutting or rolling back never grows the code.
 #pragma once
 
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 #include "compiler/DadosUnidade.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The object-code listing.
 #include "compiler/ListagemCodigoObjeto.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/Conversoes.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 
 namespace tabulix {

@@ -3,7 +3,7 @@
 // SemanticoHelperLeituraEscrita.cpp.)
 #include "compiler/SemanticoHelper.h"
 
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 
 namespace tabulix {
 

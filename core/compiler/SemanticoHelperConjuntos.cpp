@@ -19,10 +19,10 @@
 //   operand 2 (AnalisadorSemanticoDeclaracoes.cpp).
 #include "compiler/SemanticoHelper.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/Conversoes.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
 

@@ -16,9 +16,9 @@
 
 #include <initializer_list>
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/Conversoes.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/Tipo.h"
 
 namespace tabulix {

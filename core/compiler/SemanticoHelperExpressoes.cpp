@@ -9,9 +9,9 @@
 // completed by the variable access.
 #include "compiler/SemanticoHelper.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
 

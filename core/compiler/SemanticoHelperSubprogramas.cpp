@@ -5,9 +5,9 @@
 #include "compiler/SemanticoHelper.h"
 
 #include "compiler/AnalisadorSemantico.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
 

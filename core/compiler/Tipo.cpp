@@ -3,7 +3,7 @@
 // owns every type of a compile.
 #include "compiler/Tipo.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/TabelaSimbolos.h"
 
 #include <algorithm>

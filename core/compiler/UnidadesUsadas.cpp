@@ -22,10 +22,10 @@
 #include "compiler/AnalisadorSemantico.h"
 #include "compiler/AnalisadorSintatico.h"
 #include "compiler/CaminhosArquivos.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/InterfaceGraph.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {

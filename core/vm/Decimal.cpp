@@ -1,7 +1,7 @@
 // The fixed-point numbers of the machine's real arithmetic (see Decimal.h).
 #include "vm/Decimal.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 
 #include <algorithm>
 #include <array>

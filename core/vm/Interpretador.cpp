@@ -10,9 +10,9 @@
 // not part of this machine yet) stop the run as an invalid instruction.
 #include "vm/Interpretador.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/Conversoes.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/VersaoSistema.h"
 #include "vm/console/Console.h"

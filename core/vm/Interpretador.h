@@ -26,7 +26,7 @@
 // `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards.
 #pragma once
 
-#include "compiler/ListaConjuntos.h"
+#include "comum/ListaConjuntos.h"
 #include "vm/ConsoleMaquina.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/GeradorAleatorio.h"

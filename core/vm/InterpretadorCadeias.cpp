@@ -10,9 +10,9 @@
 // stores keep at most the capacity their instruction gives.
 #include "vm/Interpretador.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/Conversoes.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/Decimal.h"
 #include "vm/MensagensExecucao.h"
 

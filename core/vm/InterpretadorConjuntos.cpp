@@ -5,11 +5,11 @@
 // interval deepest, then the count of intervals on top; sets built on the
 // stack need not be normalised. A set variable holds a handle into the store
 // `conjuntos`: 0 while no value was stored, which reads as the empty set.
-// The algebra is that of compiler/ListaConjuntos, so its results are normalised.
+// The algebra is that of comum/ListaConjuntos, so its results are normalised.
 #include "vm/Interpretador.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/MensagensExecucao.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // keeps the heap within the machine's memory cap.
 #include "vm/Interpretador.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 
 namespace tabulix {
 

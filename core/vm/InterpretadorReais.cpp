@@ -8,9 +8,9 @@
 // k = 1 and a real otherwise.
 #include "vm/Interpretador.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/Conversoes.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/Decimal.h"
 #include "vm/MensagensExecucao.h"
 

@@ -3,7 +3,7 @@
 // Convention: the texts are written here as UTF-8, exactly as the user sees
 // them (blanks at the ends included). Inside the machine a message is 8-bit
 // text in code page 1252, like every system message: a handler converts the
-// text with `deUtf8` (compiler/PaginasCodigo.h) when it raises the error, and
+// text with `deUtf8` (comum/PaginasCodigo.h) when it raises the error, and
 // the front ends convert the stored message back to UTF-8 when they show it.
 //
 // `Interpretador::geraErroExecucao` frames each text as

@@ -89,8 +89,4 @@ public:
     virtual ResultadoEspera esperar(int32_t milissegundos) = 0;
 };
 
-// The front end of this process's standard input and output: the terminal
-// when both are terminals, the plain text mode otherwise.
-std::unique_ptr<FrenteConsole> criarFrenteConsolePadrao();
-
 }  // namespace tabulix

@@ -1,9 +1,9 @@
 // Console reads and writes of the machine's instructions (see InstrucoesConsole.h).
 #include "vm/console/InstrucoesConsole.h"
 
-#include "compiler/Conversoes.h"
-#include "compiler/LeituraNumeros.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/Conversoes.h"
+#include "comum/LeituraNumeros.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/MensagensExecucao.h"
 

@@ -26,7 +26,7 @@
 // left-aligns it, and a text longer than its field is written whole.
 #pragma once
 
-#include "compiler/ListaConjuntos.h"
+#include "comum/ListaConjuntos.h"
 #include "vm/console/Console.h"
 
 #include <cstdint>

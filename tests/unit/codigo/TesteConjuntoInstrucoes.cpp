@@ -1,6 +1,6 @@
 // The instruction table and the test assembler that reads it.
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/MontadorTeste.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "apoio/MontadorTeste.h"
 
 #include <gtest/gtest.h>
 

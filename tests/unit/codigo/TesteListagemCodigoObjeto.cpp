@@ -1,8 +1,8 @@
 // The object-code listing of hand-assembled code.
 #include "compiler/ListagemCodigoObjeto.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/MontadorTeste.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "apoio/MontadorTeste.h"
 
 #include <gtest/gtest.h>
 

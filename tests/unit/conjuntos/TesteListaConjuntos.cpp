@@ -1,5 +1,5 @@
 // Set algebra: canonical form, union, intersection, difference, inclusion.
-#include "compiler/ListaConjuntos.h"
+#include "comum/ListaConjuntos.h"
 
 #include <gtest/gtest.h>
 

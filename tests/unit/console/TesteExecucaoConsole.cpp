@@ -2,7 +2,7 @@
 // cleared screen in light green on black with the whole screen as its window
 // and, when it did not fail, ends with the banner on the last visible row;
 // every run drops the keys typed ahead and what was left of a line.
-#include "compiler/MontadorTeste.h"
+#include "apoio/MontadorTeste.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
 #include "vm/console/Console.h"

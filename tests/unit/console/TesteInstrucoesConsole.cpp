@@ -2,7 +2,7 @@
 // standard input stream with their errors, typed lines with echo and
 // Backspace, READKEY's two codes, and every kind of write with and without a
 // field width.
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/console/FrenteMemoria.h"
 #include "vm/console/InstrucoesConsole.h"

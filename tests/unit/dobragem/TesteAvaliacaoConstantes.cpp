@@ -1,7 +1,7 @@
 // The expression value object's constant value, and folding of binary operators.
 #include "compiler/AvaliacaoConstantes.h"
 #include "compiler/ExpressaoVO.h"
-#include "compiler/LeituraNumeros.h"
+#include "comum/LeituraNumeros.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
 

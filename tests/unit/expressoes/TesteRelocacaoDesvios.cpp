@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/MontadorTeste.h"
+#include "apoio/MontadorTeste.h"
 #include "compiler/RelocacaoDesvios.h"
 
 namespace tabulix {

@@ -2,7 +2,7 @@
 // entries of names and literals, and every lexical error with its message
 // and line.
 #include "compiler/AnalisadorLexico.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Case copies, integer and real texts, narrowing, the machine words of a real
 // and the 6-byte real format.
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Code pages 1252, 850 and 20127 and their conversions to and from UTF-8,
 // and the 1252 <-> 850 translation of source and console text.
-#include "compiler/Conversoes.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/Conversoes.h"
+#include "comum/PaginasCodigo.h"
 
 #include <gtest/gtest.h>
 

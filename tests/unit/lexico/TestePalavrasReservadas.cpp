@@ -1,7 +1,7 @@
 // The reserved-word table: every row's kind and attribute, whatever the case
 // the word is written in, and nothing else reserved.
 #include "compiler/AnalisadorLexico.h"
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Token.h"
 

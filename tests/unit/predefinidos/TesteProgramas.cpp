@@ -2,8 +2,8 @@
 // for every use of a predefined name, in statements and expressions.
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
-#include "compiler/MontadorTeste.h"
-#include "compiler/PaginasCodigo.h"
+#include "apoio/MontadorTeste.h"
+#include "comum/PaginasCodigo.h"
 
 #include <gtest/gtest.h>
 

@@ -28,9 +28,9 @@
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/EstadoExecucao.h"
-#include "vm/MaquinaInterpretador.h"
+#include "execucao/MaquinaInterpretador.h"
 
 namespace tabulix {
 namespace {

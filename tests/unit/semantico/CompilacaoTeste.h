@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "compiler/Compilador.h"
-#include "compiler/MontadorTeste.h"
-#include "compiler/PaginasCodigo.h"
+#include "apoio/MontadorTeste.h"
+#include "comum/PaginasCodigo.h"
 
 namespace tabulix::teste {
 

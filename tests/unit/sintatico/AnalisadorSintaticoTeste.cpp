@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "compiler/AnalisadorSintatico.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {

@@ -15,7 +15,7 @@
 #include "compiler/CaminhosArquivos.h"
 #include "compiler/Compilador.h"
 #include "compiler/InterfaceGraph.h"
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 
 namespace tabulix {
 namespace {

@@ -3,8 +3,8 @@
 // the result back from the machine's memory.
 #pragma once
 
-#include "compiler/MontadorTeste.h"
-#include "compiler/PaginasCodigo.h"
+#include "apoio/MontadorTeste.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
 

@@ -1,7 +1,7 @@
 // String instructions of the machine.
 #include "VerificacoesMaquina.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 // popped exactly its own operands.
 #include "MaquinaTeste.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "vm/console/Console.h"
 #include "vm/console/FrenteMemoria.h"
 

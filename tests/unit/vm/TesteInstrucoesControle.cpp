@@ -2,7 +2,7 @@
 // scope stack, jumps, addressing, and values of one or many words.
 #include "MaquinaTeste.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 
 namespace tabulix::teste {
 namespace {

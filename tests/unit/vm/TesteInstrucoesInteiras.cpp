@@ -1,7 +1,7 @@
 // Integer, boolean and comparison instructions of the machine.
 #include "MaquinaTeste.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,7 +2,7 @@
 // behind the operations and comparisons.
 #include "VerificacoesMaquina.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 #include "vm/Decimal.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // of reals, strings and sets on the stack and in variables.
 #include "MaquinaTeste.h"
 
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 
 namespace tabulix::teste {
 namespace {

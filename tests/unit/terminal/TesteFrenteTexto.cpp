@@ -3,7 +3,7 @@
 // line partly read, the last line without its line feed, and the end of
 // input ending a read as an interruption.
 #include "vm/EstadoExecucao.h"
-#include "vm/console/FrenteTexto.h"
+#include "terminal/FrenteTexto.h"
 #include "vm/console/InstrucoesConsole.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Signals, the wake-up pipe, interruptible waits, whole writes and the
 // terminal's restoration (see SistemaConsole.h).
-#include "vm/console/SistemaConsole.h"
+#include "terminal/SistemaConsole.h"
 
 #include "vm/EstadoExecucao.h"
 

@@ -1,5 +1,5 @@
 // Locale-independent readers of integer and real value texts.
-#include "compiler/LeituraNumeros.h"
+#include "comum/LeituraNumeros.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Runs compiled programs for the compile driver.
-#include "vm/MaquinaInterpretador.h"
+#include "execucao/MaquinaInterpretador.h"
 
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
 #include "vm/MensagensExecucao.h"

@@ -2,7 +2,7 @@
 // the bytes, and what it shows must be what the screen holds, with the
 // terminal's earlier contents kept where the program never wrote, and rows
 // that scroll away landing in the terminal's scrollback.
-#include "vm/console/RenderizadorTerminal.h"
+#include "terminal/RenderizadorTerminal.h"
 
 #include <gtest/gtest.h>
 

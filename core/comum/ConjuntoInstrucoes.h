@@ -25,7 +25,7 @@ enum class TextoEmbutido : uint8_t {
 
 enum class CodigoInstrucao : int32_t {
 #define INSTRUCAO(codigo, mnemonico, operandos, texto) mnemonico = codigo,
-#include "compiler/Instrucoes.def"
+#include "comum/Instrucoes.def"
 #undef INSTRUCAO
 };
 
@@ -48,7 +48,7 @@ inline constexpr std::array<DadosInstrucao, QUANTIDADE_CODIGOS_INSTRUCAO> TABELA
     std::array<DadosInstrucao, QUANTIDADE_CODIGOS_INSTRUCAO> tabela{};
 #define INSTRUCAO(codigo, mnemonico, operandos, texto) \
     tabela[codigo] = DadosInstrucao{#mnemonico, operandos, TextoEmbutido::texto};
-#include "compiler/Instrucoes.def"
+#include "comum/Instrucoes.def"
 #undef INSTRUCAO
     return tabela;
 }();

@@ -1,6 +1,6 @@
 // Byte tables of code pages 1252 and 850 (their upper halves; bytes below 128
 // are ASCII in both) and the UTF-8 conversions built on them.
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 
 #include <algorithm>
 #include <array>

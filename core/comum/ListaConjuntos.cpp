@@ -1,5 +1,5 @@
 // Set algebra over canonical interval lists: sort and sweep, linear merges.
-#include "compiler/ListaConjuntos.h"
+#include "comum/ListaConjuntos.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
 // The plain text mode (see FrenteTexto.h).
-#include "vm/console/FrenteTexto.h"
+#include "terminal/FrenteTexto.h"
 
-#include "compiler/PaginasCodigo.h"
-#include "vm/console/SistemaConsole.h"
-#include "vm/console/TextoUtf8.h"
+#include "comum/PaginasCodigo.h"
+#include "terminal/SistemaConsole.h"
+#include "terminal/TextoUtf8.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
 // The terminal's drawing of the console screen (see RenderizadorTerminal.h).
-#include "vm/console/RenderizadorTerminal.h"
+#include "terminal/RenderizadorTerminal.h"
 
-#include "vm/console/TextoUtf8.h"
+#include "terminal/TextoUtf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Terminal bytes to key events (see DecodificadorTeclas.h).
-#include "vm/console/DecodificadorTeclas.h"
+#include "terminal/DecodificadorTeclas.h"
 
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 // Per-character UTF-8 of code page 850 (see TextoUtf8.h).
-#include "vm/console/TextoUtf8.h"
+#include "terminal/TextoUtf8.h"
 
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 // Text and number conversions shared by the compiler, the machine and the
 // front ends. No function here keeps state or looks at the process locale.
-#include "compiler/Conversoes.h"
+#include "comum/Conversoes.h"
 
 #include <algorithm>
 #include <bit>
 #include <charconv>
 
-#include "compiler/PaginasCodigo.h"
+#include "comum/PaginasCodigo.h"
 
 namespace tabulix {
 

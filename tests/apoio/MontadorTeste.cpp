@@ -1,8 +1,8 @@
 // The test assembler: instruction text to code words through the instruction table.
-#include "compiler/MontadorTeste.h"
+#include "apoio/MontadorTeste.h"
 
-#include "compiler/ConjuntoInstrucoes.h"
-#include "compiler/Conversoes.h"
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,5 +1,5 @@
 // Lookups over the instruction table of Instrucoes.def.
-#include "compiler/ConjuntoInstrucoes.h"
+#include "comum/ConjuntoInstrucoes.h"
 
 #include <unordered_map>
 
@@ -9,7 +9,7 @@ std::optional<CodigoInstrucao> codigoDoMnemonico(std::string_view mnemonico) {
     static const std::unordered_map<std::string_view, CodigoInstrucao> porMnemonico = [] {
         std::unordered_map<std::string_view, CodigoInstrucao> mapa;
 #define INSTRUCAO(codigo, nome, operandos, texto) mapa.emplace(#nome, CodigoInstrucao::nome);
-#include "compiler/Instrucoes.def"
+#include "comum/Instrucoes.def"
 #undef INSTRUCAO
         return mapa;
     }();

@@ -1,6 +1,6 @@
 // Terminal bytes to key events, and through readKey's tables to the codes a
 // program gets.
-#include "vm/console/DecodificadorTeclas.h"
+#include "terminal/DecodificadorTeclas.h"
 #include "vm/console/TraducaoTeclas.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The terminal front end (see FrenteTerminal.h).
-#include "vm/console/FrenteTerminal.h"
+#include "terminal/FrenteTerminal.h"
 
-#include "vm/console/SistemaConsole.h"
+#include "terminal/SistemaConsole.h"
 #include "vm/console/TelaConsole.h"
 
 #include <algorithm>

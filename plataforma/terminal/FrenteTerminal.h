@@ -14,9 +14,9 @@
 // other way out of the process (see SistemaConsole.h).
 #pragma once
 
-#include "vm/console/DecodificadorTeclas.h"
+#include "terminal/DecodificadorTeclas.h"
 #include "vm/console/FrenteConsole.h"
-#include "vm/console/RenderizadorTerminal.h"
+#include "terminal/RenderizadorTerminal.h"
 
 #include <chrono>
 #include <condition_variable>
