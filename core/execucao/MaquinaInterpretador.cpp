@@ -13,7 +13,7 @@ namespace tabulix {
 ResultadoExecucao MaquinaInterpretador::executar(std::vector<int32_t> codigo, std::string caminho,
                                                  std::vector<std::string> parametros, bool usarConsoleIDE) {
     executou = true;
-    consoleIDE.store(usarConsoleIDE);
+    execucao.consoleIDE.store(usarConsoleIDE);
     ResultadoExecucao resultado;
     try {
         Interpretador interpretador(std::move(codigo), std::move(caminho));

@@ -10,13 +10,13 @@
 
 namespace tabulix {
 
-class ConsoleMaquina;
+class Console;
 
 class MaquinaInterpretador final : public MaquinaExecucao {
 public:
     // `console` may be null: the program then runs without a console (its
     // output is dropped and a read ends the run). Not owned.
-    explicit MaquinaInterpretador(ConsoleMaquina* console) : console(console) {}
+    explicit MaquinaInterpretador(Console* console) : console(console) {}
 
     void defineLimiteMemoria(uint32_t mebibytes) { limiteMemoria = mebibytes; }
     // A program was handed to the machine since it was built: after a failed
@@ -31,7 +31,7 @@ public:
                                                 ResultadoExecucao& resultado) override;
 
 private:
-    ConsoleMaquina* console;
+    Console* console;
     std::optional<uint32_t> limiteMemoria;
     bool executou = false;
 };

@@ -3,11 +3,6 @@
 
 namespace tabulix {
 
-std::atomic<bool> estadoExecucao{false};
-std::atomic<bool> erroExecucao{false};
-std::string mensagemErroExecucao;
-std::atomic<bool> modoGrafico{false};
-std::atomic<bool> consoleIDE{false};
-std::atomic<bool> pedidoInterrupcao{false};
+EstadoExecucao execucao;
 
 }  // namespace tabulix

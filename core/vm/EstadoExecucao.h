@@ -3,8 +3,14 @@
 // interrupt (Ctrl+C on another thread, the graphics window's break key) can
 // reach a run without an interpreter at hand.
 //
+// One object, `execucao`, holds them; starting a run (Interpretador::inicia)
+// resets them all at once through `iniciaExecucao`, so nothing a previous
+// run, a test or an early Ctrl+C left behind reaches the new run. Only
+// `consoleIDE` survives: it is the caller's setting for the runs it starts.
+//
 // Only the machine's own thread writes the run flags and the message. Another
-// thread asks for an interruption through `pedidoInterrupcao`; the machine
+// thread, or a signal handler, asks for an interruption through
+// `pedeInterrupcao`, which only stores a lock-free atomic flag; the machine
 // acts on the request at the next instruction boundary (Interpretador::
 // executaInstrucao), so a run-time error and an interruption never write the
 // message at the same time. Blocking reads of the console and of the graphics
@@ -16,24 +22,44 @@
 
 namespace tabulix {
 
-// A run is in progress.
-extern std::atomic<bool> estadoExecucao;
-// The last run ended in a run-time error or an interruption.
-extern std::atomic<bool> erroExecucao;
-// The text of that error (8-bit, code page 1252, like every system message).
-extern std::string mensagemErroExecucao;
-// The graphics window is open.
-extern std::atomic<bool> modoGrafico;
-// The run was started from the IDE: its console conventions apply.
-extern std::atomic<bool> consoleIDE;
-// The user asked the running program to stop; cleared when a run starts and
-// when the machine has acted on it.
-extern std::atomic<bool> pedidoInterrupcao;
+class EstadoExecucao {
+public:
+    // A run is in progress.
+    std::atomic<bool> estadoExecucao{false};
+    // The last run ended in a run-time error or an interruption.
+    std::atomic<bool> erroExecucao{false};
+    // The text of that error (8-bit, code page 1252, like every system message).
+    std::string mensagemErroExecucao;
+    // The graphics window is open.
+    std::atomic<bool> modoGrafico{false};
+    // The run was started from the IDE: its console conventions apply. Set
+    // by whoever starts runs; a run never changes it.
+    std::atomic<bool> consoleIDE{false};
+    // The user asked the running program to stop; cleared when a run starts
+    // and when the machine has acted on it.
+    std::atomic<bool> pedidoInterrupcao{false};
+
+    // The start of a run: a run in progress, no error, no message, the
+    // graphics window closed, no interrupt request pending.
+    void iniciaExecucao() {
+        pedidoInterrupcao.store(false);
+        mensagemErroExecucao.clear();
+        erroExecucao.store(false);
+        modoGrafico.store(false);
+        estadoExecucao.store(true);
+    }
+};
+
+// A signal handler may store the interrupt request only if that store takes no lock.
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// The state of this process's run (one run at a time).
+extern EstadoExecucao execucao;
 
 // Asks the running program to stop; safe from any thread and from a signal
 // handler (it only stores an atomic flag).
-inline void pedeInterrupcao() { pedidoInterrupcao.store(true, std::memory_order_relaxed); }
+inline void pedeInterrupcao() { execucao.pedidoInterrupcao.store(true, std::memory_order_relaxed); }
 
-inline bool interrupcaoPedida() { return pedidoInterrupcao.load(std::memory_order_relaxed); }
+inline bool interrupcaoPedida() { return execucao.pedidoInterrupcao.load(std::memory_order_relaxed); }
 
 }  // namespace tabulix

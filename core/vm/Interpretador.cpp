@@ -40,7 +40,6 @@ constexpr int32_t JANELA_TELA_INTEIRA = -1;
 
 constexpr int64_t PALAVRAS_POR_MIB = 1024 * 1024 / sizeof(int32_t);
 
-ConsoleNulo consoleNulo;
 GraficosNulos graficosNulos;
 RelogioSistema relogioSistema;
 
@@ -60,7 +59,6 @@ std::string textoFaixaFinal() {
 Interpretador::Interpretador(std::vector<int32_t> codigo, std::string caminho)
     : memoria(std::move(codigo)),
       caminhoPrograma(std::move(caminho)),
-      console(&consoleNulo),
       graficos(&graficosNulos),
       relogio(&relogioSistema) {
     tamanhoCodigo = static_cast<int32_t>(
@@ -73,17 +71,14 @@ Interpretador::Interpretador(std::vector<int32_t> codigo, std::string caminho)
 }
 
 Interpretador::~Interpretador() {
-    if (modoGrafico.load()) fechaGraficos();
+    if (execucao.modoGrafico.load()) fechaGraficos();
 }
 
 void Interpretador::defineParametros(std::vector<std::string> novosParametros) {
     parametros = std::move(novosParametros);
 }
 
-void Interpretador::defineConsole(ConsoleMaquina& novoConsole) {
-    console = &novoConsole;
-    consoleInstrucoes = dynamic_cast<Console*>(&novoConsole);
-}
+void Interpretador::defineConsole(Console& novoConsole) { console = &novoConsole; }
 
 void Interpretador::defineGraficos(GraficosMaquina& novosGraficos) { graficos = &novosGraficos; }
 
@@ -95,35 +90,33 @@ void Interpretador::defineLimiteMemoria(uint32_t mebibytes) { limiteMemoriaMiB =
 // Lifecycle
 
 void Interpretador::inicia() {
-    console->descartarEntradaPendente();
-    console->limparTeclado();
-    if (consoleIDE.load()) {
-        console->textColor(COR_TEXTO_IDE);
-        console->textBackGround(COR_FUNDO_IDE);
-        console->window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
-        console->clrScr();
+    Console& console = consoleTexto();
+    console.descartarEntradaPendente();
+    console.limparTeclado();
+    if (execucao.consoleIDE.load()) {
+        console.textColor(COR_TEXTO_IDE);
+        console.textBackGround(COR_FUNDO_IDE);
+        console.window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
+        console.clrScr();
     }
     aleatorio.semeia(sementeFixa.value_or(static_cast<uint32_t>(std::time(nullptr))));
-    pedidoInterrupcao.store(false);
-    mensagemErroExecucao.clear();
-    erroExecucao.store(false);
-    modoGrafico.store(false);
-    estadoExecucao.store(true);
+    execucao.iniciaExecucao();
     pc = 0;
 }
 
 void Interpretador::finaliza() {
-    if (!erroExecucao.load() && consoleIDE.load()) {
-        const int32_t ultimaLinha = console->linhasTelaConsole();
-        console->window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
-        console->textColor(COR_TEXTO_IDE);
-        console->textBackGround(COR_FUNDO_IDE);
-        console->gotoxy(COLUNA_FAIXA, ultimaLinha);
-        console->clrEol();
-        console->escreverConsole(textoFaixaFinal());
+    Console& console = consoleTexto();
+    if (!execucao.erroExecucao.load() && execucao.consoleIDE.load()) {
+        const int32_t ultimaLinha = console.linhasTelaConsole();
+        console.window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
+        console.textColor(COR_TEXTO_IDE);
+        console.textBackGround(COR_FUNDO_IDE);
+        console.gotoxy(COLUNA_FAIXA, ultimaLinha);
+        console.clrEol();
+        console.escreverConsole(textoFaixaFinal());
     }
-    console->limparTeclado();
-    if (modoGrafico.load()) fechaGraficos();
+    console.limparTeclado();
+    if (execucao.modoGrafico.load()) fechaGraficos();
 }
 
 void Interpretador::executa() {
@@ -152,17 +145,17 @@ bool Interpretador::verificaJanelaGraficaFechada() { return graficos->pedidoInte
 
 void Interpretador::fechaGraficos() {
     graficos->fechaGraficoSeAberto();
-    modoGrafico.store(false);
+    execucao.modoGrafico.store(false);
 }
 
 bool Interpretador::atendePedidosExternos() {
-    bool parar = pedidoInterrupcao.exchange(false);
-    if (!parar && modoGrafico.load(std::memory_order_relaxed)) parar = verificaJanelaGraficaFechada();
+    bool parar = execucao.pedidoInterrupcao.exchange(false);
+    if (!parar && execucao.modoGrafico.load(std::memory_order_relaxed)) parar = verificaJanelaGraficaFechada();
     if (!parar) return false;
-    estadoExecucao.store(false);
-    erroExecucao.store(true);
-    mensagemErroExecucao = deUtf8(mensagens::EXECUCAO_INTERROMPIDA);
-    if (modoGrafico.load()) fechaGraficos();
+    execucao.estadoExecucao.store(false);
+    execucao.erroExecucao.store(true);
+    execucao.mensagemErroExecucao = deUtf8(mensagens::EXECUCAO_INTERROMPIDA);
+    if (execucao.modoGrafico.load()) fechaGraficos();
     return true;
 }
 
@@ -178,17 +171,17 @@ std::string Interpretador::molduraErro(std::string_view texto) const {
 }
 
 void Interpretador::geraErroExecucao(std::string_view texto) {
-    estadoExecucao.store(false);
-    erroExecucao.store(true);
-    mensagemErroExecucao = molduraErro(texto);
+    execucao.estadoExecucao.store(false);
+    execucao.erroExecucao.store(true);
+    execucao.mensagemErroExecucao = molduraErro(texto);
     throw ExecaoInterpretador();
 }
 
 void Interpretador::registraFalha(std::string_view texto) {
-    estadoExecucao.store(false);
-    if (erroExecucao.load()) return;
-    erroExecucao.store(true);
-    mensagemErroExecucao = molduraErro(texto);
+    execucao.estadoExecucao.store(false);
+    if (execucao.erroExecucao.load()) return;
+    execucao.erroExecucao.store(true);
+    execucao.mensagemErroExecucao = molduraErro(texto);
 }
 
 std::string Interpretador::textoMemoriaEsgotada() const {
@@ -495,17 +488,15 @@ void Interpretador::guardaQuatroValores(int32_t primeiro, int32_t segundo, int32
 // Console instructions
 
 Console& Interpretador::consoleTexto() {
-    if (consoleInstrucoes == nullptr) [[unlikely]]
+    if (console == nullptr) [[unlikely]]
         criaConsolePropria();
-    return *consoleInstrucoes;
+    return *console;
 }
 
 void Interpretador::criaConsolePropria() {
-    if (!consolePropria) {
-        frentePropria = std::make_unique<FrenteNula>();
-        consolePropria = std::make_unique<Console>(*frentePropria);
-    }
-    consoleInstrucoes = consolePropria.get();
+    frentePropria = std::make_unique<FrenteNula>();
+    consolePropria = std::make_unique<Console>(*frentePropria);
+    console = consolePropria.get();
 }
 
 // READ kind: one value into the address on top. A real is stored as a
@@ -628,9 +619,9 @@ void Interpretador::laco() {
         return valor;
     };
 
-    while (estadoExecucao.load(std::memory_order_relaxed)) {
-        if (pedidoInterrupcao.load(std::memory_order_relaxed) || modoGrafico.load(std::memory_order_relaxed))
-            [[unlikely]] {
+    while (execucao.estadoExecucao.load(std::memory_order_relaxed)) {
+        if (execucao.pedidoInterrupcao.load(std::memory_order_relaxed) ||
+            execucao.modoGrafico.load(std::memory_order_relaxed)) [[unlikely]] {
             if (atendePedidosExternos()) return;
         }
         const int32_t codigo = leMemoriaSemDeslocamento(pc);
@@ -675,11 +666,11 @@ void Interpretador::laco() {
         }
         case ENDFUNC: executaEndFunc(); break;
         case ENDPROG:
-            estadoExecucao.store(false);
-            console->descartarEntradaPendente();
+            execucao.estadoExecucao.store(false);
+            consoleTexto().descartarEntradaPendente();
             pc = soma32(pc, 1);
             break;
-        case HALT: estadoExecucao.store(false); break;
+        case HALT: execucao.estadoExecucao.store(false); break;
         case GOTO: pc = operando(1); break;
         case DO: pc = desempilha() == 1 ? soma32(pc, 2) : operando(1); break;
         case LINHA:
@@ -845,11 +836,11 @@ void Interpretador::laco() {
             break;
         }
         case CURSOR_OFF:
-            console->ocultarCursor(operando(1) != 0);
+            consoleTexto().ocultarCursor(operando(1) != 0);
             pc = soma32(pc, 2);
             break;
         case KEYPRESSED:
-            empilha(console->keyPressed() ? 1 : 0);
+            empilha(consoleTexto().keyPressed() ? 1 : 0);
             pc = soma32(pc, 1);
             break;
         case INC:

@@ -27,7 +27,6 @@
 #pragma once
 
 #include "comum/ListaConjuntos.h"
-#include "vm/ConsoleMaquina.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/GeradorAleatorio.h"
 #include "vm/GraficosMaquina.h"
@@ -50,7 +49,7 @@ class Console;
 class FrenteConsole;
 
 // Raised by `Interpretador::geraErroExecucao`; the message travels in
-// `mensagemErroExecucao` and the line in the interpreter.
+// `execucao.mensagemErroExecucao` and the line in the interpreter.
 class ExecaoInterpretador : public std::exception {
 public:
     const char* what() const noexcept override { return "erro de execução"; }
@@ -85,11 +84,11 @@ public:
     // The program parameters that paramCount and paramStr serve.
     void defineParametros(std::vector<std::string> parametros);
     // The outside world of the run; both default to null devices. The objects
-    // must outlive the interpreter. A console that is the full text console
-    // (vm/console) also serves the console instructions; with any other, they
-    // work on a console of the machine's own that shows nothing and has no
+    // must outlive the interpreter. The console is the text console model
+    // (vm/console) over whatever front end shows it; a machine given none
+    // makes its own over the null front end, which shows nothing and has no
     // input (a read then ends the run as an interruption).
-    void defineConsole(ConsoleMaquina& console);
+    void defineConsole(Console& console);
     void defineGraficos(GraficosMaquina& graficos);
     // The clock of getDate and getTime; the system's local time by default.
     // The object must outlive the interpreter.
@@ -103,7 +102,8 @@ public:
     // finaliza. Lets no exception escape.
     void executa();
     // Prepares a run: drops pending input, sets up the IDE's console, seeds
-    // the random numbers, resets the run state, pc := 0.
+    // the random numbers, resets the run state (EstadoExecucao::
+    // iniciaExecucao: a pending interrupt request is dropped), pc := 0.
     void inicia();
     // Ends a run: the closing banner of a run from the IDE that did not fail,
     // dropped keys, the graphics window closed.
@@ -117,8 +117,8 @@ public:
     // thread. The machine stops at the next instruction boundary with
     // " => A execução do programa foi interrompida pelo usuário!".
     static void interrompe() { pedeInterrupcao(); }
-    static bool getErro() { return erroExecucao.load(std::memory_order_relaxed); }
-    static std::string getMensagemErro() { return mensagemErroExecucao; }
+    static bool getErro() { return execucao.erroExecucao.load(std::memory_order_relaxed); }
+    static std::string getMensagemErro() { return execucao.mensagemErroExecucao; }
     int32_t getLinhaAtual() const { return linhaAtual; }
     // After an error, the address of the failing instruction.
     int32_t getPc() const { return pc; }
@@ -252,9 +252,11 @@ private:
     void guardaQuatroValores(int32_t primeiro, int32_t segundo, int32_t terceiro, int32_t quarto);
     [[noreturn]] void geraErroFaixa(int32_t minimo, int32_t maximo);
 
-    // Console instructions (the work itself is in vm/console/InstrucoesConsole).
-    // A read that the user or the end of the input interrupted stores and
-    // pops nothing and leaves pc on the read: the run stops there.
+    // The run's console: the one given, else the machine's own, made on
+    // first use. The run lifecycle and the console instructions (the work
+    // itself is in vm/console/InstrucoesConsole) all go through it. A read
+    // that the user or the end of the input interrupted stores and pops
+    // nothing and leaves pc on the read: the run stops there.
     Console& consoleTexto();
     void criaConsolePropria();
     void executaRead();
@@ -317,12 +319,10 @@ private:
     uint32_t limiteMemoriaMiB = LIMITE_MEMORIA_PADRAO_MIB;
     GeradorAleatorio aleatorio;
     std::optional<uint32_t> sementeFixa;
-    ConsoleMaquina* console;
+    Console* console = nullptr;
     GraficosMaquina* graficos;
     RelogioMaquina* relogio;
-    // The console of the console instructions: the one given when it is the
-    // full text console, else consolePropria, made on first use.
-    Console* consoleInstrucoes = nullptr;
+    // The console of a machine that was given none.
     std::unique_ptr<FrenteConsole> frentePropria;
     std::unique_ptr<Console> consolePropria;
     // The extended code of the last key whose first code, 0, READKEY delivered.

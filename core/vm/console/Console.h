@@ -27,7 +27,6 @@
 // from another thread reads the screen under `TelaConsole::trava`.
 #pragma once
 
-#include "vm/ConsoleMaquina.h"
 #include "vm/console/FrenteConsole.h"
 #include "vm/console/TelaConsole.h"
 #include "vm/console/TraducaoTeclas.h"
@@ -40,49 +39,49 @@
 
 namespace tabulix {
 
-class Console final : public ConsoleMaquina {
+class Console final {
 public:
     // Prepares the console: a screen of the front end's sizes, the text
     // window on the whole buffer, the default attribute.
     explicit Console(FrenteConsole& frente);
     // Shows the screen one last time and lets the front end go.
-    ~Console() override;
+    ~Console();
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
     // Output.
-    void escreverConsole(std::string_view texto) override;
+    void escreverConsole(std::string_view texto);
 
     // Colours and video attributes.
-    void textColor(int32_t cor) override;
-    void textBackGround(int32_t cor) override;
+    void textColor(int32_t cor);
+    void textBackGround(int32_t cor);
     void highVideo();
     void lowVideo();
     void normVideo();
     uint16_t getAtributoTexto() const { return atributoTexto; }
 
     // Window and cursor.
-    void window(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
-    void gotoxy(int32_t x, int32_t y) override;
+    void window(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void gotoxy(int32_t x, int32_t y);
     int32_t whereX();
     int32_t whereY();
-    int32_t linhasTelaConsole() override;
-    void clrScr() override;
-    void clrEol() override;
+    int32_t linhasTelaConsole();
+    void clrScr();
+    void clrEol();
     void insLine();
     void delLine();
-    void ocultarCursor(bool ocultar) override;
+    void ocultarCursor(bool ocultar);
     const Retangulo& getJanelaTexto() const { return janelaTexto; }
     bool getJanelaTelaInteira() const { return janelaTelaInteira; }
 
     // Keyboard.
     // A key press that readKey would deliver is waiting; never waits.
-    bool keyPressed() override;
+    bool keyPressed();
     // Waits for one key and removes it: its character, or 0 and its extended
     // code. Nothing when the input ended or the user interrupted (the run has
     // then been asked to stop).
     std::optional<CodigoTecla> readKey();
-    void limparTeclado() override;
+    void limparTeclado();
 
     // The standard input stream. `espiarEntrada` gives the next byte without
     // taking it, asking for a new line when the stream is empty; false when
@@ -90,7 +89,7 @@ public:
     bool espiarEntrada(uint8_t& byte);
     // Takes the byte `espiarEntrada` gave.
     void avancarEntrada() { ++posicaoEntrada; }
-    void descartarEntradaPendente() override;
+    void descartarEntradaPendente();
 
     // Waits, showing the screen first; false when interrupted.
     bool esperar(int32_t milissegundos);

@@ -16,10 +16,10 @@ namespace {
 class ExecucaoConsoleTeste : public ::testing::Test {
 protected:
     void TearDown() override {
-        consoleIDE.store(false);
-        pedidoInterrupcao.store(false);
-        erroExecucao.store(false);
-        mensagemErroExecucao.clear();
+        execucao.consoleIDE.store(false);
+        execucao.pedidoInterrupcao.store(false);
+        execucao.erroExecucao.store(false);
+        execucao.mensagemErroExecucao.clear();
     }
 
     void executar(std::string_view corpo) {
@@ -37,7 +37,7 @@ TEST_F(ExecucaoConsoleTeste, ExecucaoDaIDEComecaLimpaETerminaComAFaixa) {
     console.escreverConsole("antes");
     console.window(5, 5, 20, 10);
     console.textColor(4);
-    consoleIDE.store(true);
+    execucao.consoleIDE.store(true);
     executar("");
     TelaConsole& tela = console.getTela();
     EXPECT_EQ(tela.textoLinha(0), "");
@@ -47,8 +47,23 @@ TEST_F(ExecucaoConsoleTeste, ExecucaoDaIDEComecaLimpaETerminaComAFaixa) {
     EXPECT_EQ(tela.celula(1, 24).atributo, 0x0A);
 }
 
+// The banner goes to the last row the console shows, wherever output has
+// scrolled the visible window.
+TEST_F(ExecucaoConsoleTeste, AFaixaVaiParaAUltimaLinhaVisivel) {
+    execucao.consoleIDE.store(true);
+    std::string corpo;
+    for (int i = 0; i < 40; ++i) corpo += "WRITE 5\n";
+    executar(corpo);
+    ASSERT_FALSE(Interpretador::getErro()) << Interpretador::getMensagemErro();
+    TelaConsole& tela = console.getTela();
+    const int32_t ultimaVisivel = console.linhasTelaConsole() - 1;
+    EXPECT_GT(ultimaVisivel, 24);
+    EXPECT_EQ(tela.textoLinha(ultimaVisivel), " \xdb\xdb\xdb Tabulix 6.0.3.1");
+    EXPECT_EQ(tela.textoLinha(24), "");
+}
+
 TEST_F(ExecucaoConsoleTeste, ExecucaoComErroNaoEscreveAFaixa) {
-    consoleIDE.store(true);
+    execucao.consoleIDE.store(true);
     executar("CONST 1\nCONST 0\nDIV");
     EXPECT_TRUE(Interpretador::getErro());
     EXPECT_EQ(console.getTela().textoLinha(24), "");
@@ -59,6 +74,16 @@ TEST_F(ExecucaoConsoleTeste, ExecucaoForaDaIDENaoMexeNaTela) {
     executar("");
     EXPECT_EQ(console.getTela().textoLinha(0), "antes");
     EXPECT_EQ(console.getTela().textoLinha(24), "");
+}
+
+// ENDPROG drops what is left of the line being read; the next line stays.
+TEST_F(ExecucaoConsoleTeste, FimDoProgramaDescartaORestoDaLinhaLida) {
+    frente.digitar("12 34\r56\r");
+    executar("VAR 0 3\nREAD 1");
+    ASSERT_FALSE(Interpretador::getErro()) << Interpretador::getMensagemErro();
+    uint8_t byte = 0;
+    ASSERT_TRUE(console.espiarEntrada(byte));
+    EXPECT_EQ(byte, '5');
 }
 
 TEST_F(ExecucaoConsoleTeste, TeclasAntecipadasSaoDescartadasMasORoteiroNao) {

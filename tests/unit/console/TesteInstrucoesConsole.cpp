@@ -17,7 +17,7 @@ namespace {
 
 class InstrucoesConsoleTeste : public ::testing::Test {
 protected:
-    void TearDown() override { pedidoInterrupcao.store(false); }
+    void TearDown() override { execucao.pedidoInterrupcao.store(false); }
 
     std::string linha(int32_t y) { return console.getTela().textoLinha(y); }
     std::string escrito(void (*escrever)(Console&)) {
@@ -180,17 +180,17 @@ TEST_F(InstrucoesConsoleTeste, FimDaEntradaEncerraALeituraComoInterrupcao) {
     const int32_t tipos[] = {tipoLeitura::INTEIRO, tipoLeitura::CARACTERE, tipoLeitura::BOOLEANO,
                              tipoLeitura::REAL};
     for (const int32_t tipo : tipos) {
-        pedidoInterrupcao.store(false);
+        execucao.pedidoInterrupcao.store(false);
         EXPECT_EQ(lerValorConsole(console, tipo).situacao, SituacaoLeitura::INTERROMPIDA) << tipo;
         EXPECT_TRUE(interrupcaoPedida()) << tipo;
     }
-    pedidoInterrupcao.store(false);
+    execucao.pedidoInterrupcao.store(false);
     EXPECT_EQ(lerLinhaConsole(console, 10).situacao, SituacaoLeitura::INTERROMPIDA);
     EXPECT_TRUE(interrupcaoPedida());
 
     // Ctrl+D on an empty line, and a line that starts with Ctrl+Z, end the input.
     for (const char* digitado : {"\x04", "\x1a\r"}) {
-        pedidoInterrupcao.store(false);
+        execucao.pedidoInterrupcao.store(false);
         frente.digitar(digitado);
         EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).situacao, SituacaoLeitura::INTERROMPIDA);
         EXPECT_TRUE(interrupcaoPedida());

@@ -80,7 +80,7 @@ TEST(TraducaoTeclas, TeclasDescartadas) {
 
 class TecladoTeste : public ::testing::Test {
 protected:
-    void TearDown() override { pedidoInterrupcao.store(false); }
+    void TearDown() override { execucao.pedidoInterrupcao.store(false); }
 
     FrenteMemoria frente;
     Console console{frente};

@@ -326,9 +326,9 @@ struct Execucao {
         EXPECT_FALSE(Interpretador::getErro()) << Interpretador::getMensagemErro();
     }
     ~Execucao() {
-        estadoExecucao.store(false);
-        erroExecucao.store(false);
-        mensagemErroExecucao.clear();
+        execucao.estadoExecucao.store(false);
+        execucao.erroExecucao.store(false);
+        execucao.mensagemErroExecucao.clear();
     }
     // Global i of the main program (frame offset 3 + i).
     int32_t global(int32_t i) { return maquina ? maquina->leMemoria(maquina->getFp(), 3 + i) : -1; }
@@ -418,7 +418,7 @@ TEST(Conjuntos, CopiaDeUmRegistroGanhaConjuntosProprios) {
     EXPECT_EQ(maquina.leConjunto(base + 9), (ValorConjunto{'b', 'b'}));
     EXPECT_EQ(maquina.leConjunto(base + 10), (ValorConjunto{'y', 'y'}));
     EXPECT_EQ(maquina.getSp(), base + 13);  // nothing left above the globals
-    estadoExecucao.store(false);
+    execucao.estadoExecucao.store(false);
     tabela.limpar();
 }
 

@@ -2,8 +2,9 @@
 // PARAMSTR, GETDATE, GETTIME, CURSOR_OFF and KEYPRESSED.
 #include "../vm/MaquinaTeste.h"
 
-#include "vm/ConsoleMaquina.h"
 #include "vm/RelogioMaquina.h"
+#include "vm/console/Console.h"
+#include "vm/console/FrenteMemoria.h"
 
 #include <vector>
 
@@ -14,25 +15,6 @@ namespace {
 class RelogioFixo final : public RelogioMaquina {
 public:
     DataHoraLocal agora() override { return {2025, 3, 3, 1, 14, 5, 9}; }
-};
-
-class ConsoleTeclado final : public ConsoleMaquina {
-public:
-    void descartarEntradaPendente() override {}
-    void limparTeclado() override {}
-    void textColor(int32_t) override {}
-    void textBackGround(int32_t) override {}
-    void window(int32_t, int32_t, int32_t, int32_t) override {}
-    void clrScr() override {}
-    void gotoxy(int32_t, int32_t) override {}
-    void clrEol() override {}
-    int32_t linhasTelaConsole() override { return 25; }
-    void escreverConsole(std::string_view) override {}
-    void ocultarCursor(bool ocultar) override { cursor.push_back(ocultar); }
-    bool keyPressed() override { return teclaEsperando; }
-
-    std::vector<bool> cursor;
-    bool teclaEsperando = false;
 };
 
 TEST(InstrucoesSistema, ParamCountEParamStr) {
@@ -63,15 +45,31 @@ TEST(InstrucoesSistema, GetDateEGetTime) {
 }
 
 TEST(InstrucoesSistema, CursorEKeyPressed) {
-    MaquinaTeste maquina;
-    ConsoleTeclado console;
-    console.teclaEsperando = true;
-    maquina.prepara(programa(2, "CURSOR_OFF 1\nCURSOR_OFF 0\nVAR 0 3\nKEYPRESSED\nASSIGN 1"));
-    maquina->defineConsole(console);
-    maquina->executa();
-    ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
-    EXPECT_EQ(console.cursor, (std::vector<bool>{true, false}));
-    EXPECT_EQ(maquina.global(0), 1);
+    struct Caso {
+        const char* corpo;
+        bool cursorVisivel;
+    };
+    for (const Caso& caso : {Caso{"CURSOR_OFF 1", false}, Caso{"CURSOR_OFF 1\nCURSOR_OFF 0", true}}) {
+        FrenteMemoria frente;
+        Console console(frente);
+        MaquinaTeste maquina;
+        maquina.prepara(programa(0, caso.corpo));
+        maquina->defineConsole(console);
+        maquina->executa();
+        ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+        EXPECT_EQ(console.getTela().cursorVisivel(), caso.cursorVisivel) << caso.corpo;
+    }
+    for (const bool teclaEsperando : {false, true}) {
+        FrenteMemoria frente;
+        Console console(frente);
+        MaquinaTeste maquina;
+        if (teclaEsperando) frente.digitar("a");
+        maquina.prepara(programa(1, "VAR 0 3\nKEYPRESSED\nASSIGN 1"));
+        maquina->defineConsole(console);
+        maquina->executa();
+        ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+        EXPECT_EQ(maquina.global(0), teclaEsperando ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void executarSemConsole(const std::vector<int32_t>& codigo, const fs::path& past
     }
     aviso.notify_one();
     vigia.join();
-    pedidoInterrupcao.store(false);
+    execucao.pedidoInterrupcao.store(false);
 }
 
 class CompiladorRobustez : public Compilador {

@@ -56,7 +56,7 @@ public:
 
 class FrenteTextoTeste : public ::testing::Test {
 protected:
-    void TearDown() override { pedidoInterrupcao.store(false); }
+    void TearDown() override { execucao.pedidoInterrupcao.store(false); }
 
     // A console over pipes whose input is `texto` and then its end.
     void entradaCompleta(std::string_view texto) {

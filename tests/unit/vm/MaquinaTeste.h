@@ -18,13 +18,13 @@
 namespace tabulix::teste {
 
 // Resets the process-wide run state that one test could leave to the next.
+// A pending interrupt request is left alone: starting a run must drop it.
 inline void limpaEstadoExecucao() {
-    estadoExecucao.store(false);
-    erroExecucao.store(false);
-    mensagemErroExecucao.clear();
-    modoGrafico.store(false);
-    consoleIDE.store(false);
-    pedidoInterrupcao.store(false);
+    execucao.estadoExecucao.store(false);
+    execucao.erroExecucao.store(false);
+    execucao.mensagemErroExecucao.clear();
+    execucao.modoGrafico.store(false);
+    execucao.consoleIDE.store(false);
 }
 
 class MaquinaTeste {

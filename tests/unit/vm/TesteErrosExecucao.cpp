@@ -43,7 +43,7 @@ TEST(ErrosExecucao, MensagemLinhaEEnderecoDaInstrucaoQueFalhou) {
         MaquinaTeste maquina;
         maquina.executa(programa(1, caso.corpo));
         EXPECT_TRUE(Interpretador::getErro()) << caso.corpo;
-        EXPECT_FALSE(estadoExecucao.load()) << caso.corpo;
+        EXPECT_FALSE(execucao.estadoExecucao.load()) << caso.corpo;
         EXPECT_EQ(MaquinaTeste::mensagem(), caso.mensagem) << caso.corpo;
         EXPECT_EQ(maquina->getPc(), maquina.endereco("falha")) << caso.corpo;
     }
