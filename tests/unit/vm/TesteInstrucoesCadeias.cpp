@@ -76,11 +76,18 @@ TEST(InstrucoesCadeias, AssignStrGuardaNoMaximoOLimite) {
 }
 
 TEST(InstrucoesCadeias, ResultadosDeUmaPalavra) {
+    const std::string a200 = "STRING '" + std::string(200, 'a') + "'";
+    const std::string a255 = "STRING '" + std::string(255, 'a') + "'";
     const struct {
-        const char* codigo;
+        std::string codigo;
         int32_t esperado;
     } casos[] = {
         {"STRING 'hello'; LENGTH", 5},
+        // ADDSTR itself cuts its result at 255 characters (no store cuts it here).
+        {a200 + "; " + a200 + "; ADDSTR 0; LENGTH", 255},
+        {"CONST 'x'; " + a255 + "; ADDSTR 1; LENGTH", 255},
+        {a255 + "; CONST 'x'; ADDSTR 2; LENGTH", 255},
+        {a200 + "; STRING '" + std::string(55, 'b') + "'; ADDSTR 0; LENGTH", 255},
         {"STRING ''; LENGTH", 0},
         {"STRING 'abc'; STRING 'abc'; EQUALSTR 0", 1},
         {"STRING 'abc'; STRING 'abd'; EQUALSTR 0", 0},

@@ -1,0 +1,111 @@
+// Every instruction that does not jump leaves pc on the next instruction:
+// as many words on as the instruction table gives it (the code word, its
+// fixed operands and its inline text). A handler that skipped one operand
+// word too many or too few would run the rest of the program from the middle
+// of an instruction.
+//
+// Each instruction is stepped once, alone, from a state it accepts: by
+// default a stack of ones and operands of 1, which every instruction that
+// pops integers, one-character strings, one-interval sets or reals takes;
+// the instructions that need something else get it from PREPAROS.
+#include "MaquinaTeste.h"
+
+#include "comum/ConjuntoInstrucoes.h"
+#include "vm/console/Console.h"
+#include "vm/console/FrenteMemoria.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tabulix::teste {
+namespace {
+
+// The instructions that set pc themselves: the program's start, calls,
+// returns, jumps and HALT, which stays where it is.
+const std::set<std::string_view> DESVIOS = {
+    "PROGRAM", "CALLFUNC", "INS_CALLFUNC_PONTEIRO", "ENDPROC", "ENDFUNC", "GOTO", "DO", "HALT",
+};
+
+// The instructions this machine has no handler for yet (files, folders,
+// graphics, and VALPTR, which is never emitted): they stop the run as an
+// invalid instruction. Whoever gives one a handler moves it out of here, so
+// that its width is checked too.
+bool semTratador(int32_t codigo, std::string_view mnemonico) {
+    static const std::set<std::string_view> ARQUIVOS = {
+        "APPENDARQ", "CHDIR",     "CLOSEARQ",     "ERASE",      "FEOF",      "FEOLN",         "FILEPOS",
+        "FILESIZE",  "GETDIR",    "IORESULT",     "MKDIR",      "READARQ",   "READARQB",      "READARQB_STR",
+        "READARQSTR", "RENAME",   "RESETARQ",     "REWRITEARQ", "RMDIR",     "SEEK",          "WRITEARQ",
+        "WRITEARQB", "WRITEARQB_STR", "WRITEARQSTR", "WRITEFORMATARQ", "WRITEFORMATREALARQ", "WRITEFORMATSTRARQ",
+        "VALPTR",
+    };
+    constexpr int32_t PRIMEIRA_GRAFICA = 170;
+    constexpr int32_t ULTIMA_GRAFICA = 243;
+    return ARQUIVOS.contains(mnemonico) || (codigo >= PRIMEIRA_GRAFICA && codigo <= ULTIMA_GRAFICA);
+}
+
+// The state an instruction needs when the default does not fit: the code
+// run before it and its operands.
+struct Preparo {
+    const char* antes;
+    const char* operandos;
+};
+
+const std::map<std::string_view, Preparo> PREPAROS = {
+    // The address of a variable that holds a value within the range.
+    {"INS_BETWEEN_INTERVALO", {"VAR 0 3; CONST 1; ASSIGN 1; VAR 0 3", " 1 1"}},
+    // An integer, no width, into a string variable of up to 10 characters.
+    {"STR", {"CONST 1; VAR 0 3", " 0 0 10"}},
+};
+
+constexpr int32_t UNS_NA_PILHA = 12;
+
+std::string operandosPadrao(const DadosInstrucao& dados) {
+    std::string texto;
+    for (int32_t i = 0; i < dados.operandos; ++i) texto += " 1";
+    if (dados.texto != TextoEmbutido::NENHUM) texto = " 'a'";
+    return texto;
+}
+
+TEST(LarguraInstrucoes, CadaInstrucaoSemDesvioAvancaPcPelaLarguraDaTabela) {
+    for (int32_t codigo = 0; codigo < QUANTIDADE_CODIGOS_INSTRUCAO; ++codigo) {
+        const DadosInstrucao* dados = dadosInstrucao(codigo);
+        if (dados == nullptr || DESVIOS.contains(dados->mnemonico)) continue;
+        std::string antes;
+        for (int32_t i = 0; i < UNS_NA_PILHA; ++i) antes += "CONST 1\n";
+        std::string operandos = operandosPadrao(*dados);
+        if (const auto preparo = PREPAROS.find(dados->mnemonico); preparo != PREPAROS.end()) {
+            antes = preparo->second.antes;
+            operandos = preparo->second.operandos;
+        }
+        FrenteMemoria frente;
+        Console console(frente);
+        frente.digitar("1\r1\r");
+        MaquinaTeste maquina;
+        maquina.prepara(programa(4, antes + "\nalvo: " + dados->mnemonico + operandos + "\ndepois:"));
+        maquina->defineConsole(console);
+        const int32_t alvo = maquina.endereco("alvo");
+        const int32_t largura = maquina.endereco("depois") - alvo;
+        maquina->inicia();
+        try {
+            while (maquina->getPc() != alvo && execucao.estadoExecucao.load()) maquina->executaInstrucao();
+            ASSERT_EQ(maquina->getPc(), alvo) << dados->mnemonico << ": " << MaquinaTeste::mensagem();
+            maquina->executaInstrucao();
+        } catch (const ExecaoInterpretador&) {
+            const std::string invalida = "Instrução inválida:" + std::to_string(codigo);
+            if (MaquinaTeste::mensagem().ends_with(invalida)) {
+                EXPECT_TRUE(semTratador(codigo, dados->mnemonico)) << dados->mnemonico << " has no handler";
+                continue;
+            }
+            ADD_FAILURE() << dados->mnemonico << ": " << MaquinaTeste::mensagem();
+            continue;
+        }
+        EXPECT_FALSE(Interpretador::getErro()) << dados->mnemonico << ": " << MaquinaTeste::mensagem();
+        EXPECT_EQ(maquina->getPc(), alvo + largura) << dados->mnemonico;
+        if (semTratador(codigo, dados->mnemonico)) ADD_FAILURE() << dados->mnemonico << " has a handler now";
+    }
+}
+
+}  // namespace
+}  // namespace tabulix::teste
