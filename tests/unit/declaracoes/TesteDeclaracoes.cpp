@@ -19,26 +19,14 @@
 namespace tabulix {
 namespace {
 
+using teste::CasoErro;
 using teste::compilarFonte;
 using teste::erroSemantico;
-
-struct CasoErro {
-    const char* nome;
-    const char* fonte;
-    int32_t linha;
-    const char* texto;
-};
-
-std::string nomeDoCaso(const ::testing::TestParamInfo<CasoErro>& info) { return info.param.nome; }
+using teste::nomeDoCaso;
 
 class ErrosDeclaracoes : public ::testing::TestWithParam<CasoErro> {};
 
-TEST_P(ErrosDeclaracoes, MensagemELinhaExatas) {
-    const CasoErro& caso = GetParam();
-    const teste::Resultado r = compilarFonte(caso.fonte);
-    EXPECT_EQ(r.mensagem, erroSemantico(caso.linha, caso.texto));
-    EXPECT_EQ(r.linha, caso.linha);
-}
+TEST_P(ErrosDeclaracoes, MensagemELinhaExatas) { teste::esperarErro(GetParam()); }
 
 const CasoErro CASOS_TIPOS[] = {
     {"IntervaloComLimiteVariavel", "var n: integer;\ntype t = 1..n;\nbegin end.", 2, "Constante inválida!"},

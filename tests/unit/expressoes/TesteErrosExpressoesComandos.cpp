@@ -9,24 +9,11 @@
 namespace tabulix {
 namespace {
 
-struct Caso {
-    const char* nome;
-    const char* fonte;
-    int32_t linha;
-    const char* texto;
-};
-
-void verificarCasos(std::initializer_list<Caso> casos) {
+void verificarCasos(std::initializer_list<teste::CasoErro> casos) {
     instalarComandosPredefinidos();
-    for (const Caso& caso : casos) {
+    for (const teste::CasoErro& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const teste::Resultado resultado = teste::compilarFonte(caso.fonte);
-        // The texts of the write formats begin with two blanks: written whole.
-        const std::string esperado = caso.texto[0] == ' '
-                                         ? " => Erro semântico na linha " + std::to_string(caso.linha) + "...\n" + caso.texto
-                                         : teste::erroSemantico(caso.linha, caso.texto);
-        EXPECT_EQ(resultado.mensagem, esperado);
-        EXPECT_EQ(resultado.linha, caso.linha);
+        teste::esperarErro(caso);
     }
 }
 

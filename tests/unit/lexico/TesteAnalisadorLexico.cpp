@@ -1,6 +1,7 @@
 // The lexer: the tokens of each kind of text, their lines, the symbol-table
 // entries of names and literals, and every lexical error with its message
 // and line.
+#include "apoio/CasosErroCompilacao.h"
 #include "compiler/AnalisadorLexico.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
@@ -237,8 +238,7 @@ void confereErro(const CasoErro& caso) {
     const std::vector<Token> lidos = varredura.tokens();
     EXPECT_EQ(lidos.back(), criaTokenInvalido()) << caso.fonte;
     EXPECT_TRUE(varredura.lexico.possuiErro()) << caso.fonte;
-    EXPECT_EQ(varredura.mensagemUtf8(),
-              " => Erro léxico na linha " + std::to_string(caso.linha) + "...\n" + caso.texto)
+    EXPECT_EQ(varredura.mensagemUtf8(), teste::erroCompilacao(teste::FaseCompilacao::LEXICA, caso.linha, caso.texto))
         << caso.fonte;
     EXPECT_EQ(varredura.lexico.getLinha(), caso.linha) << caso.fonte;
 }

@@ -11,6 +11,7 @@
 #include "comum/Conversoes.h"
 #include "compiler/ExecaoSemantico.h"
 #include "compiler/GeradorCodigoCompilado.h"
+#include "apoio/CasosErroCompilacao.h"
 #include "apoio/MontadorTeste.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/SemanticoHelper.h"
@@ -130,7 +131,9 @@ protected:
     }
 
     // The framed error text of a message as SemanticoHelper::erro writes it.
-    static std::string erroNaLinha7(const std::string& texto) { return " => Erro semântico na linha 7...\n" + texto; }
+    static std::string erroNaLinha7(const std::string& texto) {
+        return teste::erroCompilacao(teste::FaseCompilacao::SEMANTICA, 7, texto);
+    }
 
     // The code from enderecoInicio on.
     std::vector<int32_t> codigoDaChamada() const {

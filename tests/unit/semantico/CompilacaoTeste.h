@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compiler/Compilador.h"
+#include "apoio/CasosErroCompilacao.h"
 #include "apoio/MontadorTeste.h"
 #include "comum/PaginasCodigo.h"
 
@@ -38,23 +39,14 @@ inline Resultado compilarFonte(const std::string& fonte, const std::string& cami
 
 // The framed semantic error of line `linha` with the text `texto`.
 inline std::string erroSemantico(int32_t linha, const std::string& texto) {
-    return " => Erro semântico na linha " + std::to_string(linha) + "...\n => " + texto;
+    return erroCompilacao(FaseCompilacao::SEMANTICA, linha, texto);
 }
 
-// One program that must fail with a semantic error, for tables of cases.
-struct CasoErro {
-    const char* nome;   // the case's name in the test list
-    const char* fonte;  // UTF-8
-    int32_t linha;
-    const char* texto;  // the error's own text, after " => "
-};
-
+// Compiles the case's program, which must fail with its semantic error.
 inline void esperarErro(const CasoErro& caso) {
     const Resultado r = compilarFonte(caso.fonte);
     EXPECT_EQ(r.mensagem, erroSemantico(caso.linha, caso.texto));
     EXPECT_EQ(r.linha, caso.linha);
 }
-
-inline std::string nomeDoCaso(const ::testing::TestParamInfo<CasoErro>& info) { return info.param.nome; }
 
 }  // namespace tabulix::teste

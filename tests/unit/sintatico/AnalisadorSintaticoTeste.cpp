@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apoio/CasosErroCompilacao.h"
 #include "compiler/AnalisadorSintatico.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
@@ -59,12 +60,7 @@ bool contem(const Analise& a, int32_t producao) {
     return std::find(a.producoes.begin(), a.producoes.end(), producao) != a.producoes.end();
 }
 
-struct CasoErro {
-    const char* nome;
-    const char* fonte;
-    int32_t linha;
-    const char* texto;  // what follows the second " => "
-};
+using teste::CasoErro;
 
 class ErrosSintaticos : public testing::TestWithParam<CasoErro> {};
 
@@ -73,8 +69,7 @@ TEST_P(ErrosSintaticos, MensagemELinha) {
     Analise a = analisar(c.fonte);
     ASSERT_TRUE(a.erro);
     EXPECT_EQ(a.linha, c.linha);
-    EXPECT_EQ(a.mensagem, " => Erro sintático na linha " + std::to_string(c.linha) +
-                              "...\n => " + c.texto);
+    EXPECT_EQ(a.mensagem, teste::erroCompilacao(teste::FaseCompilacao::SINTATICA, c.linha, c.texto));
 }
 
 const CasoErro kErros[] = {
@@ -121,10 +116,7 @@ const CasoErro kErros[] = {
      "'SHL' não esperado!"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sintatico, ErrosSintaticos, testing::ValuesIn(kErros),
-                         [](const testing::TestParamInfo<CasoErro>& info) {
-                             return std::string(info.param.nome);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sintatico, ErrosSintaticos, testing::ValuesIn(kErros), teste::nomeDoCaso);
 
 struct CasoValido {
     const char* nome;
