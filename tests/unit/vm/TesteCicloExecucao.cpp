@@ -60,6 +60,19 @@ TEST(CicloExecucao, PedidoDeInterrupcaoAnteriorAExecucaoEDescartado) {
     EXPECT_EQ(maquina->getPc(), maquina.endereco("inicio"));
 }
 
+// A machine given no console makes its own over the null front end: the run
+// lifecycle and the console instructions see that one console, which has no
+// input, so a program waiting for a key goes on to read it and the run ends.
+TEST(CicloExecucao, MaquinaSemConsoleNaoEsperaPorTecla) {
+    MaquinaTeste maquina;
+    maquina.prepara(programa(1, "VAR 0 3; laco: KEYPRESSED; DO laco; READKEY 1; ASSIGN 1"));
+    maquina->inicia();
+    constexpr int PASSOS_BASTANTES = 100;
+    for (int passo = 0; passo < PASSOS_BASTANTES && execucao.estadoExecucao.load(); ++passo)
+        maquina->executaInstrucao();
+    EXPECT_FALSE(execucao.estadoExecucao.load());
+}
+
 TEST(CicloExecucao, HaltParaNaPropriaInstrucaoEEndprogUmaPalavraDepois) {
     MaquinaTeste maquina;
     maquina.executa("PROGRAM 0 4000 inicio\ninicio: fim: HALT\nENDPROG\n");
