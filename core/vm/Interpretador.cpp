@@ -60,7 +60,10 @@ Interpretador::Interpretador(std::vector<int32_t> codigo, std::string caminho)
     : memoria(std::move(codigo)),
       caminhoPrograma(std::move(caminho)),
       graficos(&graficosNulos),
-      relogio(&relogioSistema) {
+      relogio(&relogioSistema),
+      frentePropria(std::make_unique<FrenteNula>()),
+      consolePropria(std::make_unique<Console>(*frentePropria)) {
+    console = consolePropria.get();
     tamanhoCodigo = static_cast<int32_t>(
         std::min<size_t>(memoria.size(), static_cast<size_t>(std::numeric_limits<int32_t>::max())));
     fp = tamanhoCodigo;
@@ -90,14 +93,13 @@ void Interpretador::defineLimiteMemoria(uint32_t mebibytes) { limiteMemoriaMiB =
 // Lifecycle
 
 void Interpretador::inicia() {
-    Console& console = consoleTexto();
-    console.descartarEntradaPendente();
-    console.limparTeclado();
+    console->descartarEntradaPendente();
+    console->limparTeclado();
     if (execucao.consoleIDE.load()) {
-        console.textColor(COR_TEXTO_IDE);
-        console.textBackGround(COR_FUNDO_IDE);
-        console.window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
-        console.clrScr();
+        console->textColor(COR_TEXTO_IDE);
+        console->textBackGround(COR_FUNDO_IDE);
+        console->window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
+        console->clrScr();
     }
     aleatorio.semeia(sementeFixa.value_or(static_cast<uint32_t>(std::time(nullptr))));
     execucao.iniciaExecucao();
@@ -105,17 +107,16 @@ void Interpretador::inicia() {
 }
 
 void Interpretador::finaliza() {
-    Console& console = consoleTexto();
     if (!execucao.erroExecucao.load() && execucao.consoleIDE.load()) {
-        const int32_t ultimaLinha = console.linhasTelaConsole();
-        console.window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
-        console.textColor(COR_TEXTO_IDE);
-        console.textBackGround(COR_FUNDO_IDE);
-        console.gotoxy(COLUNA_FAIXA, ultimaLinha);
-        console.clrEol();
-        console.escreverConsole(textoFaixaFinal());
+        const int32_t ultimaLinha = console->linhasTelaConsole();
+        console->window(JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA, JANELA_TELA_INTEIRA);
+        console->textColor(COR_TEXTO_IDE);
+        console->textBackGround(COR_FUNDO_IDE);
+        console->gotoxy(COLUNA_FAIXA, ultimaLinha);
+        console->clrEol();
+        console->escreverConsole(textoFaixaFinal());
     }
-    console.limparTeclado();
+    console->limparTeclado();
     if (execucao.modoGrafico.load()) fechaGraficos();
 }
 
@@ -487,17 +488,6 @@ void Interpretador::guardaQuatroValores(int32_t primeiro, int32_t segundo, int32
 // ---------------------------------------------------------------------------
 // Console instructions
 
-Console& Interpretador::consoleTexto() {
-    if (console == nullptr) [[unlikely]]
-        criaConsolePropria();
-    return *console;
-}
-
-void Interpretador::criaConsolePropria() {
-    frentePropria = std::make_unique<FrenteNula>();
-    consolePropria = std::make_unique<Console>(*frentePropria);
-    console = consolePropria.get();
-}
 
 // READ kind: one value into the address on top. A real is stored as a
 // variable holds it: the high half at the address, the low half after it.
@@ -667,7 +657,7 @@ void Interpretador::laco() {
         case ENDFUNC: executaEndFunc(); break;
         case ENDPROG:
             execucao.estadoExecucao.store(false);
-            consoleTexto().descartarEntradaPendente();
+            console->descartarEntradaPendente();
             pc = soma32(pc, 1);
             break;
         case HALT: execucao.estadoExecucao.store(false); break;
@@ -836,11 +826,11 @@ void Interpretador::laco() {
             break;
         }
         case CURSOR_OFF:
-            consoleTexto().ocultarCursor(operando(1) != 0);
+            console->ocultarCursor(operando(1) != 0);
             pc = soma32(pc, 2);
             break;
         case KEYPRESSED:
-            empilha(consoleTexto().keyPressed() ? 1 : 0);
+            empilha(console->keyPressed() ? 1 : 0);
             pc = soma32(pc, 1);
             break;
         case INC:

@@ -252,13 +252,10 @@ private:
     void guardaQuatroValores(int32_t primeiro, int32_t segundo, int32_t terceiro, int32_t quarto);
     [[noreturn]] void geraErroFaixa(int32_t minimo, int32_t maximo);
 
-    // The run's console: the one given, else the machine's own, made on
-    // first use. The run lifecycle and the console instructions (the work
-    // itself is in vm/console/InstrucoesConsole) all go through it. A read
-    // that the user or the end of the input interrupted stores and pops
-    // nothing and leaves pc on the read: the run stops there.
-    Console& consoleTexto();
-    void criaConsolePropria();
+    // Console instructions (the work itself is in vm/console/InstrucoesConsole).
+    // A read that the user or the end of the input interrupted stores and
+    // pops nothing and leaves pc on the read: the run stops there.
+    Console& consoleTexto() { return *console; }
     void executaRead();
     void executaReadStr();
     void executaReadKey();
@@ -319,10 +316,12 @@ private:
     uint32_t limiteMemoriaMiB = LIMITE_MEMORIA_PADRAO_MIB;
     GeradorAleatorio aleatorio;
     std::optional<uint32_t> sementeFixa;
-    Console* console = nullptr;
+    // The run's console, which the run lifecycle and the console
+    // instructions share: the one given, else consolePropria.
+    Console* console;
     GraficosMaquina* graficos;
     RelogioMaquina* relogio;
-    // The console of a machine that was given none.
+    // The console of a machine that was given none: the null front end's.
     std::unique_ptr<FrenteConsole> frentePropria;
     std::unique_ptr<Console> consolePropria;
     // The extended code of the last key whose first code, 0, READKEY delivered.
