@@ -7,7 +7,8 @@
 // Each instruction is stepped once, alone, from a state it accepts: by
 // default a stack of ones and operands of 1, which every instruction that
 // pops integers, one-character strings, one-interval sets or reals takes;
-// the instructions that need something else get it from PREPAROS.
+// the instructions that need something else get it from PREPAROS. A one
+// taken as an address is word 1, an operand of PROGRAM, which has already run.
 #include "MaquinaTeste.h"
 
 #include "comum/ConjuntoInstrucoes.h"
@@ -83,10 +84,11 @@ TEST(LarguraInstrucoes, CadaInstrucaoSemDesvioAvancaPcPelaLarguraDaTabela) {
         Console console(frente);
         frente.digitar("1\r1\r");
         MaquinaTeste maquina;
-        maquina.prepara(programa(4, antes + "\nalvo: " + dados->mnemonico + operandos + "\ndepois:"));
+        const std::string texto = programa(4, antes + "\nalvo: " + dados->mnemonico + operandos);
+        maquina.prepara(texto);
         maquina->defineConsole(console);
         const int32_t alvo = maquina.endereco("alvo");
-        const int32_t largura = maquina.endereco("depois") - alvo;
+        const int64_t largura = palavrasDaInstrucao(montarCodigo(texto), static_cast<size_t>(alvo));
         maquina->inicia();
         try {
             while (maquina->getPc() != alvo && execucao.estadoExecucao.load()) maquina->executaInstrucao();
