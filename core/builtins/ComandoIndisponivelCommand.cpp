@@ -2,7 +2,7 @@
 #include "builtins/ComandoIndisponivelCommand.h"
 
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 
 namespace tabulix {
 
@@ -16,8 +16,8 @@ ComandoIndisponivelCommand::ComandoIndisponivelCommand(std::string nome, std::st
       formato(formato),
       minimo(minimo) {}
 
-void ComandoIndisponivelCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
-                                                    bool, ExpressaoVO*, int32_t) {
+void ComandoIndisponivelCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                                    DentroDeLaco, ExpressaoVO*, int32_t) {
     const char* tipo = uso == UsoComando::Funcao ? " => A função predefinida " : " => O procedimento predefinido ";
     semantico->erro(deUtf8(tipo) + nome() + deUtf8(" ainda não está disponível nesta versão do compilador!"));
 }

@@ -4,29 +4,28 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/Tipo.h"
 
 namespace tabulix {
 
 namespace {
 
-// A GOTO whose target is not known yet: the position of its operand goes on
-// `pendentes`, and the compiler writes the target when it closes the loop or
-// the subprogram.
-void emitirDesvioPendente(SemanticoHelper* semantico, std::vector<int32_t>& pendentes) {
+// A GOTO whose target is not known yet: the walker writes it when it closes
+// the loop or the subprogram.
+void emitirDesvioPendente(ContextoComando* semantico, DesvioPendente desvio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
-    pendentes.push_back(gerador->getEnderecoAtual() + 1);
+    semantico->registrarDesvioPendente(desvio, gerador->getEnderecoAtual() + 1);
     gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
 }
 
-void exigirLaco(SemanticoHelper* semantico, const std::string& nome, bool dentroDeLaco) {
-    if (!dentroDeLaco)
+void exigirLaco(ContextoComando* semantico, const std::string& nome, DentroDeLaco dentroDeLaco) {
+    if (dentroDeLaco == DentroDeLaco::Nao)
         semantico->erro(deUtf8(" => O comando ") + nome + deUtf8(" deve estar dentro de um while, repeat ou for!"));
 }
 
 // getDate and getTime: four integer variables, their addresses on the stack.
-void verificarDataHora(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, CodigoInstrucao instrucao) {
+void verificarDataHora(ContextoComando* semantico, const ArgumentosChamada& argumentos, CodigoInstrucao instrucao) {
     for (const ExpressaoVO& argumento : argumentos)
         if (!argumento.ehInteiro()) semantico->erro(deUtf8(" => Expressão inteira esperada!"));
     semantico->getGeradorCodigo()->emitir(instrucao);
@@ -36,25 +35,25 @@ const std::vector<bool> QUATRO_REFERENCIAS = {POR_REFERENCIA, POR_REFERENCIA, PO
 
 }  // namespace
 
-void BreakCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
-                                      bool dentroDeLaco, ExpressaoVO*, int32_t) {
+void BreakCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                      DentroDeLaco dentroDeLaco, ExpressaoVO*, int32_t) {
     exigirLaco(semantico, nome(), dentroDeLaco);
-    emitirDesvioPendente(semantico, semantico->desviosBreak);
+    emitirDesvioPendente(semantico, DesvioPendente::Break);
 }
 
-void ContinueCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
-                                         bool dentroDeLaco, ExpressaoVO*, int32_t) {
+void ContinueCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                         DentroDeLaco dentroDeLaco, ExpressaoVO*, int32_t) {
     exigirLaco(semantico, nome(), dentroDeLaco);
-    emitirDesvioPendente(semantico, semantico->desviosContinue);
+    emitirDesvioPendente(semantico, DesvioPendente::Continue);
 }
 
-void ExitCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
+void ExitCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado, DentroDeLaco,
                                      ExpressaoVO*, int32_t) {
-    emitirDesvioPendente(semantico, semantico->desviosExit);
+    emitirDesvioPendente(semantico, DesvioPendente::Exit);
 }
 
-void HaltCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
-                                     ExpressaoVO*, int32_t) {
+void HaltCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                     DentroDeLaco, ExpressaoVO*, int32_t) {
     if (argumentos.size() > 1)
         semantico->erro(deUtf8(" => Número incorreto de argumentos na chamada de '") + nome() + "'!");
     if (argumentos.size() == 1 && !argumentos[0].ehInteiro())
@@ -64,38 +63,38 @@ void HaltCommand::verificaGeraCodigo(SemanticoHelper* semantico, const Argumento
 
 std::vector<bool> GetDateCommand::parametrosPorValor() const { return QUATRO_REFERENCIAS; }
 
-void GetDateCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                        bool, ExpressaoVO*, int32_t) {
+void GetDateCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                        DentroDeLaco, ExpressaoVO*, int32_t) {
     verificarDataHora(semantico, argumentos, CodigoInstrucao::GETDATE);
 }
 
 std::vector<bool> GetTimeCommand::parametrosPorValor() const { return QUATRO_REFERENCIAS; }
 
-void GetTimeCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                        bool, ExpressaoVO*, int32_t) {
+void GetTimeCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                        DentroDeLaco, ExpressaoVO*, int32_t) {
     verificarDataHora(semantico, argumentos, CodigoInstrucao::GETTIME);
 }
 
-void CursorOffCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
-                                          ExpressaoVO*, int32_t) {
+void CursorOffCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                          DentroDeLaco, ExpressaoVO*, int32_t) {
     semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, 1);
 }
 
-void CursorOnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
-                                         ExpressaoVO*, int32_t) {
+void CursorOnCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                         DentroDeLaco, ExpressaoVO*, int32_t) {
     semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, 0);
 }
 
-void ParamStrCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                         bool, ExpressaoVO* resultado, int32_t) {
+void ParamStrCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                         DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     if (!argumentos.at(0).ehInteiro())
         semantico->erro(deUtf8(" => O argumento da função ") + nome() + deUtf8(" deve ter o tipo inteiro!"));
     semantico->getGeradorCodigo()->emitir(CodigoInstrucao::PARAMSTR);
     resultado->tipo = new TipoString;
 }
 
-void KeyPressedCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
-                                           ExpressaoVO* resultado, int32_t) {
+void KeyPressedCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                           DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     semantico->getGeradorCodigo()->emitir(CodigoInstrucao::KEYPRESSED);
     resultado->tipo = new TipoBoolean;
 }

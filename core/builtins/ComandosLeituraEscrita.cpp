@@ -12,7 +12,7 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/Tipo.h"
 
 namespace tabulix {
@@ -26,9 +26,8 @@ Tipo* tipoArquivoDaChamada(const ArgumentosChamada& argumentos) {
     return argumentos[0].tipo;
 }
 
-void analisarArgumentosRead(SemanticoHelper* semantico, const ArgumentosChamada& argumentos,
-                            int32_t enderecoInicio) {
-    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+void analisarArgumentosRead(ContextoComando* semantico, const ArgumentosChamada& argumentos, int32_t enderecoInicio) {
+    const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     Tipo* tipoPrimeiro = argumentos.empty() ? nullptr : argumentos[0].tipo;
     Tipo* tipoArquivo = tipoArquivoDaChamada(argumentos);
     for (size_t i = 0; i < argumentos.size(); ++i) {
@@ -38,10 +37,9 @@ void analisarArgumentosRead(SemanticoHelper* semantico, const ArgumentosChamada&
     }
 }
 
-void analisarArgumentosWrite(SemanticoHelper* semantico, const ArgumentosChamada& argumentos,
-                             int32_t enderecoInicio) {
+void analisarArgumentosWrite(ContextoComando* semantico, const ArgumentosChamada& argumentos, int32_t enderecoInicio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
-    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     Tipo* tipoArquivo = tipoArquivoDaChamada(argumentos);
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const ExpressaoVO& argumento = argumentos[i];
@@ -70,8 +68,8 @@ std::string mensagemSemArgumentos(const std::string& nome) {
 
 bool ehTextOuFile(const ExpressaoVO& argumento) { return argumento.ehText() || argumento.ehFile(); }
 
-void ReadCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
-                                     ExpressaoVO*, int32_t enderecoInicio) {
+void ReadCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                     DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     analisarArgumentosRead(semantico, argumentos, enderecoInicio);
     if (argumentos.empty()) semantico->erro(mensagemSemArgumentos(nome()));
     // What remains of the file address: a typed file's always, a text file's
@@ -80,8 +78,8 @@ void ReadCommand::verificaGeraCodigo(SemanticoHelper* semantico, const Argumento
         semantico->getGeradorCodigo()->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
 }
 
-void ReadLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                       bool, ExpressaoVO*, int32_t enderecoInicio) {
+void ReadLnCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                       DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     if (argumentos.empty()) {
         gerador->emitirComOperando(CodigoInstrucao::READKEY, 0);
@@ -104,15 +102,15 @@ void ReadLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const Argumen
     gerador->emitir(CodigoInstrucao::EOFREAD);
 }
 
-void WriteCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
-                                      ExpressaoVO*, int32_t enderecoInicio) {
+void WriteCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                      DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     if (argumentos.empty()) semantico->erro(mensagemSemArgumentos(nome()));
     analisarArgumentosWrite(semantico, argumentos, enderecoInicio);
     if (ehTextOuFile(argumentos[0])) semantico->getGeradorCodigo()->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
 }
 
-void WriteLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                        bool, ExpressaoVO*, int32_t enderecoInicio) {
+void WriteLnCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                        DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     analisarArgumentosWrite(semantico, argumentos, enderecoInicio);
     if (argumentos.empty() || !ehTextOuFile(argumentos[0])) {
@@ -125,10 +123,11 @@ void WriteLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const Argume
     gerador->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
 }
 
-void ReadKeyCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool valorEsperado,
-                                        bool, ExpressaoVO* resultado, int32_t) {
-    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::READKEY, valorEsperado ? 1 : 0);
-    if (valorEsperado) resultado->tipo = new TipoChar;
+void ReadKeyCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&,
+                                        ValorEsperado valorEsperado, DentroDeLaco, ExpressaoVO* resultado, int32_t) {
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::READKEY,
+                                                     valorEsperado == ValorEsperado::Sim ? 1 : 0);
+    if (valorEsperado == ValorEsperado::Sim) resultado->tipo = new TipoChar;
 }
 
 }  // namespace tabulix

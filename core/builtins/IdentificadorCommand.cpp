@@ -6,7 +6,7 @@
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/Tipo.h"
 
 #include <algorithm>
@@ -17,12 +17,12 @@ namespace tabulix {
 IdentificadorCommand::IdentificadorCommand(std::string nome, std::string unidade)
     : nomeRegistrado(std::move(nome)), nomeUnidade(std::move(unidade)) {}
 
-void IdentificadorCommand::geraCodigoArgumentos(SemanticoHelper* semantico, ArgumentosChamada argumentos,
+void IdentificadorCommand::geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos,
                                                 int32_t enderecoInicio) {
     // Everything from the start of the use is lifted out with its calls and
     // appended again argument by argument: a by-reference argument, cut back
     // to its address code by the call check, leaves its value load behind.
-    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     for (const ExpressaoVO& argumento : argumentos) {
         const FaixaCodigo faixa = faixaValor(argumento);
         semantico->emitirTrecho(trecho, faixa.inicio - enderecoInicio, faixa.fim - enderecoInicio);
@@ -41,7 +41,7 @@ std::string mensagemTipoArgumento(int32_t posicao, const std::string& nome, std:
            deUtf8("' deve ter o tipo ") + deUtf8(tipoEsperado) + "!";
 }
 
-void descartarValor(SemanticoHelper* semantico, const Tipo* tipo) {
+void descartarValor(ContextoComando* semantico, const Tipo* tipo) {
     if (!tipo || ehTipoVazio(tipo) || ehTipoConjunto(tipo)) return;
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     const int32_t celulas = tipo->quantidadePosicoes();

@@ -4,7 +4,7 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/Tipo.h"
 
 #include <cstdint>
@@ -18,12 +18,12 @@ constexpr int64_t BYTES_POR_CELULA = 4;
 
 }  // namespace
 
-void SizeOfCommand::geraCodigoArgumentos(SemanticoHelper* semantico, ArgumentosChamada, int32_t enderecoInicio) {
+void SizeOfCommand::geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada, int32_t enderecoInicio) {
     semantico->truncarCodigo(enderecoInicio);
 }
 
-void SizeOfCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                       bool, ExpressaoVO* resultado, int32_t) {
+void SizeOfCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                       DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     const ExpressaoVO& argumento = argumentos.at(0);
     if (argumento.tipo == nullptr)
         semantico->erro(deUtf8(" => O argumento da função ") + nome() + deUtf8(" deve ter um tipo!"));

@@ -3,11 +3,10 @@
 
 #include "builtins/IdentificadorCommand.h"
 #include "builtins/TabelaComandos.h"
-#include "compiler/AnalisadorSemantico.h"
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {
@@ -16,7 +15,7 @@ namespace {
 
 // The by-reference positions: each such argument keeps only the code that
 // pushes its address, and must name a variable.
-void verificarPassagemPorReferencia(SemanticoHelper* semantico, const IdentificadorCommand& comando,
+void verificarPassagemPorReferencia(ContextoComando* semantico, const IdentificadorCommand& comando,
                                     const std::string& nome, ArgumentosChamada& argumentos) {
     const std::vector<bool> porValor = comando.parametrosPorValor();
     for (size_t i = 0; i < argumentos.size() && i < porValor.size(); ++i) {
@@ -29,7 +28,7 @@ void verificarPassagemPorReferencia(SemanticoHelper* semantico, const Identifica
     }
 }
 
-void verificarQuantidade(SemanticoHelper* semantico, const IdentificadorCommand& comando, bool constante,
+void verificarQuantidade(ContextoComando* semantico, const IdentificadorCommand& comando, bool constante,
                          const std::string& nome, size_t quantidade) {
     const int32_t esperado = constante ? 0 : comando.numeroParametros();
     const auto recebido = static_cast<int64_t>(quantidade);
@@ -48,7 +47,7 @@ void verificarQuantidade(SemanticoHelper* semantico, const IdentificadorCommand&
 
 // Every argument's ':' formats against the command's limit, whatever its
 // number of parameters: only write and writeln admit any number.
-void verificarFormatos(SemanticoHelper* semantico, const IdentificadorCommand& comando,
+void verificarFormatos(ContextoComando* semantico, const IdentificadorCommand& comando,
                        const ArgumentosChamada& argumentos) {
     const int32_t limite = comando.formatoParametros();
     if (limite == QUALQUER_NUMERO_FORMATOS) return;
@@ -56,7 +55,7 @@ void verificarFormatos(SemanticoHelper* semantico, const IdentificadorCommand& c
         if (argumento.quantidadeFormatos > limite) semantico->erro(deUtf8("  => ':' não esperado!"));
 }
 
-void verificarUnidade(SemanticoHelper* semantico, const IdentificadorCommand& comando) {
+void verificarUnidade(ContextoComando* semantico, const IdentificadorCommand& comando) {
     if (comando.unidade().empty() || semantico->ehEscopoVisivel(comando.unidade())) return;
     semantico->erro(deUtf8(" => O identificador '") + comando.nome() +
                     deUtf8("' não foi declarado no seu programa.\n => Você precisa adicionar a declaração 'uses ") +
@@ -65,21 +64,22 @@ void verificarUnidade(SemanticoHelper* semantico, const IdentificadorCommand& co
 
 }  // namespace
 
-ExpressaoVO verificarChamadaPredefinida(SemanticoHelper* semantico, EntradaTabelaSimbolos* simbolo,
-                                        bool temArgumentos, bool valorEsperado, bool dentroDeLaco) {
+ExpressaoVO verificarChamadaPredefinida(ContextoComando* semantico, EntradaTabelaSimbolos* simbolo,
+                                        TemArgumentos temArgumentos, ValorEsperado valorEsperado,
+                                        DentroDeLaco dentroDeLaco) {
     const int32_t enderecoInicio = semantico->getGeradorCodigo()->getEnderecoAtual();
     IdentificadorCommand* comando = buscarComando(simbolo->nome);
     if (!comando)
         semantico->erro(" => Uso incorreto de " + simbolo->nome + ". Consulte a sintaxe da linguagem (F1)!");
     ArgumentosChamada argumentos;
-    if (temArgumentos) argumentos = semantico->getAnalisadorSemantico()->analisaArgumentos(simbolo, nullptr);
+    if (temArgumentos == TemArgumentos::Sim) argumentos = semantico->analisaArgumentos(simbolo);
     return compilarUsoPredefinido(semantico, *comando, simbolo, std::move(argumentos), valorEsperado, dentroDeLaco,
                                   enderecoInicio);
 }
 
-ExpressaoVO compilarUsoPredefinido(SemanticoHelper* semantico, IdentificadorCommand& comando,
+ExpressaoVO compilarUsoPredefinido(ContextoComando* semantico, IdentificadorCommand& comando,
                                    EntradaTabelaSimbolos* simbolo, ArgumentosChamada argumentos,
-                                   bool valorEsperado, bool dentroDeLaco, int32_t enderecoInicio) {
+                                   ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, int32_t enderecoInicio) {
     // Messages of these checks name the upper-case name, as the symbol table holds it.
     const std::string& nome = simbolo->nome;
     verificarPassagemPorReferencia(semantico, comando, nome, argumentos);
@@ -94,7 +94,7 @@ ExpressaoVO compilarUsoPredefinido(SemanticoHelper* semantico, IdentificadorComm
     comando.verificaGeraCodigo(semantico, argumentos, valorEsperado, dentroDeLaco, &resultado, enderecoInicio);
     // A function used as a statement: nothing takes its value, so it is
     // dropped rather than left to pile up on the machine stack.
-    if (!valorEsperado) descartarValor(semantico, resultado.tipo);
+    if (valorEsperado == ValorEsperado::Nao) descartarValor(semantico, resultado.tipo);
     return resultado;
 }
 

@@ -17,10 +17,10 @@ struct Caso {
 };
 
 void verificarCasos(std::initializer_list<Caso> casos) {
-    instalarComandosPredefinidos();
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        const teste::Resultado resultado = teste::compilarFonte(caso.fonte);
+        const teste::Resultado resultado =
+            teste::compilarFonte(caso.fonte, teste::CAMINHO_PROGRAMA, &comandosPredefinidos());
         // The texts of the write formats begin with two blanks: written whole.
         const std::string esperado = caso.texto[0] == ' '
                                          ? " => Erro semântico na linha " + std::to_string(caso.linha) + "...\n" + caso.texto

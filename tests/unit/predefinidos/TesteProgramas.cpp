@@ -15,7 +15,6 @@ namespace {
 
 class Programas : public ::testing::Test {
 protected:
-    Programas() { instalarComandosPredefinidos(); }
     ~Programas() override { compilador.limpar(); }
 
     // The listing of a program that must compile.
@@ -31,7 +30,7 @@ protected:
         return cp1252ParaUtf8(compilador.getMensagem());
     }
 
-    Compilador compilador;
+    Compilador compilador{&comandosPredefinidos()};
 };
 
 TEST_F(Programas, ProcedimentosSemArgumentos) {

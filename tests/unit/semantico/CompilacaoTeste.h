@@ -16,9 +16,11 @@ namespace tabulix::teste {
 
 // A Compilador that frees the types of its last compile when it goes: the
 // type registry is process-wide, and a new symbol table forgets (without
-// freeing) what an earlier one left there.
+// freeing) what an earlier one left there. Without a registry no name is
+// predefined.
 class CompiladorTeste : public Compilador {
 public:
+    explicit CompiladorTeste(ServicosPredefinidos* predefinidos = nullptr) : Compilador(predefinidos) {}
     ~CompiladorTeste() { limpar(); }
 };
 
@@ -28,9 +30,12 @@ struct Resultado {
     std::vector<int32_t> codigo;
 };
 
-// Compiles `fonte` (UTF-8) as the file at `caminho`.
-inline Resultado compilarFonte(const std::string& fonte, const std::string& caminho = "/aulas/programa.pas") {
-    CompiladorTeste compilador;
+inline constexpr const char* CAMINHO_PROGRAMA = "/aulas/programa.pas";
+
+// Compiles `fonte` (UTF-8) as the file at `caminho`, with the registry `predefinidos`.
+inline Resultado compilarFonte(const std::string& fonte, const std::string& caminho = CAMINHO_PROGRAMA,
+                               ServicosPredefinidos* predefinidos = nullptr) {
+    CompiladorTeste compilador(predefinidos);
     compilador.compilar(fonteParaCp1252(fonte), caminho);
     return {cp1252ParaUtf8(compilador.getMensagem()), compilador.getLinhaErro(),
             compilador.getGeradorCodigo()->getCodigo()};
