@@ -2,6 +2,7 @@
 #include "builtins/ComandosControle.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/ContextoComando.h"
@@ -77,12 +78,12 @@ void GetTimeCommand::verificaGeraCodigo(ContextoComando* semantico, const Argume
 
 void CursorOffCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
                                           DentroDeLaco, ExpressaoVO*, int32_t) {
-    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, 1);
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, estadoCursor::OCULTAR);
 }
 
 void CursorOnCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
                                          DentroDeLaco, ExpressaoVO*, int32_t) {
-    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, 0);
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, estadoCursor::MOSTRAR);
 }
 
 void ParamStrCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,

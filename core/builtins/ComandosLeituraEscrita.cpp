@@ -10,6 +10,7 @@
 #include "builtins/ComandosLeituraEscrita.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/ContextoComando.h"
@@ -82,7 +83,7 @@ void ReadLnCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumen
                                        DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     if (argumentos.empty()) {
-        gerador->emitirComOperando(CodigoInstrucao::READKEY, 0);
+        gerador->emitirComOperando(CodigoInstrucao::READKEY, usoTecla::DESCARTAR);
         return;
     }
     analisarArgumentosRead(semantico, argumentos, enderecoInicio);
@@ -94,10 +95,10 @@ void ReadLnCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumen
         const int32_t codigo = gerador->getPalavra(ultima);
         if (codigo == paraPalavra(CodigoInstrucao::READSTR) || codigo == paraPalavra(CodigoInstrucao::READARQ) ||
             codigo == paraPalavra(CodigoInstrucao::READARQSTR))
-            gerador->alterarPalavra(ultima + 2, 1);
+            gerador->alterarPalavra(ultima + 2, fimLinhaLeitura::TERMINAR);
     }
     if (argumentos.size() == 1 && argumentos[0].ehText())
-        gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, 9, 1);
+        gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, tipoLeitura::SEM_ALVO, fimLinhaLeitura::TERMINAR);
     if (argumentos[0].ehFile()) gerador->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
     gerador->emitir(CodigoInstrucao::EOFREAD);
 }
@@ -114,19 +115,19 @@ void WriteLnCommand::verificaGeraCodigo(ContextoComando* semantico, const Argume
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     analisarArgumentosWrite(semantico, argumentos, enderecoInicio);
     if (argumentos.empty() || !ehTextOuFile(argumentos[0])) {
-        gerador->emitirComOperando(CodigoInstrucao::WRITE, 5);
+        gerador->emitirComOperando(CodigoInstrucao::WRITE, tipoEscrita::FIM_LINHA);
         return;
     }
     if (argumentos[0].ehFile())
         semantico->erro(deUtf8(" => O comando writeln não pode ser usado para escrita em arquivos binários!"));
-    gerador->emitirComOperando(CodigoInstrucao::WRITEARQ, 5);
+    gerador->emitirComOperando(CodigoInstrucao::WRITEARQ, tipoEscrita::FIM_LINHA);
     gerador->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
 }
 
 void ReadKeyCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&,
                                         ValorEsperado valorEsperado, DentroDeLaco, ExpressaoVO* resultado, int32_t) {
-    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::READKEY,
-                                                     valorEsperado == ValorEsperado::Sim ? 1 : 0);
+    semantico->getGeradorCodigo()->emitirComOperando(
+        CodigoInstrucao::READKEY, valorEsperado == ValorEsperado::Sim ? usoTecla::EMPILHAR : usoTecla::DESCARTAR);
     if (valorEsperado == ValorEsperado::Sim) resultado->tipo = new TipoChar;
 }
 

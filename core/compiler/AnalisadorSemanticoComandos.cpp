@@ -14,6 +14,7 @@
 #include "compiler/AnalisadorSemantico.h"
 
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
@@ -172,7 +173,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
         gerador->emitir(Op::CASTCHARTOSTR);
         gerador->emitirComOperando(Op::ASSIGNSTR, celulas - 1);
     } else if (realDeInteiro) {
-        gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
+        gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         gerador->emitirComOperando(Op::ASSIGN, 2);
     } else if (valor.ehString()) {
         gerador->emitirComOperando(Op::ASSIGNSTR, celulas - 1);

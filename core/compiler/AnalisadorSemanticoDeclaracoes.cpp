@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
@@ -40,14 +41,10 @@ constexpr int32_t MAXIMO_CARACTERES_STRING = 255;
 // the caller's stack. A string and a set are stored as variables (a length
 // and characters, a handle of the set store) but every expression leaves
 // them on the stack in their stack layout, and so must a call.
-constexpr int32_t RESULTADO_CELULAS = 0;   // the cells as they are
-constexpr int32_t RESULTADO_CADEIA = 1;    // the string, in stack layout
-constexpr int32_t RESULTADO_CONJUNTO = 2;  // the set the handle names, in stack layout
-
-int32_t formaResultado(const Tipo* retorno) {
-    if (ehTipoString(retorno)) return RESULTADO_CADEIA;
-    if (ehTipoConjunto(retorno)) return RESULTADO_CONJUNTO;
-    return RESULTADO_CELULAS;
+formaResultado::Valor formaDoResultado(const Tipo* retorno) {
+    if (ehTipoString(retorno)) return formaResultado::STRING;
+    if (ehTipoConjunto(retorno)) return formaResultado::CONJUNTO;
+    return formaResultado::PALAVRAS;
 }
 
 // The placeholder a type refers to: the type itself, or the first one met
@@ -473,7 +470,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     gerador->emitirComOperando(CodigoInstrucao::LINHA, auxiliar.getLinhaAtual());
     if (ehFuncao) {
         gerador->emitirComTresOperandos(CodigoInstrucao::ENDFUNC, subprograma->tamanhoParametros(),
-                                        retorno ? retorno->quantidadePosicoes() : 0, formaResultado(retorno));
+                                        retorno ? retorno->quantidadePosicoes() : 0, formaDoResultado(retorno));
     } else {
         gerador->emitirComOperando(CodigoInstrucao::ENDPROC, subprograma->tamanhoParametros());
     }

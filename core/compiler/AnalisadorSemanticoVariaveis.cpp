@@ -32,6 +32,7 @@
 #include <algorithm>
 
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/ServicosPredefinidos.h"
@@ -394,7 +395,7 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
     if (parametroCadeia) gerador->emitirComOperando(Op::FIXPARSTR, parametro->quantidadePosicoes());
     if (!argumento.ehInteiro()) return;
     if (ehTipoReal(parametro)) {
-        gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
+        gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         argumento.tipo = new TipoReal;
     } else if (ehTipoByte(parametro)) {
         gerador->emitir(Op::INTTOBYTE);
