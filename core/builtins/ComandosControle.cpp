@@ -1,5 +1,6 @@
 // The checks and instructions of the control and system commands.
 #include "builtins/ComandosControle.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/OperandosInstrucoes.h"
@@ -9,6 +10,8 @@
 #include "compiler/Tipo.h"
 
 namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
 
 namespace {
 
@@ -22,13 +25,13 @@ void emitirDesvioPendente(ContextoComando* semantico, DesvioPendente desvio) {
 
 void exigirLaco(ContextoComando* semantico, const std::string& nome, DentroDeLaco dentroDeLaco) {
     if (dentroDeLaco == DentroDeLaco::Nao)
-        semantico->erro(deUtf8(" => O comando ") + nome + deUtf8(" deve estar dentro de um while, repeat ou for!"));
+        semantico->erro(deUtf8(msg::FORA_DE_LACO_INICIO) + nome + deUtf8(msg::FORA_DE_LACO_FIM));
 }
 
 // getDate and getTime: four integer variables, their addresses on the stack.
 void verificarDataHora(ContextoComando* semantico, const ArgumentosChamada& argumentos, CodigoInstrucao instrucao) {
     for (const ExpressaoVO& argumento : argumentos)
-        if (!argumento.ehInteiro()) semantico->erro(deUtf8(" => Expressão inteira esperada!"));
+        if (!argumento.ehInteiro()) semantico->erro(deUtf8(msg::EXPRESSAO_INTEIRA_ESPERADA));
     semantico->getGeradorCodigo()->emitir(instrucao);
 }
 
@@ -56,9 +59,9 @@ void ExitCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumento
 void HaltCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
                                      DentroDeLaco, ExpressaoVO*, int32_t) {
     if (argumentos.size() > 1)
-        semantico->erro(deUtf8(" => Número incorreto de argumentos na chamada de '") + nome() + "'!");
+        semantico->erro(deUtf8(msg::NUMERO_ARGUMENTOS_INICIO) + nome() + deUtf8(msg::NUMERO_ARGUMENTOS_FIM));
     if (argumentos.size() == 1 && !argumentos[0].ehInteiro())
-        semantico->erro(mensagemTipoArgumento(1, nome(), "inteiro"));
+        semantico->erro(mensagemTipoArgumento(1, nome(), msg::TIPO_INTEIRO));
     semantico->getGeradorCodigo()->emitir(CodigoInstrucao::HALT);
 }
 
@@ -89,7 +92,7 @@ void CursorOnCommand::verificaGeraCodigo(ContextoComando* semantico, const Argum
 void ParamStrCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
                                          DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     if (!argumentos.at(0).ehInteiro())
-        semantico->erro(deUtf8(" => O argumento da função ") + nome() + deUtf8(" deve ter o tipo inteiro!"));
+        semantico->erro(deUtf8(msg::ARGUMENTO_INTEIRO_INICIO) + nome() + deUtf8(msg::ARGUMENTO_INTEIRO_FIM));
     semantico->getGeradorCodigo()->emitir(CodigoInstrucao::PARAMSTR);
     resultado->tipo = new TipoString;
 }

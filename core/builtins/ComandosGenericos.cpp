@@ -1,5 +1,6 @@
 // The checks of the generic command classes and the predefined constants.
 #include "builtins/ComandosGenericos.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -11,12 +12,14 @@
 
 namespace tabulix {
 
+namespace msg = mensagensPredefinidos;
+
 void verificarArgumentosInteiros(ContextoComando* semantico, const std::string& nome,
                                  const ArgumentosChamada& argumentos, int32_t quantidade) {
     const auto limite = std::min<size_t>(static_cast<size_t>(std::max(quantidade, 0)), argumentos.size());
     for (size_t i = 0; i < limite; ++i)
         if (!argumentos[i].ehInteiro())
-            semantico->erro(mensagemTipoArgumento(static_cast<int32_t>(i + 1), nome, "inteiro"));
+            semantico->erro(mensagemTipoArgumento(static_cast<int32_t>(i + 1), nome, msg::TIPO_INTEIRO));
 }
 
 ProcedureParametrosIntCommand::ProcedureParametrosIntCommand(CodigoInstrucao instrucao,
@@ -53,7 +56,7 @@ void ProcedureFazNadaCommand::verificaGeraCodigo(ContextoComando* semantico, con
 
 void SubProgramaNaoImplementadoCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&,
                                                            ValorEsperado, DentroDeLaco, ExpressaoVO*, int32_t) {
-    semantico->erro(deUtf8(" => A função/procedimento ") + nome() + deUtf8(" não é suportada pelo compilador!"));
+    semantico->erro(deUtf8(msg::NAO_SUPORTADA_INICIO) + nome() + deUtf8(msg::NAO_SUPORTADA_FIM));
 }
 
 void ConstanteInteiraCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,

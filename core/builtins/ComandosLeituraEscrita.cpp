@@ -8,6 +8,7 @@
 // Write: the same with each value's code (formats included) followed by its
 // write instruction; a file argument keeps only its address code.
 #include "builtins/ComandosLeituraEscrita.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/OperandosInstrucoes.h"
@@ -17,6 +18,8 @@
 #include "compiler/Tipo.h"
 
 namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
 
 namespace {
 
@@ -62,7 +65,7 @@ void analisarArgumentosWrite(ContextoComando* semantico, const ArgumentosChamada
 }
 
 std::string mensagemSemArgumentos(const std::string& nome) {
-    return " => " + nome + deUtf8(" recebe ao menos uma expressão !");
+    return deUtf8(msg::PREFIXO_NOME) + nome + deUtf8(msg::RECEBE_AO_MENOS_UMA);
 }
 
 }  // namespace
@@ -119,7 +122,7 @@ void WriteLnCommand::verificaGeraCodigo(ContextoComando* semantico, const Argume
         return;
     }
     if (argumentos[0].ehFile())
-        semantico->erro(deUtf8(" => O comando writeln não pode ser usado para escrita em arquivos binários!"));
+        semantico->erro(deUtf8(msg::WRITELN_BINARIO));
     gerador->emitirComOperando(CodigoInstrucao::WRITEARQ, tipoEscrita::FIM_LINHA);
     gerador->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
 }

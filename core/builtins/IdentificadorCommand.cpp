@@ -1,6 +1,7 @@
 // The base of the predefined identifiers: the default placement of the
 // arguments' code and the helpers the commands' messages share.
 #include "builtins/IdentificadorCommand.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
@@ -10,9 +11,10 @@
 #include "compiler/Tipo.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
 
 IdentificadorCommand::IdentificadorCommand(std::string nome, std::string unidade)
     : nomeRegistrado(std::move(nome)), nomeUnidade(std::move(unidade)) {}
@@ -30,15 +32,14 @@ void IdentificadorCommand::geraCodigoArgumentos(ContextoComando* semantico, Argu
 }
 
 std::string ordinalArgumento(int32_t posicao) {
-    static const std::array<const char*, 6> ordinais = {"primeiro", "segundo", "terceiro",
-                                                        "quarto",   "quinto",  "sexto"};
-    if (posicao >= 1 && posicao <= static_cast<int32_t>(ordinais.size())) return ordinais[posicao - 1];
+    if (posicao >= 1 && posicao <= static_cast<int32_t>(msg::ORDINAIS.size()))
+        return std::string(msg::ORDINAIS[static_cast<size_t>(posicao - 1)]);
     return inteiroParaTexto(posicao);
 }
 
 std::string mensagemTipoArgumento(int32_t posicao, const std::string& nome, std::string_view tipoEsperado) {
-    return deUtf8(" => O ") + ordinalArgumento(posicao) + deUtf8(" argumento da função '") + nome +
-           deUtf8("' deve ter o tipo ") + deUtf8(tipoEsperado) + "!";
+    return deUtf8(msg::TIPO_ARGUMENTO_INICIO) + ordinalArgumento(posicao) + deUtf8(msg::TIPO_ARGUMENTO_MEIO) + nome +
+           deUtf8(msg::TIPO_ARGUMENTO_TIPO) + deUtf8(tipoEsperado) + deUtf8(msg::TIPO_ARGUMENTO_FIM);
 }
 
 void descartarValor(ContextoComando* semantico, const Tipo* tipo) {

@@ -1,5 +1,6 @@
 // The generic check of one use of a predefined name.
 #include "builtins/VerificacaoChamadaPredefinida.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "builtins/IdentificadorCommand.h"
 #include "builtins/TabelaComandos.h"
@@ -10,6 +11,8 @@
 #include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
 
 namespace {
 
@@ -23,8 +26,8 @@ void verificarPassagemPorReferencia(ContextoComando* semantico, const Identifica
         ExpressaoVO& argumento = argumentos[i];
         argumento.fimCodigo = faixaEndereco(argumento).fim;
         if (!argumento.ehVariavel())
-            semantico->erro(deUtf8(" => O argumento na posicao ") + inteiroParaTexto(static_cast<int32_t>(i + 1)) +
-                            deUtf8(" da função '") + nome + deUtf8("' espera a passagem por referência!"));
+            semantico->erro(deUtf8(msg::POR_REFERENCIA_INICIO) + inteiroParaTexto(static_cast<int32_t>(i + 1)) +
+                            deUtf8(msg::POR_REFERENCIA_MEIO) + nome + deUtf8(msg::POR_REFERENCIA_FIM));
     }
 }
 
@@ -36,13 +39,14 @@ void verificarQuantidade(ContextoComando* semantico, const IdentificadorCommand&
         // Any number, but a command's own check may need a first argument
         // to look at.
         if (recebido < comando.minimoParametros())
-            semantico->erro(" => " + nome + deUtf8(" recebe ao menos uma expressão !"));
+            semantico->erro(deUtf8(msg::PREFIXO_NOME) + nome + deUtf8(msg::RECEBE_AO_MENOS_UMA));
         return;
     }
     if (esperado == recebido) return;
-    if (constante) semantico->erro(" => " + nome + deUtf8(" não é uma função!"));
-    if (esperado == 1) semantico->erro(" => " + nome + deUtf8(" recebe uma expressão !"));
-    semantico->erro(" => " + nome + " recebe " + inteiroParaTexto(esperado) + deUtf8(" expressões !"));
+    const std::string prefixo = deUtf8(msg::PREFIXO_NOME) + nome;
+    if (constante) semantico->erro(prefixo + deUtf8(msg::NAO_EH_FUNCAO));
+    if (esperado == 1) semantico->erro(prefixo + deUtf8(msg::RECEBE_UMA));
+    semantico->erro(prefixo + deUtf8(msg::RECEBE) + inteiroParaTexto(esperado) + deUtf8(msg::EXPRESSOES));
 }
 
 // Every argument's ':' formats against the command's limit, whatever its
@@ -52,14 +56,13 @@ void verificarFormatos(ContextoComando* semantico, const IdentificadorCommand& c
     const int32_t limite = comando.formatoParametros();
     if (limite == QUALQUER_NUMERO_FORMATOS) return;
     for (const ExpressaoVO& argumento : argumentos)
-        if (argumento.quantidadeFormatos > limite) semantico->erro(deUtf8("  => ':' não esperado!"));
+        if (argumento.quantidadeFormatos > limite) semantico->erro(deUtf8(msg::FORMATO_NAO_ESPERADO));
 }
 
 void verificarUnidade(ContextoComando* semantico, const IdentificadorCommand& comando) {
     if (comando.unidade().empty() || semantico->ehEscopoVisivel(comando.unidade())) return;
-    semantico->erro(deUtf8(" => O identificador '") + comando.nome() +
-                    deUtf8("' não foi declarado no seu programa.\n => Você precisa adicionar a declaração 'uses ") +
-                    comando.unidade() + "'");
+    semantico->erro(deUtf8(msg::UNIDADE_NAO_USADA_INICIO) + comando.nome() + deUtf8(msg::UNIDADE_NAO_USADA_MEIO) +
+                    comando.unidade() + deUtf8(msg::UNIDADE_NAO_USADA_FIM));
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ ExpressaoVO verificarChamadaPredefinida(ContextoComando* semantico, EntradaTabel
     const int32_t enderecoInicio = semantico->getGeradorCodigo()->getEnderecoAtual();
     IdentificadorCommand* comando = buscarComando(simbolo->nome);
     if (!comando)
-        semantico->erro(" => Uso incorreto de " + simbolo->nome + ". Consulte a sintaxe da linguagem (F1)!");
+        semantico->erro(deUtf8(msg::USO_INCORRETO_INICIO) + simbolo->nome + deUtf8(msg::USO_INCORRETO_FIM));
     ArgumentosChamada argumentos;
     if (temArgumentos == TemArgumentos::Sim) argumentos = semantico->analisaArgumentos(simbolo);
     return compilarUsoPredefinido(semantico, *comando, simbolo, std::move(argumentos), valorEsperado, dentroDeLaco,
