@@ -112,15 +112,14 @@ void AnalisadorSemantico::analisaDeclaracoesInterface(int32_t& proximoEndereco,
     }
 }
 
-std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaIdentificadores(bool naoDeclarar,
-                                                                                   bool ehCampoRegistro) {
+std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaIdentificadores(DeclaracaoNomes declaracao) {
     // 29: ListaIdentificadores ',' IDENT; 30: IDENT.
     const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({29});
     std::vector<EntradaTabelaSimbolos*> entradas;
     entradas.reserve(producoes.size());
     for (size_t i = 0; i < producoes.size(); ++i) {
         EntradaTabelaSimbolos* entrada = auxiliar.desempilharSimbolo();
-        if (!naoDeclarar && !ehCampoRegistro) entrada = auxiliar.declararIdentificador(entrada);
+        if (declaracao == DeclaracaoNomes::Declarar) entrada = auxiliar.declararIdentificador(entrada);
         entradas.push_back(entrada);
     }
     return entradas;
@@ -135,7 +134,7 @@ void AnalisadorSemantico::analisaDeclaracaoTipos() {
     // 49: ListaIdentificadores RELACIONAL DefinicaoTipo ';'
     const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({48});
     for (size_t i = 0; i < producoes.size(); ++i) {
-        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
         // While pending, a use of the name inside its own definition is a
         // placeholder: a record may point to its own type.
         for (EntradaTabelaSimbolos* nome : nomes) nome->pendente = true;
@@ -192,7 +191,7 @@ Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
             const int32_t numero = ++contadorEnumeracoes;
             EntradaTabelaSimbolos* marca = tabela->obterEntrada("ENUMERACAO" + inteiroParaTexto(numero));
             marca->escopo = auxiliar.donoAtual();
-            const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+            const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
             auto* tipo = new TipoEnumerado(marca, nomes);
             const int32_t quantidade = static_cast<int32_t>(nomes.size());
             for (int32_t i = quantidade - 1; i >= 0; --i) {
@@ -343,7 +342,7 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaCamposRegis
     const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({68});
     std::vector<EntradaTabelaSimbolos*> campos;
     for (size_t i = 0; i < producoes.size(); ++i) {
-        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, true);
+        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::SoLer);
         Tipo* tipo = analisaDefinicaoTipo();
         for (const EntradaTabelaSimbolos* nome : nomes) {
             // A field is declared in no scope: its record type finds it by
@@ -383,7 +382,7 @@ void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
     // 27: ListaIdentificadores ':' DefinicaoTipo ';'
     // 28: the same followed by RELACIONAL ValorConstante: an initial value
     const int32_t producao = auxiliar.desempilharProducao();
-    const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+    const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
     Tipo* tipo = analisaDefinicaoTipo();
     std::vector<int32_t> deslocamentos;
     deslocamentos.reserve(nomes.size());
@@ -408,7 +407,7 @@ void AnalisadorSemantico::analisaDeclaracaoFuncao() {
         auxiliar.fecharNivel();
         return;
     }
-    analisaCorpoSubprograma(analisaCabecalhoFuncao(false), true);
+    analisaCorpoSubprograma(analisaCabecalhoFuncao(false), TipoSubprograma::Funcao);
 }
 
 void AnalisadorSemantico::analisaDeclaracaoProcedimento() {
@@ -418,7 +417,7 @@ void AnalisadorSemantico::analisaDeclaracaoProcedimento() {
         auxiliar.fecharNivel();
         return;
     }
-    analisaCorpoSubprograma(analisaCabecalhoProcedimento(false), false);
+    analisaCorpoSubprograma(analisaCabecalhoProcedimento(false), TipoSubprograma::Procedimento);
 }
 
 void AnalisadorSemantico::registrarSemCorpo(EntradaTabelaSimbolos* subprograma) {
@@ -427,7 +426,8 @@ void AnalisadorSemantico::registrarSemCorpo(EntradaTabelaSimbolos* subprograma) 
     auxiliar.subprogramasSemCorpo.push_back(subprograma);
 }
 
-void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, bool ehFuncao) {
+void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, TipoSubprograma tipoSubprograma) {
+    const bool ehFuncao = tipoSubprograma == TipoSubprograma::Funcao;
     const NivelAninhamento nivel(*this);
     subprograma->endereco = gerador->getEnderecoAtual();
     subprograma->pendente = false;
@@ -479,14 +479,14 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
 
 EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoFuncao(bool semCorpo) {
     // 72: FUNCTION IDENT ParametrosFormais ':' IdentificadorTipo ';'
-    EntradaTabelaSimbolos* funcao = auxiliar.declararSubprograma(semCorpo, true);
+    EntradaTabelaSimbolos* funcao = auxiliar.declararSubprograma(semCorpo, TipoSubprograma::Funcao);
     funcao->funcao = true;
     return funcao;
 }
 
 EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoProcedimento(bool semCorpo) {
     // 82: PROCEDURE IDENT ParametrosFormais ';'
-    EntradaTabelaSimbolos* procedimento = auxiliar.declararSubprograma(semCorpo, false);
+    EntradaTabelaSimbolos* procedimento = auxiliar.declararSubprograma(semCorpo, TipoSubprograma::Procedimento);
     procedimento->procedimento = true;
     return procedimento;
 }
@@ -511,7 +511,8 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaGruposParam
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaGrupoParametros(bool naoDeclarar) {
     // 78: ListaIdentificadores ':' IdentificadorTipo; 79: VAR ListaIdentificadores ':' IdentificadorTipo
     const bool porReferencia = auxiliar.desempilharProducao() == 79;
-    std::vector<EntradaTabelaSimbolos*> parametros = analisaListaIdentificadores(naoDeclarar, false);
+    std::vector<EntradaTabelaSimbolos*> parametros =
+        analisaListaIdentificadores(naoDeclarar ? DeclaracaoNomes::SoLer : DeclaracaoNomes::Declarar);
     // The parameters of a procedural type are not declared: they only carry
     // their types and flags to the type. They get entries of their own, so
     // that a declaration of the same name elsewhere keeps its type.

@@ -66,6 +66,14 @@ class Tipo;
 class TipoDefinido;
 class TipoFuncao;
 
+// A subprogram heading or body: a function (with a result) or a procedure.
+enum class TipoSubprograma { Procedimento, Funcao };
+
+// A list of identifiers declares its names in the current scope, or only
+// reads them (record fields, the parameters of a procedural type, the
+// program heading's parameters, a repeated heading).
+enum class DeclaracaoNomes { Declarar, SoLer };
+
 // A pointer type (in a type definition or a record field) whose target type
 // name was not yet defined when the pointer was written.
 struct DadosDeclaracaoPosteriorTipo {
@@ -238,7 +246,7 @@ public:
     // Pops a heading's name, opens the subprogram's level, analyses its
     // parameters and result type and returns its declaration (reusing a
     // pending FORWARD or interface heading of the same scope).
-    EntradaTabelaSimbolos* declararSubprograma(bool semCorpo, bool ehFuncao);
+    EntradaTabelaSimbolos* declararSubprograma(bool semCorpo, TipoSubprograma tipo);
     void verificarParametrosImplementacao(EntradaTabelaSimbolos* entrada, const std::vector<std::string>& nomes,
                                           const std::vector<Tipo*>& tipos);
     void calcularDeslocamentosParametros(EntradaTabelaSimbolos* entrada);
