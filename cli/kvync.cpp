@@ -85,9 +85,9 @@ int executar(tabulix::Compilador& compilador, const std::string& fonte, const st
         std::unique_ptr<tabulix::FrenteConsole> frente = tabulix::criarFrenteConsolePadrao();
         tabulix::Console console(*frente);
         tabulix::MaquinaInterpretador maquina(&console);
-        tabulix::instalarMaquinaExecucao(&maquina);
+        compilador.defineMaquina(&maquina);
         compilador.compilarExecutar(fonte, caminho, false);
-        tabulix::instalarMaquinaExecucao(nullptr);
+        compilador.defineMaquina(nullptr);
         executou = maquina.executouPrograma();
     }
     if (!compilador.possuiErro()) return 0;
@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> parametros(argv + i + 1, argv + argc);
 
     const std::string fonte = tabulix::fonteParaCp1252(bytes);
-    tabulix::instalarComandosPredefinidos();
     tabulix::Compilador& compilador = tabulix::compiladorPrincipal();
+    compilador.definePredefinidos(&tabulix::comandosPredefinidos());
     // The types of a compile live until the next compile resets the symbol
     // table; the last one is released before the process ends.
     struct LiberacaoCompilacao {

@@ -1,10 +1,13 @@
 // A registered predefined name whose compilation is not available yet.
 #include "builtins/ComandoIndisponivelCommand.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 
 namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
 
 ComandoIndisponivelCommand::ComandoIndisponivelCommand(std::string nome, std::string unidade, UsoComando uso,
                                                        int16_t parametros, std::vector<bool> porValor,
@@ -16,10 +19,10 @@ ComandoIndisponivelCommand::ComandoIndisponivelCommand(std::string nome, std::st
       formato(formato),
       minimo(minimo) {}
 
-void ComandoIndisponivelCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
-                                                    bool, ExpressaoVO*, int32_t) {
-    const char* tipo = uso == UsoComando::Funcao ? " => A função predefinida " : " => O procedimento predefinido ";
-    semantico->erro(deUtf8(tipo) + nome() + deUtf8(" ainda não está disponível nesta versão do compilador!"));
+void ComandoIndisponivelCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                                    DentroDeLaco, ExpressaoVO*, int32_t) {
+    const std::string_view tipo = uso == UsoComando::Funcao ? msg::INDISPONIVEL_FUNCAO : msg::INDISPONIVEL_PROCEDIMENTO;
+    semantico->erro(deUtf8(tipo) + nome() + deUtf8(msg::INDISPONIVEL_FIM));
 }
 
 }  // namespace tabulix

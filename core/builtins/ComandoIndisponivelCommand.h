@@ -28,8 +28,9 @@ public:
     int16_t formatoParametros() const override { return formato; }
     std::vector<bool> parametrosPorValor() const override { return porValor; }
 
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 
 private:
     const UsoComando uso;

@@ -1,34 +1,37 @@
 // The checks and instructions of the control and system commands.
 #include "builtins/ComandosControle.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/Tipo.h"
 
 namespace tabulix {
 
+namespace msg = mensagensPredefinidos;
+
 namespace {
 
-// A GOTO whose target is not known yet: the position of its operand goes on
-// `pendentes`, and the compiler writes the target when it closes the loop or
-// the subprogram.
-void emitirDesvioPendente(SemanticoHelper* semantico, std::vector<int32_t>& pendentes) {
+// A GOTO whose target is not known yet: the walker writes it when it closes
+// the loop or the subprogram.
+void emitirDesvioPendente(ContextoComando* semantico, DesvioPendente desvio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
-    pendentes.push_back(gerador->getEnderecoAtual() + 1);
+    semantico->registrarDesvioPendente(desvio, gerador->getEnderecoAtual() + 1);
     gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
 }
 
-void exigirLaco(SemanticoHelper* semantico, const std::string& nome, bool dentroDeLaco) {
-    if (!dentroDeLaco)
-        semantico->erro(deUtf8(" => O comando ") + nome + deUtf8(" deve estar dentro de um while, repeat ou for!"));
+void exigirLaco(ContextoComando* semantico, const std::string& nome, DentroDeLaco dentroDeLaco) {
+    if (dentroDeLaco == DentroDeLaco::Nao)
+        semantico->erro(deUtf8(msg::FORA_DE_LACO_INICIO) + nome + deUtf8(msg::FORA_DE_LACO_FIM));
 }
 
 // getDate and getTime: four integer variables, their addresses on the stack.
-void verificarDataHora(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, CodigoInstrucao instrucao) {
+void verificarDataHora(ContextoComando* semantico, const ArgumentosChamada& argumentos, CodigoInstrucao instrucao) {
     for (const ExpressaoVO& argumento : argumentos)
-        if (!argumento.ehInteiro()) semantico->erro(deUtf8(" => Expressão inteira esperada!"));
+        if (!argumento.ehInteiro()) semantico->erro(deUtf8(msg::EXPRESSAO_INTEIRA_ESPERADA));
     semantico->getGeradorCodigo()->emitir(instrucao);
 }
 
@@ -36,66 +39,66 @@ const std::vector<bool> QUATRO_REFERENCIAS = {POR_REFERENCIA, POR_REFERENCIA, PO
 
 }  // namespace
 
-void BreakCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
-                                      bool dentroDeLaco, ExpressaoVO*, int32_t) {
+void BreakCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                      DentroDeLaco dentroDeLaco, ExpressaoVO*, int32_t) {
     exigirLaco(semantico, nome(), dentroDeLaco);
-    emitirDesvioPendente(semantico, semantico->desviosBreak);
+    emitirDesvioPendente(semantico, DesvioPendente::Break);
 }
 
-void ContinueCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
-                                         bool dentroDeLaco, ExpressaoVO*, int32_t) {
+void ContinueCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                         DentroDeLaco dentroDeLaco, ExpressaoVO*, int32_t) {
     exigirLaco(semantico, nome(), dentroDeLaco);
-    emitirDesvioPendente(semantico, semantico->desviosContinue);
+    emitirDesvioPendente(semantico, DesvioPendente::Continue);
 }
 
-void ExitCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
+void ExitCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado, DentroDeLaco,
                                      ExpressaoVO*, int32_t) {
-    emitirDesvioPendente(semantico, semantico->desviosExit);
+    emitirDesvioPendente(semantico, DesvioPendente::Exit);
 }
 
-void HaltCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
-                                     ExpressaoVO*, int32_t) {
+void HaltCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                     DentroDeLaco, ExpressaoVO*, int32_t) {
     if (argumentos.size() > 1)
-        semantico->erro(deUtf8(" => Número incorreto de argumentos na chamada de '") + nome() + "'!");
+        semantico->erro(deUtf8(msg::NUMERO_ARGUMENTOS_INICIO) + nome() + deUtf8(msg::NUMERO_ARGUMENTOS_FIM));
     if (argumentos.size() == 1 && !argumentos[0].ehInteiro())
-        semantico->erro(mensagemTipoArgumento(1, nome(), "inteiro"));
+        semantico->erro(mensagemTipoArgumento(1, nome(), msg::TIPO_INTEIRO));
     semantico->getGeradorCodigo()->emitir(CodigoInstrucao::HALT);
 }
 
 std::vector<bool> GetDateCommand::parametrosPorValor() const { return QUATRO_REFERENCIAS; }
 
-void GetDateCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                        bool, ExpressaoVO*, int32_t) {
+void GetDateCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                        DentroDeLaco, ExpressaoVO*, int32_t) {
     verificarDataHora(semantico, argumentos, CodigoInstrucao::GETDATE);
 }
 
 std::vector<bool> GetTimeCommand::parametrosPorValor() const { return QUATRO_REFERENCIAS; }
 
-void GetTimeCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                        bool, ExpressaoVO*, int32_t) {
+void GetTimeCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                        DentroDeLaco, ExpressaoVO*, int32_t) {
     verificarDataHora(semantico, argumentos, CodigoInstrucao::GETTIME);
 }
 
-void CursorOffCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
-                                          ExpressaoVO*, int32_t) {
-    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, 1);
+void CursorOffCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                          DentroDeLaco, ExpressaoVO*, int32_t) {
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, estadoCursor::OCULTAR);
 }
 
-void CursorOnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
-                                         ExpressaoVO*, int32_t) {
-    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, 0);
+void CursorOnCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                         DentroDeLaco, ExpressaoVO*, int32_t) {
+    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CURSOR_OFF, estadoCursor::MOSTRAR);
 }
 
-void ParamStrCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                         bool, ExpressaoVO* resultado, int32_t) {
+void ParamStrCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                         DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     if (!argumentos.at(0).ehInteiro())
-        semantico->erro(deUtf8(" => O argumento da função ") + nome() + deUtf8(" deve ter o tipo inteiro!"));
+        semantico->erro(deUtf8(msg::ARGUMENTO_INTEIRO_INICIO) + nome() + deUtf8(msg::ARGUMENTO_INTEIRO_FIM));
     semantico->getGeradorCodigo()->emitir(CodigoInstrucao::PARAMSTR);
     resultado->tipo = new TipoString;
 }
 
-void KeyPressedCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
-                                           ExpressaoVO* resultado, int32_t) {
+void KeyPressedCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                           DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     semantico->getGeradorCodigo()->emitir(CodigoInstrucao::KEYPRESSED);
     resultado->tipo = new TipoBoolean;
 }

@@ -1,22 +1,25 @@
 // The checks of the generic command classes and the predefined constants.
 #include "builtins/ComandosGenericos.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/Tipo.h"
 
 #include <algorithm>
 
 namespace tabulix {
 
-void verificarArgumentosInteiros(SemanticoHelper* semantico, const std::string& nome,
+namespace msg = mensagensPredefinidos;
+
+void verificarArgumentosInteiros(ContextoComando* semantico, const std::string& nome,
                                  const ArgumentosChamada& argumentos, int32_t quantidade) {
     const auto limite = std::min<size_t>(static_cast<size_t>(std::max(quantidade, 0)), argumentos.size());
     for (size_t i = 0; i < limite; ++i)
         if (!argumentos[i].ehInteiro())
-            semantico->erro(mensagemTipoArgumento(static_cast<int32_t>(i + 1), nome, "inteiro"));
+            semantico->erro(mensagemTipoArgumento(static_cast<int32_t>(i + 1), nome, msg::TIPO_INTEIRO));
 }
 
 ProcedureParametrosIntCommand::ProcedureParametrosIntCommand(CodigoInstrucao instrucao,
@@ -24,9 +27,8 @@ ProcedureParametrosIntCommand::ProcedureParametrosIntCommand(CodigoInstrucao ins
                                                              std::string unidade)
     : ProcedureCommand(std::move(nome), std::move(unidade), quantidadeParametros), instrucao(instrucao) {}
 
-void ProcedureParametrosIntCommand::verificaGeraCodigo(SemanticoHelper* semantico,
-                                                       const ArgumentosChamada& argumentos, bool, bool,
-                                                       ExpressaoVO*, int32_t) {
+void ProcedureParametrosIntCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                                                       ValorEsperado, DentroDeLaco, ExpressaoVO*, int32_t) {
     verificarArgumentosInteiros(semantico, nome(), argumentos, numeroParametros());
     semantico->getGeradorCodigo()->emitir(instrucao);
 }
@@ -37,42 +39,42 @@ FunctionParametrosIntRetornaIntCommand::FunctionParametrosIntRetornaIntCommand(C
                                                                                std::string unidade)
     : FunctionCommand(std::move(nome), std::move(unidade), quantidadeParametros), instrucao(instrucao) {}
 
-void FunctionParametrosIntRetornaIntCommand::verificaGeraCodigo(SemanticoHelper* semantico,
-                                                                const ArgumentosChamada& argumentos, bool, bool,
-                                                                ExpressaoVO* resultado, int32_t) {
+void FunctionParametrosIntRetornaIntCommand::verificaGeraCodigo(ContextoComando* semantico,
+                                                                const ArgumentosChamada& argumentos, ValorEsperado,
+                                                                DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     verificarArgumentosInteiros(semantico, nome(), argumentos, numeroParametros());
     semantico->getGeradorCodigo()->emitir(instrucao);
     resultado->tipo = new TipoInteger;
 }
 
-void ProcedureFazNadaCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos,
-                                                 bool, bool, ExpressaoVO*, int32_t) {
+void ProcedureFazNadaCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                                                 ValorEsperado, DentroDeLaco, ExpressaoVO*, int32_t) {
     // The last argument's value is on top.
     for (auto argumento = argumentos.rbegin(); argumento != argumentos.rend(); ++argumento)
         descartarValor(semantico, argumento->tipo);
 }
 
-void SubProgramaNaoImplementadoCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&,
-                                                           bool, bool, ExpressaoVO*, int32_t) {
-    semantico->erro(deUtf8(" => A função/procedimento ") + nome() + deUtf8(" não é suportada pelo compilador!"));
+void SubProgramaNaoImplementadoCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&,
+                                                           ValorEsperado, DentroDeLaco, ExpressaoVO*, int32_t) {
+    semantico->erro(deUtf8(msg::NAO_SUPORTADA_INICIO) + nome() + deUtf8(msg::NAO_SUPORTADA_FIM));
 }
 
-void ConstanteInteiraCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
-                                                 bool, ExpressaoVO* resultado, int32_t) {
+void ConstanteInteiraCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                                 DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CONST, valor);
     resultado->tipo = new TipoInteger;
     resultado->setValorInteiro(valor);
 }
 
-void ConstanteBooleanaCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool,
-                                                  bool, ExpressaoVO* resultado, int32_t) {
+void ConstanteBooleanaCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                                  DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::CONST, valor ? 1 : 0);
     resultado->tipo = new TipoBoolean;
     resultado->setValorInteiro(valor ? 1 : 0);
 }
 
-void ConstanteRealCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool, bool,
-                                              ExpressaoVO* resultado, int32_t) {
+void ConstanteRealCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&, ValorEsperado,
+                                              DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     int32_t palavras[2];
     separaReal(valor, palavras);
     semantico->getGeradorCodigo()->emitirComDoisOperandos(CodigoInstrucao::REALCONST, palavras[0], palavras[1]);

@@ -23,8 +23,9 @@ class ProcedureParametrosIntCommand : public ProcedureCommand {
 public:
     ProcedureParametrosIntCommand(CodigoInstrucao instrucao, int16_t quantidadeParametros, std::string nome,
                                   std::string unidade);
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 
 private:
     const CodigoInstrucao instrucao;
@@ -36,8 +37,9 @@ public:
                                            std::string nome, std::string unidade);
     // The result is never folded, and a use as a statement leaves it on the
     // machine stack.
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 
 private:
     const CodigoInstrucao instrucao;
@@ -49,8 +51,9 @@ public:
         : ProcedureCommand(std::move(nome), std::move(unidade), quantidadeParametros) {}
     // No check and no instruction of its own: the arguments are evaluated
     // and their values dropped.
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 };
 
 class SubProgramaNaoImplementadoCommand : public IdentificadorCommand {
@@ -61,8 +64,9 @@ public:
     bool ehFuncao() const override { return true; }
     int16_t numeroParametros() const override { return QUALQUER_NUMERO_PARAMETROS; }
     // Always refuses the use.
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 };
 
 // The base of the three constant classes: neither procedure nor function,
@@ -79,8 +83,9 @@ class ConstanteInteiraCommand : public ConstanteCommand {
 public:
     ConstanteInteiraCommand(int32_t valor, std::string nome, std::string unidade)
         : ConstanteCommand(std::move(nome), std::move(unidade)), valor(valor) {}
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 
 private:
     const int32_t valor;
@@ -90,8 +95,9 @@ class ConstanteRealCommand : public ConstanteCommand {
 public:
     ConstanteRealCommand(double valor, std::string nome, std::string unidade)
         : ConstanteCommand(std::move(nome), std::move(unidade)), valor(valor) {}
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 
 private:
     const double valor;
@@ -101,8 +107,9 @@ class ConstanteBooleanaCommand : public ConstanteCommand {
 public:
     ConstanteBooleanaCommand(bool valor, std::string nome, std::string unidade)
         : ConstanteCommand(std::move(nome), std::move(unidade)), valor(valor) {}
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 
 private:
     const bool valor;
@@ -110,7 +117,7 @@ private:
 
 // Refuses, with the message naming the registered spelling, the first of the
 // first `quantidade` arguments (six at most) that is not an integer.
-void verificarArgumentosInteiros(SemanticoHelper* semantico, const std::string& nome,
+void verificarArgumentosInteiros(ContextoComando* semantico, const std::string& nome,
                                  const ArgumentosChamada& argumentos, int32_t quantidade);
 
 }  // namespace tabulix

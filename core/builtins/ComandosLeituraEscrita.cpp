@@ -8,14 +8,18 @@
 // Write: the same with each value's code (formats included) followed by its
 // write instruction; a file argument keeps only its address code.
 #include "builtins/ComandosLeituraEscrita.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/Tipo.h"
 
 namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
 
 namespace {
 
@@ -26,9 +30,8 @@ Tipo* tipoArquivoDaChamada(const ArgumentosChamada& argumentos) {
     return argumentos[0].tipo;
 }
 
-void analisarArgumentosRead(SemanticoHelper* semantico, const ArgumentosChamada& argumentos,
-                            int32_t enderecoInicio) {
-    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+void analisarArgumentosRead(ContextoComando* semantico, const ArgumentosChamada& argumentos, int32_t enderecoInicio) {
+    const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     Tipo* tipoPrimeiro = argumentos.empty() ? nullptr : argumentos[0].tipo;
     Tipo* tipoArquivo = tipoArquivoDaChamada(argumentos);
     for (size_t i = 0; i < argumentos.size(); ++i) {
@@ -38,10 +41,9 @@ void analisarArgumentosRead(SemanticoHelper* semantico, const ArgumentosChamada&
     }
 }
 
-void analisarArgumentosWrite(SemanticoHelper* semantico, const ArgumentosChamada& argumentos,
-                             int32_t enderecoInicio) {
+void analisarArgumentosWrite(ContextoComando* semantico, const ArgumentosChamada& argumentos, int32_t enderecoInicio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
-    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     Tipo* tipoArquivo = tipoArquivoDaChamada(argumentos);
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const ExpressaoVO& argumento = argumentos[i];
@@ -63,15 +65,15 @@ void analisarArgumentosWrite(SemanticoHelper* semantico, const ArgumentosChamada
 }
 
 std::string mensagemSemArgumentos(const std::string& nome) {
-    return " => " + nome + deUtf8(" recebe ao menos uma expressão !");
+    return deUtf8(msg::PREFIXO_NOME) + nome + deUtf8(msg::RECEBE_AO_MENOS_UMA);
 }
 
 }  // namespace
 
 bool ehTextOuFile(const ExpressaoVO& argumento) { return argumento.ehText() || argumento.ehFile(); }
 
-void ReadCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
-                                     ExpressaoVO*, int32_t enderecoInicio) {
+void ReadCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                     DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     analisarArgumentosRead(semantico, argumentos, enderecoInicio);
     if (argumentos.empty()) semantico->erro(mensagemSemArgumentos(nome()));
     // What remains of the file address: a typed file's always, a text file's
@@ -80,11 +82,11 @@ void ReadCommand::verificaGeraCodigo(SemanticoHelper* semantico, const Argumento
         semantico->getGeradorCodigo()->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
 }
 
-void ReadLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                       bool, ExpressaoVO*, int32_t enderecoInicio) {
+void ReadLnCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                       DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     if (argumentos.empty()) {
-        gerador->emitirComOperando(CodigoInstrucao::READKEY, 0);
+        gerador->emitirComOperando(CodigoInstrucao::READKEY, usoTecla::DESCARTAR);
         return;
     }
     analisarArgumentosRead(semantico, argumentos, enderecoInicio);
@@ -96,39 +98,40 @@ void ReadLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const Argumen
         const int32_t codigo = gerador->getPalavra(ultima);
         if (codigo == paraPalavra(CodigoInstrucao::READSTR) || codigo == paraPalavra(CodigoInstrucao::READARQ) ||
             codigo == paraPalavra(CodigoInstrucao::READARQSTR))
-            gerador->alterarPalavra(ultima + 2, 1);
+            gerador->alterarPalavra(ultima + 2, fimLinhaLeitura::TERMINAR);
     }
     if (argumentos.size() == 1 && argumentos[0].ehText())
-        gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, 9, 1);
+        gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, tipoLeitura::SEM_ALVO, fimLinhaLeitura::TERMINAR);
     if (argumentos[0].ehFile()) gerador->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
     gerador->emitir(CodigoInstrucao::EOFREAD);
 }
 
-void WriteCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool, bool,
-                                      ExpressaoVO*, int32_t enderecoInicio) {
+void WriteCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                      DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     if (argumentos.empty()) semantico->erro(mensagemSemArgumentos(nome()));
     analisarArgumentosWrite(semantico, argumentos, enderecoInicio);
     if (ehTextOuFile(argumentos[0])) semantico->getGeradorCodigo()->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
 }
 
-void WriteLnCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool,
-                                        bool, ExpressaoVO*, int32_t enderecoInicio) {
+void WriteLnCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                        DentroDeLaco, ExpressaoVO*, int32_t enderecoInicio) {
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     analisarArgumentosWrite(semantico, argumentos, enderecoInicio);
     if (argumentos.empty() || !ehTextOuFile(argumentos[0])) {
-        gerador->emitirComOperando(CodigoInstrucao::WRITE, 5);
+        gerador->emitirComOperando(CodigoInstrucao::WRITE, tipoEscrita::FIM_LINHA);
         return;
     }
     if (argumentos[0].ehFile())
-        semantico->erro(deUtf8(" => O comando writeln não pode ser usado para escrita em arquivos binários!"));
-    gerador->emitirComOperando(CodigoInstrucao::WRITEARQ, 5);
+        semantico->erro(deUtf8(msg::WRITELN_BINARIO));
+    gerador->emitirComOperando(CodigoInstrucao::WRITEARQ, tipoEscrita::FIM_LINHA);
     gerador->emitir(CodigoInstrucao::LIBERAPOSICAOVETOR);
 }
 
-void ReadKeyCommand::verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada&, bool valorEsperado,
-                                        bool, ExpressaoVO* resultado, int32_t) {
-    semantico->getGeradorCodigo()->emitirComOperando(CodigoInstrucao::READKEY, valorEsperado ? 1 : 0);
-    if (valorEsperado) resultado->tipo = new TipoChar;
+void ReadKeyCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&,
+                                        ValorEsperado valorEsperado, DentroDeLaco, ExpressaoVO* resultado, int32_t) {
+    semantico->getGeradorCodigo()->emitirComOperando(
+        CodigoInstrucao::READKEY, valorEsperado == ValorEsperado::Sim ? usoTecla::EMPILHAR : usoTecla::DESCARTAR);
+    if (valorEsperado == ValorEsperado::Sim) resultado->tipo = new TipoChar;
 }
 
 }  // namespace tabulix

@@ -18,9 +18,10 @@ class ReadCommand : public ProcedureCommand {
 public:
     ReadCommand() : ReadCommand("read") {}
     // At least one argument: an optional file, then the variables to read.
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
-    void geraCodigoArgumentos(SemanticoHelper*, ArgumentosChamada, int32_t) override {}
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
+    void geraCodigoArgumentos(ContextoComando*, ArgumentosChamada, int32_t) override {}
 
 protected:
     explicit ReadCommand(std::string nome)
@@ -32,8 +33,9 @@ public:
     ReadLnCommand() : ReadCommand("readLn") {}
     // Without arguments it waits for one key; with them it reads like read,
     // ends the line and drops the console input still pending.
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 };
 
 class WriteCommand : public ProcedureCommand {
@@ -41,9 +43,10 @@ public:
     WriteCommand() : WriteCommand("write") {}
     int16_t formatoParametros() const override { return QUALQUER_NUMERO_FORMATOS; }
     // At least one argument: an optional file, then the values to write.
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
-    void geraCodigoArgumentos(SemanticoHelper*, ArgumentosChamada, int32_t) override {}
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
+    void geraCodigoArgumentos(ContextoComando*, ArgumentosChamada, int32_t) override {}
 
 protected:
     explicit WriteCommand(std::string nome)
@@ -54,8 +57,9 @@ class WriteLnCommand : public WriteCommand {
 public:
     WriteLnCommand() : WriteCommand("writeln") {}
     // Writes like write, then a line end; not to a typed file.
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 };
 
 class ReadKeyCommand : public FunctionCommand {
@@ -63,8 +67,9 @@ public:
     ReadKeyCommand() : FunctionCommand("readKey", UNIDADE_SISTEMA, 0) {}
     bool ehProcedimento() const override { return true; }
     // In an expression the key is the char value; as a statement it is dropped.
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 };
 
 // The argument is a text file or a typed file (a file variable as the first

@@ -1,28 +1,30 @@
 // The base of the predefined identifiers: the default placement of the
 // arguments' code and the helpers the commands' messages share.
 #include "builtins/IdentificadorCommand.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/Tipo.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
 
 IdentificadorCommand::IdentificadorCommand(std::string nome, std::string unidade)
     : nomeRegistrado(std::move(nome)), nomeUnidade(std::move(unidade)) {}
 
-void IdentificadorCommand::geraCodigoArgumentos(SemanticoHelper* semantico, ArgumentosChamada argumentos,
+void IdentificadorCommand::geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos,
                                                 int32_t enderecoInicio) {
     // Everything from the start of the use is lifted out with its calls and
     // appended again argument by argument: a by-reference argument, cut back
     // to its address code by the call check, leaves its value load behind.
-    const SemanticoHelper::TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     for (const ExpressaoVO& argumento : argumentos) {
         const FaixaCodigo faixa = faixaValor(argumento);
         semantico->emitirTrecho(trecho, faixa.inicio - enderecoInicio, faixa.fim - enderecoInicio);
@@ -30,18 +32,17 @@ void IdentificadorCommand::geraCodigoArgumentos(SemanticoHelper* semantico, Argu
 }
 
 std::string ordinalArgumento(int32_t posicao) {
-    static const std::array<const char*, 6> ordinais = {"primeiro", "segundo", "terceiro",
-                                                        "quarto",   "quinto",  "sexto"};
-    if (posicao >= 1 && posicao <= static_cast<int32_t>(ordinais.size())) return ordinais[posicao - 1];
+    if (posicao >= 1 && posicao <= static_cast<int32_t>(msg::ORDINAIS.size()))
+        return std::string(msg::ORDINAIS[static_cast<size_t>(posicao - 1)]);
     return inteiroParaTexto(posicao);
 }
 
 std::string mensagemTipoArgumento(int32_t posicao, const std::string& nome, std::string_view tipoEsperado) {
-    return deUtf8(" => O ") + ordinalArgumento(posicao) + deUtf8(" argumento da função '") + nome +
-           deUtf8("' deve ter o tipo ") + deUtf8(tipoEsperado) + "!";
+    return deUtf8(msg::TIPO_ARGUMENTO_INICIO) + ordinalArgumento(posicao) + deUtf8(msg::TIPO_ARGUMENTO_MEIO) + nome +
+           deUtf8(msg::TIPO_ARGUMENTO_TIPO) + deUtf8(tipoEsperado) + deUtf8(msg::TIPO_ARGUMENTO_FIM);
 }
 
-void descartarValor(SemanticoHelper* semantico, const Tipo* tipo) {
+void descartarValor(ContextoComando* semantico, const Tipo* tipo) {
     if (!tipo || ehTipoVazio(tipo) || ehTipoConjunto(tipo)) return;
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     const int32_t celulas = tipo->quantidadePosicoes();

@@ -17,9 +17,11 @@
 //
 // Texts: the registered names are ASCII; every message literal is written in
 // UTF-8 here and converted with deUtf8 (to code page 1252, like every compiler
-// message) where it is handed to SemanticoHelper::erro.
+// message) where it is handed to ContextoComando::erro. The commands see of
+// the walker only ContextoComando.
 #pragma once
 
+#include "compiler/ContextoComando.h"
 #include "compiler/ExpressaoVO.h"
 
 #include <cstdint>
@@ -30,12 +32,7 @@
 
 namespace tabulix {
 
-class SemanticoHelper;
 class Tipo;
-
-// The arguments of one use, one value per argument in source order, with the
-// code range each argument's code occupies in the code buffer.
-using ArgumentosChamada = std::vector<ExpressaoVO>;
 
 // numeroParametros of a name that takes any number of arguments.
 inline constexpr int16_t QUALQUER_NUMERO_PARAMETROS = -1;
@@ -78,16 +75,15 @@ public:
     // valorEsperado: the use stands in an expression; dentroDeLaco: it lies
     // in the body of a while, repeat or for; enderecoInicio: the code address
     // where the use's code begins. Every failure goes through
-    // SemanticoHelper::erro and does not return.
-    virtual void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos,
-                                    bool valorEsperado, bool dentroDeLaco, ExpressaoVO* resultado,
+    // ContextoComando::erro and does not return.
+    virtual void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                                    ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
                                     int32_t enderecoInicio) = 0;
 
     // Lays the arguments' code out again from enderecoInicio, each argument's
     // range [inicioCodigo, fimCodigo) in source order, with the calls of user
     // subprograms recorded inside it.
-    virtual void geraCodigoArgumentos(SemanticoHelper* semantico, ArgumentosChamada argumentos,
-                                      int32_t enderecoInicio);
+    virtual void geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos, int32_t enderecoInicio);
 
 private:
     const std::string nomeRegistrado;
@@ -138,7 +134,7 @@ std::string mensagemTipoArgumento(int32_t posicao, const std::string& nome, std:
 // Drops a value of `tipo` from the top of the machine stack (a string first
 // takes the fixed cells of its type). Sets, whose size on the stack varies,
 // and values without a type are left alone.
-void descartarValor(SemanticoHelper* semantico, const Tipo* tipo);
+void descartarValor(ContextoComando* semantico, const Tipo* tipo);
 
 // The code of [inicio, fim) of an argument, limited to the argument's own
 // range (an argument whose last instruction lies before its code keeps none).

@@ -14,10 +14,11 @@ class SizeOfCommand : public FunctionCommand {
 public:
     SizeOfCommand() : FunctionCommand("sizeOf", UNIDADE_SISTEMA, 1) {}
     // Removes the argument's code (with the calls recorded in it).
-    void geraCodigoArgumentos(SemanticoHelper* semantico, ArgumentosChamada argumentos,
+    void geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos,
                               int32_t enderecoInicio) override;
-    void verificaGeraCodigo(SemanticoHelper* semantico, const ArgumentosChamada& argumentos, bool valorEsperado,
-                            bool dentroDeLaco, ExpressaoVO* resultado, int32_t enderecoInicio) override;
+    void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                            ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
+                            int32_t enderecoInicio) override;
 };
 
 }  // namespace tabulix

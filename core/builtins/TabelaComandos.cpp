@@ -72,23 +72,24 @@ void preencherTabelaComandos() { TabelaComandos::instancia(); }
 namespace {
 
 // The registry as the compiler's seam sees it.
-class RegistroComandosPredefinidos : public RegistroPredefinidos {
+class RegistroComandosPredefinidos final : public ServicosPredefinidos {
 public:
     bool ehProcedimentoPredefinido(const std::string& nome) override { return tabulix::ehProcedimentoPredefinido(nome); }
     bool ehFuncaoPredefinida(const std::string& nome) override { return tabulix::ehFuncaoPredefinida(nome); }
     bool ehConstantePredefinida(const std::string& nome) override { return tabulix::ehConstantePredefinida(nome); }
     int16_t numeroParametrosComando(const std::string& nome) override { return tabulix::numeroParametrosComando(nome); }
-    ExpressaoVO verificarChamadaPredefinida(SemanticoHelper* semantico, EntradaTabelaSimbolos* simbolo,
-                                            bool temArgumentos, bool valorEsperado, bool dentroDeLaco) override {
-        return tabulix::verificarChamadaPredefinida(semantico, simbolo, temArgumentos, valorEsperado, dentroDeLaco);
+    ExpressaoVO verificarChamadaPredefinida(ContextoComando& contexto, EntradaTabelaSimbolos* simbolo,
+                                            TemArgumentos temArgumentos, ValorEsperado valorEsperado,
+                                            DentroDeLaco dentroDeLaco) override {
+        return tabulix::verificarChamadaPredefinida(&contexto, simbolo, temArgumentos, valorEsperado, dentroDeLaco);
     }
 };
 
 }  // namespace
 
-void instalarComandosPredefinidos() {
+ServicosPredefinidos& comandosPredefinidos() {
     static RegistroComandosPredefinidos registro;
-    instalarRegistroPredefinidos(&registro);
+    return registro;
 }
 
 }  // namespace tabulix

@@ -9,8 +9,8 @@
 // twice: 248 registrations, 247 keys).
 //
 // The compiler reaches the registry through the seam of
-// compiler/ServicosPredefinidos.h: a front end calls
-// instalarComandosPredefinidos() once before its first compilation.
+// compiler/ServicosPredefinidos.h: a front end hands comandosPredefinidos()
+// to its Compilador.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +23,7 @@
 namespace tabulix {
 
 class IdentificadorCommand;
+class ServicosPredefinidos;
 
 class TabelaComandos {
 public:
@@ -70,8 +71,8 @@ std::vector<bool> parametrosPorValorComando(const std::string& nome);
 // Fills the process-wide registry when it is empty.
 void preencherTabelaComandos();
 
-// Makes the compiler consult this registry (compiler/ServicosPredefinidos.h).
-// Safe to call more than once.
-void instalarComandosPredefinidos();
+// The process-wide registry as the compiler consults it
+// (compiler/ServicosPredefinidos.h); it lives as long as the process.
+ServicosPredefinidos& comandosPredefinidos();
 
 }  // namespace tabulix

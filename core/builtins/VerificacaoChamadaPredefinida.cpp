@@ -1,22 +1,24 @@
 // The generic check of one use of a predefined name.
 #include "builtins/VerificacaoChamadaPredefinida.h"
+#include "builtins/MensagensPredefinidos.h"
 
 #include "builtins/IdentificadorCommand.h"
 #include "builtins/TabelaComandos.h"
-#include "compiler/AnalisadorSemantico.h"
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "compiler/SemanticoHelper.h"
+#include "compiler/ContextoComando.h"
 #include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
 
 namespace {
 
 // The by-reference positions: each such argument keeps only the code that
 // pushes its address, and must name a variable.
-void verificarPassagemPorReferencia(SemanticoHelper* semantico, const IdentificadorCommand& comando,
+void verificarPassagemPorReferencia(ContextoComando* semantico, const IdentificadorCommand& comando,
                                     const std::string& nome, ArgumentosChamada& argumentos) {
     const std::vector<bool> porValor = comando.parametrosPorValor();
     for (size_t i = 0; i < argumentos.size() && i < porValor.size(); ++i) {
@@ -24,12 +26,12 @@ void verificarPassagemPorReferencia(SemanticoHelper* semantico, const Identifica
         ExpressaoVO& argumento = argumentos[i];
         argumento.fimCodigo = faixaEndereco(argumento).fim;
         if (!argumento.ehVariavel())
-            semantico->erro(deUtf8(" => O argumento na posicao ") + inteiroParaTexto(static_cast<int32_t>(i + 1)) +
-                            deUtf8(" da função '") + nome + deUtf8("' espera a passagem por referência!"));
+            semantico->erro(deUtf8(msg::POR_REFERENCIA_INICIO) + inteiroParaTexto(static_cast<int32_t>(i + 1)) +
+                            deUtf8(msg::POR_REFERENCIA_MEIO) + nome + deUtf8(msg::POR_REFERENCIA_FIM));
     }
 }
 
-void verificarQuantidade(SemanticoHelper* semantico, const IdentificadorCommand& comando, bool constante,
+void verificarQuantidade(ContextoComando* semantico, const IdentificadorCommand& comando, bool constante,
                          const std::string& nome, size_t quantidade) {
     const int32_t esperado = constante ? 0 : comando.numeroParametros();
     const auto recebido = static_cast<int64_t>(quantidade);
@@ -37,49 +39,50 @@ void verificarQuantidade(SemanticoHelper* semantico, const IdentificadorCommand&
         // Any number, but a command's own check may need a first argument
         // to look at.
         if (recebido < comando.minimoParametros())
-            semantico->erro(" => " + nome + deUtf8(" recebe ao menos uma expressão !"));
+            semantico->erro(deUtf8(msg::PREFIXO_NOME) + nome + deUtf8(msg::RECEBE_AO_MENOS_UMA));
         return;
     }
     if (esperado == recebido) return;
-    if (constante) semantico->erro(" => " + nome + deUtf8(" não é uma função!"));
-    if (esperado == 1) semantico->erro(" => " + nome + deUtf8(" recebe uma expressão !"));
-    semantico->erro(" => " + nome + " recebe " + inteiroParaTexto(esperado) + deUtf8(" expressões !"));
+    const std::string prefixo = deUtf8(msg::PREFIXO_NOME) + nome;
+    if (constante) semantico->erro(prefixo + deUtf8(msg::NAO_EH_FUNCAO));
+    if (esperado == 1) semantico->erro(prefixo + deUtf8(msg::RECEBE_UMA));
+    semantico->erro(prefixo + deUtf8(msg::RECEBE) + inteiroParaTexto(esperado) + deUtf8(msg::EXPRESSOES));
 }
 
 // Every argument's ':' formats against the command's limit, whatever its
 // number of parameters: only write and writeln admit any number.
-void verificarFormatos(SemanticoHelper* semantico, const IdentificadorCommand& comando,
+void verificarFormatos(ContextoComando* semantico, const IdentificadorCommand& comando,
                        const ArgumentosChamada& argumentos) {
     const int32_t limite = comando.formatoParametros();
     if (limite == QUALQUER_NUMERO_FORMATOS) return;
     for (const ExpressaoVO& argumento : argumentos)
-        if (argumento.quantidadeFormatos > limite) semantico->erro(deUtf8("  => ':' não esperado!"));
+        if (argumento.quantidadeFormatos > limite) semantico->erro(deUtf8(msg::FORMATO_NAO_ESPERADO));
 }
 
-void verificarUnidade(SemanticoHelper* semantico, const IdentificadorCommand& comando) {
+void verificarUnidade(ContextoComando* semantico, const IdentificadorCommand& comando) {
     if (comando.unidade().empty() || semantico->ehEscopoVisivel(comando.unidade())) return;
-    semantico->erro(deUtf8(" => O identificador '") + comando.nome() +
-                    deUtf8("' não foi declarado no seu programa.\n => Você precisa adicionar a declaração 'uses ") +
-                    comando.unidade() + "'");
+    semantico->erro(deUtf8(msg::UNIDADE_NAO_USADA_INICIO) + comando.nome() + deUtf8(msg::UNIDADE_NAO_USADA_MEIO) +
+                    comando.unidade() + deUtf8(msg::UNIDADE_NAO_USADA_FIM));
 }
 
 }  // namespace
 
-ExpressaoVO verificarChamadaPredefinida(SemanticoHelper* semantico, EntradaTabelaSimbolos* simbolo,
-                                        bool temArgumentos, bool valorEsperado, bool dentroDeLaco) {
+ExpressaoVO verificarChamadaPredefinida(ContextoComando* semantico, EntradaTabelaSimbolos* simbolo,
+                                        TemArgumentos temArgumentos, ValorEsperado valorEsperado,
+                                        DentroDeLaco dentroDeLaco) {
     const int32_t enderecoInicio = semantico->getGeradorCodigo()->getEnderecoAtual();
     IdentificadorCommand* comando = buscarComando(simbolo->nome);
     if (!comando)
-        semantico->erro(" => Uso incorreto de " + simbolo->nome + ". Consulte a sintaxe da linguagem (F1)!");
+        semantico->erro(deUtf8(msg::USO_INCORRETO_INICIO) + simbolo->nome + deUtf8(msg::USO_INCORRETO_FIM));
     ArgumentosChamada argumentos;
-    if (temArgumentos) argumentos = semantico->getAnalisadorSemantico()->analisaArgumentos(simbolo, nullptr);
+    if (temArgumentos == TemArgumentos::Sim) argumentos = semantico->analisaArgumentos(simbolo);
     return compilarUsoPredefinido(semantico, *comando, simbolo, std::move(argumentos), valorEsperado, dentroDeLaco,
                                   enderecoInicio);
 }
 
-ExpressaoVO compilarUsoPredefinido(SemanticoHelper* semantico, IdentificadorCommand& comando,
+ExpressaoVO compilarUsoPredefinido(ContextoComando* semantico, IdentificadorCommand& comando,
                                    EntradaTabelaSimbolos* simbolo, ArgumentosChamada argumentos,
-                                   bool valorEsperado, bool dentroDeLaco, int32_t enderecoInicio) {
+                                   ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, int32_t enderecoInicio) {
     // Messages of these checks name the upper-case name, as the symbol table holds it.
     const std::string& nome = simbolo->nome;
     verificarPassagemPorReferencia(semantico, comando, nome, argumentos);
@@ -94,7 +97,7 @@ ExpressaoVO compilarUsoPredefinido(SemanticoHelper* semantico, IdentificadorComm
     comando.verificaGeraCodigo(semantico, argumentos, valorEsperado, dentroDeLaco, &resultado, enderecoInicio);
     // A function used as a statement: nothing takes its value, so it is
     // dropped rather than left to pile up on the machine stack.
-    if (!valorEsperado) descartarValor(semantico, resultado.tipo);
+    if (valorEsperado == ValorEsperado::Nao) descartarValor(semantico, resultado.tipo);
     return resultado;
 }
 

@@ -14,7 +14,6 @@
 namespace tabulix {
 
 class EntradaTabelaSimbolos;
-class SemanticoHelper;
 
 // `simbolo` is the name's symbol-table entry (its upper-case name is the
 // registry key). temArgumentos: an argument list follows in the parse
@@ -22,14 +21,15 @@ class SemanticoHelper;
 // lies in the body of a while, repeat or for. The result names `simbolo` and
 // carries the type of a function's or constant's value, with its value text
 // when the value is known at compile time.
-ExpressaoVO verificarChamadaPredefinida(SemanticoHelper* semantico, EntradaTabelaSimbolos* simbolo,
-                                        bool temArgumentos, bool valorEsperado, bool dentroDeLaco);
+ExpressaoVO verificarChamadaPredefinida(ContextoComando* semantico, EntradaTabelaSimbolos* simbolo,
+                                        TemArgumentos temArgumentos, ValorEsperado valorEsperado,
+                                        DentroDeLaco dentroDeLaco);
 
 // The checks and code of one use of `comando` whose arguments were analysed
 // and their code emitted from enderecoInicio on: every step of
 // verificarChamadaPredefinida after the analysis of the arguments.
-ExpressaoVO compilarUsoPredefinido(SemanticoHelper* semantico, IdentificadorCommand& comando,
+ExpressaoVO compilarUsoPredefinido(ContextoComando* semantico, IdentificadorCommand& comando,
                                    EntradaTabelaSimbolos* simbolo, ArgumentosChamada argumentos,
-                                   bool valorEsperado, bool dentroDeLaco, int32_t enderecoInicio);
+                                   ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, int32_t enderecoInicio);
 
 }  // namespace tabulix

@@ -264,7 +264,7 @@ void AnalisadorSemantico::analisaCabecalhoPrograma() {
             break;
         case 5:  // PROGRAM IDENT '(' ListaIdentificadores ')' ';': the names are not declared
             auxiliar.desempilharLinha();
-            analisaListaIdentificadores(true, false);
+            analisaListaIdentificadores(DeclaracaoNomes::SoLer);
             break;
         default:  // 6: no heading
             break;
@@ -275,7 +275,7 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaClausulaUses() {
     // 7: USES ListaIdentificadores ';'; 8: none. The unit names are not
     // declared: they serve as scope owners.
     if (auxiliar.desempilharProducao() != 7) return {};
-    return analisaListaIdentificadores(true, false);
+    return analisaListaIdentificadores(DeclaracaoNomes::SoLer);
 }
 
 // --- shared pieces

@@ -121,9 +121,8 @@ public:
                             RotulosBloco& rotulos);
     void analisaSecaoDeclaracoes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
     void analisaDeclaracoesInterface(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
-    // The names of a list, in source order; declared in the current scope
-    // unless either flag is set.
-    std::vector<EntradaTabelaSimbolos*> analisaListaIdentificadores(bool naoDeclarar, bool ehCampoRegistro);
+    // The names of a list, in source order.
+    std::vector<EntradaTabelaSimbolos*> analisaListaIdentificadores(DeclaracaoNomes declaracao);
 
     // labels and constants
     void analisaDeclaracaoLabel(RotulosBloco& rotulos);
@@ -291,7 +290,7 @@ private:
     void analisaBlocoGlobal(int32_t proximoEndereco, std::vector<int32_t> codigoInicializacao, int32_t posicaoDesvio,
                             bool possuiComandos);
     // The subprogram body after its heading (productions 70 and 80).
-    void analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, bool ehFuncao);
+    void analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, TipoSubprograma tipoSubprograma);
     // A FORWARD heading (productions 71 and 81).
     void registrarSemCorpo(EntradaTabelaSimbolos* subprograma);
 

@@ -79,9 +79,9 @@ int32_t AnalisadorSemantico::analisaListaAlternativasCase(bool dentroDeLaco, Tip
         analisaComando(dentroDeLaco, rotulos);
         // The copies for the tests of the alternatives after this one; the
         // count is known when the whole statement has been read.
-        auxiliar.limpezasCase.push_back({gerador->getEnderecoAtual() + 1, rotulosAlternativa});
+        const int32_t posicaoLimpeza = gerador->getEnderecoAtual() + 1;
         gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 0);
-        auxiliar.desviosCase.push_back(gerador->getEnderecoAtual() + 1);
+        auxiliar.registrarFimAlternativaCase(posicaoLimpeza, rotulosAlternativa, gerador->getEnderecoAtual() + 1);
         gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
         gerador->alterarPalavra(posicaoProxima, gerador->getEnderecoAtual());
     }

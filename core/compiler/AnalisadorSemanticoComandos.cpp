@@ -14,6 +14,7 @@
 #include "compiler/AnalisadorSemantico.h"
 
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
@@ -26,9 +27,6 @@ namespace tabulix {
 namespace {
 
 using Op = CodigoInstrucao;
-
-// Separates the groups of nested constructs on the jump stacks.
-constexpr int32_t SEPARADOR_GRUPO = -1;
 
 // The first attribute of the TO_DOWNTO token.
 constexpr int32_t SENTIDO_TO = 1;
@@ -175,7 +173,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
         gerador->emitir(Op::CASTCHARTOSTR);
         gerador->emitirComOperando(Op::ASSIGNSTR, celulas - 1);
     } else if (realDeInteiro) {
-        gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
+        gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         gerador->emitirComOperando(Op::ASSIGN, 2);
     } else if (valor.ehString()) {
         gerador->emitirComOperando(Op::ASSIGNSTR, celulas - 1);
@@ -219,12 +217,14 @@ void AnalisadorSemantico::analisaChamadaProcedimento(EntradaTabelaSimbolos* nome
     // A program's own declaration of the name, in any visible scope, hides
     // a predefined identifier of the same spelling.
     if (!auxiliar.buscarDeclaracao(nome)) {
-        if (ServicosPredefinidos::ehProcedimentoPredefinido(nome->nome) ||
-            ServicosPredefinidos::ehFuncaoPredefinida(nome->nome)) {
-            auxiliar.analisaChamadaPredefinida(nome, temArgumentos, false, dentroDeLaco);
+        if (auxiliar.predefinidos().ehProcedimentoPredefinido(nome->nome) ||
+            auxiliar.predefinidos().ehFuncaoPredefinida(nome->nome)) {
+            auxiliar.analisaChamadaPredefinida(nome, temArgumentos ? TemArgumentos::Sim : TemArgumentos::Nao,
+                                               ValorEsperado::Nao,
+                                               dentroDeLaco ? DentroDeLaco::Sim : DentroDeLaco::Nao);
             return;
         }
-        if (ServicosPredefinidos::ehConstantePredefinida(nome->nome))
+        if (auxiliar.predefinidos().ehConstantePredefinida(nome->nome))
             auxiliar.erro(deUtf8(" => Chamada de procedimento inválida para o identificador '") + nome->nome + "'!");
     }
     EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracaoObrigatoria(nome);
@@ -293,8 +293,7 @@ void AnalisadorSemantico::analisaComandoWhile(RotulosBloco& rotulos) {
     gerador->emitirComOperando(Op::DO, 0);
     if (!condicao.ehBooleano()) auxiliar.erro(deUtf8(" => Expressão booleana esperada!"));
 
-    auxiliar.desviosBreak.push_back(SEPARADOR_GRUPO);
-    auxiliar.desviosContinue.push_back(SEPARADOR_GRUPO);
+    auxiliar.abrirLaco();
     const size_t registros = auxiliar.registrosWith.size();
     analisaComando(true, rotulos);
     gerador->alterarPalavra(desvioSaida + 1, gerador->getEnderecoAtual() + 2);  // after the GOTO below
@@ -305,8 +304,7 @@ void AnalisadorSemantico::analisaComandoWhile(RotulosBloco& rotulos) {
 }
 
 void AnalisadorSemantico::analisaComandoRepeat(RotulosBloco& rotulos) {
-    auxiliar.desviosBreak.push_back(SEPARADOR_GRUPO);
-    auxiliar.desviosContinue.push_back(SEPARADOR_GRUPO);
+    auxiliar.abrirLaco();
     const size_t registros = auxiliar.registrosWith.size();
     const int32_t inicio = gerador->getEnderecoAtual();
     analisaListaComandos(true, rotulos);
@@ -375,8 +373,7 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     gerador->emitirComOperando(Op::DO, 0);
 
     const size_t registros = auxiliar.registrosWith.size();
-    auxiliar.desviosBreak.push_back(SEPARADOR_GRUPO);
-    auxiliar.desviosContinue.push_back(SEPARADOR_GRUPO);
+    auxiliar.abrirLaco();
     analisaComando(true, rotulos);
 
     // The loop ends after the pass in which the variable reached the limit,
@@ -424,8 +421,7 @@ void AnalisadorSemantico::copiarCodigo(int32_t inicio, int32_t fim) { auxiliar.r
 void AnalisadorSemantico::analisaComandoCase(bool comElse, bool dentroDeLaco, RotulosBloco& rotulos) {
     const ExpressaoVO seletor = analisaOperando(analisaExpressaoRelacional(false));
     if (!ehOrdinal(seletor)) auxiliar.erro(deUtf8(" => A expressão do case deve ter o tipo integer ou char!"));
-    auxiliar.desviosCase.push_back(SEPARADOR_GRUPO);
-    auxiliar.limpezasCase.push_back(SemanticoHelper::LimpezaCase{});
+    auxiliar.abrirCase();
     // The selector is copied once for each label test; each test takes one copy.
     gerador->emitirComOperando(Op::CLONE, 0);
     const int32_t copias = gerador->getEnderecoAtual() - 1;

@@ -61,7 +61,7 @@ void AnalisadorSemantico::analisaDeclaracaoConstante(int32_t& proximoEndereco,
                                                      std::vector<int32_t>& codigoInicializacao) {
     const int32_t producao = auxiliar.desempilharProducao();
     if (producao == 33) {  // ListaIdentificadores RELACIONAL ExpressaoRelacional ';'
-        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
         auxiliar.desempilharLinha();  // whichever operator stands for '='
         const int32_t inicio = gerador->getEnderecoAtual();
         const ExpressaoVO valor = analisaExpressaoRelacional(false);
@@ -79,7 +79,7 @@ void AnalisadorSemantico::analisaDeclaracaoConstante(int32_t& proximoEndereco,
     if (producao != 34) return;
     // ListaIdentificadores ':' DefinicaoTipo RELACIONAL ValorConstante ';':
     // a variable whose cells receive the value when its block starts.
-    const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+    const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
     Tipo* tipo = analisaDefinicaoTipo();
     auxiliar.desempilharLinha();
     std::vector<int32_t> deslocamentos;

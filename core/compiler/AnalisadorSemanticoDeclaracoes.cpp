@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
@@ -40,14 +41,10 @@ constexpr int32_t MAXIMO_CARACTERES_STRING = 255;
 // the caller's stack. A string and a set are stored as variables (a length
 // and characters, a handle of the set store) but every expression leaves
 // them on the stack in their stack layout, and so must a call.
-constexpr int32_t RESULTADO_CELULAS = 0;   // the cells as they are
-constexpr int32_t RESULTADO_CADEIA = 1;    // the string, in stack layout
-constexpr int32_t RESULTADO_CONJUNTO = 2;  // the set the handle names, in stack layout
-
-int32_t formaResultado(const Tipo* retorno) {
-    if (ehTipoString(retorno)) return RESULTADO_CADEIA;
-    if (ehTipoConjunto(retorno)) return RESULTADO_CONJUNTO;
-    return RESULTADO_CELULAS;
+formaResultado::Valor formaDoResultado(const Tipo* retorno) {
+    if (ehTipoString(retorno)) return formaResultado::STRING;
+    if (ehTipoConjunto(retorno)) return formaResultado::CONJUNTO;
+    return formaResultado::PALAVRAS;
 }
 
 // The placeholder a type refers to: the type itself, or the first one met
@@ -115,15 +112,14 @@ void AnalisadorSemantico::analisaDeclaracoesInterface(int32_t& proximoEndereco,
     }
 }
 
-std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaIdentificadores(bool naoDeclarar,
-                                                                                   bool ehCampoRegistro) {
+std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaIdentificadores(DeclaracaoNomes declaracao) {
     // 29: ListaIdentificadores ',' IDENT; 30: IDENT.
     const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({29});
     std::vector<EntradaTabelaSimbolos*> entradas;
     entradas.reserve(producoes.size());
     for (size_t i = 0; i < producoes.size(); ++i) {
         EntradaTabelaSimbolos* entrada = auxiliar.desempilharSimbolo();
-        if (!naoDeclarar && !ehCampoRegistro) entrada = auxiliar.declararIdentificador(entrada);
+        if (declaracao == DeclaracaoNomes::Declarar) entrada = auxiliar.declararIdentificador(entrada);
         entradas.push_back(entrada);
     }
     return entradas;
@@ -138,7 +134,7 @@ void AnalisadorSemantico::analisaDeclaracaoTipos() {
     // 49: ListaIdentificadores RELACIONAL DefinicaoTipo ';'
     const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({48});
     for (size_t i = 0; i < producoes.size(); ++i) {
-        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
         // While pending, a use of the name inside its own definition is a
         // placeholder: a record may point to its own type.
         for (EntradaTabelaSimbolos* nome : nomes) nome->pendente = true;
@@ -195,7 +191,7 @@ Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
             const int32_t numero = ++contadorEnumeracoes;
             EntradaTabelaSimbolos* marca = tabela->obterEntrada("ENUMERACAO" + inteiroParaTexto(numero));
             marca->escopo = auxiliar.donoAtual();
-            const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+            const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
             auto* tipo = new TipoEnumerado(marca, nomes);
             const int32_t quantidade = static_cast<int32_t>(nomes.size());
             for (int32_t i = quantidade - 1; i >= 0; --i) {
@@ -346,7 +342,7 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaCamposRegis
     const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({68});
     std::vector<EntradaTabelaSimbolos*> campos;
     for (size_t i = 0; i < producoes.size(); ++i) {
-        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, true);
+        const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::SoLer);
         Tipo* tipo = analisaDefinicaoTipo();
         for (const EntradaTabelaSimbolos* nome : nomes) {
             // A field is declared in no scope: its record type finds it by
@@ -386,7 +382,7 @@ void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
     // 27: ListaIdentificadores ':' DefinicaoTipo ';'
     // 28: the same followed by RELACIONAL ValorConstante: an initial value
     const int32_t producao = auxiliar.desempilharProducao();
-    const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(false, false);
+    const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
     Tipo* tipo = analisaDefinicaoTipo();
     std::vector<int32_t> deslocamentos;
     deslocamentos.reserve(nomes.size());
@@ -411,7 +407,7 @@ void AnalisadorSemantico::analisaDeclaracaoFuncao() {
         auxiliar.fecharNivel();
         return;
     }
-    analisaCorpoSubprograma(analisaCabecalhoFuncao(false), true);
+    analisaCorpoSubprograma(analisaCabecalhoFuncao(false), TipoSubprograma::Funcao);
 }
 
 void AnalisadorSemantico::analisaDeclaracaoProcedimento() {
@@ -421,7 +417,7 @@ void AnalisadorSemantico::analisaDeclaracaoProcedimento() {
         auxiliar.fecharNivel();
         return;
     }
-    analisaCorpoSubprograma(analisaCabecalhoProcedimento(false), false);
+    analisaCorpoSubprograma(analisaCabecalhoProcedimento(false), TipoSubprograma::Procedimento);
 }
 
 void AnalisadorSemantico::registrarSemCorpo(EntradaTabelaSimbolos* subprograma) {
@@ -430,7 +426,8 @@ void AnalisadorSemantico::registrarSemCorpo(EntradaTabelaSimbolos* subprograma) 
     auxiliar.subprogramasSemCorpo.push_back(subprograma);
 }
 
-void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, bool ehFuncao) {
+void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, TipoSubprograma tipoSubprograma) {
+    const bool ehFuncao = tipoSubprograma == TipoSubprograma::Funcao;
     const NivelAninhamento nivel(*this);
     subprograma->endereco = gerador->getEnderecoAtual();
     subprograma->pendente = false;
@@ -473,7 +470,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     gerador->emitirComOperando(CodigoInstrucao::LINHA, auxiliar.getLinhaAtual());
     if (ehFuncao) {
         gerador->emitirComTresOperandos(CodigoInstrucao::ENDFUNC, subprograma->tamanhoParametros(),
-                                        retorno ? retorno->quantidadePosicoes() : 0, formaResultado(retorno));
+                                        retorno ? retorno->quantidadePosicoes() : 0, formaDoResultado(retorno));
     } else {
         gerador->emitirComOperando(CodigoInstrucao::ENDPROC, subprograma->tamanhoParametros());
     }
@@ -482,14 +479,14 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
 
 EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoFuncao(bool semCorpo) {
     // 72: FUNCTION IDENT ParametrosFormais ':' IdentificadorTipo ';'
-    EntradaTabelaSimbolos* funcao = auxiliar.declararSubprograma(semCorpo, true);
+    EntradaTabelaSimbolos* funcao = auxiliar.declararSubprograma(semCorpo, TipoSubprograma::Funcao);
     funcao->funcao = true;
     return funcao;
 }
 
 EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoProcedimento(bool semCorpo) {
     // 82: PROCEDURE IDENT ParametrosFormais ';'
-    EntradaTabelaSimbolos* procedimento = auxiliar.declararSubprograma(semCorpo, false);
+    EntradaTabelaSimbolos* procedimento = auxiliar.declararSubprograma(semCorpo, TipoSubprograma::Procedimento);
     procedimento->procedimento = true;
     return procedimento;
 }
@@ -514,7 +511,8 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaGruposParam
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaGrupoParametros(bool naoDeclarar) {
     // 78: ListaIdentificadores ':' IdentificadorTipo; 79: VAR ListaIdentificadores ':' IdentificadorTipo
     const bool porReferencia = auxiliar.desempilharProducao() == 79;
-    std::vector<EntradaTabelaSimbolos*> parametros = analisaListaIdentificadores(naoDeclarar, false);
+    std::vector<EntradaTabelaSimbolos*> parametros =
+        analisaListaIdentificadores(naoDeclarar ? DeclaracaoNomes::SoLer : DeclaracaoNomes::Declarar);
     // The parameters of a procedural type are not declared: they only carry
     // their types and flags to the type. They get entries of their own, so
     // that a declaration of the same name elsewhere keeps its type.

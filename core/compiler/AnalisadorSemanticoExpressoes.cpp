@@ -18,6 +18,7 @@
 
 #include "compiler/AvaliacaoConstantes.h"
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/LeituraNumeros.h"
 #include "comum/PaginasCodigo.h"
@@ -40,11 +41,11 @@ bool ehTextual(Classe c) { return c == Classe::Char || c == Classe::Cadeia; }
 
 // The operand word of the string instructions: which operands are single
 // characters rather than strings.
-int32_t codigoOperandosCadeia(Classe esquerda, Classe direita) {
-    if (esquerda == Classe::Char && direita == Classe::Char) return 3;
-    if (esquerda == Classe::Char) return 1;
-    if (direita == Classe::Char) return 2;
-    return 0;
+operandosCadeia::Valor codigoOperandosCadeia(Classe esquerda, Classe direita) {
+    if (esquerda == Classe::Char && direita == Classe::Char) return operandosCadeia::DOIS_CARACTERES;
+    if (esquerda == Classe::Char) return operandosCadeia::CARACTERE_E_CADEIA;
+    if (direita == Classe::Char) return operandosCadeia::CADEIA_E_CARACTERE;
+    return operandosCadeia::DUAS_CADEIAS;
 }
 
 // A folding operation of AvaliacaoConstantes.h.
@@ -143,8 +144,8 @@ Tipo* AnalisadorSemantico::emitirAritmetica(const ExpressaoVO& esquerda, const E
     if (ehNumerica(e) && ehNumerica(d)) {
         // The integer operand is converted where it lies: under a real (1)
         // or on top of one (2).
-        if (e == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, 1);
-        if (d == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
+        if (e == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::SOB_REAL);
+        if (d == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         gerador->emitir(real);
         return new TipoReal;
     }
@@ -224,8 +225,8 @@ ExpressaoVO AnalisadorSemantico::aplicarRelacional(int32_t codigo, const Express
                 (e == Classe::Enumerado && esquerda.ehCompativel(direita.tipo)))) {
         gerador->emitir(op.inteiro);
     } else if (ehNumerica(e) && ehNumerica(d)) {
-        if (e == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, 1);
-        if (d == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
+        if (e == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::SOB_REAL);
+        if (d == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         gerador->emitir(op.real);
     } else if (ehTextual(e) && ehTextual(d)) {  // two chars were handled above
         gerador->emitirComOperando(op.cadeia, codigoOperandosCadeia(e, d));
@@ -353,8 +354,8 @@ ExpressaoVO AnalisadorSemantico::aplicarMultiplicativo(const ExpressaoVO& esquer
             if (!ehNumerica(e) || !ehNumerica(d)) erroTipoOperacao("divisão");
             // Division is always real: the right integer first (on top), then
             // the left one, which then lies under a real.
-            if (d == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
-            if (e == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, 1);
+            if (d == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
+            if (e == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::SOB_REAL);
             gerador->emitir(Op::DIVREAL);
             return resultado;
         }
@@ -641,7 +642,7 @@ ExpressaoVO AnalisadorSemantico::analisaFormatoEscrita(bool operando) {
 
     if (producao == 140) {  // width and decimals: a real value
         if (valor.ehInteiro())
-            gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
+            gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         else if (!valor.ehReal())
             auxiliar.erro(deUtf8("  => ':' não esperado!"));
     }

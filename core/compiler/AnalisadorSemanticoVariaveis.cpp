@@ -32,6 +32,7 @@
 #include <algorithm>
 
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/ServicosPredefinidos.h"
@@ -101,11 +102,12 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
 
     // A predefined name, unless the program declares the name in a visible scope.
     if (!auxiliar.buscarDeclaracao(entrada)) {
-        const bool constante = ServicosPredefinidos::ehConstantePredefinida(nome);
-        if (constante || ServicosPredefinidos::ehFuncaoPredefinida(nome)) {
+        const bool constante = auxiliar.predefinidos().ehConstantePredefinida(nome);
+        if (constante || auxiliar.predefinidos().ehFuncaoPredefinida(nome)) {
             acesso.nomePredefinido = true;
-            if (constante || ServicosPredefinidos::numeroParametrosComando(nome) == 0) {
-                e = auxiliar.analisaChamadaPredefinida(entrada, false, true, false);
+            if (constante || auxiliar.predefinidos().numeroParametrosComando(nome) == 0) {
+                e = auxiliar.analisaChamadaPredefinida(entrada, TemArgumentos::Nao, ValorEsperado::Sim,
+                                                       DentroDeLaco::Nao);
             } else {  // the arguments follow: the call is analysed with them
                 e.simbolo = entrada;
                 e.tipo = new TipoVazio;
@@ -113,7 +115,7 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
             }
             return concluirAcesso(e, acesso);
         }
-        if (ServicosPredefinidos::ehProcedimentoPredefinido(nome))
+        if (auxiliar.predefinidos().ehProcedimentoPredefinido(nome))
             auxiliar.erro(deUtf8(" => O comando '") + nome +
                           deUtf8("' não pode ser utilizado no lugar de variáveis ou expressões!"));
     }
@@ -250,7 +252,7 @@ ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVar
                 break;
             default: {  // 116, the end
                 if (acesso.predefinidoPendente && atual.ehVazio()) {
-                    const int32_t parametros = ServicosPredefinidos::numeroParametrosComando(nome);
+                    const int32_t parametros = auxiliar.predefinidos().numeroParametrosComando(nome);
                     if (parametros == 1) auxiliar.erro(deUtf8(" => ") + nome + deUtf8(" recebe uma expressão !"));
                     auxiliar.erro(deUtf8(" => ") + nome + " recebe " + inteiroParaTexto(parametros) +
                                   deUtf8(" expressões !"));
@@ -310,15 +312,15 @@ ExpressaoVO AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO atual, Acesso
     const std::string nome = entrada ? entrada->nome : std::string();
     const bool predefinido = acesso.nomePredefinido && primeiroSeletor;
 
-    if (predefinido && ServicosPredefinidos::ehFuncaoPredefinida(nome)) {
+    if (predefinido && auxiliar.predefinidos().ehFuncaoPredefinida(nome)) {
         if (!acesso.predefinidoPendente || !atual.ehVazio())  // a function without parameters, called already
             auxiliar.erro(deUtf8(" => O subprograma ") + nome + deUtf8(" não possui parâmetros!"));
-        atual = auxiliar.analisaChamadaPredefinida(entrada, true, true, false);
+        atual = auxiliar.analisaChamadaPredefinida(entrada, TemArgumentos::Sim, ValorEsperado::Sim, DentroDeLaco::Nao);
         acesso.predefinidoPendente = false;
         atual.chamadaFuncao = false;
         return atual;
     }
-    if (predefinido && ServicosPredefinidos::ehProcedimentoPredefinido(nome))
+    if (predefinido && auxiliar.predefinidos().ehProcedimentoPredefinido(nome))
         auxiliar.erro(deUtf8(" => O comando '") + nome +
                       deUtf8("' não pode ser utilizado no lugar de variáveis ou expressões!"));
     // Not a subprogram, or the result of a call (which is no subprogram
@@ -393,7 +395,7 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
     if (parametroCadeia) gerador->emitirComOperando(Op::FIXPARSTR, parametro->quantidadePosicoes());
     if (!argumento.ehInteiro()) return;
     if (ehTipoReal(parametro)) {
-        gerador->emitirComOperando(Op::CASTINTTOREAL, 2);
+        gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         argumento.tipo = new TipoReal;
     } else if (ehTipoByte(parametro)) {
         gerador->emitir(Op::INTTOBYTE);

@@ -57,6 +57,7 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
     const std::string nomeUnidadeArquivo = paraMinusculas(utf8Para1252(nomeBase));
 
     AnalisadorSemantico semantico;
+    semantico.getAuxiliar().definePredefinidos(predefinidos);
     std::set<std::string> unidadesCompiladas;
     std::vector<EntradaTabelaSimbolos*> entradasUnidadesUsadas;
     std::vector<std::string> usadas = dados.getUnidadesUsadas();
@@ -96,7 +97,6 @@ void Compilador::compilarExecutar(const std::string& texto, const std::string& c
         mensagem = deUtf8("Unidade compilada com sucesso!");
         return;
     }
-    MaquinaExecucao* maquina = maquinaExecucaoInstalada();
     if (!maquina) {
         mensagem = deUtf8(" => A execução de programas ainda não está disponível nesta versão!");
         return;
@@ -123,7 +123,6 @@ InterpretadorInterativo* Compilador::compilarPassoAPasso(const std::string& text
         mensagem = deUtf8("A execução passo a passo não pode ser feita em unidades!");
         return nullptr;
     }
-    MaquinaExecucao* maquina = maquinaExecucaoInstalada();
     if (!maquina) {
         mensagem = deUtf8(" => A execução passo a passo ainda não está disponível nesta versão!");
         return nullptr;

@@ -8,6 +8,12 @@
 // exception leaves the driver. The run roads build on a compile: compile and
 // run, compile for step-by-step execution, compile and list the object code.
 //
+// Its collaborators are handed to it by the front end (kvync, the IDE, a
+// test): the registry of predefined identifiers that the walker consults
+// (without one no name is predefined) and the machine the run roads run on
+// (without one they compile and report that running is not available).
+// Neither is owned; each must outlive the compiles and runs that use it.
+//
 // Every entry point starts with `limpar`, so the fields always describe the
 // last operation; only the program parameters carry over. Texts are 8-bit:
 // the source in code page 1252, messages in 1252, paths as the platform gives
@@ -29,10 +35,13 @@ class AnalisadorSemantico;
 class AnalisadorSintatico;
 class EntradaTabelaSimbolos;
 class InterpretadorInterativo;
+class MaquinaExecucao;
+class ServicosPredefinidos;
 
 class Compilador {
 public:
-    Compilador() = default;
+    explicit Compilador(ServicosPredefinidos* predefinidos = nullptr, MaquinaExecucao* maquina = nullptr)
+        : predefinidos(predefinidos), maquina(maquina) {}
     Compilador(const Compilador&) = delete;
     Compilador& operator=(const Compilador&) = delete;
 
@@ -48,6 +57,10 @@ public:
     // Compiles, then returns the object-code listing, or a copy of the
     // message when the compile failed (tell them apart with possuiErro).
     std::string compilarListarCodigo(const std::string& texto, const std::string& caminho);
+
+    // The registry and the machine from now on; null removes them.
+    void definePredefinidos(ServicosPredefinidos* servicos) { predefinidos = servicos; }
+    void defineMaquina(MaquinaExecucao* novaMaquina) { maquina = novaMaquina; }
 
     // Resets the results before a compile; the parameters stay.
     void limpar();
@@ -92,10 +105,13 @@ private:
     TabelaSimbolos tabelaSimbolos;
     GeradorCodigoCompilado geradorCodigo;
     std::vector<std::string> parametros;
+    ServicosPredefinidos* predefinidos;
+    MaquinaExecucao* maquina;
 };
 
 // The one Compilador of the process, which every road of the development
-// environment and the executable generator use.
+// environment and the executable generator use; the front end hands it its
+// registry and machine.
 Compilador& compiladorPrincipal();
 
 }  // namespace tabulix

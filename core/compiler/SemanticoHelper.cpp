@@ -8,6 +8,7 @@
 #include <deque>
 #include <limits>
 
+#include "compiler/AnalisadorSemantico.h"
 #include "comum/Conversoes.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ExecaoSemantico.h"
@@ -39,6 +40,8 @@ bool menorPosicao(const SemanticoHelper::DeslocamentoChamadaFuncaoVO& chamada, i
 }  // namespace
 
 // --- set-up
+
+SemanticoHelper::SemanticoHelper() : servicosPredefinidos(&semPredefinidos()) {}
 
 void SemanticoHelper::inicializar(AnalisadorSemantico* analisadorSemantico, GeradorCodigoCompilado* geradorCodigo,
                                   TabelaSimbolos* tabelaSimbolos, DadosAnaliseSintatica* dadosSintaticos,
@@ -262,6 +265,38 @@ void SemanticoHelper::remendarLimpezasCase() {
     }
 }
 
+void SemanticoHelper::abrirLaco() {
+    desviosBreak.push_back(SEPARADOR_GRUPO);
+    desviosContinue.push_back(SEPARADOR_GRUPO);
+}
+
+void SemanticoHelper::abrirCase() {
+    desviosCase.push_back(SEPARADOR_GRUPO);
+    limpezasCase.push_back(LimpezaCase{});
+}
+
+void SemanticoHelper::registrarFimAlternativaCase(int32_t posicaoLimpeza, int32_t testes, int32_t posicaoDesvio) {
+    limpezasCase.push_back({posicaoLimpeza, testes});
+    desviosCase.push_back(posicaoDesvio);
+}
+
+void SemanticoHelper::registrarDesvioPendente(DesvioPendente desvio, int32_t posicao) {
+    switch (desvio) {
+        case DesvioPendente::Break: desviosBreak.push_back(posicao); return;
+        case DesvioPendente::Continue: desviosContinue.push_back(posicao); return;
+        case DesvioPendente::Exit: desviosExit.push_back(posicao); return;
+    }
+}
+
+const std::vector<int32_t>& SemanticoHelper::desviosPendentes(DesvioPendente desvio) const {
+    switch (desvio) {
+        case DesvioPendente::Break: return desviosBreak;
+        case DesvioPendente::Continue: return desviosContinue;
+        case DesvioPendente::Exit: break;
+    }
+    return desviosExit;
+}
+
 void SemanticoHelper::remendarDesviosBreak(int32_t alvo) { remendarGrupo(desviosBreak, alvo); }
 
 void SemanticoHelper::remendarDesviosContinue(int32_t alvo) { remendarGrupo(desviosContinue, alvo); }
@@ -370,10 +405,18 @@ void SemanticoHelper::remendarChamadas() {
 
 // --- predefined identifiers
 
-ExpressaoVO SemanticoHelper::analisaChamadaPredefinida(EntradaTabelaSimbolos* entrada, bool temArgumentos,
-                                                       bool valorEsperado, bool dentroDeLaco) {
-    return ServicosPredefinidos::verificarChamadaPredefinida(this, entrada, temArgumentos, valorEsperado,
+void SemanticoHelper::definePredefinidos(ServicosPredefinidos* servicos) {
+    servicosPredefinidos = servicos ? servicos : &semPredefinidos();
+}
+
+ExpressaoVO SemanticoHelper::analisaChamadaPredefinida(EntradaTabelaSimbolos* entrada, TemArgumentos temArgumentos,
+                                                       ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco) {
+    return servicosPredefinidos->verificarChamadaPredefinida(*this, entrada, temArgumentos, valorEsperado,
                                                              dentroDeLaco);
+}
+
+ArgumentosChamada SemanticoHelper::analisaArgumentos(EntradaTabelaSimbolos* simbolo) {
+    return analisador->analisaArgumentos(simbolo, nullptr);
 }
 
 // --- types named before their definition

@@ -49,7 +49,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/ContextoComando.h"
 #include "compiler/ExpressaoVO.h"
+#include "compiler/TrechoCodigo.h"
 
 namespace tabulix {
 
@@ -58,10 +60,19 @@ class DadosAnaliseSintatica;
 class EntradaTabelaSimbolos;
 class GeradorCodigoCompilado;
 class RotulosBloco;
+class ServicosPredefinidos;
 class TabelaSimbolos;
 class Tipo;
 class TipoDefinido;
 class TipoFuncao;
+
+// A subprogram heading or body: a function (with a result) or a procedure.
+enum class TipoSubprograma { Procedimento, Funcao };
+
+// A list of identifiers declares its names in the current scope, or only
+// reads them (record fields, the parameters of a procedural type, the
+// program heading's parameters, a repeated heading).
+enum class DeclaracaoNomes { Declarar, SoLer };
 
 // A pointer type (in a type definition or a record field) whose target type
 // name was not yet defined when the pointer was written.
@@ -71,25 +82,10 @@ struct DadosDeclaracaoPosteriorTipo {
     int32_t linha = 0;                           // where the pointer type was written
 };
 
-class SemanticoHelper {
+class SemanticoHelper final : public ContextoComando {
 public:
-    // One emitted call of a user subprogram: the word at posicao is its
-    // CALLFUNC, and posicao + 2 receives the subprogram's address at the end.
-    struct DeslocamentoChamadaFuncaoVO {
-        EntradaTabelaSimbolos* subprograma = nullptr;
-        int32_t posicao = 0;
-    };
-
-    // Code words taken out of (or copied from) the buffer together with the
-    // calls inside them; `chamadas` hold positions relative to the first word,
-    // in ascending order.
-    struct TrechoCodigo {
-        std::vector<int32_t> palavras;
-        std::vector<DeslocamentoChamadaFuncaoVO> chamadas;
-        // Where the first word stood: jumps among the words name their
-        // targets by absolute address, relative to this.
-        int32_t origem = 0;
-    };
+    using DeslocamentoChamadaFuncaoVO = tabulix::DeslocamentoChamadaFuncaoVO;
+    using TrechoCodigo = tabulix::TrechoCodigo;
 
     // A record variable opened by a WITH statement: the expression that names
     // it and the code that pushes its address, lifted out of the buffer and
@@ -117,7 +113,7 @@ public:
         int32_t testes = 0;
     };
 
-    SemanticoHelper() = default;
+    SemanticoHelper();
     SemanticoHelper(const SemanticoHelper&) = delete;
     SemanticoHelper& operator=(const SemanticoHelper&) = delete;
 
@@ -130,7 +126,7 @@ public:
                      DadosAnaliseSintatica* dados, const std::vector<EntradaTabelaSimbolos*>& donos);
     void adicionarDonosVisiveis(const std::vector<EntradaTabelaSimbolos*>& donos);
 
-    GeradorCodigoCompilado* getGeradorCodigo() const { return gerador; }
+    GeradorCodigoCompilado* getGeradorCodigo() const override { return gerador; }
     AnalisadorSemantico* getAnalisadorSemantico() const { return analisador; }
     TabelaSimbolos* getTabela() const { return tabela; }
     DadosAnaliseSintatica* getDados() const { return dados; }
@@ -180,7 +176,7 @@ public:
     // implementation declares the parameters again).
     EntradaTabelaSimbolos* declararIdentificador(EntradaTabelaSimbolos* entrada);
     // `nome` is the name of some owner on some level, compared in lower case.
-    bool ehEscopoVisivel(const std::string& nome) const;
+    bool ehEscopoVisivel(const std::string& nome) const override;
 
     // Gives a variable of `tipo` the next offset of the counter and advances
     // it; a frame that would pass the machine's 32-bit offsets is an error.
@@ -190,12 +186,25 @@ public:
 
     // Stores " => Erro semântico na linha N...\n" + texto (1252) and throws
     // ExecaoSemantico.
-    [[noreturn]] void erro(const std::string& texto);
+    [[noreturn]] void erro(const std::string& texto) override;
     // The error for a construct this version of the compiler does not yet
     // compile; `descricao` is UTF-8, e.g. "o comando if".
     [[noreturn]] void recursoIndisponivel(std::string_view descricao);
 
-    // --- pending jumps (the constructs push onto the stacks directly)
+    // --- pending jumps
+
+    // A while, repeat or for body begins: its break and continue jumps form
+    // a group of their own.
+    void abrirLaco();
+    // A CASE statement begins: its exits and stack clean-ups form a group.
+    void abrirCase();
+    // The end of one CASE alternative: the operand of its LIMPAPILHA at
+    // `posicaoLimpeza` (for `testes` label tests) and of its GOTO to the end
+    // of the statement at `posicaoDesvio`.
+    void registrarFimAlternativaCase(int32_t posicaoLimpeza, int32_t testes, int32_t posicaoDesvio);
+    void registrarDesvioPendente(DesvioPendente desvio, int32_t posicao) override;
+    // The operand positions waiting on one stack, separators included.
+    const std::vector<int32_t>& desviosPendentes(DesvioPendente desvio) const;
 
     void remendarDesvios(int32_t alvo);
     void remendarLimpezasCase();
@@ -206,12 +215,6 @@ public:
     // an error; every other label's jumps receive its address.
     void remendarRotulos(RotulosBloco& rotulos);
 
-    std::vector<int32_t> desviosCase;
-    std::vector<LimpezaCase> limpezasCase;
-    std::vector<int32_t> desviosBreak;
-    std::vector<int32_t> desviosContinue;
-    std::vector<int32_t> desviosExit;
-
     // --- calls of user subprograms and the code that holds them
 
     // Records a call whose CALLFUNC is (or is about to be) at `posicao`.
@@ -220,17 +223,17 @@ public:
     // recorded at `origem` is recorded again at `destino`.
     void copiarRegistroChamada(int32_t origem, int32_t destino);
     // Cuts the code back to its first n words with the calls recorded there.
-    void truncarCodigo(int32_t n);
+    void truncarCodigo(int32_t n) override;
     // Removes the last instruction emitted, with a call recorded there.
     void descartarUltimaInstrucao();
     // A copy of the words [inicio, fim) and of the calls among them.
     TrechoCodigo copiarTrecho(int32_t inicio, int32_t fim) const;
     // Lifts the code from `inicio` to the end out of the buffer, with its calls.
-    TrechoCodigo retirarTrecho(int32_t inicio);
+    TrechoCodigo retirarTrecho(int32_t inicio) override;
     // Appends the words [de, ate) of a stretch (positions relative to its
     // first word), records their calls where they land and moves the jumps
     // among them that target the stretch (or the word after it) with them.
-    void emitirTrecho(const TrechoCodigo& trecho, int32_t de, int32_t ate);
+    void emitirTrecho(const TrechoCodigo& trecho, int32_t de, int32_t ate) override;
     void emitirTrecho(const TrechoCodigo& trecho);
     // Appends a copy of the buffer's words [inicio, fim) with their calls.
     void reemitirTrecho(int32_t inicio, int32_t fim);
@@ -243,7 +246,7 @@ public:
     // Pops a heading's name, opens the subprogram's level, analyses its
     // parameters and result type and returns its declaration (reusing a
     // pending FORWARD or interface heading of the same scope).
-    EntradaTabelaSimbolos* declararSubprograma(bool semCorpo, bool ehFuncao);
+    EntradaTabelaSimbolos* declararSubprograma(bool semCorpo, TipoSubprograma tipo);
     void verificarParametrosImplementacao(EntradaTabelaSimbolos* entrada, const std::vector<std::string>& nomes,
                                           const std::vector<Tipo*>& tipos);
     void calcularDeslocamentosParametros(EntradaTabelaSimbolos* entrada);
@@ -257,8 +260,13 @@ public:
 
     // --- predefined identifiers
 
-    ExpressaoVO analisaChamadaPredefinida(EntradaTabelaSimbolos* entrada, bool temArgumentos, bool valorEsperado,
-                                          bool dentroDeLaco);
+    // The registry the walker asks about names without a declaration; a
+    // helper that was given none knows no predefined name.
+    void definePredefinidos(ServicosPredefinidos* servicos);
+    ServicosPredefinidos& predefinidos() const { return *servicosPredefinidos; }
+    ExpressaoVO analisaChamadaPredefinida(EntradaTabelaSimbolos* entrada, TemArgumentos temArgumentos,
+                                          ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco);
+    ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo) override;
 
     // --- types whose target is declared later, and incomplete types
 
@@ -301,11 +309,12 @@ public:
     // --- statements: CASE labels, read and write arguments (SemanticoHelperComandos.cpp)
 
     void verificarRotuloCase(ExpressaoVO rotulo, Tipo* tipoSeletor);
-    void analisaArgumentoLeitura(Tipo* tipoPrimeiro, int32_t posicao, ExpressaoVO argumento, Tipo* tipoArquivo);
+    void analisaArgumentoLeitura(Tipo* tipoPrimeiro, int32_t posicao, ExpressaoVO argumento,
+                                 Tipo* tipoArquivo) override;
     void emitirLeitura(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo);
-    void emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo);
-    void emitirEscritaFormatada(ExpressaoVO argumento, Tipo* tipoArquivo);
-    void emitirEscritaFormatadaReal(Tipo* tipoArquivo);
+    void emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo) override;
+    void emitirEscritaFormatada(ExpressaoVO argumento, Tipo* tipoArquivo) override;
+    void emitirEscritaFormatadaReal(Tipo* tipoArquivo) override;
     void emitirLeituraBinaria(Tipo* tipoArquivo);
     void emitirEscritaBinaria(Tipo* tipoArquivo);
 
@@ -333,8 +342,17 @@ private:
     // The first record at a position not below `posicao`.
     std::vector<DeslocamentoChamadaFuncaoVO>::const_iterator primeiraChamadaDesde(int32_t posicao) const;
 
+    // Stacks of forward jumps waiting for their target; -1 (posicao -1 for
+    // the clean-ups) separates the groups of nested constructs.
+    std::vector<int32_t> desviosCase;
+    std::vector<LimpezaCase> limpezasCase;
+    std::vector<int32_t> desviosBreak;
+    std::vector<int32_t> desviosContinue;
+    std::vector<int32_t> desviosExit;
+
     GeradorCodigoCompilado* gerador = nullptr;
     AnalisadorSemantico* analisador = nullptr;
+    ServicosPredefinidos* servicosPredefinidos;
     TabelaSimbolos* tabela = nullptr;
     DadosAnaliseSintatica* dados = nullptr;
 

@@ -8,14 +8,13 @@
 // ':' formats). The file type is the first argument's type when that argument
 // is a text or typed file, null for the console.
 //
-// Operand kinds of the read and write instructions:
-//   read:  1 integer, 2 char, 3 boolean, 4 real, 5 byte, 6 shortint, 7 word;
-//   write: 1 any integer, 2 char, 3 boolean, 4 real, 6 string, 8 pointer,
-//          9 set (console only, without format).
+// The kinds of the read and write instructions are those of
+// comum/OperandosInstrucoes.h (tipoLeitura, tipoEscrita).
 #include "compiler/SemanticoHelper.h"
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
@@ -31,28 +30,28 @@ bool ehArquivo(const ExpressaoVO& argumento) { return argumento.ehText() || argu
 
 // The read kind of a target type, tested in this order so that byte,
 // shortint and word come before the general integer test.
-std::optional<int32_t> tipoLeitura(const ExpressaoVO& alvo) {
-    if (alvo.ehChar()) return 2;
-    if (alvo.ehBooleano()) return 3;
-    if (alvo.ehReal()) return 4;
-    if (alvo.ehByte()) return 5;
-    if (alvo.ehShortInt()) return 6;
-    if (alvo.ehWord()) return 7;
-    if (alvo.ehInteiro()) return 1;
+std::optional<tipoLeitura::Valor> tipoLeituraDoAlvo(const ExpressaoVO& alvo) {
+    if (alvo.ehChar()) return tipoLeitura::CARACTERE;
+    if (alvo.ehBooleano()) return tipoLeitura::BOOLEANO;
+    if (alvo.ehReal()) return tipoLeitura::REAL;
+    if (alvo.ehByte()) return tipoLeitura::BYTE;
+    if (alvo.ehShortInt()) return tipoLeitura::SHORTINT;
+    if (alvo.ehWord()) return tipoLeitura::WORD;
+    if (alvo.ehInteiro()) return tipoLeitura::INTEIRO;
     return std::nullopt;
 }
 
 enum class ConjuntoPermitido { Sim, Nao };
 
 // The write kind of a value type.
-std::optional<int32_t> tipoEscrita(const Tipo* tipo, ConjuntoPermitido conjunto) {
-    if (ehTipoInteiro(tipo)) return 1;
-    if (ehTipoChar(tipo)) return 2;
-    if (ehTipoBoolean(tipo)) return 3;
-    if (ehTipoReal(tipo)) return 4;
-    if (ehTipoString(tipo)) return 6;
-    if (ehTipoPonteiro(tipo)) return 8;
-    if (conjunto == ConjuntoPermitido::Sim && ehTipoConjunto(tipo)) return 9;
+std::optional<tipoEscrita::Valor> tipoEscritaDoValor(const Tipo* tipo, ConjuntoPermitido conjunto) {
+    if (ehTipoInteiro(tipo)) return tipoEscrita::INTEIRO;
+    if (ehTipoChar(tipo)) return tipoEscrita::CARACTERE;
+    if (ehTipoBoolean(tipo)) return tipoEscrita::BOOLEANO;
+    if (ehTipoReal(tipo)) return tipoEscrita::REAL;
+    if (ehTipoString(tipo)) return tipoEscrita::STRING;
+    if (ehTipoPonteiro(tipo)) return tipoEscrita::PONTEIRO;
+    if (conjunto == ConjuntoPermitido::Sim && ehTipoConjunto(tipo)) return tipoEscrita::CONJUNTO;
     return std::nullopt;
 }
 
@@ -134,13 +133,13 @@ void SemanticoHelper::emitirLeitura(ExpressaoVO argumento, int32_t posicao, Tipo
     if (argumento.ehString()) {
         const int32_t tamanhoMaximo = argumento.getNumeroCelulas() - 1;
         gerador->emitirComDoisOperandos(doArquivo ? CodigoInstrucao::READARQSTR : CodigoInstrucao::READSTR,
-                                        tamanhoMaximo, 0);
+                                        tamanhoMaximo, fimLinhaLeitura::MANTER);
         return;
     }
-    const std::optional<int32_t> tipo = tipoLeitura(argumento);
+    const std::optional<tipoLeitura::Valor> tipo = tipoLeituraDoAlvo(argumento);
     if (!tipo) erro(deUtf8(MENSAGEM_LEITURA_PRIMITIVOS));
     if (doArquivo)
-        gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, *tipo, 0);
+        gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, *tipo, fimLinhaLeitura::MANTER);
     else
         gerador->emitirComOperando(CodigoInstrucao::READ, *tipo);
 }
@@ -169,12 +168,12 @@ void SemanticoHelper::emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo
     if (const TipoFuncao* funcao = comoTipoFuncao(tipoValor)) tipoValor = funcao->getRetorno();
 
     const bool doArquivo = tipoArquivo != nullptr;
-    const std::optional<int32_t> tipo =
-        tipoEscrita(tipoValor, doArquivo ? ConjuntoPermitido::Nao : ConjuntoPermitido::Sim);
+    const std::optional<tipoEscrita::Valor> tipo =
+        tipoEscritaDoValor(tipoValor, doArquivo ? ConjuntoPermitido::Nao : ConjuntoPermitido::Sim);
     if (!tipo) erro(deUtf8(ehArquivo(argumento) ? MENSAGEM_ARQUIVO_SO_PRIMEIRO : MENSAGEM_ESCRITA_PRIMITIVOS));
     if (!doArquivo)
         gerador->emitirComOperando(CodigoInstrucao::WRITE, *tipo);
-    else if (*tipo == 6)
+    else if (*tipo == tipoEscrita::STRING)
         gerador->emitir(CodigoInstrucao::WRITEARQSTR);
     else
         gerador->emitirComOperando(CodigoInstrucao::WRITEARQ, *tipo);
@@ -182,11 +181,11 @@ void SemanticoHelper::emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo
 
 void SemanticoHelper::emitirEscritaFormatada(ExpressaoVO argumento, Tipo* tipoArquivo) {
     if (argumento.tipo == nullptr) erro(deUtf8(MENSAGEM_ESCRITA_PRIMITIVOS));
-    const std::optional<int32_t> tipo = tipoEscrita(argumento.tipo, ConjuntoPermitido::Nao);
+    const std::optional<tipoEscrita::Valor> tipo = tipoEscritaDoValor(argumento.tipo, ConjuntoPermitido::Nao);
     if (!tipo) erro(deUtf8(argumento.ehText() ? MENSAGEM_ARQUIVO_SO_PRIMEIRO : MENSAGEM_ESCRITA_PRIMITIVOS));
     if (tipoArquivo == nullptr)
         gerador->emitirComOperando(CodigoInstrucao::WRITEFORMAT, *tipo);
-    else if (*tipo == 6)
+    else if (*tipo == tipoEscrita::STRING)
         gerador->emitir(CodigoInstrucao::WRITEFORMATSTRARQ);
     else
         gerador->emitirComOperando(CodigoInstrucao::WRITEFORMATARQ, *tipo);

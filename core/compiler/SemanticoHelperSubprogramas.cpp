@@ -21,7 +21,8 @@ std::string nomeDoTipo(const Tipo* tipo) { return tipo ? tipo->nome() : std::str
 
 }  // namespace
 
-EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, bool ehFuncao) {
+EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoSubprograma tipo) {
+    const bool ehFuncao = tipo == TipoSubprograma::Funcao;
     EntradaTabelaSimbolos* nome = desempilharSimbolo();
 
     // A body for a heading of the same scope that still waits for it reuses

@@ -1,9 +1,9 @@
 // What the compile driver uses of the virtual machine: running a compiled
 // program to its end, and starting a step-by-step run.
 //
-// The machine is built on top of the compiler, so the driver cannot create
-// an interpreter itself: the machine installs its implementation of this
-// interface once (`instalarServicosMaquina`). Until it does, the run roads of
+// The machine does not know the compiler, so the driver cannot create an
+// interpreter itself: the front end hands the driver an implementation of
+// this interface (Compilador::defineMaquina). Without one, the run roads of
 // the driver (Compilador::compilarExecutar and compilarPassoAPasso) compile
 // and then report that running is not available.
 #pragma once
@@ -44,12 +44,5 @@ public:
                                                         std::string caminho, std::vector<std::string> parametros,
                                                         ResultadoExecucao& resultado) = 0;
 };
-
-// Installs the machine the driver runs programs on (null removes it). Not
-// owned; it must outlive every run.
-void instalarMaquinaExecucao(MaquinaExecucao* maquina);
-
-// The installed machine, or null.
-MaquinaExecucao* maquinaExecucaoInstalada();
 
 }  // namespace tabulix

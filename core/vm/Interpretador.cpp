@@ -12,6 +12,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/VersaoSistema.h"
@@ -272,19 +273,20 @@ std::pair<std::string, std::string> Interpretador::desempilhaOperandosString(int
     std::pair<std::string, std::string> operandos;
     auto& [esquerdo, direito] = operandos;
     switch (tipo) {
-    case 1:
+    case operandosCadeia::CARACTERE_E_CADEIA:
         desempilhaString(direito);
         esquerdo.assign(1, caractereDaPalavra(desempilha()));
         break;
-    case 2:
+    case operandosCadeia::CADEIA_E_CARACTERE:
         direito.assign(1, caractereDaPalavra(desempilha()));
         desempilhaString(esquerdo);
         break;
-    case 3:
+    case operandosCadeia::DOIS_CARACTERES:
         direito.assign(1, caractereDaPalavra(desempilha()));
         esquerdo.assign(1, caractereDaPalavra(desempilha()));
         break;
-    default:
+    case operandosCadeia::DUAS_CADEIAS:
+    default:  // an unknown kind reads two strings
         desempilhaString(direito);
         desempilhaString(esquerdo);
         break;
@@ -372,20 +374,19 @@ void Interpretador::executaCallFuncPonteiro() {
 void Interpretador::executaEndFunc() {
     const int32_t argumentos = operando(1);
     const int32_t palavrasResultado = operando(2);
-    // The third operand tells the result's form: 1 a string, 2 a set (its
+    // The third operand tells the result's form: a string, a set (its
     // handle lies in the result cell and the caller gets the intervals, so
     // the value stays independent of the function's variable), else words.
-    const int32_t formaResultado = operando(3);
-    const bool resultadoString = formaResultado == 1;
+    const int32_t forma = operando(3);
     const int32_t base = fp;
     const int32_t retorno = leMemoria(base, 2);
     const int32_t baseChamador = leMemoria(base, 1);
     const int32_t resultado = soma32(base, 3);
-    if (formaResultado == 2) {
+    if (forma == formaResultado::CONJUNTO) {
         const ValorConjunto valor = leConjunto(resultado);
         sp = subtrai32(base, soma32(argumentos, 1));
         empilhaConjunto(valor);
-    } else if (resultadoString) {
+    } else if (forma == formaResultado::STRING) {
         // Read first: the pushes below overwrite the frame the string lies in.
         leStringMemoria(resultado, textoTemporario);
         sp = subtrai32(base, soma32(argumentos, 1));
@@ -447,7 +448,7 @@ void Interpretador::executaFixParStr() {
 // |v| of an integer (k = 1; the smallest integer stays itself), or of the
 // real on top for any other k (a negative zero and a NaN stay as they are).
 void Interpretador::executaAbs() {
-    if (operando(1) == 1) {
+    if (operando(1) == argumentoNumerico::INTEIRO) {
         const int32_t valor = topo();
         if (valor < 0) trocaTopo(subtrai32(0, valor));
     } else {
@@ -529,7 +530,7 @@ void Interpretador::executaReadStr() {
 void Interpretador::executaReadKey() {
     const std::optional<uint8_t> codigo = lerTeclaConsole(consoleTexto(), teclaPendente);
     if (!codigo) return;
-    if (operando(1) != 0) empilha(*codigo);
+    if (operando(1) != usoTecla::DESCARTAR) empilha(*codigo);
     pc = soma32(pc, 2);
 }
 
@@ -826,7 +827,7 @@ void Interpretador::laco() {
             break;
         }
         case CURSOR_OFF:
-            console->ocultarCursor(operando(1) != 0);
+            console->ocultarCursor(operando(1) != estadoCursor::MOSTRAR);
             pc = soma32(pc, 2);
             break;
         case KEYPRESSED:

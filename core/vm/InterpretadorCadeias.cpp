@@ -12,6 +12,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "vm/Decimal.h"
 #include "vm/MensagensExecucao.h"
@@ -28,8 +29,6 @@ namespace {
 
 // A Pascal string holds at most 255 characters: its length is one byte.
 constexpr size_t MAXIMO_CARACTERES_CADEIA = 255;
-// STR's form operand: 1 a width follows the value, 2 a width and decimals.
-constexpr int32_t FORMA_COM_CASAS = 2;
 // STRTOINT's kind operand for an integer target (any other: a real one).
 constexpr int32_t ALVO_INTEIRO = 1;
 
@@ -206,6 +205,7 @@ void Interpretador::executaComparacaoString(int32_t codigo) {
     case LESSSTR: resultado = comparacao < 0; break;
     case LESSEQUALSTR: resultado = comparacao <= 0; break;
     case BIGSTR: resultado = comparacao > 0; break;
+    case BIGEQUALSTR:
     default: resultado = comparacao >= 0; break;
     }
     empilha(resultado ? 1 : 0);
@@ -296,8 +296,8 @@ void Interpretador::executaStr() {
     const int32_t forma = operando(2);
     const int32_t maximo = operando(3);
     const int32_t endereco = desempilha();
-    const int32_t casas = forma == FORMA_COM_CASAS ? desempilha() : 0;
-    const int32_t largura = forma >= 1 ? desempilha() : 0;
+    const int32_t casas = forma == formaStr::LARGURA_E_CASAS ? desempilha() : 0;
+    const int32_t largura = forma >= formaStr::LARGURA ? desempilha() : 0;
     const std::string texto = real ? realParaTexto(desempilhaReal(), casas) : inteiroParaTexto(desempilha());
     // The width is checked before the blanks are made: a width past the
     // variable's maximum fails anyway, and may be far too large to build.

@@ -60,6 +60,7 @@ void Interpretador::executaAlgebraConjuntos(int32_t codigo) {
     switch (static_cast<CodigoInstrucao>(codigo)) {
     case UNIAO_SET: empilhaConjunto(uniaoConjuntos(esquerdo, direito)); break;
     case INTERSECCAO_SET: empilhaConjunto(interseccaoConjuntos(esquerdo, direito)); break;
+    case DIFERENCA_SET:
     default: empilhaConjunto(diferencaConjuntos(esquerdo, direito)); break;
     }
     pc = soma32(pc, 1);
@@ -75,6 +76,7 @@ void Interpretador::executaComparacaoConjuntos(int32_t codigo) {
     switch (static_cast<CodigoInstrucao>(codigo)) {
     case EQUAL_SET: resultado = conjuntosIguais(esquerdo, direito); break;
     case CONTEM_SET: resultado = conjuntoContem(direito, esquerdo); break;
+    case CONTIDO_SET:
     default: resultado = conjuntoContem(esquerdo, direito); break;
     }
     empilha(resultado ? 1 : 0);

@@ -10,6 +10,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "vm/Decimal.h"
 #include "vm/MensagensExecucao.h"
@@ -22,12 +23,6 @@ namespace {
 
 // The sign bit of a real, in its high word.
 constexpr uint32_t BIT_SINAL_REAL = 0x80000000u;
-// Operand value of the functions for an integer argument.
-constexpr int32_t ARGUMENTO_INTEIRO = 1;
-// Operand value of ROUND for a real argument.
-constexpr int32_t ROUND_DE_REAL = 2;
-// Operand value of CASTINTTOREAL for the integer on top.
-constexpr int32_t INTEIRO_NO_TOPO = 2;
 // 2^63: from this magnitude on a real has no 64-bit truncation.
 constexpr double LIMITE_64_BITS = 9223372036854775808.0;
 
@@ -65,7 +60,8 @@ void Interpretador::executaAritmeticaReal(int32_t codigo) {
     case ADDREAL: resultado = somaReal(xBaixa, xAlta, yBaixa, yAlta); break;
     case SUBTRACTREAL: resultado = subtraiReal(xBaixa, xAlta, yBaixa, yAlta); break;
     case MULTIPLYREAL: resultado = multiplicaReal(xBaixa, xAlta, yBaixa, yAlta); break;
-    default:
+    case DIVREAL:
+    default:  // the dispatch sends no other code here
         // Either zero stops the run.
         if (juntaReal(yBaixa, yAlta) == 0.0) geraErroExecucao(deUtf8(mensagens::DIVISAO_POR_ZERO));
         resultado = divideReal(xBaixa, xAlta, yBaixa, yAlta);
@@ -85,6 +81,7 @@ void Interpretador::executaComparacaoReal(int32_t codigo) {
     case LESSREAL: resultado = menorReal(xBaixa, xAlta, yBaixa, yAlta); break;
     case LESSEQUALREAL: resultado = menorIgualReal(xBaixa, xAlta, yBaixa, yAlta); break;
     case BIGREAL: resultado = maiorReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    case BIGEQUALREAL:
     default: resultado = maiorIgualReal(xBaixa, xAlta, yBaixa, yAlta); break;
     }
     empilha(resultado ? 1 : 0);
@@ -111,7 +108,7 @@ void Interpretador::executaRealConst() {
 // CASTINTTOREAL k: the integer on top (k = 2), or the one under the real on
 // top (any other k, the real moving up one word), becomes a real.
 void Interpretador::executaCastIntToReal() {
-    if (operando(1) == INTEIRO_NO_TOPO) {
+    if (operando(1) == posicaoInteiro::TOPO) {
         empilhaReal(desempilha());
     } else {
         const int32_t baixa = desempilha();
@@ -127,7 +124,7 @@ void Interpretador::executaCastIntToReal() {
 // integer word when k = 1 (so the stack grows by one word), otherwise a real.
 void Interpretador::executaFuncaoReal(int32_t codigo) {
     using enum CodigoInstrucao;
-    const bool argumentoInteiro = operando(1) == ARGUMENTO_INTEIRO;
+    const bool argumentoInteiro = operando(1) == argumentoNumerico::INTEIRO;
     const auto funcao = static_cast<CodigoInstrucao>(codigo);
     if (funcao == SQR && argumentoInteiro) {
         const int32_t valor = topo();
@@ -152,8 +149,9 @@ void Interpretador::executaFuncaoReal(int32_t codigo) {
         resultado = std::sqrt(argumento);
         break;
     case SQR: resultado = argumento * argumento; break;
-    default:
-        // FRAC: what is left after truncating toward zero; an integer has none.
+    case FRAC:
+    default:  // the dispatch sends no other code here
+        // What is left after truncating toward zero; an integer has none.
         resultado = argumentoInteiro ? 0.0 : argumento - std::trunc(argumento);
         break;
     }
@@ -173,11 +171,11 @@ void Interpretador::executaRealParaInteiro(int32_t codigo) {
         return;
     }
     if (conversao == INT) {
-        if (operando(1) == ARGUMENTO_INTEIRO)
+        if (operando(1) == argumentoNumerico::INTEIRO)
             trocaTopo(inteiroEmPrecisaoSimples(topo()));
         else
             empilha(inteiroEmPrecisaoSimples(desempilhaReal()));
-    } else if (operando(1) == ROUND_DE_REAL) {
+    } else if (operando(1) == argumentoNumerico::REAL) {
         // Halves round toward plus infinity.
         empilha(realParaInteiro(std::floor(desempilhaReal() + 0.5)));
     }

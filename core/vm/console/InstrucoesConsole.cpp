@@ -94,7 +94,8 @@ LeituraValor lerInteiro(Console& console, int32_t tipo) {
         return inteiroLido(paraShortInt(numero));
     case tipoLeitura::WORD:
         return inteiroLido(paraWord(numero));
-    default:
+    case tipoLeitura::INTEIRO:
+    default:  // lerValorConsole sends no other kind here
         return inteiroLido(numero);
     }
 }

@@ -27,6 +27,7 @@
 #pragma once
 
 #include "comum/ListaConjuntos.h"
+#include "comum/OperandosInstrucoes.h"
 #include "vm/console/Console.h"
 
 #include <cstdint>
@@ -35,29 +36,6 @@
 #include <string_view>
 
 namespace tabulix {
-
-// The kinds of READ.
-namespace tipoLeitura {
-inline constexpr int32_t INTEIRO = 1;
-inline constexpr int32_t CARACTERE = 2;
-inline constexpr int32_t BOOLEANO = 3;
-inline constexpr int32_t REAL = 4;
-inline constexpr int32_t BYTE = 5;
-inline constexpr int32_t SHORTINT = 6;
-inline constexpr int32_t WORD = 7;
-}  // namespace tipoLeitura
-
-// The kinds of WRITE and WRITEFORMAT.
-namespace tipoEscrita {
-inline constexpr int32_t INTEIRO = 1;
-inline constexpr int32_t CARACTERE = 2;
-inline constexpr int32_t BOOLEANO = 3;
-inline constexpr int32_t REAL = 4;
-inline constexpr int32_t FIM_LINHA = 5;
-inline constexpr int32_t STRING = 6;
-inline constexpr int32_t PONTEIRO = 8;
-inline constexpr int32_t CONJUNTO = 9;
-}  // namespace tipoEscrita
 
 enum class SituacaoLeitura : uint8_t {
     LIDA,         // the value is there

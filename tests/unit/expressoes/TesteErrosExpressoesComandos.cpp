@@ -10,10 +10,9 @@ namespace tabulix {
 namespace {
 
 void verificarCasos(std::initializer_list<teste::CasoErro> casos) {
-    instalarComandosPredefinidos();
     for (const teste::CasoErro& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        teste::esperarErro(caso);
+        teste::esperarErro(caso, &comandosPredefinidos());
     }
 }
 

@@ -21,9 +21,8 @@ struct Execucao {
 
 // Compiles the program, runs it to its end and reads its first `quantidade` globals.
 Execucao executar(const std::string& fonte, int32_t quantidade) {
-    instalarComandosPredefinidos();
     teste::limpaEstadoExecucao();
-    teste::CompiladorTeste compilador;
+    teste::CompiladorTeste compilador(&comandosPredefinidos());
     compilador.compilar(fonteParaCp1252(fonte), "/tmp/programa.pas");
     Execucao execucao;
     execucao.erro = cp1252ParaUtf8(compilador.getMensagem());

@@ -108,8 +108,8 @@ protected:
 
     // One use of the registered name `nome` with these arguments, as the call
     // check compiles it; the arguments' code is the buffer from enderecoInicio.
-    ExpressaoVO usar(const std::string& nome, ArgumentosChamada argumentos, bool valorEsperado = false,
-                     bool dentroDeLaco = false) {
+    ExpressaoVO usar(const std::string& nome, ArgumentosChamada argumentos,
+                     ValorEsperado valorEsperado = ValorEsperado::Nao, DentroDeLaco dentroDeLaco = DentroDeLaco::Nao) {
         IdentificadorCommand* comando = buscarComando(nome);
         if (!comando) ADD_FAILURE() << nome << " não está registrado";
         return compilarUsoPredefinido(&semantico, *comando, tabela.obterEntrada(nome), std::move(argumentos),
@@ -120,8 +120,9 @@ protected:
     void novaChamada() { enderecoInicio = gerador.getEnderecoAtual(); }
 
     // The message (UTF-8) of the semantic error of a use, or "" when it compiles.
-    std::string erroDe(const std::string& nome, ArgumentosChamada argumentos, bool valorEsperado = false,
-                       bool dentroDeLaco = false) {
+    std::string erroDe(const std::string& nome, ArgumentosChamada argumentos,
+                       ValorEsperado valorEsperado = ValorEsperado::Nao,
+                       DentroDeLaco dentroDeLaco = DentroDeLaco::Nao) {
         try {
             usar(nome, std::move(argumentos), valorEsperado, dentroDeLaco);
         } catch (const ExecaoSemantico&) {

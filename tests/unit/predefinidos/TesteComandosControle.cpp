@@ -10,16 +10,15 @@ class ComandosControle : public AmbienteComandos {};
 TEST_F(ComandosControle, DesviosPendentesGuardamAPosicaoDoOperando) {
     struct Caso {
         const char* nome;
-        std::vector<int32_t> SemanticoHelper::*pilha;
+        DesvioPendente desvio;
     };
-    for (const Caso& caso : {Caso{"BREAK", &SemanticoHelper::desviosBreak},
-                             Caso{"CONTINUE", &SemanticoHelper::desviosContinue},
-                             Caso{"EXIT", &SemanticoHelper::desviosExit}}) {
+    for (const Caso& caso : {Caso{"BREAK", DesvioPendente::Break}, Caso{"CONTINUE", DesvioPendente::Continue},
+                             Caso{"EXIT", DesvioPendente::Exit}}) {
         SCOPED_TRACE(caso.nome);
         novaChamada();
-        usar(caso.nome, {}, false, true);
+        usar(caso.nome, {}, ValorEsperado::Nao, DentroDeLaco::Sim);
         EXPECT_EQ(codigoDaChamada(), montar("GOTO 0"));
-        EXPECT_EQ(semantico.*caso.pilha, std::vector<int32_t>{enderecoInicio + 1});
+        EXPECT_EQ(semantico.desviosPendentes(caso.desvio), std::vector<int32_t>{enderecoInicio + 1});
     }
 }
 
@@ -28,7 +27,7 @@ TEST_F(ComandosControle, BreakEContinueSoDentroDeLaco) {
               erroNaLinha7(" => O comando break deve estar dentro de um while, repeat ou for!"));
     EXPECT_EQ(erroDe("CONTINUE", {}),
               erroNaLinha7(" => O comando continue deve estar dentro de um while, repeat ou for!"));
-    EXPECT_TRUE(semantico.desviosBreak.empty());
+    EXPECT_TRUE(semantico.desviosPendentes(DesvioPendente::Break).empty());
     // exit needs no loop.
     EXPECT_EQ(erroDe("EXIT", {}), "");
 }
@@ -48,13 +47,13 @@ TEST_F(ComandosControle, Halt) {
 }
 
 TEST_F(ComandosControle, ParamStr) {
-    const ExpressaoVO resultado = usar("PARAMSTR", {argumentoInteiro(1)}, true);
+    const ExpressaoVO resultado = usar("PARAMSTR", {argumentoInteiro(1)}, ValorEsperado::Sim);
     EXPECT_EQ(codigoDaChamada(), montar("CONST 1; PARAMSTR"));
     EXPECT_TRUE(resultado.ehString());
     EXPECT_EQ(resultado.getNumeroCelulas(), 256);
     EXPECT_FALSE(resultado.ehConstante());
     novaChamada();
-    EXPECT_EQ(erroDe("PARAMSTR", {argumentoChar('a')}, true),
+    EXPECT_EQ(erroDe("PARAMSTR", {argumentoChar('a')}, ValorEsperado::Sim),
               erroNaLinha7(" => O argumento da função paramStr deve ter o tipo inteiro!"));
 }
 
@@ -82,7 +81,7 @@ TEST_F(ComandosControle, CursorRandomizeEKeyPressed) {
     usar("RANDOMIZE", {});
     EXPECT_TRUE(codigoDaChamada().empty());
     novaChamada();
-    const ExpressaoVO tecla = usar("KEYPRESSED", {}, true);
+    const ExpressaoVO tecla = usar("KEYPRESSED", {}, ValorEsperado::Sim);
     EXPECT_EQ(codigoDaChamada(), montar("KEYPRESSED"));
     EXPECT_TRUE(tecla.ehBooleano());
 }

@@ -48,7 +48,7 @@ TEST_F(ComandosGenericos, InteirosDeQualquerTamanhoSaoAceitos) {
 
 TEST_F(ComandosGenericos, FuncaoDeInteirosTemResultadoInteiroSemValor) {
     // Even with a constant argument the result is not folded.
-    const ExpressaoVO resultado = usar("RANDOM", {argumentoInteiro(10)}, true);
+    const ExpressaoVO resultado = usar("RANDOM", {argumentoInteiro(10)}, ValorEsperado::Sim);
     EXPECT_EQ(codigoDaChamada(), montar("CONST 10; RANDOM"));
     EXPECT_TRUE(resultado.ehInteiro());
     EXPECT_FALSE(resultado.ehConstante());
@@ -94,7 +94,7 @@ TEST_F(ComandosGenericos, Constantes) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         novaChamada();
-        const ExpressaoVO resultado = usar(caso.nome, {}, true);
+        const ExpressaoVO resultado = usar(caso.nome, {}, ValorEsperado::Sim);
         EXPECT_EQ(codigoDaChamada(), montar(caso.codigo));
         ASSERT_NE(resultado.tipo, nullptr);
         EXPECT_EQ(resultado.tipo->nome(), caso.tipo);
@@ -104,7 +104,7 @@ TEST_F(ComandosGenericos, Constantes) {
         }
     }
     novaChamada();
-    EXPECT_EQ(usar("PI", {}, true).getValorReal(), 3.14159265358979);
+    EXPECT_EQ(usar("PI", {}, ValorEsperado::Sim).getValorReal(), 3.14159265358979);
 }
 
 }  // namespace

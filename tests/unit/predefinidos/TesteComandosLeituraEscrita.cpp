@@ -198,7 +198,7 @@ TEST_F(ComandosLeituraEscrita, ReadKey) {
     usar("READKEY", {});
     EXPECT_EQ(codigoDaChamada(), montar("READKEY 0"));
     novaChamada();
-    const ExpressaoVO tecla = usar("READKEY", {}, true);
+    const ExpressaoVO tecla = usar("READKEY", {}, ValorEsperado::Sim);
     EXPECT_EQ(codigoDaChamada(), montar("READKEY 1"));
     EXPECT_TRUE(tecla.ehChar());
 }

@@ -15,7 +15,6 @@ namespace {
 
 class Programas : public ::testing::Test {
 protected:
-    Programas() { instalarComandosPredefinidos(); }
     ~Programas() override { compilador.limpar(); }
 
     // The listing of a program that must compile.
@@ -31,7 +30,7 @@ protected:
         return cp1252ParaUtf8(compilador.getMensagem());
     }
 
-    Compilador compilador;
+    Compilador compilador{&comandosPredefinidos()};
 };
 
 TEST_F(Programas, ProcedimentosSemArgumentos) {
@@ -44,6 +43,24 @@ TEST_F(Programas, ProcedimentosSemArgumentos) {
 TEST_F(Programas, BreakForaDeLaco) {
     EXPECT_EQ(erro("program p;\nbegin\n  break\nend.\n"),
               " => Erro semântico na linha 3...\n => O comando break deve estar dentro de um while, repeat ou for!");
+}
+
+// The registry is the one the Compilador was handed: without one no name is
+// predefined, and handing it null takes it away again.
+TEST(ProgramasRegistro, OCompiladorUsaSoORegistroQueRecebeu) {
+    const std::string fonte = "program p;\nbegin\n  clrScr\nend.\n";
+    const std::string naoDeclarado = " => Erro semântico na linha 3...\n"
+                                     " => O identificador 'CLRSCR' não foi declarado dentro do escopo de PROGRAM!";
+    Compilador compilador;
+    compilador.compilar(deUtf8(fonte), "/tmp/teste.pas");
+    EXPECT_EQ(cp1252ParaUtf8(compilador.getMensagem()), naoDeclarado);
+    compilador.definePredefinidos(&comandosPredefinidos());
+    compilador.compilar(deUtf8(fonte), "/tmp/teste.pas");
+    EXPECT_FALSE(compilador.possuiErro()) << cp1252ParaUtf8(compilador.getMensagem());
+    compilador.definePredefinidos(nullptr);
+    compilador.compilar(deUtf8(fonte), "/tmp/teste.pas");
+    EXPECT_EQ(cp1252ParaUtf8(compilador.getMensagem()), naoDeclarado);
+    compilador.limpar();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST_F(SizeOf, QuatroBytesPorCelula) {
         SCOPED_TRACE(caso.descricao);
         EntradaTabelaSimbolos* v = variavel(std::string("V") + caso.descricao, caso.tipo);
         novaChamada();
-        const ExpressaoVO resultado = usar("SIZEOF", {argumentoVariavel(v)}, true);
+        const ExpressaoVO resultado = usar("SIZEOF", {argumentoVariavel(v)}, ValorEsperado::Sim);
         EXPECT_EQ(codigoDaChamada(), montar("CONST " + std::to_string(caso.bytes)));
         EXPECT_TRUE(resultado.ehInteiro());
         EXPECT_EQ(resultado.getTextoValor(), std::to_string(caso.bytes));
@@ -32,7 +32,7 @@ TEST_F(SizeOf, QuatroBytesPorCelula) {
 TEST_F(SizeOf, OArgumentoNaoEAvaliado) {
     // sizeOf(f()): the call of f is taken out with its record.
     EntradaTabelaSimbolos* f = tabela.obterEntrada("F");
-    usar("SIZEOF", {argumentoChamada(f)}, true);
+    usar("SIZEOF", {argumentoChamada(f)}, ValorEsperado::Sim);
     EXPECT_EQ(codigoDaChamada(), montar("CONST 4"));
     EXPECT_TRUE(semantico.getChamadas().empty());
 }
@@ -40,13 +40,13 @@ TEST_F(SizeOf, OArgumentoNaoEAvaliado) {
 TEST_F(SizeOf, ArgumentoSemTipoERecusado) {
     ExpressaoVO semTipo;
     semTipo.inicioCodigo = semTipo.fimCodigo = semTipo.ultimaInstrucao = gerador.getEnderecoAtual();
-    EXPECT_EQ(erroDe("SIZEOF", {semTipo}, true),
+    EXPECT_EQ(erroDe("SIZEOF", {semTipo}, ValorEsperado::Sim),
               erroNaLinha7(" => O argumento da função sizeOf deve ter um tipo!"));
 }
 
 TEST_F(SizeOf, TipoMaiorQueOInteiro) {
     EntradaTabelaSimbolos* v = variavel("V", new TipoArray(new TipoInteger, 1, 1000000000, nullptr));
-    EXPECT_EQ(erroDe("SIZEOF", {argumentoVariavel(v)}, true),
+    EXPECT_EQ(erroDe("SIZEOF", {argumentoVariavel(v)}, ValorEsperado::Sim),
               erroNaLinha7(" => O tamanho do tipo " + v->tipo->nome() + " não cabe no resultado da função sizeOf!"));
 }
 

@@ -132,6 +132,7 @@ void executarSemConsole(const std::vector<int32_t>& codigo, const fs::path& past
 
 class CompiladorRobustez : public Compilador {
 public:
+    CompiladorRobustez() : Compilador(&comandosPredefinidos()) {}
     ~CompiladorRobustez() { limpar(); }
 };
 
@@ -189,10 +190,7 @@ std::string nomeDoTeste(const ::testing::TestParamInfo<fs::path>& info) {
     return nome;
 }
 
-class Robustez : public ::testing::TestWithParam<fs::path> {
-protected:
-    static void SetUpTestSuite() { instalarComandosPredefinidos(); }
-};
+class Robustez : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(Robustez, VariantesCompilamOuFalhamComMensagemEExecutamSemDerrubarOProcesso) {
     const fs::path& arquivo = GetParam();
@@ -212,7 +210,6 @@ TEST_P(Robustez, VariantesCompilamOuFalhamComMensagemEExecutamSemDerrubarOProces
 INSTANTIATE_TEST_SUITE_P(Fontes, Robustez, ::testing::ValuesIn(fontesDeExemplo()), nomeDoTeste);
 
 TEST(RobustezExtremos, ProgramasExtremosCompilamOuFalhamComMensagem) {
-    instalarComandosPredefinidos();
     // Just below the walker's nesting limit (400 levels), where the C++ stack
     // is deepest, and far beyond it.
     Verificador verificador;

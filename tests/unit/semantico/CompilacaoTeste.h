@@ -17,9 +17,11 @@ namespace tabulix::teste {
 
 // A Compilador that frees the types of its last compile when it goes: the
 // type registry is process-wide, and a new symbol table forgets (without
-// freeing) what an earlier one left there.
+// freeing) what an earlier one left there. Without a registry no name is
+// predefined.
 class CompiladorTeste : public Compilador {
 public:
+    explicit CompiladorTeste(ServicosPredefinidos* predefinidos = nullptr) : Compilador(predefinidos) {}
     ~CompiladorTeste() { limpar(); }
 };
 
@@ -29,9 +31,12 @@ struct Resultado {
     std::vector<int32_t> codigo;
 };
 
-// Compiles `fonte` (UTF-8) as the file at `caminho`.
-inline Resultado compilarFonte(const std::string& fonte, const std::string& caminho = "/aulas/programa.pas") {
-    CompiladorTeste compilador;
+inline constexpr const char* CAMINHO_PROGRAMA = "/aulas/programa.pas";
+
+// Compiles `fonte` (UTF-8) as the file at `caminho`, with the registry `predefinidos`.
+inline Resultado compilarFonte(const std::string& fonte, const std::string& caminho = CAMINHO_PROGRAMA,
+                               ServicosPredefinidos* predefinidos = nullptr) {
+    CompiladorTeste compilador(predefinidos);
     compilador.compilar(fonteParaCp1252(fonte), caminho);
     return {cp1252ParaUtf8(compilador.getMensagem()), compilador.getLinhaErro(),
             compilador.getGeradorCodigo()->getCodigo()};
@@ -42,9 +47,10 @@ inline std::string erroSemantico(int32_t linha, const std::string& texto) {
     return erroCompilacao(FaseCompilacao::SEMANTICA, linha, texto);
 }
 
-// Compiles the case's program, which must fail with its semantic error.
-inline void esperarErro(const CasoErro& caso) {
-    const Resultado r = compilarFonte(caso.fonte);
+// Compiles the case's program (with the registry `predefinidos`), which must
+// fail with its semantic error.
+inline void esperarErro(const CasoErro& caso, ServicosPredefinidos* predefinidos = nullptr) {
+    const Resultado r = compilarFonte(caso.fonte, CAMINHO_PROGRAMA, predefinidos);
     EXPECT_EQ(r.mensagem, erroSemantico(caso.linha, caso.texto));
     EXPECT_EQ(r.linha, caso.linha);
 }

@@ -5,7 +5,6 @@
 
 #include "CompilacaoTeste.h"
 #include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/SemanticoHelper.h"
 #include "compiler/ServicosMaquina.h"
 #include "compiler/ServicosPredefinidos.h"
 #include "compiler/TabelaSimbolos.h"
@@ -141,11 +140,10 @@ public:
 TEST(Compilador, ErroDeExecucaoVoltaComLinhaEArquivo) {
     MaquinaDeTeste maquina;
     maquina.resultado = {true, " => Erro de execução na linha 3...\n => divisão por zero", 3, 5};
-    instalarMaquinaExecucao(&maquina);
     teste::CompiladorTeste compilador;
+    compilador.defineMaquina(&maquina);
     compilador.setParametros({"x"});
     compilador.compilarExecutar("begin end.", "/a/p.pas", true);
-    instalarMaquinaExecucao(nullptr);
     EXPECT_EQ(maquina.codigo, montarCodigo("PROGRAM 0 4000 4\nGOTO 6\nENDPROG"));
     EXPECT_EQ(maquina.caminho, "/a/p.pas");
     EXPECT_EQ(maquina.parametros, (std::vector<std::string>{"x"}));
@@ -155,9 +153,8 @@ TEST(Compilador, ErroDeExecucaoVoltaComLinhaEArquivo) {
     EXPECT_EQ(compilador.getArquivoErro(), "/a/p.pas");
 
     maquina.resultado = {};
-    instalarMaquinaExecucao(&maquina);
     compilador.compilarExecutar("begin end.", "/a/p.pas", false);
-    instalarMaquinaExecucao(nullptr);
+    EXPECT_FALSE(maquina.usouConsoleIDE);
     EXPECT_FALSE(compilador.possuiErro());
     EXPECT_EQ(compilador.getArquivoErro(), "");
 }
@@ -183,17 +180,19 @@ TEST(Compilador, CaminhosDosArquivos) {
 }
 
 // A registry with one procedure and one constant: ESCREVA and LIMITE.
-class RegistroDeTeste : public RegistroPredefinidos {
+class RegistroDeTeste : public ServicosPredefinidos {
 public:
     bool ehProcedimentoPredefinido(const std::string& nome) override { return nome == "ESCREVA"; }
     bool ehFuncaoPredefinida(const std::string&) override { return false; }
     bool ehConstantePredefinida(const std::string& nome) override { return nome == "LIMITE"; }
     int16_t numeroParametrosComando(const std::string&) override { return 0; }
-    ExpressaoVO verificarChamadaPredefinida(SemanticoHelper* semantico, EntradaTabelaSimbolos* simbolo,
-                                            bool temArgumentos, bool valorEsperado, bool dentroDeLaco) override {
-        chamadas.push_back(simbolo->nome + (temArgumentos ? " args" : "") + (valorEsperado ? " valor" : "") +
-                           (dentroDeLaco ? " laco" : ""));
-        semantico->getGeradorCodigo()->emitir(CodigoInstrucao::CLRSCR);
+    ExpressaoVO verificarChamadaPredefinida(ContextoComando& contexto, EntradaTabelaSimbolos* simbolo,
+                                            TemArgumentos temArgumentos, ValorEsperado valorEsperado,
+                                            DentroDeLaco dentroDeLaco) override {
+        chamadas.push_back(simbolo->nome + (temArgumentos == TemArgumentos::Sim ? " args" : "") +
+                           (valorEsperado == ValorEsperado::Sim ? " valor" : "") +
+                           (dentroDeLaco == DentroDeLaco::Sim ? " laco" : ""));
+        contexto.getGeradorCodigo()->emitir(CodigoInstrucao::CLRSCR);
         ExpressaoVO resultado;
         resultado.simbolo = simbolo;
         return resultado;
@@ -203,12 +202,12 @@ public:
 
 TEST(Compilador, NomePredefinidoSoQuandoOProgramaNaoODeclara) {
     RegistroDeTeste registro;
-    instalarRegistroPredefinidos(&registro);
-    const teste::Resultado predefinido = teste::compilarFonte("begin\n  escreva\nend.");
-    const teste::Resultado declarado =
-        teste::compilarFonte("procedure escreva;\nbegin end;\nbegin\n  escreva\nend.");
-    const teste::Resultado constante = teste::compilarFonte("begin\n  limite\nend.");
-    instalarRegistroPredefinidos(nullptr);
+    const teste::Resultado predefinido =
+        teste::compilarFonte("begin\n  escreva\nend.", teste::CAMINHO_PROGRAMA, &registro);
+    const teste::Resultado declarado = teste::compilarFonte("procedure escreva;\nbegin end;\nbegin\n  escreva\nend.",
+                                                            teste::CAMINHO_PROGRAMA, &registro);
+    const teste::Resultado constante =
+        teste::compilarFonte("begin\n  limite\nend.", teste::CAMINHO_PROGRAMA, &registro);
 
     EXPECT_EQ(predefinido.codigo, montarCodigo("PROGRAM 0 4000 4\nGOTO 6\nLINHA 2\nCLRSCR\nENDPROG"));
     EXPECT_EQ(registro.chamadas, (std::vector<std::string>{"ESCREVA"}));

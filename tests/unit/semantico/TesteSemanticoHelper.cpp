@@ -3,6 +3,8 @@
 // and copied, and the checks of subprogram calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ExecaoSemantico.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -162,20 +164,30 @@ TEST_F(SemanticoHelperTeste, FrameQuePassaDosDeslocamentosDe32BitsEhErro) {
 
 TEST_F(SemanticoHelperTeste, CadaLacoRemendaSoOsSeusDesviosAteOSeparador) {
     gerador.emitirCodigo(std::vector<int32_t>(10, 0));
-    auxiliar.desviosBreak = {-1, 1, -1, 3, 5};  // an outer loop with one break, an inner one with two
+    // An outer loop with one break, an inner one with two.
+    auxiliar.abrirLaco();
+    auxiliar.registrarDesvioPendente(DesvioPendente::Break, 1);
+    auxiliar.abrirLaco();
+    auxiliar.registrarDesvioPendente(DesvioPendente::Break, 3);
+    auxiliar.registrarDesvioPendente(DesvioPendente::Break, 5);
     auxiliar.remendarDesviosBreak(100);
-    EXPECT_EQ(auxiliar.desviosBreak, (std::vector<int32_t>{-1, 1}));
+    EXPECT_EQ(auxiliar.desviosPendentes(DesvioPendente::Break), (std::vector<int32_t>{-1, 1}));
     auxiliar.remendarDesviosBreak(200);
-    EXPECT_TRUE(auxiliar.desviosBreak.empty());
+    EXPECT_TRUE(auxiliar.desviosPendentes(DesvioPendente::Break).empty());
+    auxiliar.remendarDesviosContinue(300);  // groups without jumps write nothing
+    auxiliar.remendarDesviosContinue(300);
+    EXPECT_TRUE(auxiliar.desviosPendentes(DesvioPendente::Continue).empty());
     auxiliar.remendarDesviosContinue(300);  // an empty stack is left alone
     const std::vector<int32_t> codigo = gerador.getCodigo();
     EXPECT_EQ(codigo[1], 200);
     EXPECT_EQ(codigo[3], 100);
     EXPECT_EQ(codigo[5], 100);
+    EXPECT_EQ(std::count(codigo.begin(), codigo.end(), 300), 0);
 
-    auxiliar.desviosExit = {2, 4};
+    auxiliar.registrarDesvioPendente(DesvioPendente::Exit, 2);
+    auxiliar.registrarDesvioPendente(DesvioPendente::Exit, 4);
     auxiliar.remendarTodosDesvios(9);
-    EXPECT_TRUE(auxiliar.desviosExit.empty());
+    EXPECT_TRUE(auxiliar.desviosPendentes(DesvioPendente::Exit).empty());
     EXPECT_EQ(gerador.getPalavra(2), 9);
     EXPECT_EQ(gerador.getPalavra(4), 9);
 }
@@ -183,21 +195,23 @@ TEST_F(SemanticoHelperTeste, CadaLacoRemendaSoOsSeusDesviosAteOSeparador) {
 TEST_F(SemanticoHelperTeste, LimpezasDoCaseContamOsTestesDasAlternativasSeguintes) {
     struct Caso {
         std::vector<int32_t> testesPorAlternativa;
-        std::vector<int32_t> esperado;  // LIMPAPILHA operands in source order
+        // LIMPAPILHA operands in source order, then the exits' GOTO operands
+        std::vector<int32_t> esperado;
     };
     const Caso casos[] = {
-        {{1, 1, 1}, {2, 1, 0}},
-        {{1, 2, 1}, {3, 1, 0}},
-        {{4}, {0}},
+        {{1, 1, 1}, {2, 1, 0, 50, 50, 50}},
+        {{1, 2, 1}, {3, 1, 0, 50, 50, 50}},
+        {{4}, {0, 50}},
     };
     for (const Caso& caso : casos) {
+        const auto alternativas = static_cast<int32_t>(caso.testesPorAlternativa.size());
         gerador.limpar();
-        gerador.emitirCodigo(std::vector<int32_t>(caso.testesPorAlternativa.size(), -7));
-        auxiliar.limpezasCase = {{-1, 0}};
-        for (size_t i = 0; i < caso.testesPorAlternativa.size(); ++i)
-            auxiliar.limpezasCase.push_back({static_cast<int32_t>(i), caso.testesPorAlternativa[i]});
+        gerador.emitirCodigo(std::vector<int32_t>(2 * alternativas, -7));
+        auxiliar.abrirCase();
+        for (int32_t i = 0; i < alternativas; ++i)
+            auxiliar.registrarFimAlternativaCase(i, caso.testesPorAlternativa[i], alternativas + i);
         auxiliar.remendarLimpezasCase();
-        EXPECT_TRUE(auxiliar.limpezasCase.empty());
+        auxiliar.remendarDesvios(50);
         EXPECT_EQ(gerador.getCodigo(), caso.esperado);
     }
 }

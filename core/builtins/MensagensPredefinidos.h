@@ -1,0 +1,88 @@
+// The texts of the compile errors that the predefined identifiers report, in
+// one table.
+//
+// Convention (as in vm/MensagensExecucao.h): the texts are written here as
+// UTF-8, exactly as the user sees them, blanks at the ends included. A check
+// converts a text with `deUtf8` (comum/PaginasCodigo.h) to code page 1252
+// when it hands the message to ContextoComando::erro, which frames it as
+//     " => Erro semântico na linha " + line + "...\n" + message
+// A message that names something is prefix + name + suffix. Names are the
+// upper-case symbol name or the registered spelling, as each row says.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tabulix::mensagensPredefinidos {
+
+// --- the generic call check (VerificacaoChamadaPredefinida.cpp)
+
+// " => Uso incorreto de " + upper-case name + suffix.
+inline constexpr std::string_view USO_INCORRETO_INICIO = " => Uso incorreto de ";
+inline constexpr std::string_view USO_INCORRETO_FIM = ". Consulte a sintaxe da linguagem (F1)!";
+// prefix + position (decimal, from 1) + middle + upper-case name + suffix.
+inline constexpr std::string_view POR_REFERENCIA_INICIO = " => O argumento na posicao ";
+inline constexpr std::string_view POR_REFERENCIA_MEIO = " da função '";
+inline constexpr std::string_view POR_REFERENCIA_FIM = "' espera a passagem por referência!";
+// " => " + upper-case name + one of these (the count between RECEBE and EXPRESSOES).
+inline constexpr std::string_view PREFIXO_NOME = " => ";
+inline constexpr std::string_view RECEBE_AO_MENOS_UMA = " recebe ao menos uma expressão !";
+inline constexpr std::string_view NAO_EH_FUNCAO = " não é uma função!";
+inline constexpr std::string_view RECEBE_UMA = " recebe uma expressão !";
+inline constexpr std::string_view RECEBE = " recebe ";
+inline constexpr std::string_view EXPRESSOES = " expressões !";
+// Two blanks before "=>".
+inline constexpr std::string_view FORMATO_NAO_ESPERADO = "  => ':' não esperado!";
+// prefix + registered name + middle + unit + "'".
+inline constexpr std::string_view UNIDADE_NAO_USADA_INICIO = " => O identificador '";
+inline constexpr std::string_view UNIDADE_NAO_USADA_MEIO =
+    "' não foi declarado no seu programa.\n => Você precisa adicionar a declaração 'uses ";
+inline constexpr std::string_view UNIDADE_NAO_USADA_FIM = "'";
+
+// --- argument types (IdentificadorCommand.cpp): prefix + ordinal + middle +
+// registered name + type + "!"
+inline constexpr std::string_view TIPO_ARGUMENTO_INICIO = " => O ";
+inline constexpr std::string_view TIPO_ARGUMENTO_MEIO = " argumento da função '";
+inline constexpr std::string_view TIPO_ARGUMENTO_TIPO = "' deve ter o tipo ";
+inline constexpr std::string_view TIPO_ARGUMENTO_FIM = "!";
+inline constexpr std::string_view TIPO_INTEIRO = "inteiro";
+// The ordinals of the argument positions 1 to 6 (the most any predefined
+// name takes); a later position is written in decimal.
+inline constexpr std::array<std::string_view, 6> ORDINAIS = {"primeiro", "segundo", "terceiro",
+                                                             "quarto",   "quinto",  "sexto"};
+
+// --- control and system commands (ComandosControle.cpp)
+
+// prefix + registered name + suffix (break, continue).
+inline constexpr std::string_view FORA_DE_LACO_INICIO = " => O comando ";
+inline constexpr std::string_view FORA_DE_LACO_FIM = " deve estar dentro de um while, repeat ou for!";
+inline constexpr std::string_view EXPRESSAO_INTEIRA_ESPERADA = " => Expressão inteira esperada!";
+// prefix + registered name + "'!" (halt).
+inline constexpr std::string_view NUMERO_ARGUMENTOS_INICIO = " => Número incorreto de argumentos na chamada de '";
+inline constexpr std::string_view NUMERO_ARGUMENTOS_FIM = "'!";
+// prefix + registered name + suffix (paramStr).
+inline constexpr std::string_view ARGUMENTO_INTEIRO_INICIO = " => O argumento da função ";
+inline constexpr std::string_view ARGUMENTO_INTEIRO_FIM = " deve ter o tipo inteiro!";
+
+// --- generic commands (ComandosGenericos.cpp), prefix + registered name + suffix
+inline constexpr std::string_view NAO_SUPORTADA_INICIO = " => A função/procedimento ";
+inline constexpr std::string_view NAO_SUPORTADA_FIM = " não é suportada pelo compilador!";
+
+// --- names whose compilation is not available yet (ComandoIndisponivelCommand.cpp)
+inline constexpr std::string_view INDISPONIVEL_FUNCAO = " => A função predefinida ";
+inline constexpr std::string_view INDISPONIVEL_PROCEDIMENTO = " => O procedimento predefinido ";
+inline constexpr std::string_view INDISPONIVEL_FIM = " ainda não está disponível nesta versão do compilador!";
+
+// --- read and write (ComandosLeituraEscrita.cpp)
+inline constexpr std::string_view WRITELN_BINARIO =
+    " => O comando writeln não pode ser usado para escrita em arquivos binários!";
+
+// --- sizeOf (SizeOfCommand.cpp)
+// ARGUMENTO_INTEIRO_INICIO + registered name + suffix.
+inline constexpr std::string_view SEM_TIPO_FIM = " deve ter um tipo!";
+// prefix + type name + middle + registered name + "!".
+inline constexpr std::string_view TAMANHO_TIPO_INICIO = " => O tamanho do tipo ";
+inline constexpr std::string_view TAMANHO_TIPO_MEIO = " não cabe no resultado da função ";
+inline constexpr std::string_view TAMANHO_TIPO_FIM = "!";
+
+}  // namespace tabulix::mensagensPredefinidos

@@ -1,0 +1,105 @@
+// The meanings of the operand words that the compiler writes and the machine
+// reads: one named enum per vocabulary, used on both sides, so that no
+// operand value is a bare number in the walker or in a handler.
+//
+// Instrucoes.def says how many operand words an instruction has; this file
+// says what the values of an operand that chooses a case mean. Each
+// vocabulary is an enum in a namespace of its own, so its values read as
+// `tipoEscrita::CONJUNTO` and convert to the 32-bit word an operand is. A
+// handler that meets a value outside its vocabulary keeps the behaviour its
+// comment states (most treat it as the case named "any other value" below).
+#pragma once
+
+#include <cstdint>
+
+namespace tabulix {
+
+// READ kind and READARQ kind: the type of the target whose address is on top.
+namespace tipoLeitura {
+enum Valor : int32_t {
+    INTEIRO = 1,
+    CARACTERE = 2,
+    BOOLEANO = 3,
+    REAL = 4,
+    BYTE = 5,
+    SHORTINT = 6,
+    WORD = 7,
+    SEM_ALVO = 9,  // READARQ only: no target, the rest of the line is skipped
+};
+}  // namespace tipoLeitura
+
+// WRITE, WRITEFORMAT, WRITEARQ and WRITEFORMATARQ kind: the type of the value on top.
+namespace tipoEscrita {
+enum Valor : int32_t {
+    INTEIRO = 1,
+    CARACTERE = 2,
+    BOOLEANO = 3,
+    REAL = 4,
+    FIM_LINHA = 5,  // no value: the line end
+    STRING = 6,
+    PONTEIRO = 8,
+    CONJUNTO = 9,  // the console only, without a format
+};
+}  // namespace tipoEscrita
+
+// The lineEnd operand of READSTR, READARQ and READARQSTR: the last read of a
+// readLn ends the line.
+namespace fimLinhaLeitura {
+enum Valor : int32_t { MANTER = 0, TERMINAR = 1 };
+}  // namespace fimLinhaLeitura
+
+// ENDFUNC's third operand: the form of the function's result.
+namespace formaResultado {
+enum Valor : int32_t {
+    PALAVRAS = 0,  // the result's words as they are; also any other value
+    STRING = 1,
+    CONJUNTO = 2,  // the handle in the result cell; the caller gets the intervals
+};
+}  // namespace formaResultado
+
+// CASTINTTOREAL's operand: where the integer to convert lies.
+namespace posicaoInteiro {
+enum Valor : int32_t {
+    SOB_REAL = 1,  // under the real on top; also any other value
+    TOPO = 2,
+};
+}  // namespace posicaoInteiro
+
+// ADDSTR's operand and that of the string comparisons (EQUALSTR, LESSSTR,
+// LESSEQUALSTR, BIGSTR, BIGEQUALSTR): which of the two operands are chars
+// (one word) instead of strings.
+namespace operandosCadeia {
+enum Valor : int32_t {
+    DUAS_CADEIAS = 0,  // also any other value
+    CARACTERE_E_CADEIA = 1,
+    CADEIA_E_CARACTERE = 2,
+    DOIS_CARACTERES = 3,
+};
+}  // namespace operandosCadeia
+
+// The operand of ABS, ARCTAN, COS, EXP, SIN, LN, SQRT, SQR, FRAC, INT and
+// ROUND: the type of the argument on top.
+namespace argumentoNumerico {
+enum Valor : int32_t {
+    INTEIRO = 1,  // for ROUND, also any value other than REAL
+    REAL = 2,     // for the others, also any value other than INTEIRO
+};
+}  // namespace argumentoNumerico
+
+// READKEY's operand: the key's code is dropped (readLn without arguments) or
+// pushed; any value other than DESCARTAR pushes it.
+namespace usoTecla {
+enum Valor : int32_t { DESCARTAR = 0, EMPILHAR = 1 };
+}  // namespace usoTecla
+
+// CURSOR_OFF's operand; any value other than MOSTRAR hides the cursor.
+namespace estadoCursor {
+enum Valor : int32_t { MOSTRAR = 0, OCULTAR = 1 };
+}  // namespace estadoCursor
+
+// STR's second operand: the formats that follow the value.
+namespace formaStr {
+enum Valor : int32_t { SEM_FORMATO = 0, LARGURA = 1, LARGURA_E_CASAS = 2 };
+}  // namespace formaStr
+
+}  // namespace tabulix
