@@ -9,6 +9,7 @@
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
+#include "comum/VersaoSistema.h"
 #include "execucao/MaquinaInterpretador.h"
 #include "vm/console/Console.h"
 #include "terminal/FrentePadrao.h"
@@ -24,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* kVersao = "6.0.3.1";
 
 constexpr int kSaidaErroCompilacao = 1;
 constexpr int kSaidaErroExecucao = 2;
@@ -111,7 +110,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         if (arg == "--version") {
-            std::printf("kvync %s\n", kVersao);
+            std::printf("kvync %.*s\n", static_cast<int>(tabulix::VERSAO_TABULIX.size()),
+                        tabulix::VERSAO_TABULIX.data());
             return 0;
         }
         if (arg == "-c" && modo == Modo::Executar) {

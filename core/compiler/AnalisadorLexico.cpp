@@ -12,15 +12,15 @@
 #include <utility>
 
 #include "comum/Conversoes.h"
+#include "comum/Limites.h"
 #include "comum/PaginasCodigo.h"
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {
 
 namespace {
 
-constexpr std::size_t maximoCaracteresIdentificador = 127;  // longer names are an error
-constexpr std::size_t maximoCaracteresCadeia = 255;         // a Pascal string's length byte
 constexpr std::size_t maximoDigitosDecimal = 11;             // longer decimal literals are an error by length
 constexpr int64_t maximoInteiro = 2147483647;
 constexpr int64_t maximoInteiroAposMenos = 2147483648;  // the magnitude of the smallest 32-bit integer
@@ -30,18 +30,6 @@ constexpr std::size_t maximoDigitosExpoente = 2;
 constexpr unsigned char caracterePassadoFim = '?';  // what reading past the end yields
 constexpr unsigned char caractereAntesInicio = 255;
 
-constexpr const char* erroComentarioAberto = " => O comentário deve ser fechado antes do fim do programa";
-constexpr const char* erroChaveFechada = " => Foi encontrado um } ";
-constexpr const char* erroSimboloAntes = " => O símbolo '";
-constexpr const char* erroSimboloDepois = "' não foi reconhecido pelo compilador";
-constexpr const char* erroIdentificadorLongo = " => Identificador com mais de 127 caracteres";
-constexpr const char* erroInteiroExcede = " => A constante inteira excede o valor máximo/mínimo permitido";
-constexpr const char* erroRealExcede = " => A constante real excede o valor máximo/mínimo permitido";
-constexpr const char* erroRealInvalido = " => Constante real inválida";
-constexpr const char* erroCerquilhaReal = " => O operador # deve ser seguido de uma constante inteira!";
-constexpr const char* erroCadeiaLonga = " => Uma cadeia não pode conter mais de 255 caracteres";
-constexpr const char* erroFalhaInterna = " => Falha interna na análise léxica";
-constexpr const char* inicioMensagem = " => Erro léxico na linha ";
 
 // Character classes: plain ASCII; nothing from 128 up belongs to any.
 bool ehLetra(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -72,7 +60,7 @@ Token AnalisadorLexico::proximoToken() {
         tokenAtual = criaTokenInvalido();
     } catch (const std::exception&) {
         // Whatever failed, the caller must see an error with its message.
-        if (mensagemErro.empty()) formataErro(deUtf8(erroFalhaInterna));
+        if (!erro.possuiMensagem()) formataErro(deUtf8(mensagensCompilacao::FALHA_INTERNA_LEXICA));
         tokenAtual = criaTokenInvalido();
     }
     return tokenAtual;
@@ -131,7 +119,7 @@ void AnalisadorLexico::pulaEspacos() {
 }
 
 unsigned char AnalisadorLexico::proximoCaractereNoComentario() {
-    if (fimDoTexto()) erroLexico(deUtf8(erroComentarioAberto));
+    if (fimDoTexto()) erroLexico(deUtf8(mensagensCompilacao::COMENTARIO_ABERTO));
     return proximoCaractere();
 }
 
@@ -178,8 +166,8 @@ Token AnalisadorLexico::reconheceSimbolo() {
     std::string texto(1, c);
     const Token* umCaractere = procuraPalavraReservada(texto);
     if (!umCaractere) {
-        if (c == '}') erroLexico(deUtf8(erroChaveFechada));
-        erroLexico(deUtf8(erroSimboloAntes) + c + deUtf8(erroSimboloDepois));
+        if (c == '}') erroLexico(deUtf8(mensagensCompilacao::CHAVE_FECHADA));
+        erroLexico(textoMensagem(mensagensCompilacao::SIMBOLO_NAO_RECONHECIDO, {std::string(1, c)}));
     }
     texto.push_back(static_cast<char>(proximoCaractere()));
     if (const Token* doisCaracteres = procuraPalavraReservada(texto)) return *doisCaracteres;
@@ -193,7 +181,7 @@ Token AnalisadorLexico::reconheceIdentificador() {
     while (true) {
         const unsigned char c = proximoCaractere();
         if (!ehLetra(c) && !ehDigito(c) && c != '_') break;
-        if (texto.size() == maximoCaracteresIdentificador) erroLexico(deUtf8(erroIdentificadorLongo));
+        if (texto.size() == MAXIMO_CARACTERES_IDENTIFICADOR) erroLexico(deUtf8(mensagensCompilacao::IDENTIFICADOR_LONGO));
         texto.push_back(static_cast<char>(maiuscula(c)));
     }
     devolveCaractere();
@@ -233,7 +221,7 @@ AnalisadorLexico::NumeroDecimal AnalisadorLexico::leNumeroDecimal() {
 }
 
 int32_t AnalisadorLexico::converteInteiro(const std::string& digitos, int base, std::size_t maximoDigitos) {
-    if (digitos.size() > maximoDigitos) erroLexico(deUtf8(erroInteiroExcede));
+    if (digitos.size() > maximoDigitos) erroLexico(deUtf8(mensagensCompilacao::INTEIRO_EXCEDE));
     // Every base's most digits fit in 64 bits.
     int64_t valor = 0;
     std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor, base);
@@ -245,7 +233,7 @@ int32_t AnalisadorLexico::verificaLimiteInteiro(int64_t valor) {
     // integer is allowed; it is kept as that integer, which negation leaves
     // unchanged.
     const int64_t limite = tokenAtual.getLexema() == "-" ? maximoInteiroAposMenos : maximoInteiro;
-    if (valor > limite) erroLexico(deUtf8(erroInteiroExcede));
+    if (valor > limite) erroLexico(deUtf8(mensagensCompilacao::INTEIRO_EXCEDE));
     return static_cast<int32_t>(static_cast<uint32_t>(valor));
 }
 
@@ -270,8 +258,9 @@ Token AnalisadorLexico::reconheceInteiroComPrefixo(const NotacaoInteira& notacao
 
 std::string AnalisadorLexico::reconheceReal(std::string digitosInteiros) {
     int32_t expoente = static_cast<int32_t>(digitosInteiros.size()) - 1;
-    if (expoente > maximoExpoenteReal) erroLexico(deUtf8(erroRealExcede));
-    if (expoente == maximoExpoenteReal && valorReal(digitosInteiros) > maximoReal) erroLexico(deUtf8(erroRealExcede));
+    if (expoente > maximoExpoenteReal) erroLexico(deUtf8(mensagensCompilacao::REAL_EXCEDE));
+    if (expoente == maximoExpoenteReal && valorReal(digitosInteiros) > maximoReal)
+        erroLexico(deUtf8(mensagensCompilacao::REAL_EXCEDE));
 
     std::string texto = std::move(digitosInteiros);
     if (proximoCaractere() == '.') {
@@ -290,18 +279,19 @@ std::string AnalisadorLexico::reconheceReal(std::string digitosInteiros) {
         texto.push_back(static_cast<char>(caractereAtual));
         proximoCaractere();
     }
-    if (!ehDigito(caractereAtual)) erroLexico(deUtf8(erroRealInvalido));
+    if (!ehDigito(caractereAtual)) erroLexico(deUtf8(mensagensCompilacao::REAL_INVALIDO));
     std::string digitosExpoente(1, static_cast<char>(caractereAtual));
     while (ehDigito(proximoCaractere())) digitosExpoente.push_back(static_cast<char>(caractereAtual));
     devolveCaractere();
     texto += digitosExpoente;
 
-    if (digitosExpoente.size() > maximoDigitosExpoente) erroLexico(deUtf8(erroRealExcede));
+    if (digitosExpoente.size() > maximoDigitosExpoente) erroLexico(deUtf8(mensagensCompilacao::REAL_EXCEDE));
     int32_t valorExpoente = 0;
     std::from_chars(digitosExpoente.data(), digitosExpoente.data() + digitosExpoente.size(), valorExpoente);
     expoente += negativo ? -valorExpoente : valorExpoente;
-    if (expoente > maximoExpoenteReal) erroLexico(deUtf8(erroRealExcede));
-    if (expoente == maximoExpoenteReal && valorReal(texto) > maximoReal) erroLexico(deUtf8(erroRealExcede));
+    if (expoente > maximoExpoenteReal) erroLexico(deUtf8(mensagensCompilacao::REAL_EXCEDE));
+    if (expoente == maximoExpoenteReal && valorReal(texto) > maximoReal)
+        erroLexico(deUtf8(mensagensCompilacao::REAL_EXCEDE));
     return texto;
 }
 
@@ -317,7 +307,7 @@ Token AnalisadorLexico::reconheceCadeia() {
         } else {
             proximoCaractere();
             const NumeroDecimal codigo = leNumeroDecimal();
-            if (codigo.real) erroLexico(deUtf8(erroCerquilhaReal));
+            if (codigo.real) erroLexico(deUtf8(mensagensCompilacao::CERQUILHA_REAL));
             texto.push_back(static_cast<char>(codigo.valor));
         }
         // A quote, or a "#" with its digit, continues the literal. A "#"
@@ -328,7 +318,7 @@ Token AnalisadorLexico::reconheceCadeia() {
         devolveCaractere();
         break;
     }
-    if (texto.size() > maximoCaracteresCadeia) erroLexico(deUtf8(erroCadeiaLonga));
+    if (texto.size() > MAXIMO_CARACTERES_CADEIA) erroLexico(deUtf8(mensagensCompilacao::CADEIA_LONGA));
 
     if (texto.size() == 1) {
         const auto codigo = static_cast<unsigned char>(texto[0]);
@@ -350,14 +340,16 @@ bool AnalisadorLexico::lePedacoEntreAspas(std::string& texto) {
             c = caractereParaConsole(c);
         }
         texto.push_back(c);
-        if (texto.size() > maximoCaracteresCadeia) erroLexico(deUtf8(erroCadeiaLonga));
+        if (texto.size() > MAXIMO_CARACTERES_CADEIA) erroLexico(deUtf8(mensagensCompilacao::CADEIA_LONGA));
     }
 }
 
 // ---- errors
 
 void AnalisadorLexico::formataErro(const std::string& texto) {
-    mensagemErro = deUtf8(inicioMensagem) + inteiroParaTexto(linha) + "...\n" + texto;
+    erro.fase = FaseCompilacao::Lexica;
+    erro.linha = linha;
+    erro.texto = texto;
 }
 
 void AnalisadorLexico::erroLexico(const std::string& texto) {

@@ -15,6 +15,7 @@
 #include <exception>
 #include <string>
 
+#include "compiler/ResultadoCompilacao.h"
 #include "compiler/Token.h"
 
 namespace tabulix {
@@ -36,9 +37,11 @@ public:
     // `possuiErro` holds), the end token again and again after the text ends.
     Token proximoToken();
 
-    bool possuiErro() const { return !mensagemErro.empty(); }
+    bool possuiErro() const { return erro.possuiMensagem(); }
     // " => Erro léxico na linha N...\n => text", in 1252.
-    std::string getMensagemErro() const { return mensagemErro; }
+    std::string getMensagemErro() const { return formatarMensagemCompilacao(erro); }
+    // The error as fields (phase Lexica, line, text).
+    const ResultadoCompilacao& getErro() const { return erro; }
     // The line of the last token's last character (or of the error).
     int32_t getLinha() const { return linha; }
 
@@ -89,7 +92,7 @@ private:
     unsigned char caractereAtual = 255;
     int32_t posicao = -1;
     int32_t linha = 1;
-    std::string mensagemErro;
+    ResultadoCompilacao erro;
     Token tokenAtual;
     TabelaSimbolos* tabelaSimbolos;
 };

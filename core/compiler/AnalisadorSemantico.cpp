@@ -17,6 +17,8 @@
 #include <exception>
 
 #include "comum/Conversoes.h"
+#include "comum/Limites.h"
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ExecaoSemantico.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -30,10 +32,6 @@ namespace {
 
 // Offsets 0, 1 and 2 of every frame hold its link words.
 constexpr int32_t PRIMEIRO_DESLOCAMENTO = 3;
-
-// Far deeper than any program written by hand, and far from the end of an
-// 8 MiB stack even in a build with sanitizers, whose frames are larger.
-constexpr int32_t MAXIMO_NIVEIS_ANINHAMENTO = 400;
 
 // PROGRAM's operands: its first is patched with the global cells; the
 // second is a constant the machine does not read; the third is where
@@ -53,7 +51,7 @@ AnalisadorSemantico::AnalisadorSemantico() = default;
 
 AnalisadorSemantico::NivelAninhamento::NivelAninhamento(AnalisadorSemantico& analisador) : analisador(analisador) {
     if (analisador.niveisAninhamento >= MAXIMO_NIVEIS_ANINHAMENTO)
-        analisador.auxiliar.erro(deUtf8(" => Aninhamento excessivo de expressões, comandos ou declarações!"));
+        analisador.auxiliar.erro(deUtf8(mensagensCompilacao::ANINHAMENTO_EXCESSIVO));
     ++analisador.niveisAninhamento;
 }
 
@@ -64,14 +62,12 @@ void AnalisadorSemantico::capturandoErros(Operacao&& operacao) {
     try {
         operacao();
     } catch (const ExecaoSemantico&) {
-        linhaErro = auxiliar.getLinhaAtual();
-        mensagemErro = auxiliar.getMensagem();
+        erro = auxiliar.getErro();
     } catch (const std::exception& falha) {
         // A fault of the compiler itself (or memory exhausted) still ends the
         // compilation with a message, never with an exception at the driver.
-        linhaErro = auxiliar.getLinhaAtual();
-        mensagemErro = deUtf8(" => Erro semântico na linha ") + inteiroParaTexto(linhaErro) + "...\n" +
-                       deUtf8(" => Erro interno do compilador: ") + utf8Para1252(falha.what());
+        erro = {FaseCompilacao::Semantica, {}, auxiliar.getLinhaAtual(),
+                deUtf8(mensagensCompilacao::ERRO_INTERNO_COMPILADOR) + utf8Para1252(falha.what()), {}};
     }
 }
 
@@ -146,17 +142,17 @@ DadosAnaliseSemanticaInterfaceUnit AnalisadorSemantico::cabecalhoUnidade(
     gerador = geradorCodigo;
     auxiliar.inicializar(this, gerador, tabela, dados, donos);
     DadosAnaliseSemanticaInterfaceUnit unidade;
-    // 2: UNIT IDENT ';' INTERFACE ClausulaUses DeclaracoesInterface
-    //    IMPLEMENTATION ClausulaUses Declaracoes ComandoComposto '.'
-    // 3: the same ending with END '.'
-    const int32_t producao = auxiliar.desempilharProducao();
-    if (producao != 2 && producao != 3) return unidade;
+    // UNIT IDENT ';' INTERFACE ClausulaUses DeclaracoesInterface
+    // IMPLEMENTATION ClausulaUses Declaracoes, then ComandoComposto '.' or END '.'
+    const Producao producao = auxiliar.desempilharProducao();
+    if (producao != Producao::UnidadeComInicializacao && producao != Producao::UnidadeSemInicializacao)
+        return unidade;
     EntradaTabelaSimbolos* nome = auxiliar.desempilharSimbolo();
     nomeUnidade = nome->nome;
     unidade.nome = nome->nome;
     unidade.usos = analisaClausulaUses();
     unidade.simbolo = nome;
-    unidade.possuiBlocoInicializacao = producao == 2;
+    unidade.possuiBlocoInicializacao = producao == Producao::UnidadeComInicializacao;
     return unidade;
 }
 
@@ -232,15 +228,15 @@ void AnalisadorSemantico::verificarCorposUnidade(const EntradaTabelaSimbolos* do
         if (subprograma->escopo != donoInterface && subprograma->escopo != donoImplementacao) continue;
         // The heading's own line when it was kept, else the unit's end.
         if (subprograma->linha > 0) auxiliar.setLinhaAtual(subprograma->linha);
-        auxiliar.erro(deUtf8(" => Não foi encontrada a implementação da função ") + subprograma->nome + "!");
+        auxiliar.erro(textoMensagem(mensagensCompilacao::IMPLEMENTACAO_NAO_ENCONTRADA, {subprograma->nome}));
     }
 }
 
 // --- the program
 
 void AnalisadorSemantico::analisaPrograma() {
-    // 1: CabecalhoPrograma ClausulaUses Declaracoes ComandoComposto '.'
-    if (auxiliar.desempilharProducao() != 1) return;
+    // CabecalhoPrograma ClausulaUses Declaracoes ComandoComposto '.'
+    if (auxiliar.desempilharProducao() != Producao::Programa) return;
     ultimaLinhaComando = 0;
     ultimaLinhaIdentificador = 0;
     emitirProgramaSeVazio();
@@ -259,22 +255,22 @@ void AnalisadorSemantico::analisaPrograma() {
 
 void AnalisadorSemantico::analisaCabecalhoPrograma() {
     switch (auxiliar.desempilharProducao()) {
-        case 4:  // PROGRAM IDENT ';'
+        case Producao::CabecalhoProgramaSimples:  // PROGRAM IDENT ';'
             auxiliar.desempilharLinha();
             break;
-        case 5:  // PROGRAM IDENT '(' ListaIdentificadores ')' ';': the names are not declared
+        case Producao::CabecalhoProgramaComParametros:  // the names in parentheses are not declared
             auxiliar.desempilharLinha();
             analisaListaIdentificadores(DeclaracaoNomes::SoLer);
             break;
-        default:  // 6: no heading
+        default:  // CabecalhoProgramaAusente
             break;
     }
 }
 
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaClausulaUses() {
-    // 7: USES ListaIdentificadores ';'; 8: none. The unit names are not
+    // USES ListaIdentificadores ';' or nothing. The unit names are not
     // declared: they serve as scope owners.
-    if (auxiliar.desempilharProducao() != 7) return {};
+    if (auxiliar.desempilharProducao() != Producao::ClausulaUses) return {};
     return analisaListaIdentificadores(DeclaracaoNomes::SoLer);
 }
 

@@ -3,8 +3,9 @@
 // against the symbol table and the type model, and appends machine words to
 // the code buffer as it goes. There is no syntax tree: each routine below
 // stands for one nonterminal of the grammar (Gramatica.h) and reads that
-// nonterminal's production number and token values from the record in the
-// order in which the parser recorded them.
+// nonterminal's production (by its name in Gramatica.def, `Producao::...`)
+// and token values from the record in the order in which the parser recorded
+// them.
 //
 // Conventions of every routine:
 // - A nonterminal with several alternatives begins by popping its production
@@ -16,7 +17,8 @@
 //   popped with SemanticoHelper::desempilharListaEsquerda and their elements
 //   handled in a loop, never with one nested call per element, so a block of
 //   100,000 statements does not deepen the C++ stack. Left-recursive operator
-//   chains (productions 118, 120, 122) must be walked the same way.
+//   chains (ExpressaoRelacionalOperador, ExpressaoSimplesOperador,
+//   TermoOperador) must be walked the same way.
 // - A routine that analyses an expression only for its constant value cuts
 //   its code off again with SemanticoHelper::truncarCodigo.
 // - Errors go through SemanticoHelper::erro, which throws ExecaoSemantico;
@@ -98,9 +100,10 @@ public:
     // reports a FORWARD or interface heading that got no body.
     void verificaImplementacoes();
 
-    bool possuiErro() const { return !mensagemErro.empty(); }
-    std::string getMensagemErro() const { return mensagemErro; }
-    int32_t getLinhaErro() const { return linhaErro; }
+    bool possuiErro() const { return erro.possuiMensagem(); }
+    std::string getMensagemErro() const { return formatarMensagemCompilacao(erro); }
+    int32_t getLinhaErro() const { return erro.linha; }
+    const ResultadoCompilacao& getErro() const { return erro; }
     // The name in the heading of the unit analysed last; empty at first.
     std::string getNomeUnidade() const { return nomeUnidade; }
     int32_t getCelulasGlobais() const { return celulasGlobais; }
@@ -167,7 +170,8 @@ public:
     void analisaComandoComposto(bool dentroDeLaco, RotulosBloco& rotulos);
     void analisaListaComandos(bool dentroDeLaco, RotulosBloco& rotulos);
     void analisaComando(bool dentroDeLaco, RotulosBloco& rotulos);
-    // Productions 89 and 90: a procedure statement naming `nome`.
+    // ComandoChamadaSemArgumentos and ComandoChamadaComArgumentos: a
+    // procedure statement naming `nome`.
     void analisaChamadaProcedimento(EntradaTabelaSimbolos* nome, bool temArgumentos, bool dentroDeLaco);
     // CASE: each returns the number of label tests it analysed.
     int32_t analisaAlternativasCase(bool dentroDeLaco, Tipo* tipoSeletor, RotulosBloco& rotulos);
@@ -289,9 +293,9 @@ private:
     // with `possuiComandos`, the block's statements.
     void analisaBlocoGlobal(int32_t proximoEndereco, std::vector<int32_t> codigoInicializacao, int32_t posicaoDesvio,
                             bool possuiComandos);
-    // The subprogram body after its heading (productions 70 and 80).
+    // The subprogram body after its heading (DeclaracaoFuncaoComCorpo, DeclaracaoProcedimentoComCorpo).
     void analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, TipoSubprograma tipoSubprograma);
-    // A FORWARD heading (productions 71 and 81).
+    // A FORWARD heading (DeclaracaoFuncaoForward, DeclaracaoProcedimentoForward).
     void registrarSemCorpo(EntradaTabelaSimbolos* subprograma);
 
     // --- the steps of statements and expressions (expressoes)
@@ -344,7 +348,7 @@ private:
     void emitirCadeiaConstante(const std::string& texto);
 
     // Factors (AnalisadorSemanticoExpressoes.cpp).
-    ExpressaoVO analisaFatorSimples(int32_t producao, bool operando);
+    ExpressaoVO analisaFatorSimples(Producao producao, bool operando);
     ExpressaoVO analisaFatorVariavel(bool operando, bool arroba);
     ExpressaoVO analisaFatorConjunto();
     void emitirConstanteNomeada(ExpressaoVO& expressao);
@@ -377,8 +381,7 @@ private:
     TabelaSimbolos* tabela = nullptr;
     SemanticoHelper auxiliar;
     GeradorCodigoCompilado* gerador = nullptr;
-    int32_t linhaErro = 0;
-    std::string mensagemErro;
+    ResultadoCompilacao erro;
     // Global cells of the whole compilation so far, over all units and the program.
     int32_t celulasGlobais = 0;
     std::string nomeUnidade;

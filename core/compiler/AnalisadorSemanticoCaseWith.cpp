@@ -29,6 +29,7 @@
 // field access (AnalisadorSemanticoVariaveis.cpp).
 #include "compiler/AnalisadorSemantico.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/RotuloInstrucaoLabel.h"
@@ -40,16 +41,16 @@ namespace tabulix {
 // --- CASE
 
 int32_t AnalisadorSemantico::analisaAlternativasCase(bool dentroDeLaco, Tipo* tipoSeletor, RotulosBloco& rotulos) {
-    // 101: ListaAlternativasCase ';'; 102: ListaAlternativasCase.
+    // ListaAlternativasCase ';' or ListaAlternativasCase.
     auxiliar.desempilharProducao();
     return analisaListaAlternativasCase(dentroDeLaco, tipoSeletor, rotulos);
 }
 
 int32_t AnalisadorSemantico::analisaListaAlternativasCase(bool dentroDeLaco, Tipo* tipoSeletor,
                                                           RotulosBloco& rotulos) {
-    // 103: ListaAlternativasCase ';' ListaRotulosCase ':' Comando
-    // 104: ListaRotulosCase ':' Comando
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({103});
+    // ListaAlternativasCase ';' ListaRotulosCase ':' Comando
+    // ListaRotulosCase ':' Comando
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaAlternativasCaseMaisUma});
     int32_t testes = 0;
     for (size_t i = 0; i < producoes.size(); ++i) {
         std::vector<int32_t> posicoesDo;
@@ -89,20 +90,20 @@ int32_t AnalisadorSemantico::analisaListaAlternativasCase(bool dentroDeLaco, Tip
 }
 
 int32_t AnalisadorSemantico::analisaListaRotulosCase(Tipo* tipoSeletor, std::vector<int32_t>& posicoesDo) {
-    // 105: ListaRotulosCase ',' RotuloCase; 106: RotuloCase.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({105});
+    // ListaRotulosCase ',' RotuloCase or RotuloCase.
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaRotulosCaseMaisUm});
     for (size_t i = 0; i < producoes.size(); ++i) analisaRotuloCase(tipoSeletor, posicoesDo);
     return static_cast<int32_t>(producoes.size());
 }
 
 void AnalisadorSemantico::analisaRotuloCase(Tipo* tipoSeletor, std::vector<int32_t>& posicoesDo) {
-    if (auxiliar.desempilharProducao() == 108) {  // ExpressaoSimples '..' ExpressaoSimples
+    if (auxiliar.desempilharProducao() == Producao::RotuloCaseIntervalo) {  // ExpressaoSimples '..' ExpressaoSimples
         const ExpressaoVO inferior = analisaExpressaoSimples(false);
         const ExpressaoVO superior = analisaExpressaoSimples(false);
         auxiliar.verificarRotuloCase(inferior, tipoSeletor);
         auxiliar.verificarRotuloCase(superior, tipoSeletor);
         gerador->emitir(CodigoInstrucao::BETWEEN);  // 0 inside the range: DO jumps
-    } else {  // 107: ExpressaoSimples
+    } else {  // ExpressaoSimples
         const ExpressaoVO valor = analisaExpressaoSimples(false);
         auxiliar.verificarRotuloCase(valor, tipoSeletor);
         gerador->emitir(CodigoInstrucao::EQUAL);
@@ -115,9 +116,9 @@ void AnalisadorSemantico::analisaRotuloCase(Tipo* tipoSeletor, std::vector<int32
 // --- WITH
 
 void AnalisadorSemantico::analisaListaVariaveisWith() {
-    // 109: ListaVariaveisWith ',' Variavel; 110: Variavel. The records are
+    // ListaVariaveisWith ',' Variavel or Variavel. The records are
     // entered in source order, so the rightmost ends up innermost.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({109});
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaVariaveisWithMaisUma});
     for (size_t i = 0; i < producoes.size(); ++i) {
         const int32_t inicio = gerador->getEnderecoAtual();
         ExpressaoVO registro = analisaIdentificadorExpressao(false);
@@ -137,9 +138,9 @@ void AnalisadorSemantico::analisaListaVariaveisWith() {
         if (registro.chamadaFuncao) celulasTemporario = registro.getNumeroCelulas();
         const std::string nome = registro.simbolo ? registro.simbolo->nome : std::string();
         if (registro.ehArray())
-            auxiliar.erro(deUtf8(" => Todas as dimensões do vetor ") + nome + deUtf8(" precisam ser analisadas!"));
+            auxiliar.erro(textoMensagem(mensagensCompilacao::WITH_DIMENSOES_VETOR, {nome}));
         if (!registro.ehRegistro())
-            auxiliar.erro(deUtf8(" => O identificador ") + nome + deUtf8(" não denota um registro!"));
+            auxiliar.erro(textoMensagem(mensagensCompilacao::NAO_DENOTA_REGISTRO, {nome}));
         SemanticoHelper::RegistroWith aberto{registro, auxiliar.retirarTrecho(inicio), celulasTemporario,
                                              celulasTemporario > 0 ? origemTemporario : nullptr};
         auxiliar.registrosWith.insert(auxiliar.registrosWith.begin(), std::move(aberto));

@@ -13,6 +13,7 @@
 // they patch and close after their body.
 #include "compiler/AnalisadorSemantico.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -32,7 +33,7 @@ using Op = CodigoInstrucao;
 constexpr int32_t SENTIDO_TO = 1;
 
 std::string mensagemAtribuicaoIncompativel(const std::string& nome) {
-    return deUtf8(" => Atribuição com tipos de dados incompativeis para a variavel '") + nome + "'!";
+    return textoMensagem(mensagensCompilacao::ATRIBUICAO_INCOMPATIVEL, {nome});
 }
 
 bool ehOrdinal(const ExpressaoVO& e) { return e.ehInteiro() || e.ehChar() || e.ehEnumerado(); }
@@ -47,68 +48,70 @@ const TipoIntervalo* intervaloVerificado(const Tipo* tipo) {
 }  // namespace
 
 void AnalisadorSemantico::analisaComandoComposto(bool dentroDeLaco, RotulosBloco& rotulos) {
-    // 83: BEGIN ListaComandos END, not in the record.
+    // BEGIN ListaComandos END, not in the record.
     analisaListaComandos(dentroDeLaco, rotulos);
 }
 
 void AnalisadorSemantico::analisaListaComandos(bool dentroDeLaco, RotulosBloco& rotulos) {
-    // 84: ListaComandos ';' Comando; 85: Comando.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({84});
+    // ListaComandos ';' Comando or Comando.
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaComandosMaisUm});
     for (size_t i = 0; i < producoes.size(); ++i) analisaComando(dentroDeLaco, rotulos);
 }
 
 void AnalisadorSemantico::analisaComando(bool dentroDeLaco, RotulosBloco& rotulos) {
     const NivelAninhamento nivel(*this);
-    const int32_t producao = auxiliar.desempilharProducao();
-    // The empty statement (86), a compound statement (87), an assignment
-    // (88, whose target emits its own LINHA) and a labelled statement (99)
-    // begin with no token of their own.
+    const Producao producao = auxiliar.desempilharProducao();
+    // The empty statement, a compound statement, an assignment (whose target
+    // emits its own LINHA) and a labelled statement begin with no token of
+    // their own.
     int32_t primeiro = 0;
-    if (producao >= 89 && producao <= 100 && producao != 99) {
+    if (comecaPorTokenComValor(producao)) {
         int32_t segundo = 0;
         auxiliar.desempilharToken(primeiro, segundo);
         const int32_t linha = auxiliar.getLinhaAtual();
         // FOR emits its LINHA after its initial value.
-        if (linha != ultimaLinhaComando && producao != 97) gerador->emitirComOperando(Op::LINHA, linha);
+        if (linha != ultimaLinhaComando && producao != Producao::ComandoFor)
+            gerador->emitirComOperando(Op::LINHA, linha);
         ultimaLinhaComando = linha;
     }
 
     switch (producao) {
-        case 86: break;
-        case 87: analisaComandoComposto(dentroDeLaco, rotulos); break;
-        case 88: analisaAtribuicao(); break;
-        case 89:  // IDENT
-        case 90:  // IDENT '(' Argumentos ')'
-            analisaChamadaProcedimento(tabela->obter(primeiro), producao == 90, dentroDeLaco);
+        case Producao::ComandoVazio: break;
+        case Producao::ComandoBloco: analisaComandoComposto(dentroDeLaco, rotulos); break;
+        case Producao::ComandoAtribuicao: analisaAtribuicao(); break;
+        case Producao::ComandoChamadaSemArgumentos:  // IDENT
+        case Producao::ComandoChamadaComArgumentos:  // IDENT '(' Argumentos ')'
+            analisaChamadaProcedimento(tabela->obter(primeiro), producao == Producao::ComandoChamadaComArgumentos,
+                                       dentroDeLaco);
             break;
-        case 91:  // IF ExpressaoRelacional THEN Comando
-        case 92:  // ... ELSE Comando
-            analisaComandoIf(producao == 92, dentroDeLaco, rotulos);
+        case Producao::ComandoIf:  // IF ExpressaoRelacional THEN Comando
+        case Producao::ComandoIfElse:  // ... ELSE Comando
+            analisaComandoIf(producao == Producao::ComandoIfElse, dentroDeLaco, rotulos);
             break;
-        case 93:  // CASE ExpressaoRelacional OF AlternativasCase ELSE ListaComandos END
-        case 94:  // CASE ExpressaoRelacional OF AlternativasCase END
-            analisaComandoCase(producao == 93, dentroDeLaco, rotulos);
+        case Producao::ComandoCaseElse:  // CASE ExpressaoRelacional OF AlternativasCase ELSE ListaComandos END
+        case Producao::ComandoCase:  // CASE ExpressaoRelacional OF AlternativasCase END
+            analisaComandoCase(producao == Producao::ComandoCaseElse, dentroDeLaco, rotulos);
             break;
-        case 95: analisaComandoWhile(rotulos); break;
-        case 96: analisaComandoRepeat(rotulos); break;
-        case 97: analisaComandoFor(rotulos); break;
-        case 98: analisaComandoWith(dentroDeLaco, rotulos); break;
-        case 99: {  // Rotulo ':' Comando
+        case Producao::ComandoWhile: analisaComandoWhile(rotulos); break;
+        case Producao::ComandoRepeat: analisaComandoRepeat(rotulos); break;
+        case Producao::ComandoFor: analisaComandoFor(rotulos); break;
+        case Producao::ComandoWith: analisaComandoWith(dentroDeLaco, rotulos); break;
+        case Producao::ComandoRotulado: {  // Rotulo ':' Comando
             const std::string texto = analisaRotulo();
             RotuloInstrucaoLabel* rotulo = rotulos.buscar(texto);
             if (!rotulo)
-                auxiliar.erro(deUtf8(" => Constante '") + texto + deUtf8("' não declarada na instrução label!"));
+                auxiliar.erro(textoMensagem(mensagensCompilacao::ROTULO_NAO_DECLARADO, {texto}));
             if (rotulo->endereco != -1)
-                auxiliar.erro(deUtf8(" => Já existe um outro comando com o rótulo '") + texto + "'!");
+                auxiliar.erro(textoMensagem(mensagensCompilacao::ROTULO_REPETIDO, {texto}));
             rotulo->endereco = gerador->getEnderecoAtual();
             analisaComando(dentroDeLaco, rotulos);
             break;
         }
-        case 100: {  // GOTO Rotulo: patched at the end of the block
+        case Producao::ComandoGoto: {  // GOTO Rotulo: patched at the end of the block
             const std::string texto = analisaRotulo();
             RotuloInstrucaoLabel* rotulo = rotulos.buscar(texto);
             if (!rotulo)
-                auxiliar.erro(deUtf8(" => Constante '") + texto + deUtf8("' não declarada na instrução label!"));
+                auxiliar.erro(textoMensagem(mensagensCompilacao::ROTULO_NAO_DECLARADO, {texto}));
             rotulo->adicionarPendente(gerador->getEnderecoAtual() + 1);
             gerador->emitirComOperando(Op::GOTO, 0);
             break;
@@ -117,7 +120,7 @@ void AnalisadorSemantico::analisaComando(bool dentroDeLaco, RotulosBloco& rotulo
     }
 }
 
-// --- assignment (88: Variavel ':=' ExpressaoRelacional)
+// --- assignment (Variavel ':=' ExpressaoRelacional)
 
 void AnalisadorSemantico::analisaAtribuicao() {
     ExpressaoVO destino = analisaIdentificadorExpressao(true);
@@ -126,19 +129,18 @@ void AnalisadorSemantico::analisaAtribuicao() {
     const std::string nome = simbolo ? simbolo->nome : std::string();
 
     if (!destino.tipo || destino.ehVazio()) auxiliar.erro(mensagemAtribuicaoIncompativel(nome));
-    if (simbolo && simbolo->constante) auxiliar.erro(deUtf8(" => Uma constante não pode receber valores!"));
+    if (simbolo && simbolo->constante) auxiliar.erro(deUtf8(mensagensCompilacao::CONSTANTE_RECEBE_VALOR));
 
     Tipo* tipo = destino.tipo;
     // The function's own name, alone or with arguments: its result.
     if (simbolo && simbolo->funcao && (!acesso.possuiSeletores || destino.chamadaFuncao)) {
         if (!auxiliar.ehDonoNivelAtual(simbolo)) {
             const EntradaTabelaSimbolos* dono = auxiliar.donoAtual();
-            auxiliar.erro(deUtf8(" => A função '") + nome + deUtf8("' não pode retornar no escopo de '") +
-                          (dono ? dono->nome : std::string()) + "'!");
+            auxiliar.erro(textoMensagem(mensagensCompilacao::FUNCAO_RETORNO_FORA_ESCOPO,
+                                        {nome, (dono ? dono->nome : std::string())}));
         }
         if (destino.chamadaFuncao)
-            auxiliar.erro(deUtf8(" => A função '") + nome +
-                          deUtf8("' não pode ser chamada do lado esquerdo de uma atribuicao!"));
+            auxiliar.erro(textoMensagem(mensagensCompilacao::FUNCAO_LADO_ESQUERDO, {nome}));
         simbolo->retornoAtribuido = true;
         gerador->emitirComDoisOperandos(Op::VAR, 0, 3);  // the result cell of the current frame
         tipo = comoTipoFuncao(simbolo->tipo)->getRetorno();
@@ -149,7 +151,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
     const ExpressaoVO valor = analisaOperando(analisaExpressaoRelacional(ehTipoFuncao(tipo)));
     if (ehTipoFuncao(tipo) && valor.ehFuncao() && valor.simbolo &&
         (valor.simbolo->funcao || valor.simbolo->procedimento) && !auxiliar.ehDoNivelMaisExterno(valor.simbolo))
-        auxiliar.erro(deUtf8(" => Somente funções no escopo do programa podem ser atribuídas!"));
+        auxiliar.erro(deUtf8(mensagensCompilacao::ATRIBUICAO_FUNCAO_FORA_PROGRAMA));
 
     const bool compativel = valor.ehCompativel(tipo);
     const bool realDeInteiro = ehTipoReal(tipo) && valor.ehInteiro();
@@ -161,9 +163,9 @@ void AnalisadorSemantico::analisaAtribuicao() {
     if (intervalo && valor.ehConstante()) {
         const int32_t v = valor.getValorInteiro();
         if (v < intervalo->limiteInferior() || v > intervalo->limiteSuperior())
-            auxiliar.erro(deUtf8(" => A variável deve receber um valor entre ") +
-                          inteiroParaTexto(intervalo->limiteInferior()) + " e " +
-                          inteiroParaTexto(intervalo->limiteSuperior()) + "!");
+            auxiliar.erro(textoMensagem(
+                mensagensCompilacao::VALOR_FORA_FAIXA,
+                {inteiroParaTexto(intervalo->limiteInferior()), inteiroParaTexto(intervalo->limiteSuperior())}));
     }
     const int32_t celulas = tipo->quantidadePosicoes();
     if (compativel && !valor.ehString() && valor.getNumeroCelulas() != celulas)
@@ -201,16 +203,16 @@ void AnalisadorSemantico::verificarDestinoAtribuicao(const ExpressaoVO& destino,
     if (acesso.celulasTemporario > 0) {
         // A part of a function's result lives only on the stack.
         const EntradaTabelaSimbolos* funcao = acesso.origemTemporario;
-        auxiliar.erro(deUtf8(" => A função '") + (funcao ? funcao->nome : std::string()) +
-                      deUtf8("' não pode ser chamada do lado esquerdo de uma atribuicao!"));
+        auxiliar.erro(
+            textoMensagem(mensagensCompilacao::FUNCAO_LADO_ESQUERDO, {(funcao ? funcao->nome : std::string())}));
     }
     // A subprogram, type name or predefined name has no memory to store into.
     if (!acesso.enderecavel)
-        auxiliar.erro(deUtf8(" => Identificador '") + (destino.simbolo ? destino.simbolo->nome : std::string()) +
-                      deUtf8("' inválido neste contexto!"));
+        auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO,
+                                    {(destino.simbolo ? destino.simbolo->nome : std::string())}));
 }
 
-// --- procedure statements (89: IDENT; 90: IDENT '(' Argumentos ')')
+// --- procedure statements (IDENT or IDENT '(' Argumentos ')')
 
 void AnalisadorSemantico::analisaChamadaProcedimento(EntradaTabelaSimbolos* nome, bool temArgumentos,
                                                      bool dentroDeLaco) {
@@ -225,12 +227,12 @@ void AnalisadorSemantico::analisaChamadaProcedimento(EntradaTabelaSimbolos* nome
             return;
         }
         if (auxiliar.predefinidos().ehConstantePredefinida(nome->nome))
-            auxiliar.erro(deUtf8(" => Chamada de procedimento inválida para o identificador '") + nome->nome + "'!");
+            auxiliar.erro(textoMensagem(mensagensCompilacao::CHAMADA_PROCEDIMENTO_INVALIDA, {nome->nome}));
     }
     EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracaoObrigatoria(nome);
     TipoFuncao* tipo = comoTipoFuncao(declaracao->tipo);
     if (!tipo)
-        auxiliar.erro(deUtf8(" => Chamada de procedimento inválida para o identificador '") + nome->nome + "'!");
+        auxiliar.erro(textoMensagem(mensagensCompilacao::CHAMADA_PROCEDIMENTO_INVALIDA, {nome->nome}));
 
     if (declaracao->variavel) {  // a procedural variable: push the address it holds
         gerador->emitirComDoisOperandos(Op::VAR, auxiliar.nivelDeclaracao(declaracao), declaracao->endereco);
@@ -267,7 +269,7 @@ void AnalisadorSemantico::analisaChamadaProcedimento(EntradaTabelaSimbolos* nome
 
 void AnalisadorSemantico::analisaCondicao() {
     if (!analisaOperando(analisaExpressaoRelacional(false)).ehBooleano())
-        auxiliar.erro(deUtf8(" => Expressão booleana esperada!"));
+        auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_BOOLEANA_ESPERADA));
 }
 
 void AnalisadorSemantico::analisaComandoIf(bool comElse, bool dentroDeLaco, RotulosBloco& rotulos) {
@@ -291,7 +293,7 @@ void AnalisadorSemantico::analisaComandoWhile(RotulosBloco& rotulos) {
     const ExpressaoVO condicao = analisaOperando(analisaExpressaoRelacional(false));
     const int32_t desvioSaida = gerador->getEnderecoAtual();
     gerador->emitirComOperando(Op::DO, 0);
-    if (!condicao.ehBooleano()) auxiliar.erro(deUtf8(" => Expressão booleana esperada!"));
+    if (!condicao.ehBooleano()) auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_BOOLEANA_ESPERADA));
 
     auxiliar.abrirLaco();
     const size_t registros = auxiliar.registrosWith.size();
@@ -322,7 +324,7 @@ void AnalisadorSemantico::restaurarRegistrosWith(size_t tamanho) {
     registros.erase(registros.begin(), registros.begin() + static_cast<std::ptrdiff_t>(registros.size() - tamanho));
 }
 
-// --- FOR (97: FOR Variavel ':=' ExpressaoRelacional TO_DOWNTO ExpressaoRelacional DO Comando)
+// --- FOR (FOR Variavel ':=' ExpressaoRelacional TO_DOWNTO ExpressaoRelacional DO Comando)
 //
 //   p0: variable's address; initial value; [BETWEENENUM lo hi]; ASSIGN 1
 //   p2: limit; variable's address; VAL 1; BIGEQUAL (TO) or LESSEQUAL (DOWNTO); LINHA n
@@ -342,10 +344,9 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     const AcessoVariavel acesso = ultimoAcesso;
     const int32_t fimVariavel = gerador->getEnderecoAtual();
     if (!ehOrdinal(variavel))
-        auxiliar.erro(
-            deUtf8(" => A variável usada no comando for deve ter o tipo inteiro, caracter ou enumeracao!"));
+        auxiliar.erro(deUtf8(mensagensCompilacao::FOR_VARIAVEL_ORDINAL));
     if (variavel.simbolo && variavel.simbolo->constante)
-        auxiliar.erro(deUtf8(" => Uma constante não pode receber valores!"));
+        auxiliar.erro(deUtf8(mensagensCompilacao::CONSTANTE_RECEBE_VALOR));
     verificarDestinoAtribuicao(variavel, acesso);
 
     verificarExpressaoFor(variavel, analisaExpressaoRelacional(false));
@@ -406,11 +407,12 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
 void AnalisadorSemantico::verificarExpressaoFor(const ExpressaoVO& variavel, const ExpressaoVO& expressao) {
     exigirValor(expressao);
     if (!ehOrdinal(expressao))
-        auxiliar.erro(deUtf8(" => A variável e as expressões do comando for devem ser de tipos compativeis!"));
-    if (variavel.ehInteiro() && !expressao.ehInteiro()) auxiliar.erro(deUtf8(" => Expressão inteira esperada!"));
-    if (variavel.ehChar() && !expressao.ehChar()) auxiliar.erro(deUtf8(" => Expressão do tipo char esperada!"));
+        auxiliar.erro(deUtf8(mensagensCompilacao::FOR_TIPOS_INCOMPATIVEIS));
+    if (variavel.ehInteiro() && !expressao.ehInteiro())
+        auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_INTEIRA_ESPERADA));
+    if (variavel.ehChar() && !expressao.ehChar()) auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_CHAR_ESPERADA));
     if (variavel.ehEnumerado() && !expressao.ehEnumerado())
-        auxiliar.erro(deUtf8(" => Expressão do tipo enumerado esperada!"));
+        auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_ENUMERADA_ESPERADA));
 }
 
 void AnalisadorSemantico::copiarCodigo(int32_t inicio, int32_t fim) { auxiliar.reemitirTrecho(inicio, fim); }
@@ -420,7 +422,7 @@ void AnalisadorSemantico::copiarCodigo(int32_t inicio, int32_t fim) { auxiliar.r
 
 void AnalisadorSemantico::analisaComandoCase(bool comElse, bool dentroDeLaco, RotulosBloco& rotulos) {
     const ExpressaoVO seletor = analisaOperando(analisaExpressaoRelacional(false));
-    if (!ehOrdinal(seletor)) auxiliar.erro(deUtf8(" => A expressão do case deve ter o tipo integer ou char!"));
+    if (!ehOrdinal(seletor)) auxiliar.erro(deUtf8(mensagensCompilacao::CASE_SELETOR_ORDINAL));
     auxiliar.abrirCase();
     // The selector is copied once for each label test; each test takes one copy.
     gerador->emitirComOperando(Op::CLONE, 0);

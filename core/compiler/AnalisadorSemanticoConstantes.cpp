@@ -8,6 +8,7 @@
 // block starts.
 #include "compiler/AnalisadorSemantico.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
@@ -25,25 +26,25 @@ constexpr int32_t ATRIBUTO_INTEIRO = -1;
 }  // namespace
 
 void AnalisadorSemantico::analisaDeclaracaoLabel(RotulosBloco& rotulos) {
-    // 21: ListaRotulos ',' Rotulo; 22: Rotulo.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({21});
+    // ListaRotulos ',' Rotulo or Rotulo.
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaRotulosMaisUm});
     for (size_t i = 0; i < producoes.size(); ++i) {
         const std::string texto = analisaRotulo();
         if (rotulos.buscar(texto))
-            auxiliar.erro(deUtf8(" => Indentificador duplicado na instrução label: '") + texto + "'");
+            auxiliar.erro(textoMensagem(mensagensCompilacao::ROTULO_DUPLICADO_LABEL, {texto}));
         rotulos.adicionar(texto);
     }
 }
 
 std::string AnalisadorSemantico::analisaRotulo() {
     switch (auxiliar.desempilharProducao()) {
-        case 23:  // IDENT: its name as the entry holds it
+        case Producao::RotuloIdentificador:  // IDENT: its name as the entry holds it
             return auxiliar.desempilharSimbolo()->nome;
-        case 24: {  // NUMERO: the value's decimal text, so 10 and 010 are one label
+        case Producao::RotuloNumero: {  // NUMERO: the value's decimal text, so 10 and 010 are one label
             int32_t valor = 0;
             int32_t segundo = 0;
             auxiliar.desempilharToken(valor, segundo);
-            if (segundo != ATRIBUTO_INTEIRO) auxiliar.erro(deUtf8(" => Constante inválida na declaração label!"));
+            if (segundo != ATRIBUTO_INTEIRO) auxiliar.erro(deUtf8(mensagensCompilacao::ROTULO_CONSTANTE_INVALIDA));
             return inteiroParaTexto(valor);
         }
         default: return std::string();
@@ -52,21 +53,22 @@ std::string AnalisadorSemantico::analisaRotulo() {
 
 void AnalisadorSemantico::analisaListaDeclaracoesConstantes(int32_t& proximoEndereco,
                                                             std::vector<int32_t>& codigoInicializacao) {
-    // 31: ListaDeclaracoesConstantes DeclaracaoConstante; 32: DeclaracaoConstante.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({31});
+    // ListaDeclaracoesConstantes DeclaracaoConstante or DeclaracaoConstante.
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda(
+        {Producao::ListaDeclaracoesConstantesMaisUma});
     for (size_t i = 0; i < producoes.size(); ++i) analisaDeclaracaoConstante(proximoEndereco, codigoInicializacao);
 }
 
 void AnalisadorSemantico::analisaDeclaracaoConstante(int32_t& proximoEndereco,
                                                      std::vector<int32_t>& codigoInicializacao) {
-    const int32_t producao = auxiliar.desempilharProducao();
-    if (producao == 33) {  // ListaIdentificadores RELACIONAL ExpressaoRelacional ';'
+    const Producao producao = auxiliar.desempilharProducao();
+    if (producao == Producao::DeclaracaoConstante) {  // ListaIdentificadores RELACIONAL ExpressaoRelacional ';'
         const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
         auxiliar.desempilharLinha();  // whichever operator stands for '='
         const int32_t inicio = gerador->getEnderecoAtual();
         const ExpressaoVO valor = analisaExpressaoRelacional(false);
         auxiliar.truncarCodigo(inicio);
-        if (!valor.ehConstante()) auxiliar.erro(deUtf8(" => Constante inválida!"));
+        if (!valor.ehConstante()) auxiliar.erro(deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA));
         for (EntradaTabelaSimbolos* nome : nomes) {
             nome->tipo = valor.tipo;
             nome->valor = valor.getTextoValor();
@@ -76,7 +78,7 @@ void AnalisadorSemantico::analisaDeclaracaoConstante(int32_t& proximoEndereco,
         }
         return;
     }
-    if (producao != 34) return;
+    if (producao != Producao::DeclaracaoConstanteTipada) return;
     // ListaIdentificadores ':' DefinicaoTipo RELACIONAL ValorConstante ';':
     // a variable whose cells receive the value when its block starts.
     const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);

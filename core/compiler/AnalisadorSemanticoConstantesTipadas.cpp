@@ -13,6 +13,7 @@
 // index varying fastest; record values store their fields as they are read.
 #include "compiler/AnalisadorSemantico.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
@@ -35,10 +36,10 @@ std::vector<int32_t> deslocados(const std::vector<int32_t>& deslocamentos, int64
 void AnalisadorSemantico::avaliaConstante(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
                                           std::vector<int32_t>& codigoInicializacao) {
     const NivelAninhamento nivel(*this);
-    const std::string invalida = deUtf8(" => Constante inválida!");
+    const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoArray* array = comoTipoArray(tipo);
     switch (auxiliar.desempilharProducao()) {
-        case 35: {  // ExpressaoRelacional
+        case Producao::ValorConstanteExpressao: {  // ExpressaoRelacional
             const int32_t inicio = gerador->getEnderecoAtual();
             const ExpressaoVO valor = analisaExpressaoRelacional(false);
             auxiliar.truncarCodigo(inicio);
@@ -46,7 +47,7 @@ void AnalisadorSemantico::avaliaConstante(const std::vector<int32_t>& deslocamen
             auxiliar.converterConstanteTipada(valor, deslocamentos, tipo, codigoInicializacao);
             return;
         }
-        case 36: {  // '(' ListaExpressoes ')': the elements of a one-dimensional array
+        case Producao::ValorConstanteListaExpressoes: {  // the elements of a one-dimensional array
             // A string is an array of characters too, but its first cell is
             // its length: a list of characters would be stored over it.
             if (!array || ehTipoString(tipo) || array->quantidadeDimensoes() != 1) auxiliar.erro(invalida);
@@ -56,7 +57,7 @@ void AnalisadorSemantico::avaliaConstante(const std::vector<int32_t>& deslocamen
             auxiliar.converterConstantesElementos(deslocamentos, tipo, codigoInicializacao, valores);
             return;
         }
-        case 37: {  // '(' ListaConstantesArray ')': the rows of an array of several dimensions
+        case Producao::ValorConstanteArrays: {  // the rows of an array of several dimensions
             if (!array || array->quantidadeDimensoes() < 2) auxiliar.erro(invalida);
             const int32_t inicio = gerador->getEnderecoAtual();
             const std::vector<ExpressaoVO> valores =
@@ -65,14 +66,14 @@ void AnalisadorSemantico::avaliaConstante(const std::vector<int32_t>& deslocamen
             auxiliar.converterConstantesElementos(deslocamentos, tipo, codigoInicializacao, valores);
             return;
         }
-        case 38: {  // '(' CamposConstanteRegistro ')': one record
+        case Producao::ValorConstanteRegistro: {  // '(' CamposConstanteRegistro ')': one record
             const TipoRegistro* registro = comoTipoRegistro(tipo);
             if (!registro) auxiliar.erro(invalida);
             const int32_t campos = analisaCamposConstanteRegistro(deslocamentos, tipo, codigoInicializacao);
             if (campos != static_cast<int32_t>(registro->campos().size())) auxiliar.erro(invalida);
             return;
         }
-        case 39: {  // '(' ListaConstantesRegistro ')': the records of a one-dimensional array
+        case Producao::ValorConstanteRegistros: {  // the records of a one-dimensional array
             if (!array || array->quantidadeDimensoes() != 1) auxiliar.erro(invalida);
             const std::vector<ExpressaoVO> registros =
                 analisaListaConstantesRegistro(deslocamentos, array->tipoElemento(), codigoInicializacao);
@@ -86,33 +87,35 @@ void AnalisadorSemantico::avaliaConstante(const std::vector<int32_t>& deslocamen
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaConstanteArray(Tipo* tipo,
                                                                     const std::vector<int32_t>& deslocamentos,
                                                                     std::vector<int32_t>& codigoInicializacao) {
-    const std::string invalida = deUtf8(" => Constante inválida!");
+    const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoArray* array = comoTipoArray(tipo);
     Tipo* elementoFinal = array ? array->tipoElementoFinal() : tipo;
     const int64_t celulasElemento = elementoFinal ? elementoFinal->quantidadePosicoes() : 0;
     std::vector<ExpressaoVO> valores;
-    // 44: ListaConstantesArray ',' ListaConstantesArray, nested to the
+    // ListaConstantesArray ',' ListaConstantesArray, nested to the
     // right: its first list is taken by one call, its second by the next
     // round, so a long list of rows does not nest calls. The values of a
     // list begin where those before it end.
     for (;;) {
         const std::vector<int32_t> aqui =
             deslocados(deslocamentos, celulasElemento * static_cast<int64_t>(valores.size()));
-        const int32_t producao = auxiliar.desempilharProducao();
+        const Producao producao = auxiliar.desempilharProducao();
         std::vector<ExpressaoVO> lidos;
         switch (producao) {
-            case 44: lidos = analisaConstanteArray(tipo, aqui, codigoInicializacao); break;
-            case 45:  // '(' ListaConstantesArray ')': one level deeper
+            case Producao::ListaConstantesArrayMaisUma:
+                lidos = analisaConstanteArray(tipo, aqui, codigoInicializacao);
+                break;
+            case Producao::ListaConstantesArrayAninhada:  // '(' ListaConstantesArray ')': one level deeper
                 if (!array) auxiliar.erro(invalida);
                 lidos = analisaConstanteArray(array->tipoElemento(), aqui, codigoInicializacao);
                 if (static_cast<int32_t>(lidos.size()) != array->getNumeroElementos()) auxiliar.erro(invalida);
                 break;
-            case 46:  // '(' ListaExpressoes ')'
+            case Producao::ListaConstantesArrayExpressoes:  // '(' ListaExpressoes ')'
                 lidos = analisaListaIndices(nullptr, nullptr);
                 if (array && static_cast<int32_t>(lidos.size()) != array->getNumeroElementos())
                     auxiliar.erro(invalida);
                 break;
-            case 47:  // '(' ListaConstantesRegistro ')'
+            case Producao::ListaConstantesArrayRegistros:  // '(' ListaConstantesRegistro ')'
                 if (!array) auxiliar.erro(invalida);
                 lidos = analisaListaConstantesRegistro(aqui, array->tipoElemento(), codigoInicializacao);
                 if (static_cast<int32_t>(lidos.size()) != array->getNumeroElementos()) auxiliar.erro(invalida);
@@ -120,18 +123,19 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaConstanteArray(Tipo* tipo,
             default: return valores;
         }
         valores.insert(valores.end(), lidos.begin(), lidos.end());
-        if (producao != 44) return valores;
+        if (producao != Producao::ListaConstantesArrayMaisUma) return valores;
     }
 }
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaConstantesRegistro(
     const std::vector<int32_t>& deslocamentos, Tipo* tipoRegistro, std::vector<int32_t>& codigoInicializacao) {
-    const std::string invalida = deUtf8(" => Constante inválida!");
+    const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoRegistro* registro = comoTipoRegistro(tipoRegistro);
     const int64_t celulas = registro ? registro->quantidadePosicoes() : 0;
-    // 40: ListaConstantesRegistro ',' '(' CamposConstanteRegistro ')'
-    // 41: '(' CamposConstanteRegistro ')'
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({40});
+    // ListaConstantesRegistro ',' '(' CamposConstanteRegistro ')'
+    // '(' CamposConstanteRegistro ')'
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda(
+        {Producao::ListaConstantesRegistroMaisUm});
     std::vector<ExpressaoVO> registros;
     for (size_t k = 0; k < producoes.size(); ++k) {
         const std::vector<int32_t> aqui = deslocados(deslocamentos, celulas * static_cast<int64_t>(k));
@@ -148,12 +152,14 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaConstantesRegistro(
 
 int32_t AnalisadorSemantico::analisaCamposConstanteRegistro(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
                                                             std::vector<int32_t>& codigoInicializacao) {
-    const std::string invalida = deUtf8(" => Constante inválida!");
+    const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoRegistro* registro = comoTipoRegistro(tipo);
-    // 42: CamposConstanteRegistro ';' IDENT ':' ValorConstante; 43: IDENT ':' ValorConstante.
+    // CamposConstanteRegistro ';' IDENT ':' ValorConstante or IDENT ':' ValorConstante.
     // Every field is written, in declaration order, under its own name.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({42});
-    const std::vector<EntradaTabelaSimbolos*> campos = registro ? registro->campos() : std::vector<EntradaTabelaSimbolos*>{};
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda(
+        {Producao::CamposConstanteRegistroMaisUm});
+    const std::vector<EntradaTabelaSimbolos*> campos =
+        registro ? registro->campos() : std::vector<EntradaTabelaSimbolos*>{};
     for (size_t i = 0; i < producoes.size(); ++i) {
         if (!registro || i >= campos.size()) auxiliar.erro(invalida);
         const EntradaTabelaSimbolos* campo = campos[i];

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -33,9 +34,6 @@ constexpr int32_t PRIMEIRO_DESLOCAMENTO = 3;
 
 // FUNCTION's second operand, which the machine does not read.
 constexpr int32_t SEGUNDO_OPERANDO_FUNCTION = 1000;
-
-// A string holds at most 255 characters.
-constexpr int32_t MAXIMO_CARACTERES_STRING = 255;
 
 // ENDFUNC's third operand: how the result cells at frame offset 3 go onto
 // the caller's stack. A string and a set are stored as variables (a length
@@ -63,13 +61,15 @@ TipoDefinido* placeholderDe(Tipo* tipo) {
 
 void AnalisadorSemantico::analisaDeclaracoes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao,
                                              RotulosBloco& rotulos) {
-    // 9-12: Declaracoes followed by one more item; 13: empty.
-    for (int32_t producao : auxiliar.desempilharListaEsquerda({9, 10, 11, 12})) {
+    // Declaracoes followed by one more item, or DeclaracoesVazias.
+    for (Producao producao :
+         auxiliar.desempilharListaEsquerda({Producao::DeclaracoesMaisSecao, Producao::DeclaracoesMaisFuncao,
+                                            Producao::DeclaracoesMaisProcedimento, Producao::DeclaracoesMaisLabel})) {
         switch (producao) {
-            case 9: analisaSecaoDeclaracoes(proximoEndereco, codigoInicializacao); break;
-            case 10: analisaDeclaracaoFuncao(); break;
-            case 11: analisaDeclaracaoProcedimento(); break;
-            case 12: analisaDeclaracaoLabel(rotulos); break;
+            case Producao::DeclaracoesMaisSecao: analisaSecaoDeclaracoes(proximoEndereco, codigoInicializacao); break;
+            case Producao::DeclaracoesMaisFuncao: analisaDeclaracaoFuncao(); break;
+            case Producao::DeclaracoesMaisProcedimento: analisaDeclaracaoProcedimento(); break;
+            case Producao::DeclaracoesMaisLabel: analisaDeclaracaoLabel(rotulos); break;
             default: break;
         }
     }
@@ -78,14 +78,14 @@ void AnalisadorSemantico::analisaDeclaracoes(int32_t& proximoEndereco, std::vect
 void AnalisadorSemantico::analisaSecaoDeclaracoes(int32_t& proximoEndereco,
                                                   std::vector<int32_t>& codigoInicializacao) {
     switch (auxiliar.desempilharProducao()) {
-        case 14:  // CONST ListaDeclaracoesConstantes
+        case Producao::SecaoConst:  // CONST ListaDeclaracoesConstantes
             analisaListaDeclaracoesConstantes(proximoEndereco, codigoInicializacao);
             break;
-        case 15:  // TYPE DeclaracaoTipos
+        case Producao::SecaoType:  // TYPE DeclaracaoTipos
             analisaDeclaracaoTipos();
             auxiliar.resolverDeclaracoesPosterioresTipo();
             break;
-        case 16:  // VAR ListaDeclaracoesVariaveis
+        case Producao::SecaoVar:  // VAR ListaDeclaracoesVariaveis
             analisaListaDeclaracoesVariaveis(proximoEndereco, codigoInicializacao);
             break;
         default: break;
@@ -94,16 +94,18 @@ void AnalisadorSemantico::analisaSecaoDeclaracoes(int32_t& proximoEndereco,
 
 void AnalisadorSemantico::analisaDeclaracoesInterface(int32_t& proximoEndereco,
                                                       std::vector<int32_t>& codigoInicializacao) {
-    // 17-19: DeclaracoesInterface followed by one more item; 20: empty. A
+    // DeclaracoesInterface followed by one more item, or InterfaceVazia. A
     // heading in an interface waits for its body in the implementation.
-    for (int32_t producao : auxiliar.desempilharListaEsquerda({17, 18, 19})) {
+    for (Producao producao :
+         auxiliar.desempilharListaEsquerda({Producao::InterfaceMaisSecao, Producao::InterfaceMaisCabecalhoFuncao,
+                                            Producao::InterfaceMaisCabecalhoProcedimento})) {
         switch (producao) {
-            case 17: analisaSecaoDeclaracoes(proximoEndereco, codigoInicializacao); break;
-            case 18:
+            case Producao::InterfaceMaisSecao: analisaSecaoDeclaracoes(proximoEndereco, codigoInicializacao); break;
+            case Producao::InterfaceMaisCabecalhoFuncao:
                 registrarSemCorpo(analisaCabecalhoFuncao(true));
                 auxiliar.fecharNivel();
                 break;
-            case 19:
+            case Producao::InterfaceMaisCabecalhoProcedimento:
                 registrarSemCorpo(analisaCabecalhoProcedimento(true));
                 auxiliar.fecharNivel();
                 break;
@@ -113,8 +115,8 @@ void AnalisadorSemantico::analisaDeclaracoesInterface(int32_t& proximoEndereco,
 }
 
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaIdentificadores(DeclaracaoNomes declaracao) {
-    // 29: ListaIdentificadores ',' IDENT; 30: IDENT.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({29});
+    // ListaIdentificadores ',' IDENT or IDENT.
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaIdentificadoresMaisUm});
     std::vector<EntradaTabelaSimbolos*> entradas;
     entradas.reserve(producoes.size());
     for (size_t i = 0; i < producoes.size(); ++i) {
@@ -130,9 +132,9 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaIdentificad
 // --- types
 
 void AnalisadorSemantico::analisaDeclaracaoTipos() {
-    // 48: DeclaracaoTipos ListaIdentificadores RELACIONAL DefinicaoTipo ';'
-    // 49: ListaIdentificadores RELACIONAL DefinicaoTipo ';'
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({48});
+    // DeclaracaoTipos ListaIdentificadores RELACIONAL DefinicaoTipo ';'
+    // ListaIdentificadores RELACIONAL DefinicaoTipo ';'
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::DeclaracaoTiposMaisUma});
     for (size_t i = 0; i < producoes.size(); ++i) {
         const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
         // While pending, a use of the name inside its own definition is a
@@ -140,7 +142,8 @@ void AnalisadorSemantico::analisaDeclaracaoTipos() {
         for (EntradaTabelaSimbolos* nome : nomes) nome->pendente = true;
         auxiliar.desempilharLinha();  // whichever operator stands for '='
         Tipo* tipo = analisaDefinicaoTipo();
-        if (tipo && tipo->getProfundidade() > MAXIMO_NIVEIS_TIPO) auxiliar.erro(deUtf8(MENSAGEM_TIPO_FUNDO_DEMAIS));
+        if (tipo && tipo->getProfundidade() > MAXIMO_NIVEIS_TIPO)
+            auxiliar.erro(deUtf8(mensagensCompilacao::TIPO_FUNDO_DEMAIS));
         for (EntradaTabelaSimbolos* nome : nomes) {
             nome->tipo = tipo;
             nome->nomeTipo = true;
@@ -150,7 +153,7 @@ void AnalisadorSemantico::analisaDeclaracaoTipos() {
         for (EntradaTabelaSimbolos* nome : nomes) {
             nome->pendente = true;
             if (!auxiliar.ehTipoPonteiroIndireto(tipo))
-                auxiliar.erro(deUtf8(" => A definição do tipo ") + tipo->nome() + deUtf8(" está incompleta !"));
+                auxiliar.erro(textoMensagem(mensagensCompilacao::TIPO_INCOMPLETO, {tipo->nome()}));
             TipoDefinido* placeholder = placeholderDe(tipo);
             if (!placeholder) continue;
             auxiliar.declaracoesPosterioresTipo.push_back({nome, placeholder->getEntrada(), auxiliar.getLinhaAtual()});
@@ -160,34 +163,34 @@ void AnalisadorSemantico::analisaDeclaracaoTipos() {
 
 Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
     const NivelAninhamento nivel(*this);
-    const int32_t producao = auxiliar.desempilharProducao();
+    const Producao producao = auxiliar.desempilharProducao();
     switch (producao) {
-        case 50:  // IdentificadorTipo
+        case Producao::TipoIdentificador:  // IdentificadorTipo
             return analisaIdentificadorTipo();
-        case 51:  // '^' IdentificadorTipo
+        case Producao::TipoPonteiro:  // '^' IdentificadorTipo
             return new TipoPonteiro(analisaIdentificadorTipo());
-        case 52: {  // ARRAY '[' IntervalosIndice ']' OF DefinicaoTipo: the first dimension outermost
+        case Producao::TipoArray: {  // ARRAY '[' IntervalosIndice ']' OF DefinicaoTipo: the first dimension outermost
             const std::vector<IntervaloIndexacao> dimensoes = analisaTipoIntervalo();
             Tipo* tipo = analisaDefinicaoTipo();
             for (auto d = dimensoes.rbegin(); d != dimensoes.rend(); ++d)
                 tipo = new TipoArray(tipo, d->inferior, d->superior, d->tipoIndice);
-            if (tamanhoExcedeLimite(tipo)) auxiliar.erro(deUtf8(MENSAGEM_TIPO_GRANDE_DEMAIS));
+            if (tamanhoExcedeLimite(tipo)) auxiliar.erro(deUtf8(mensagensCompilacao::TIPO_GRANDE_DEMAIS));
             return tipo;
         }
-        case 53: {  // RECORD CamposRegistro END: each field's offset follows the fields before it
+        case Producao::TipoRecord: {  // RECORD CamposRegistro END: each field's offset follows the fields before it
             const std::vector<EntradaTabelaSimbolos*> campos = analisaCamposRegistro();
             int64_t deslocamento = 0;
             for (EntradaTabelaSimbolos* campo : campos) {
-                if (deslocamento > LIMITE_TAMANHO_TIPO) auxiliar.erro(deUtf8(MENSAGEM_TIPO_GRANDE_DEMAIS));
+                if (deslocamento > LIMITE_TAMANHO_TIPO) auxiliar.erro(deUtf8(mensagensCompilacao::TIPO_GRANDE_DEMAIS));
                 campo->endereco = static_cast<int32_t>(deslocamento);
                 deslocamento += campo->tipo ? campo->tipo->quantidadePosicoes() : 0;
             }
             auto* tipo = new TipoRegistro(campos);
             if (deslocamento > LIMITE_TAMANHO_TIPO || tamanhoExcedeLimite(tipo))
-                auxiliar.erro(deUtf8(MENSAGEM_TIPO_GRANDE_DEMAIS));
+                auxiliar.erro(deUtf8(mensagensCompilacao::TIPO_GRANDE_DEMAIS));
             return tipo;
         }
-        case 54: {  // '(' ListaIdentificadores ')': an enumeration
+        case Producao::TipoEnumeracao: {  // '(' ListaIdentificadores ')': an enumeration
             const int32_t numero = ++contadorEnumeracoes;
             EntradaTabelaSimbolos* marca = tabela->obterEntrada("ENUMERACAO" + inteiroParaTexto(numero));
             marca->escopo = auxiliar.donoAtual();
@@ -205,31 +208,32 @@ Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
             }
             return tipo;
         }
-        case 55: {  // ExpressaoSimples '..' ExpressaoSimples: a subrange
+        case Producao::TipoSubintervalo: {  // ExpressaoSimples '..' ExpressaoSimples: a subrange
             const int32_t inicio = gerador->getEnderecoAtual();
             const ExpressaoVO inferior = analisaExpressaoSimples(false);
             const ExpressaoVO superior = analisaExpressaoSimples(false);
             auxiliar.truncarCodigo(inicio);
-            if (!inferior.ehConstante() || !superior.ehConstante()) auxiliar.erro(deUtf8(" => Constante inválida!"));
+            if (!inferior.ehConstante() || !superior.ehConstante())
+                auxiliar.erro(deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA));
             if (!inferior.ehCompativel(superior.tipo) ||
                 !(superior.ehInteiro() || superior.ehChar() || superior.ehEnumerado()))
-                auxiliar.erro(deUtf8(" => As constantes de um intervalo devem ter o mesmo tipo!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::INTERVALO_TIPOS_DIFERENTES));
             const int32_t a = inferior.getValorInteiro();
             const int32_t b = superior.getValorInteiro();
             if (a > b)
-                auxiliar.erro(deUtf8(" => O limite inferior do intervalo não pode ser maior que o limite superior!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::INTERVALO_INVERTIDO));
             return new TipoIntervalo(a, b, superior.tipo);
         }
-        case 56:  // FILE OF DefinicaoTipo
+        case Producao::TipoFile:  // FILE OF DefinicaoTipo
             return new TipoFile(analisaDefinicaoTipo());
-        case 57: {  // SET OF DefinicaoTipo
+        case Producao::TipoSet: {  // SET OF DefinicaoTipo
             Tipo* elemento = analisaDefinicaoTipo();
             if (!ehTipoInteiro(elemento) && !ehTipoChar(elemento) && !ehTipoEnumerado(elemento))
-                auxiliar.erro(deUtf8(" => Tipo inválido na declaração do conjunto!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::CONJUNTO_TIPO_INVALIDO));
             return new TipoConjunto(elemento);
         }
-        case 58:    // FUNCTION ParametrosFormais ':' IdentificadorTipo
-        case 59: {  // PROCEDURE ParametrosFormais
+        case Producao::TipoFuncao:    // FUNCTION ParametrosFormais ':' IdentificadorTipo
+        case Producao::TipoProcedimento: {  // PROCEDURE ParametrosFormais
             const std::vector<EntradaTabelaSimbolos*> parametros = analisaParametrosFormais(true);
             std::vector<Tipo*> tipos;
             std::vector<bool> referencias;
@@ -237,7 +241,7 @@ Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
                 tipos.push_back(parametro->tipo);
                 referencias.push_back(parametro->porReferencia);
             }
-            Tipo* retorno = producao == 58 ? analisaIdentificadorTipo() : new TipoVazio;
+            Tipo* retorno = producao == Producao::TipoFuncao ? analisaIdentificadorTipo() : new TipoVazio;
             return new TipoFuncao(tipos, referencias, retorno);
         }
         default: return nullptr;
@@ -245,8 +249,8 @@ Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
 }
 
 Tipo* AnalisadorSemantico::analisaIdentificadorTipo() {
-    const int32_t producao = auxiliar.desempilharProducao();
-    if (producao == 60) {  // IDENT
+    const Producao producao = auxiliar.desempilharProducao();
+    if (producao == Producao::IdentificadorTipoNome) {  // IDENT
         EntradaTabelaSimbolos* nome = auxiliar.desempilharSimbolo();
         EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracao(nome);
         // A name not declared yet, or one whose definition is being analysed:
@@ -254,26 +258,27 @@ Tipo* AnalisadorSemantico::analisaIdentificadorTipo() {
         // at the end of the scope.
         if (!declaracao || declaracao->pendente) return auxiliar.criarTipoDefinido(nome);
         if (!declaracao->nomeTipo || !declaracao->tipo)
-            auxiliar.erro(deUtf8(" => O identificador '") + declaracao->nome + deUtf8("' não é um tipo definido!"));
+            auxiliar.erro(textoMensagem(mensagensCompilacao::NAO_EH_TIPO_DEFINIDO, {declaracao->nome}));
         return declaracao->tipo->clonar();
     }
-    if (producao != 61 && producao != 62) return nullptr;
+    if (producao != Producao::IdentificadorTipoBasico && producao != Producao::IdentificadorTipoBasicoTamanho)
+        return nullptr;
 
     int32_t codigo = 0;
     int32_t segundo = 0;
     auxiliar.desempilharToken(codigo, segundo);  // TIPOBASICO
-    int32_t tamanho = MAXIMO_CARACTERES_STRING;
-    if (producao == 62) {  // TIPOBASICO '[' ExpressaoSimples ']'
+    int32_t tamanho = MAXIMO_CARACTERES_CADEIA;
+    if (producao == Producao::IdentificadorTipoBasicoTamanho) {  // TIPOBASICO '[' ExpressaoSimples ']'
         const int32_t inicio = gerador->getEnderecoAtual();
         const ExpressaoVO expressao = analisaExpressaoSimples(false);
         auxiliar.truncarCodigo(inicio);
         if (!expressao.ehInteiro() || !expressao.ehConstante())
-            auxiliar.erro(deUtf8(" => O tamanho da string deve ser uma constante do tipo integer!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::TAMANHO_STRING_NAO_INTEIRO));
         tamanho = expressao.getValorInteiro();
-        if (tamanho < 1 || tamanho > MAXIMO_CARACTERES_STRING)
-            auxiliar.erro(deUtf8(" => Cadeias podem ter um máximo de 255 caracteres!"));
+        if (tamanho < 1 || tamanho > MAXIMO_CARACTERES_CADEIA)
+            auxiliar.erro(deUtf8(mensagensCompilacao::TAMANHO_STRING_EXCEDE));
         if (codigo != static_cast<int32_t>(CodigoTipoBasico::String))
-            auxiliar.erro(deUtf8(" => Colchetes são válidos somente para o tipo string!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::COLCHETES_SO_STRING));
     }
     switch (static_cast<CodigoTipoBasico>(codigo)) {
         case CodigoTipoBasico::Integer: return new TipoInteger;
@@ -292,29 +297,30 @@ Tipo* AnalisadorSemantico::analisaIdentificadorTipo() {
 
 std::vector<IntervaloIndexacao> AnalisadorSemantico::analisaTipoIntervalo() {
     std::vector<IntervaloIndexacao> dimensoes;
-    // 63: IntervalosIndice ',' IntervalosIndice, grouped to the right: its
+    // IntervalosIndice ',' IntervalosIndice, grouped to the right: its
     // left part is taken by one call, its right part by the next round.
     for (;;) {
-        const int32_t producao = auxiliar.desempilharProducao();
-        if (producao == 63) {
+        const Producao producao = auxiliar.desempilharProducao();
+        if (producao == Producao::IntervalosIndiceMaisUm) {
             for (const IntervaloIndexacao& d : analisaTipoIntervalo()) dimensoes.push_back(d);
             continue;
         }
-        if (producao == 64) {  // ExpressaoSimples '..' ExpressaoSimples
+        if (producao == Producao::IntervaloIndiceLimites) {  // ExpressaoSimples '..' ExpressaoSimples
             const int32_t inicio = gerador->getEnderecoAtual();
             const ExpressaoVO inferior = analisaExpressaoSimples(false);
             const ExpressaoVO superior = analisaExpressaoSimples(false);
             auxiliar.truncarCodigo(inicio);
-            if (!inferior.ehConstante() || !superior.ehConstante()) auxiliar.erro(deUtf8(" => Constante inválida!"));
+            if (!inferior.ehConstante() || !superior.ehConstante())
+                auxiliar.erro(deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA));
             if (!inferior.ehCompativel(superior.tipo))
-                auxiliar.erro(deUtf8(" => As constantes de um intervalo devem ter o mesmo tipo!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::INTERVALO_TIPOS_DIFERENTES));
             if (!superior.ehInteiro() && !superior.ehChar() && !superior.ehBooleano() && !superior.ehEnumerado())
-                auxiliar.erro(deUtf8(" => Tipo inválido para o intervalo!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::INTERVALO_TIPO_INVALIDO));
             const int32_t a = inferior.getValorInteiro();
             const int32_t b = superior.getValorInteiro();
-            if (a > b) auxiliar.erro(deUtf8(" => A primeira constante do intervalo deve ser menor que a segunda!"));
+            if (a > b) auxiliar.erro(deUtf8(mensagensCompilacao::INDICE_INTERVALO_INVERTIDO));
             dimensoes.emplace_back(a, b, superior.tipo);
-        } else if (producao == 65) {  // IDENT: a subrange or enumeration type
+        } else if (producao == Producao::IntervaloIndiceTipo) {  // IDENT: a subrange or enumeration type
             EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracaoObrigatoria(auxiliar.desempilharSimbolo());
             Tipo* tipo = declaracao->tipo;
             if (TipoIntervalo* intervalo = comoTipoIntervalo(tipo)) {
@@ -322,8 +328,7 @@ std::vector<IntervaloIndexacao> AnalisadorSemantico::analisaTipoIntervalo() {
             } else if (TipoEnumerado* enumerado = comoTipoEnumerado(tipo)) {
                 dimensoes.emplace_back(0, enumerado->quantidadeConstantes() - 1, tipo);
             } else {
-                auxiliar.erro(deUtf8(" => O identificador '") + declaracao->nome +
-                              deUtf8("' deve ter o tipo intervalo ou enumerado!"));
+                auxiliar.erro(textoMensagem(mensagensCompilacao::INDICE_NAO_INTERVALO, {declaracao->nome}));
             }
         }
         return dimensoes;
@@ -331,15 +336,15 @@ std::vector<IntervaloIndexacao> AnalisadorSemantico::analisaTipoIntervalo() {
 }
 
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaCamposRegistro() {
-    // 66: ListaCamposRegistro ';'; 67: ListaCamposRegistro.
+    // ListaCamposRegistro ';' or ListaCamposRegistro.
     auxiliar.desempilharProducao();
     return analisaListaCamposRegistro();
 }
 
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaCamposRegistro() {
-    // 68: ListaCamposRegistro ';' ListaIdentificadores ':' DefinicaoTipo
-    // 69: ListaIdentificadores ':' DefinicaoTipo
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({68});
+    // ListaCamposRegistro ';' ListaIdentificadores ':' DefinicaoTipo
+    // ListaIdentificadores ':' DefinicaoTipo
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaCamposRegistroMaisUm});
     std::vector<EntradaTabelaSimbolos*> campos;
     for (size_t i = 0; i < producoes.size(); ++i) {
         const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::SoLer);
@@ -360,9 +365,10 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaCamposRegis
             campos.push_back(campo);
             if (!tipo || !tipo->ehIncompleto()) continue;
             if (!auxiliar.ehTipoPonteiroIndireto(tipo))
-                auxiliar.erro(deUtf8(" => A definição do tipo ") + tipo->nome() + deUtf8(" está incompleta !"));
+                auxiliar.erro(textoMensagem(mensagensCompilacao::TIPO_INCOMPLETO, {tipo->nome()}));
             if (TipoDefinido* placeholder = placeholderDe(tipo))
-                auxiliar.declaracoesPosterioresTipo.push_back({campo, placeholder->getEntrada(), auxiliar.getLinhaAtual()});
+                auxiliar.declaracoesPosterioresTipo.push_back(
+                    {campo, placeholder->getEntrada(), auxiliar.getLinhaAtual()});
         }
     }
     return campos;
@@ -372,16 +378,17 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaCamposRegis
 
 void AnalisadorSemantico::analisaListaDeclaracoesVariaveis(int32_t& proximoEndereco,
                                                            std::vector<int32_t>& codigoInicializacao) {
-    // 25: ListaDeclaracoesVariaveis DeclaracaoVariaveis; 26: DeclaracaoVariaveis.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({25});
+    // ListaDeclaracoesVariaveis DeclaracaoVariaveis or DeclaracaoVariaveis.
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda(
+        {Producao::ListaDeclaracoesVariaveisMaisUma});
     for (size_t i = 0; i < producoes.size(); ++i) analisaDeclaracaoVariaveis(proximoEndereco, codigoInicializacao);
 }
 
 void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
                                                      std::vector<int32_t>& codigoInicializacao) {
-    // 27: ListaIdentificadores ':' DefinicaoTipo ';'
-    // 28: the same followed by RELACIONAL ValorConstante: an initial value
-    const int32_t producao = auxiliar.desempilharProducao();
+    // ListaIdentificadores ':' DefinicaoTipo ';'
+    // the same followed by RELACIONAL ValorConstante: an initial value
+    const Producao producao = auxiliar.desempilharProducao();
     const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
     Tipo* tipo = analisaDefinicaoTipo();
     std::vector<int32_t> deslocamentos;
@@ -393,7 +400,7 @@ void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
         nome->linha = auxiliar.getLinhaAtual();
         deslocamentos.push_back(nome->endereco);
     }
-    if (producao != 28) return;
+    if (producao != Producao::DeclaracaoVariaveisInicializadas) return;
     auxiliar.desempilharLinha();  // whichever operator stands for '='
     avaliaConstante(deslocamentos, tipo, codigoInicializacao);
 }
@@ -401,8 +408,8 @@ void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
 // --- subprograms
 
 void AnalisadorSemantico::analisaDeclaracaoFuncao() {
-    // 70: CabecalhoFuncao Declaracoes ComandoComposto ';'; 71: CabecalhoFuncao FORWARD ';'
-    if (auxiliar.desempilharProducao() == 71) {
+    // CabecalhoFuncao Declaracoes ComandoComposto ';' or CabecalhoFuncao FORWARD ';'
+    if (auxiliar.desempilharProducao() == Producao::DeclaracaoFuncaoForward) {
         registrarSemCorpo(analisaCabecalhoFuncao(true));
         auxiliar.fecharNivel();
         return;
@@ -411,8 +418,8 @@ void AnalisadorSemantico::analisaDeclaracaoFuncao() {
 }
 
 void AnalisadorSemantico::analisaDeclaracaoProcedimento() {
-    // 80: CabecalhoProcedimento Declaracoes ComandoComposto ';'; 81: CabecalhoProcedimento FORWARD ';'
-    if (auxiliar.desempilharProducao() == 81) {
+    // CabecalhoProcedimento Declaracoes ComandoComposto ';' or CabecalhoProcedimento FORWARD ';'
+    if (auxiliar.desempilharProducao() == Producao::DeclaracaoProcedimentoForward) {
         registrarSemCorpo(analisaCabecalhoProcedimento(true));
         auxiliar.fecharNivel();
         return;
@@ -463,7 +470,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     auxiliar.remendarRotulos(rotulos);
     if (ehFuncao && !subprograma->retornoAtribuido) {
         auxiliar.setLinhaAtual(linhaCabecalho);
-        auxiliar.erro(deUtf8(" => A função ") + subprograma->nome + deUtf8(" deve retonar um valor!"));
+        auxiliar.erro(textoMensagem(mensagensCompilacao::FUNCAO_SEM_RETORNO, {subprograma->nome}));
     }
     // Every exit of the body goes to the exit code.
     auxiliar.remendarTodosDesvios(gerador->getEnderecoAtual());
@@ -478,28 +485,28 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
 }
 
 EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoFuncao(bool semCorpo) {
-    // 72: FUNCTION IDENT ParametrosFormais ':' IdentificadorTipo ';'
+    // FUNCTION IDENT ParametrosFormais ':' IdentificadorTipo ';'
     EntradaTabelaSimbolos* funcao = auxiliar.declararSubprograma(semCorpo, TipoSubprograma::Funcao);
     funcao->funcao = true;
     return funcao;
 }
 
 EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoProcedimento(bool semCorpo) {
-    // 82: PROCEDURE IDENT ParametrosFormais ';'
+    // PROCEDURE IDENT ParametrosFormais ';'
     EntradaTabelaSimbolos* procedimento = auxiliar.declararSubprograma(semCorpo, TipoSubprograma::Procedimento);
     procedimento->procedimento = true;
     return procedimento;
 }
 
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaParametrosFormais(bool naoDeclarar) {
-    // 73: '(' ListaGruposParametros ')'; 74: '(' ')'; 75: none.
-    if (auxiliar.desempilharProducao() != 73) return {};
+    // '(' ListaGruposParametros ')' or '(' ')' or none.
+    if (auxiliar.desempilharProducao() != Producao::ParametrosFormaisLista) return {};
     return analisaListaGruposParametros(naoDeclarar);
 }
 
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaGruposParametros(bool naoDeclarar) {
-    // 76: ListaGruposParametros ';' GrupoParametros; 77: GrupoParametros.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({76});
+    // ListaGruposParametros ';' GrupoParametros or GrupoParametros.
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaGruposParametrosMaisUm});
     std::vector<EntradaTabelaSimbolos*> parametros;
     for (size_t i = 0; i < producoes.size(); ++i) {
         const std::vector<EntradaTabelaSimbolos*> grupo = analisaGrupoParametros(naoDeclarar);
@@ -509,8 +516,8 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaGruposParam
 }
 
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaGrupoParametros(bool naoDeclarar) {
-    // 78: ListaIdentificadores ':' IdentificadorTipo; 79: VAR ListaIdentificadores ':' IdentificadorTipo
-    const bool porReferencia = auxiliar.desempilharProducao() == 79;
+    // ListaIdentificadores ':' IdentificadorTipo or VAR ListaIdentificadores ':' IdentificadorTipo
+    const bool porReferencia = auxiliar.desempilharProducao() == Producao::GrupoParametrosReferencia;
     std::vector<EntradaTabelaSimbolos*> parametros =
         analisaListaIdentificadores(naoDeclarar ? DeclaracaoNomes::SoLer : DeclaracaoNomes::Declarar);
     // The parameters of a procedural type are not declared: they only carry
@@ -528,8 +535,8 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaGrupoParametros(
         // for a value, or a value for an address) would read the wrong thing.
         if (!naoDeclarar && parametro->tipo && parametro->porReferencia != porReferencia) {
             const EntradaTabelaSimbolos* subprograma = auxiliar.donoAtual();
-            auxiliar.erro(deUtf8(" => A declaração e a implementação da função ") +
-                          (subprograma ? subprograma->nome : std::string()) + deUtf8(" devem ter parâmetros iguais!"));
+            auxiliar.erro(textoMensagem(mensagensCompilacao::PARAMETROS_DIFERENTES_IMPLEMENTACAO,
+                                        {(subprograma ? subprograma->nome : std::string())}));
         }
         parametro->tipo = tipo;
         parametro->variavel = true;

@@ -16,6 +16,7 @@
 
 #include <array>
 
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/AvaliacaoConstantes.h"
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
@@ -107,7 +108,7 @@ Tipo* criarTipoBasico(int32_t codigo) {
 void AnalisadorSemantico::exigirValor(const ExpressaoVO& e) {
     // A type name has no value: its expression emits no code.
     if (e.ehNomeTipo())
-        auxiliar.erro(deUtf8(" => Identificador '") + e.simbolo->nome + deUtf8("' inválido neste contexto!"));
+        auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO, {e.simbolo->nome}));
 }
 
 int32_t AnalisadorSemantico::desempilharOperador(const ExpressaoVO& esquerda) {
@@ -124,12 +125,12 @@ ExpressaoVO AnalisadorSemantico::analisaOperando(ExpressaoVO e) {
 }
 
 [[noreturn]] void AnalisadorSemantico::erroTipoOperacao(const char* nomeOperacao) {
-    auxiliar.erro(deUtf8(std::string(" => Tipo inválido na operação de ") + nomeOperacao + "!"));
+    auxiliar.erro(textoMensagem(mensagensCompilacao::TIPO_INVALIDO_OPERACAO, {deUtf8(nomeOperacao)}));
 }
 
 void AnalisadorSemantico::verificarElementosConjuntos(const ExpressaoVO& esquerda, const ExpressaoVO& direita) {
     if (!esquerda.ehCompativel(direita.tipo))
-        auxiliar.erro(deUtf8(" => Os elementos do conjunto devem ter o mesmo tipo de dados!"));
+        auxiliar.erro(deUtf8(mensagensCompilacao::CONJUNTO_ELEMENTOS_DIFERENTES));
 }
 
 Tipo* AnalisadorSemantico::emitirAritmetica(const ExpressaoVO& esquerda, const ExpressaoVO& direita,
@@ -178,12 +179,12 @@ void AnalisadorSemantico::reemitirConstante(const ExpressaoVO& e, int32_t inicio
     }
 }
 
-// --- relational level (118: ExpressaoRelacional RELACIONAL ExpressaoSimples; 117: ExpressaoSimples)
+// --- relational level (ExpressaoRelacional RELACIONAL ExpressaoSimples or ExpressaoSimples)
 
 ExpressaoVO AnalisadorSemantico::analisaExpressaoRelacional(bool operando) {
     const NivelAninhamento nivel(*this);
     const int32_t inicio = gerador->getEnderecoAtual();
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({118});
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ExpressaoRelacionalOperador});
     ExpressaoVO resultado = analisaExpressaoSimples(operando);
     reemitirConstante(resultado, inicio);
     for (size_t i = 1; i < producoes.size(); ++i) {
@@ -203,15 +204,14 @@ ExpressaoVO AnalisadorSemantico::aplicarRelacional(int32_t codigo, const Express
 
     if (codigo == codigoDe(CodigoOperador::In)) {
         if (!direita.ehConjunto())
-            auxiliar.erro(deUtf8(" => A expressão à direita do operador IN deve ser um conjunto!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::IN_DIREITA_NAO_CONJUNTO));
         const TipoDecorador* conjunto = comoTipoDecorador(direita.tipo);
         if (!esquerda.ehCompativel(conjunto ? conjunto->tipoElemento() : nullptr))
-            auxiliar.erro(deUtf8(
-                " => A expressão à esquerda do operador IN deve ter o mesmo tipo dos elementos do conjunto!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::IN_ESQUERDA_INCOMPATIVEL));
         gerador->emitir(Op::IN);
         return resultado;
     }
-    if (codigo < 1 || codigo > 6) auxiliar.erro(deUtf8(" => Expressão inválida!"));
+    if (codigo < 1 || codigo > 6) auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_INVALIDA));
 
     const OperadorRelacional& op = OPERADORES_RELACIONAIS[static_cast<size_t>(codigo)];
     const bool igualdade = codigo == codigoDe(CodigoOperador::Igual) || codigo == codigoDe(CodigoOperador::Diferente);
@@ -241,10 +241,10 @@ ExpressaoVO AnalisadorSemantico::aplicarRelacional(int32_t codigo, const Express
     return resultado;
 }
 
-// --- additive level (120: ExpressaoSimples ADITIVO Termo; 119: Termo)
+// --- additive level (ExpressaoSimples ADITIVO Termo or Termo)
 
 ExpressaoVO AnalisadorSemantico::analisaExpressaoSimples(bool operando) {
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({120});
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ExpressaoSimplesOperador});
     ExpressaoVO resultado = analisaTermo(operando);
     for (size_t i = 1; i < producoes.size(); ++i) resultado = aplicarAditivo(resultado, operando);
     return resultado;
@@ -276,7 +276,7 @@ ExpressaoVO AnalisadorSemantico::aplicarAditivo(const ExpressaoVO& esquerda, boo
         }
         case CodigoOperador::Or: return aplicarLogico(esquerda, operando, Op::OR, "or", avaliarOr);
         case CodigoOperador::Xor: return aplicarLogico(esquerda, operando, Op::XOR, "xor", avaliarXor);
-        default: auxiliar.erro(deUtf8(" => Expressão inválida!"));
+        default: auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_INVALIDA));
     }
 }
 
@@ -310,10 +310,10 @@ ExpressaoVO AnalisadorSemantico::aplicarLogico(const ExpressaoVO& esquerda, bool
     return resultado;
 }
 
-// --- multiplicative level (122: Termo MULTIPLICATIVO Fator; 121: Fator)
+// --- multiplicative level (Termo MULTIPLICATIVO Fator or Fator)
 
 ExpressaoVO AnalisadorSemantico::analisaTermo(bool operando) {
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({122});
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::TermoOperador});
     ExpressaoVO resultado = analisaFator(operando);
     for (size_t i = 1; i < producoes.size(); ++i) resultado = aplicarMultiplicativo(resultado, operando);
     return resultado;
@@ -346,7 +346,7 @@ ExpressaoVO AnalisadorSemantico::aplicarMultiplicativo(const ExpressaoVO& esquer
             const ExpressaoVO direita = analisaOperando(analisaFator(operando));
             // Any constant divisor whose text reads as zero, whatever its type.
             if (direita.ehConstante() && direita.getValorReal() == 0.0)
-                auxiliar.erro(deUtf8(" => Divisão por Zero!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::DIVISAO_POR_ZERO));
             avaliarDivisaoReal(&resultado, esquerda, direita);
             resultado.tipo = new TipoReal;
             const Classe e = classeDe(esquerda);
@@ -364,20 +364,20 @@ ExpressaoVO AnalisadorSemantico::aplicarMultiplicativo(const ExpressaoVO& esquer
         case CodigoOperador::Shl: return inteira(Op::SHL, "shl", avaliarShl);
         case CodigoOperador::Shr: return inteira(Op::SHR, "shr", avaliarShr);
         case CodigoOperador::And: return aplicarLogico(esquerda, operando, Op::AND, "and", avaliarAnd);
-        default: auxiliar.erro(deUtf8(" => Expressão inválida!"));
+        default: auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_INVALIDA));
     }
 }
 
-// --- factors (123 to 133)
+// --- factors
 
 ExpressaoVO AnalisadorSemantico::analisaFator(bool operando) {
-    int32_t producao = auxiliar.desempilharProducao();
-    if (producao != 129) return analisaFatorSimples(producao, operando);
+    Producao producao = auxiliar.desempilharProducao();
+    if (producao != Producao::FatorUnario) return analisaFatorSimples(producao, operando);
 
-    // 129: ADITIVO Fator. A run of prefix operators is read first; they
+    // ADITIVO Fator. A run of prefix operators is read first; they
     // apply from the innermost out, after the operand's code.
     std::vector<int32_t> operadores;
-    while (producao == 129) {
+    while (producao == Producao::FatorUnario) {
         int32_t codigo = 0;
         int32_t segundo = 0;
         auxiliar.desempilharToken(codigo, segundo);
@@ -395,7 +395,7 @@ void AnalisadorSemantico::aplicarUnario(int32_t codigo, ExpressaoVO& fator) {
         case CodigoOperador::Mais: return;
         case CodigoOperador::Menos:
             if (!fator.ehReal() && !fator.ehInteiro())
-                auxiliar.erro(deUtf8(" => A operação de negação é suportada apenas por tipos numéricos!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::NEGACAO_NAO_NUMERICA));
             gerador->emitir(fator.ehInteiro() ? Op::MINUS : Op::MINUSREAL);
             if (fator.ehConstante()) {
                 if (fator.ehInteiro())
@@ -406,15 +406,14 @@ void AnalisadorSemantico::aplicarUnario(int32_t codigo, ExpressaoVO& fator) {
             break;
         case CodigoOperador::Not:
             if (!fator.ehBooleano() && !fator.ehInteiro())
-                auxiliar.erro(
-                    deUtf8(" => O operador NOT é suportado apenas por expressões do tipo booleano ou inteiro!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::NOT_TIPO_INVALIDO));
             gerador->emitir(fator.ehBooleano() ? Op::NOT : Op::NOT_INT);
             if (fator.ehConstante()) {
                 const int32_t valor = fator.getValorInteiro();
                 fator.setValorInteiro(fator.ehBooleano() ? (valor == 0 ? 1 : 0) : ~valor);
             }
             break;
-        default: auxiliar.erro(deUtf8(" => Expressão inválida!"));
+        default: auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_INVALIDA));
     }
     // The result is a computed value: no longer the named constant or the
     // variable the operand was (the new value text counts, and the value is
@@ -423,14 +422,14 @@ void AnalisadorSemantico::aplicarUnario(int32_t codigo, ExpressaoVO& fator) {
     fator.chamadaFuncao = false;
 }
 
-ExpressaoVO AnalisadorSemantico::analisaFatorSimples(int32_t producao, bool operando) {
+ExpressaoVO AnalisadorSemantico::analisaFatorSimples(Producao producao, bool operando) {
     ExpressaoVO e;
     int32_t valor = 0;
     int32_t segundo = 0;
     switch (producao) {
-        case 123: return analisaFatorVariavel(operando, true);   // '@' Variavel
-        case 124: return analisaFatorVariavel(operando, false);  // Variavel
-        case 125:                                                // NUMERO
+        case Producao::FatorEndereco: return analisaFatorVariavel(operando, true);   // '@' Variavel
+        case Producao::FatorVariavel: return analisaFatorVariavel(operando, false);  // Variavel
+        case Producao::FatorNumero:                                                // NUMERO
             auxiliar.desempilharToken(valor, segundo);
             if (segundo == ATRIBUTO_INTEIRO) {
                 gerador->emitirComOperando(Op::CONST, valor);
@@ -445,32 +444,32 @@ ExpressaoVO AnalisadorSemantico::analisaFatorSimples(int32_t producao, bool oper
                 e.setValor(texto);
             }
             return e;
-        case 126:  // CARACTERE
+        case Producao::FatorCaractere:  // CARACTERE
             auxiliar.desempilharToken(valor, segundo);
             gerador->emitirComOperando(Op::CONST, valor);
             e.tipo = new TipoChar;
             e.setValor(inteiroParaTexto(valor));
             return e;
-        case 127: {  // CADEIA: the entry's name is the string's text
+        case Producao::FatorCadeia: {  // CADEIA: the entry's name is the string's text
             const std::string texto = auxiliar.desempilharSimbolo()->nome;
             emitirCadeiaConstante(texto);
             e.tipo = new TipoString(static_cast<int32_t>(texto.size()));
             e.setValor(texto);
             return e;
         }
-        case 128:  // LOGICO
+        case Producao::FatorLogico:  // LOGICO
             auxiliar.desempilharToken(valor, segundo);
             gerador->emitirComOperando(Op::CONST, valor);
             e.tipo = new TipoBoolean;
             e.setValorInteiro(valor);
             return e;
-        case 130:  // NIL: a pointer without element type, not a folding constant
+        case Producao::FatorNil:  // NIL: a pointer without element type, not a folding constant
             gerador->emitirComOperando(Op::CONST, 0);
             e.tipo = new TipoPonteiro(nullptr);
             return e;
-        case 131: return analisaExpressaoRelacional(operando);  // '(' ExpressaoRelacional ')'
-        case 132: return analisaFatorConjunto();                // '[' ConstrutorConjunto ']'
-        case 133:                                               // TIPOBASICO
+        case Producao::FatorParenteses: return analisaExpressaoRelacional(operando);  // '(' ExpressaoRelacional ')'
+        case Producao::FatorConjunto: return analisaFatorConjunto();                // '[' ConstrutorConjunto ']'
+        case Producao::FatorTipoBasico:                                               // TIPOBASICO
             auxiliar.desempilharToken(valor, segundo);
             e.tipo = criarTipoBasico(valor);
             if (!e.tipo) return e;
@@ -478,7 +477,7 @@ ExpressaoVO AnalisadorSemantico::analisaFatorSimples(int32_t producao, bool oper
             e.simbolo = tabela->obterEntrada(e.tipo->nome());
             e.simbolo->nomeTipo = true;
             return e;
-        default: auxiliar.erro(deUtf8(" => Expressão inválida!"));
+        default: auxiliar.erro(deUtf8(mensagensCompilacao::EXPRESSAO_INVALIDA));
     }
 }
 
@@ -486,19 +485,20 @@ void AnalisadorSemantico::emitirCadeiaConstante(const std::string& texto) {
     // STRING n, then the characters from the last to the first, each word
     // emitted on its own.
     gerador->emitirComOperando(Op::STRING, static_cast<int32_t>(texto.size()));
-    for (auto c = texto.rbegin(); c != texto.rend(); ++c) gerador->emitir(static_cast<int32_t>(static_cast<uint8_t>(*c)));
+    for (auto c = texto.rbegin(); c != texto.rend(); ++c)
+        gerador->emitir(static_cast<int32_t>(static_cast<uint8_t>(*c)));
 }
 
-// 132: the bounds of every element are on the stack (two per element); the
+// FatorConjunto: the bounds of every element are on the stack (two per element); the
 // count of pairs goes on top, which makes the stack form of a set.
 ExpressaoVO AnalisadorSemantico::analisaFatorConjunto() {
     const std::vector<ExpressaoVO> lista = analisaConstrutorConjunto();
     for (size_t i = 0; i + 1 < lista.size(); ++i)
         if (!lista[i].tipo || !tiposCompativeis(lista[i].tipo, lista[i + 1].tipo))
-            auxiliar.erro(deUtf8(" => Os elementos do conjunto devem ter o mesmo tipo de dados!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::CONJUNTO_ELEMENTOS_DIFERENTES));
     Tipo* elemento = lista.empty() ? new TipoVazio : lista[0].tipo;
     if (!ehTipoInteiro(elemento) && !ehTipoChar(elemento) && !ehTipoEnumerado(elemento) && !ehTipoVazio(elemento))
-        auxiliar.erro(deUtf8(" => Tipo inválido na declaração do conjunto!"));
+        auxiliar.erro(deUtf8(mensagensCompilacao::CONJUNTO_TIPO_INVALIDO));
     gerador->emitirComOperando(Op::CONST, static_cast<int32_t>(lista.size() / 2));
 
     ExpressaoVO resultado;
@@ -512,13 +512,13 @@ ExpressaoVO AnalisadorSemantico::analisaFatorConjunto() {
     return resultado;
 }
 
-// 123 ('@' Variavel) and 124 (Variavel): the name's code leaves an address
+// FatorEndereco ('@' Variavel) and FatorVariavel: the name's code leaves an address
 // (or, for a call, the result); here it becomes the value, a subprogram
 // call, a subprogram address or a pointer.
 ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, bool arroba) {
     ExpressaoVO e = analisaIdentificadorExpressao(false);
     AcessoVariavel acesso = ultimoAcesso;
-    const auto erroArroba = [&] { auxiliar.erro(deUtf8(" => Uso incorreto do operador @ !")); };
+    const auto erroArroba = [&] { auxiliar.erro(deUtf8(mensagensCompilacao::ARROBA_INCORRETO)); };
 
     // A type name (an argument of sizeOf, say), or a predefined function or
     // constant whose check already emitted the value: no address to take.
@@ -601,20 +601,29 @@ void AnalisadorSemantico::emitirConstanteNomeada(ExpressaoVO& e) {
     }
 }
 
-// --- set constructors (143 to 148)
+// --- set constructors
+
+namespace {
+
+// An element of a set constructor written as one value (the others are ranges).
+constexpr bool ehElementoValor(Producao producao) {
+    return producao == Producao::ElementosConjuntoMaisValor || producao == Producao::ElementosConjuntoValor;
+}
+
+}  // namespace
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaConstrutorConjunto() {
-    // 143: ElementosConjunto; 144: empty.
-    if (auxiliar.desempilharProducao() != 143) return {};
+    if (auxiliar.desempilharProducao() != Producao::ConstrutorConjuntoElementos) return {};
     return analisaConjunto();
 }
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaConjunto() {
-    // 145 and 146: one value, which is both bounds of its element; 147 and
-    // 148: a range. Each element leaves its lower and upper bound on the stack.
+    // One value is both bounds of its element. Each element leaves its lower
+    // and upper bound on the stack.
     std::vector<ExpressaoVO> limites;
-    for (int32_t producao : auxiliar.desempilharListaEsquerda({145, 147})) {
-        if (producao == 145 || producao == 146) {
+    for (Producao producao : auxiliar.desempilharListaEsquerda(
+             {Producao::ElementosConjuntoMaisValor, Producao::ElementosConjuntoMaisIntervalo})) {
+        if (ehElementoValor(producao)) {
             const ExpressaoVO valor = analisaOperando(analisaExpressaoRelacional(false));
             limites.push_back(valor);
             limites.push_back(valor);
@@ -626,30 +635,30 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaConjunto() {
         limites.push_back(inferior);
         limites.push_back(superior);
         if (!inferior.tipo || !tiposCompativeis(inferior.tipo, superior.tipo))
-            auxiliar.erro(deUtf8(" => Os elementos do conjunto devem ter o mesmo tipo de dados!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::CONJUNTO_ELEMENTOS_DIFERENTES));
         if (!inferior.ehInteiro() && !inferior.ehChar() && !inferior.ehEnumerado())
-            auxiliar.erro(deUtf8(" => Tipo inválido na declaração do conjunto!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::CONJUNTO_TIPO_INVALIDO));
     }
     return limites;
 }
 
-// --- write formats of an argument (138 to 140)
+// --- write formats of an argument (a value, then ':' width and ':' decimals)
 
 ExpressaoVO AnalisadorSemantico::analisaFormatoEscrita(bool operando) {
-    const int32_t producao = auxiliar.desempilharProducao();
+    const Producao producao = auxiliar.desempilharProducao();
     ExpressaoVO valor = analisaExpressaoRelacional(operando);
-    if (producao != 139 && producao != 140) return valor;
+    if (producao != Producao::ArgumentoComLargura && producao != Producao::ArgumentoComLarguraDecimais) return valor;
 
-    if (producao == 140) {  // width and decimals: a real value
+    if (producao == Producao::ArgumentoComLarguraDecimais) {  // width and decimals: a real value
         if (valor.ehInteiro())
             gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         else if (!valor.ehReal())
-            auxiliar.erro(deUtf8("  => ':' não esperado!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::DOIS_PONTOS_NAO_ESPERADO));
     }
-    const int32_t formatos = producao == 140 ? 2 : 1;
+    const int32_t formatos = producao == Producao::ArgumentoComLarguraDecimais ? 2 : 1;
     for (int32_t i = 0; i < formatos; ++i)
         if (!analisaExpressaoSimples(false).ehInteiro())
-            auxiliar.erro(deUtf8("  => Os parâmetros de formatação devem ser do tipo inteiro!"));
+            auxiliar.erro(deUtf8(mensagensCompilacao::FORMATACAO_NAO_INTEIRA));
     valor.quantidadeFormatos = static_cast<uint16_t>(formatos);
     return valor;
 }

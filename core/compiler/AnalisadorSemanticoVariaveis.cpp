@@ -31,6 +31,7 @@
 
 #include <algorithm>
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -87,7 +88,7 @@ void AnalisadorSemantico::emitirCargaValor(Tipo* tipo, AcessoVariavel& acesso) {
     emitirCarga(celulas, CargaValor::Palavras, acesso);
 }
 
-// --- identifier operands (111: IDENT SeletoresVariavel)
+// --- identifier operands (IDENT SeletoresVariavel)
 
 ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha) {
     ExpressaoVO e;
@@ -116,8 +117,7 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
             return concluirAcesso(e, acesso);
         }
         if (auxiliar.predefinidos().ehProcedimentoPredefinido(nome))
-            auxiliar.erro(deUtf8(" => O comando '") + nome +
-                          deUtf8("' não pode ser utilizado no lugar de variáveis ou expressões!"));
+            auxiliar.erro(textoMensagem(mensagensCompilacao::COMANDO_COMO_EXPRESSAO, {nome}));
     }
 
     // A field of a record opened by an enclosing WITH, the innermost first.
@@ -150,7 +150,7 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
     if (declaracao->constante || declaracao->funcao || declaracao->procedimento || declaracao->nomeTipo)
         return concluirAcesso(e, acesso);
     if (!declaracao->variavel)
-        auxiliar.erro(deUtf8(" => Identificador '") + nome + deUtf8("' inválido neste contexto!"));
+        auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO, {nome}));
     gerador->emitirComDoisOperandos(declaracao->porReferencia ? Op::VARPARAM : Op::VAR,
                                     auxiliar.nivelDeclaracao(declaracao), declaracao->endereco);
     acesso.enderecavel = true;
@@ -171,17 +171,28 @@ ExpressaoVO AnalisadorSemantico::analisaVariavel(ExpressaoVO atual, bool /*aposD
     return percorrerSeletores(std::move(atual), acesso, indices);
 }
 
-// --- selectors (112 '.' IDENT, 113 '[' ListaExpressoes ']', 114 '^',
-// 115 '(' Argumentos ')', each followed by the rest; 116 the end)
+// --- selectors ('.' IDENT, '[' ListaExpressoes ']', '^', '(' Argumentos ')',
+// each followed by the rest, until SeletoresFim)
+
+namespace {
+
+// A field, an index or a dereference: a selector that needs the address of
+// what it selects from.
+constexpr bool ehSeletorDeEndereco(Producao producao) {
+    return producao == Producao::SeletorCampo || producao == Producao::SeletorIndices ||
+           producao == Producao::SeletorPonteiro;
+}
+
+}  // namespace
 
 ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVariavel& acesso, int32_t indices) {
     for (;;) {
-        const int32_t producao = auxiliar.desempilharProducao();
+        const Producao producao = auxiliar.desempilharProducao();
         EntradaTabelaSimbolos* entrada = atual.simbolo;
         const std::string nome = entrada ? entrada->nome : std::string();
-        const bool seletorDeEndereco = producao == 112 || producao == 113 || producao == 114;
+        const bool seletorDeEndereco = ehSeletorDeEndereco(producao);
         const bool primeiroSeletor = !acesso.possuiSeletores;
-        if (producao != 116) acesso.possuiSeletores = true;
+        if (producao != Producao::SeletoresFim) acesso.possuiSeletores = true;
 
         // A function without parameters named before a selector is called.
         if (atual.ehFuncao() && !atual.chamadaFuncao && seletorDeEndereco) {
@@ -195,20 +206,19 @@ ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVar
         }
 
         switch (producao) {
-            case 112: {  // field
+            case Producao::SeletorCampo: {  // field
                 if (atual.ehPonteiro())
-                    auxiliar.erro(deUtf8(" => Use ^ para acessar o conteúdo do ponteiro ") + nome + " !");
+                    auxiliar.erro(textoMensagem(mensagensCompilacao::PONTEIRO_SEM_CIRCUNFLEXO_CONTEUDO, {nome}));
                 if (atual.ehArray())
-                    auxiliar.erro(deUtf8(" => É esperada a referência a ") +
-                                  inteiroParaTexto(comoTipoArray(atual.tipo)->quantidadeDimensoes()) +
-                                  deUtf8(" dimensões do vetor ") + nome + "!");
+                    auxiliar.erro(
+                        textoMensagem(mensagensCompilacao::DIMENSOES_ESPERADAS,
+                                      {inteiroParaTexto(comoTipoArray(atual.tipo)->quantidadeDimensoes()), nome}));
                 if (!atual.ehRegistro())
-                    auxiliar.erro(deUtf8(" => O identificador ") + nome + deUtf8(" não denota um registro!"));
+                    auxiliar.erro(textoMensagem(mensagensCompilacao::NAO_DENOTA_REGISTRO, {nome}));
                 EntradaTabelaSimbolos* nomeCampo = auxiliar.desempilharSimbolo();
                 EntradaTabelaSimbolos* campo = comoTipoRegistro(atual.tipo)->buscarCampo(nomeCampo->nome);
                 if (!campo)
-                    auxiliar.erro(deUtf8(" => O campo '") + nomeCampo->nome + deUtf8("' não pertence ao registro '") +
-                                  nome + "'!");
+                    auxiliar.erro(textoMensagem(mensagensCompilacao::CAMPO_NAO_PERTENCE, {nomeCampo->nome, nome}));
                 prepararBaseSelecao(atual, acesso);
                 gerador->emitirComOperando(Op::FIELD, campo->endereco);
                 atual.simbolo = campo;
@@ -217,25 +227,25 @@ ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVar
                 indices = 0;
                 break;
             }
-            case 113: {  // index list
+            case Producao::SeletorIndices: {  // index list
                 if (atual.ehPonteiro())
-                    auxiliar.erro(deUtf8(" => O ponteiro ") + nome + deUtf8(" deve ser referenciado com ^!"));
+                    auxiliar.erro(textoMensagem(mensagensCompilacao::PONTEIRO_SEM_CIRCUNFLEXO, {nome}));
                 if (!atual.ehArray())
-                    auxiliar.erro(deUtf8(" => O número de dimensões para ") + nome + deUtf8(" está incorreto!"));
+                    auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
                 prepararBaseSelecao(atual, acesso);
                 const std::vector<ExpressaoVO> lista = analisaListaIndices(entrada, atual.tipo);
                 indices += static_cast<int32_t>(lista.size());
                 for (size_t i = 0; i < lista.size(); ++i) {
                     if (!atual.ehArray())
-                        auxiliar.erro(deUtf8(" => O número de dimensões para ") + nome + deUtf8(" está incorreto!"));
+                        auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
                     atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                 }
                 atual.chamadaFuncao = false;
                 break;
             }
-            case 114:  // dereference: the pointer's value is the address of what it points to
+            case Producao::SeletorPonteiro:  // dereference: the pointer's value is the address of what it points to
                 if (!atual.ehPonteiro())
-                    auxiliar.erro(deUtf8(" => O identificador ") + nome + deUtf8(" não denota um ponteiro!"));
+                    auxiliar.erro(textoMensagem(mensagensCompilacao::NAO_DENOTA_PONTEIRO, {nome}));
                 if (!ehValorNaPilha(atual, acesso)) {  // a result is the pointer's value already
                     exigirEndereco(atual, acesso);
                     emitirCarga(1, CargaValor::Palavras, acesso);
@@ -246,16 +256,16 @@ ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVar
                 acesso.nomePredefinido = false;
                 indices = 0;
                 break;
-            case 115:  // argument list
+            case Producao::SeletorArgumentos:  // argument list
                 atual = analisaChamadaSeletor(atual, acesso, primeiroSeletor);
                 indices = 0;
                 break;
-            default: {  // 116, the end
+            default: {  // SeletoresFim
                 if (acesso.predefinidoPendente && atual.ehVazio()) {
                     const int32_t parametros = auxiliar.predefinidos().numeroParametrosComando(nome);
-                    if (parametros == 1) auxiliar.erro(deUtf8(" => ") + nome + deUtf8(" recebe uma expressão !"));
-                    auxiliar.erro(deUtf8(" => ") + nome + " recebe " + inteiroParaTexto(parametros) +
-                                  deUtf8(" expressões !"));
+                    if (parametros == 1) auxiliar.erro(textoMensagem(mensagensCompilacao::RECEBE_UMA_EXPRESSAO, {nome}));
+                    auxiliar.erro(
+                        textoMensagem(mensagensCompilacao::RECEBE_EXPRESSOES, {nome, inteiroParaTexto(parametros)}));
                 }
                 // Index lists that selected a whole sub-array or a string.
                 if (indices != 0 && atual.ehArray())
@@ -302,8 +312,8 @@ void AnalisadorSemantico::enderecarTemporario(Tipo* tipo, EntradaTabelaSimbolos*
 void AnalisadorSemantico::exigirEndereco(const ExpressaoVO& atual, const AcessoVariavel& acesso) {
     if (acesso.enderecavel || acesso.celulasTemporario > 0) return;
     // A type name, a subprogram or a constant has no memory to select from.
-    auxiliar.erro(deUtf8(" => Identificador '") + (atual.simbolo ? atual.simbolo->nome : std::string()) +
-                  deUtf8("' inválido neste contexto!"));
+    auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO,
+                                {(atual.simbolo ? atual.simbolo->nome : std::string())}));
 }
 
 ExpressaoVO AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO atual, AcessoVariavel& acesso,
@@ -314,18 +324,18 @@ ExpressaoVO AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO atual, Acesso
 
     if (predefinido && auxiliar.predefinidos().ehFuncaoPredefinida(nome)) {
         if (!acesso.predefinidoPendente || !atual.ehVazio())  // a function without parameters, called already
-            auxiliar.erro(deUtf8(" => O subprograma ") + nome + deUtf8(" não possui parâmetros!"));
+            auxiliar.erro(textoMensagem(mensagensCompilacao::SUBPROGRAMA_SEM_PARAMETROS, {nome}));
         atual = auxiliar.analisaChamadaPredefinida(entrada, TemArgumentos::Sim, ValorEsperado::Sim, DentroDeLaco::Nao);
         acesso.predefinidoPendente = false;
         atual.chamadaFuncao = false;
         return atual;
     }
     if (predefinido && auxiliar.predefinidos().ehProcedimentoPredefinido(nome))
-        auxiliar.erro(deUtf8(" => O comando '") + nome +
-                      deUtf8("' não pode ser utilizado no lugar de variáveis ou expressões!"));
+        auxiliar.erro(textoMensagem(mensagensCompilacao::COMANDO_COMO_EXPRESSAO, {nome}));
     // Not a subprogram, or the result of a call (which is no subprogram
     // name to call again).
-    if (predefinido || !atual.ehFuncao() || atual.chamadaFuncao) auxiliar.erro(deUtf8(" => Função inválida!"));
+    if (predefinido || !atual.ehFuncao() || atual.chamadaFuncao)
+        auxiliar.erro(deUtf8(mensagensCompilacao::FUNCAO_INVALIDA));
 
     TipoFuncao* tipoFuncao = comoTipoFuncao(atual.tipo);
     if (!ehSubprogramaDeclarado(entrada)) emitirCarga(1, CargaValor::Palavras, acesso);
@@ -338,18 +348,18 @@ ExpressaoVO AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO atual, Acesso
     return atual;
 }
 
-// --- call arguments (134 to 137)
+// --- call arguments
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaArgumentos(EntradaTabelaSimbolos* entrada,
                                                                 TipoFuncao* assinatura) {
-    // 134: ListaArgumentos; 135: no arguments.
-    if (auxiliar.desempilharProducao() != 134) return {};
+    // ListaArgumentos or no arguments.
+    if (auxiliar.desempilharProducao() != Producao::ArgumentosLista) return {};
     return analisaListaArgumentos(entrada, assinatura);
 }
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabelaSimbolos*, TipoFuncao* assinatura) {
-    // 136: ListaArgumentos ',' Argumento; 137: Argumento.
-    const std::vector<int32_t> producoes = auxiliar.desempilharListaEsquerda({136});
+    // ListaArgumentos ',' Argumento or Argumento.
+    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaArgumentosMaisUm});
     const int32_t parametros = assinatura ? assinatura->quantidadeParametros() : 0;
     std::vector<ExpressaoVO> argumentos;
     argumentos.reserve(producoes.size());
@@ -368,11 +378,12 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
         // A type name is an argument of the predefined subprograms only (sizeOf).
         if (assinatura) exigirValor(argumento);
         // Width and decimals belong to write and writeln only.
-        if (assinatura && argumento.quantidadeFormatos > 0) auxiliar.erro(deUtf8("  => ':' não esperado!"));
+        if (assinatura && argumento.quantidadeFormatos > 0)
+            auxiliar.erro(deUtf8(mensagensCompilacao::DOIS_PONTOS_NAO_ESPERADO));
         if (referencia) {
             // A part of a function's result has no address to pass on.
             if (ultimaCargaDeTemporario)
-                auxiliar.erro(deUtf8(" => Apenas variáveis podem ser passadas por referência para um subprograma!"));
+                auxiliar.erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
             // The factor's value load goes: what stays is the variable's address.
             auxiliar.descartarUltimaInstrucao();
         } else if (parametro) {
@@ -409,13 +420,13 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
     }
 }
 
-// --- index lists (142: ExpressaoRelacional ',' ListaExpressoes; 141: ExpressaoRelacional)
+// --- index lists (ExpressaoRelacional, then ',' ListaExpressoes or nothing)
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray) {
     std::vector<ExpressaoVO> indices;
     Tipo* tipo = tipoArray;
     for (;;) {
-        const bool maisIndices = auxiliar.desempilharProducao() == 142;
+        const bool maisIndices = auxiliar.desempilharProducao() == Producao::ListaExpressoesMaisUma;
         indices.push_back(analisaOperando(analisaExpressaoRelacional(false)));
         tipo = auxiliar.verificarIndice(indices.back(), simbolo, tipo, maisIndices);
         if (!maisIndices) return indices;

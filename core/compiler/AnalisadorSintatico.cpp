@@ -9,6 +9,7 @@
 #include "comum/Conversoes.h"
 #include "compiler/Gramatica.h"
 #include "comum/PaginasCodigo.h"
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/TabelasSintaticas.h"
 #include "compiler/Token.h"
 
@@ -78,7 +79,7 @@ void AnalisadorSintatico::reiniciar() {
     alternativas.clear();
     unidadesUsadas.clear();
     linhasUnidades.clear();
-    mensagemErro.clear();
+    erro = {};
     linhaErro = 1;
     ehPrograma = false;
     ehUnidade = false;
@@ -189,15 +190,16 @@ DadosAnaliseSintatica AnalisadorSintatico::getDadosAnaliseSintatica() const {
 }
 
 void AnalisadorSintatico::erroLexico(const AnalisadorLexico& lexico) {
-    mensagemErro = lexico.getMensagemErro();
+    erro = lexico.getErro();
     linhaErro = lexico.getLinha();
 }
 
 // The tables hold no cell that leads here; the message is not framed, as it
 // reports a fault of the compiler rather than of the program.
 void AnalisadorSintatico::erroInconsistencia(const char* tabela) {
-    mensagemErro = deUtf8(std::string("Erro na análise sintática: Tabela de ") + tabela +
-                          " inconsistente");
+    erro = {FaseCompilacao::Interna, {}, linhaErro,
+            textoMensagem(mensagensCompilacao::TABELA_INCONSISTENTE, {deUtf8(tabela)}),
+            {}};
 }
 
 void AnalisadorSintatico::montarErroSintatico(const Token& atual, const Token& anterior,
@@ -206,21 +208,19 @@ void AnalisadorSintatico::montarErroSintatico(const Token& atual, const Token& a
         anterior.getCategoria() == CategoriaToken::PontoVirgula;
     if (atual.getCategoria() == CategoriaToken::Else && aposPontoVirgula) {
         linhaErro = linhaAnterior;
-        return formatarErroSintatico(deUtf8("Antes de ELSE não pode aparecer ponto e vírgula!"));
+        return formatarErroSintatico(deUtf8(mensagensCompilacao::PONTO_VIRGULA_ANTES_ELSE));
     }
-    std::string texto = "'" + lexemaParaMensagem(atual) + deUtf8("' não esperado!");
+    std::string texto = textoMensagem(mensagensCompilacao::NAO_ESPERADO, {lexemaParaMensagem(atual)});
     if (costumaAbrirLinha(atual.getTipo()) && !aposPontoVirgula && linhaAnterior != linhaAtual) {
         linhaErro = linhaAnterior;
-        return formatarErroSintatico(
-            texto + deUtf8(" Faltou um ponto e vírgula no final dessa linha? "));
+        return formatarErroSintatico(texto + deUtf8(mensagensCompilacao::FALTOU_PONTO_VIRGULA));
     }
     linhaErro = linhaAtual;
     formatarErroSintatico(texto);
 }
 
 void AnalisadorSintatico::formatarErroSintatico(const std::string& texto) {
-    mensagemErro = deUtf8(" => Erro sintático na linha ") + inteiroParaTexto(linhaErro) +
-                   "...\n => " + texto;
+    erro = {FaseCompilacao::Sintatica, {}, linhaErro, " => " + texto, {}};
 }
 
 int32_t AnalisadorSintatico::buscarDesvio(int32_t estado, int32_t naoTerminal) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/ResultadoCompilacao.h"
 #include "compiler/DadosAnaliseSintatica.h"
 
 namespace tabulix {
@@ -31,8 +32,10 @@ public:
     // nothing is thrown.
     void analisar(const std::string& texto, TabelaSimbolos* tabela);
 
-    bool possuiErro() const { return !mensagemErro.empty(); }
-    std::string getMensagemErro() const { return mensagemErro; }
+    bool possuiErro() const { return erro.possuiMensagem(); }
+    std::string getMensagemErro() const { return formatarMensagemCompilacao(erro); }
+    // The error as fields: a lexical, syntactic or internal one.
+    const ResultadoCompilacao& getErro() const { return erro; }
     int32_t getLinhaErro() const { return linhaErro; }
 
     // A copy of the record, independent of the parser. Taken after a
@@ -80,7 +83,7 @@ private:
     bool ehPrograma = false;
     bool ehUnidade = false;
     int32_t linhaErro = 1;
-    std::string mensagemErro;
+    ResultadoCompilacao erro;
 };
 
 }  // namespace tabulix

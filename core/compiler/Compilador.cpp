@@ -9,6 +9,7 @@
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ListagemCodigoObjeto.h"
 #include "comum/PaginasCodigo.h"
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/ServicosMaquina.h"
 
 namespace tabulix {
@@ -26,15 +27,19 @@ std::string pastaDoPrograma(const std::string& caminho) {
 
 }  // namespace
 
+void Compilador::registrarMensagem(FaseCompilacao fase, int32_t linha, std::string texto) {
+    resultado.fase = fase;
+    resultado.linha = linha;
+    resultado.texto = std::move(texto);
+}
+
 Compilador& compiladorPrincipal() {
     static Compilador compilador;
     return compilador;
 }
 
 void Compilador::limpar() {
-    linhaErro = 0;
-    mensagem.clear();
-    arquivoErro.clear();
+    resultado = {};
     geradorCodigo.limpar();
     tabelaSimbolos.limpar();
     programa = false;
@@ -46,8 +51,8 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
     AnalisadorSintatico sintatico;
     sintatico.analisar(texto, &tabelaSimbolos);
     if (sintatico.possuiErro()) {
-        mensagem = sintatico.getMensagemErro();
-        linhaErro = sintatico.getLinhaErro();
+        resultado = sintatico.getErro();
+        resultado.linha = sintatico.getLinhaErro();
         return;
     }
     DadosAnaliseSintatica dados = sintatico.getDadosAnaliseSintatica();
@@ -73,20 +78,18 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
         geradorCodigo.adicionarUnidade(caminho, true, dados.getUnidadesUsadas());
         semantico.analisa(&tabelaSimbolos, &dados, entradasUnidadesUsadas, &geradorCodigo, true);
         if (semantico.possuiErro()) {
-            mensagem = semantico.getMensagemErro();
-            linhaErro = semantico.getLinhaErro();
+            resultado = semantico.getErro();
             return;
         }
     }
     semantico.verificaImplementacoes();
     if (semantico.possuiErro()) {
-        mensagem = semantico.getMensagemErro();
-        linhaErro = semantico.getLinhaErro();
+        resultado = semantico.getErro();
         return;
     }
     if (unidade && !jaCompilada && paraMinusculas(semantico.getNomeUnidade()) != nomeUnidadeArquivo) {
-        mensagem = deUtf8(" => O nome da unidade definida no arquivo ") + utf8Para1252(nomeBase) +
-                   deUtf8(".pas deve coincidir com o nome do arquivo!");
+        registrarMensagem(FaseCompilacao::Unidade, 0,
+                          textoMensagem(mensagensCompilacao::NOME_UNIDADE_DIFERENTE, {utf8Para1252(nomeBase) + ".pas"}));
     }
 }
 
@@ -94,25 +97,23 @@ void Compilador::compilarExecutar(const std::string& texto, const std::string& c
     compilar(texto, caminho);
     if (possuiErro()) return;
     if (unidade) {
-        mensagem = deUtf8("Unidade compilada com sucesso!");
+        registrarMensagem(FaseCompilacao::Informacao, 0, deUtf8(mensagensCompilacao::UNIDADE_COMPILADA));
         return;
     }
     if (!maquina) {
-        mensagem = deUtf8(" => A execução de programas ainda não está disponível nesta versão!");
+        registrarMensagem(FaseCompilacao::Informacao, 0, deUtf8(mensagensCompilacao::EXECUCAO_INDISPONIVEL));
         return;
     }
     try {
-        const ResultadoExecucao resultado =
+        const ResultadoExecucao execucao =
             maquina->executar(geradorCodigo.getCodigo(), caminho, parametros, usarConsoleIDE);
-        if (!resultado.erro) return;
-        linhaErro = resultado.linha;
-        mensagem = resultado.mensagem;
-        arquivoErro = geradorCodigo.getArquivoDoEndereco(resultado.pc);
+        if (!execucao.erro) return;
+        registrarMensagem(FaseCompilacao::Execucao, execucao.linha, execucao.mensagem);
+        resultado.arquivo = geradorCodigo.getArquivoDoEndereco(execucao.pc);
     } catch (const std::exception&) {
         // A run that ended by an unexpected failure must never pass for a
         // successful one.
-        linhaErro = 0;
-        mensagem = deUtf8(" => Erro de execução na linha 0...\n => Falha interna da máquina!");
+        registrarMensagem(FaseCompilacao::Execucao, 0, deUtf8(mensagensCompilacao::FALHA_INTERNA_MAQUINA));
     }
 }
 
@@ -120,21 +121,20 @@ InterpretadorInterativo* Compilador::compilarPassoAPasso(const std::string& text
     compilar(texto, caminho);
     if (possuiErro()) return nullptr;
     if (unidade) {
-        mensagem = deUtf8("A execução passo a passo não pode ser feita em unidades!");
+        registrarMensagem(FaseCompilacao::Informacao, 0, deUtf8(mensagensCompilacao::PASSO_A_PASSO_EM_UNIDADE));
         return nullptr;
     }
     if (!maquina) {
-        mensagem = deUtf8(" => A execução passo a passo ainda não está disponível nesta versão!");
+        registrarMensagem(FaseCompilacao::Informacao, 0, deUtf8(mensagensCompilacao::PASSO_A_PASSO_INDISPONIVEL));
         return nullptr;
     }
     try {
-        ResultadoExecucao resultado;
+        ResultadoExecucao execucao;
         InterpretadorInterativo* interpretador =
-            maquina->iniciarPassoAPasso(&geradorCodigo, &tabelaSimbolos, caminho, parametros, resultado);
-        if (resultado.erro) {
-            linhaErro = resultado.linha;
-            mensagem = resultado.mensagem;
-            arquivoErro = geradorCodigo.getArquivoDoEndereco(resultado.pc);
+            maquina->iniciarPassoAPasso(&geradorCodigo, &tabelaSimbolos, caminho, parametros, execucao);
+        if (execucao.erro) {
+            registrarMensagem(FaseCompilacao::Execucao, execucao.linha, execucao.mensagem);
+            resultado.arquivo = geradorCodigo.getArquivoDoEndereco(execucao.pc);
         }
         return interpretador;
     } catch (const std::exception&) {
@@ -144,7 +144,7 @@ InterpretadorInterativo* Compilador::compilarPassoAPasso(const std::string& text
 
 std::string Compilador::compilarListarCodigo(const std::string& texto, const std::string& caminho) {
     compilar(texto, caminho);
-    if (possuiErro()) return mensagem;
+    if (possuiErro()) return getMensagem();
     return listarCodigoObjeto(geradorCodigo.getCodigo());
 }
 

@@ -3,9 +3,9 @@
 //
 // A compile parses the source (AnalisadorSintatico), compiles the units it
 // uses, replays the parse record through the semantic walker
-// (AnalisadorSemantico) into the code buffer, and turns the first error of
-// any stage into three result fields: a message, a line and a file. No
-// exception leaves the driver. The run roads build on a compile: compile and
+// (AnalisadorSemantico) into the code buffer, and keeps the first error of
+// any stage as a ResultadoCompilacao: phase, file, line and text, framed into
+// the message only when read (getMensagem). No exception leaves the driver. The run roads build on a compile: compile and
 // run, compile for step-by-step execution, compile and list the object code.
 //
 // Its collaborators are handed to it by the front end (kvync, the IDE, a
@@ -27,6 +27,7 @@
 
 #include "compiler/CaminhosArquivos.h"
 #include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/ResultadoCompilacao.h"
 #include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {
@@ -65,10 +66,15 @@ public:
     // Resets the results before a compile; the parameters stay.
     void limpar();
 
-    bool possuiErro() const { return !mensagem.empty(); }
-    std::string getMensagem() const { return mensagem; }
-    int32_t getLinhaErro() const { return linhaErro; }
-    std::string getArquivoErro() const { return arquivoErro; }
+    // A message is there: an error, or the outcome of a road that stops
+    // without running (a unit compiled).
+    bool possuiErro() const { return resultado.possuiMensagem(); }
+    // The message as the user reads it (1252), framed from the fields.
+    std::string getMensagem() const { return formatarMensagemCompilacao(resultado); }
+    int32_t getLinhaErro() const { return resultado.linha; }
+    std::string getArquivoErro() const { return resultado.arquivo; }
+    // The last operation's message as fields (phase Nenhuma when there is none).
+    const ResultadoCompilacao& getResultado() const { return resultado; }
     void setParametros(std::vector<std::string> novosParametros) { parametros = std::move(novosParametros); }
     std::vector<std::string> getParametros() const { return parametros; }
     GeradorCodigoCompilado* getGeradorCodigo() { return &geradorCodigo; }
@@ -99,9 +105,10 @@ public:
 private:
     bool programa = false;
     bool unidade = false;
-    int32_t linhaErro = 0;
-    std::string mensagem;
-    std::string arquivoErro;
+    // Records a message of the compile or run roads: phase, line and text.
+    void registrarMensagem(FaseCompilacao fase, int32_t linha, std::string texto);
+
+    ResultadoCompilacao resultado;
     TabelaSimbolos tabelaSimbolos;
     GeradorCodigoCompilado geradorCodigo;
     std::vector<std::string> parametros;

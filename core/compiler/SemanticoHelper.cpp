@@ -2,6 +2,7 @@
 // jumps, call records, pointer types defined later and incomplete types.
 #include "compiler/SemanticoHelper.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/RelocacaoDesvios.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void SemanticoHelper::inicializar(AnalisadorSemantico* analisadorSemantico, Gera
     gerador = geradorCodigo;
     tabela = tabelaSimbolos;
     dados = dadosSintaticos;
-    mensagem.clear();
+    ultimoErro = {};
     adicionarDonosVisiveis(donos);
 }
 
@@ -60,7 +61,7 @@ void SemanticoHelper::adicionarDonosVisiveis(const std::vector<EntradaTabelaSimb
 
 // --- replay of the parse record
 
-int32_t SemanticoHelper::desempilharProducao() { return dados->desempilharProducao(); }
+Producao SemanticoHelper::desempilharProducao() { return static_cast<Producao>(dados->desempilharProducao()); }
 
 int32_t SemanticoHelper::desempilharValor() { return dados->desempilharValor(); }
 
@@ -84,14 +85,14 @@ EntradaTabelaSimbolos* SemanticoHelper::desempilharSimbolo() {
     // The parser always records a complete program; an index outside the
     // table would be a fault of the compiler itself.
     if (indice < 0 || indice >= tabela->tamanho())
-        erro(deUtf8(" => Erro interno do compilador: registro da análise sintática inconsistente!"));
+        erro(deUtf8(mensagensCompilacao::REGISTRO_SINTATICO_INCONSISTENTE));
     return tabela->obter(indice);
 }
 
-std::vector<int32_t> SemanticoHelper::desempilharListaEsquerda(std::initializer_list<int32_t> recursivas) {
-    std::vector<int32_t> producoes;
+std::vector<Producao> SemanticoHelper::desempilharListaEsquerda(std::initializer_list<Producao> recursivas) {
+    std::vector<Producao> producoes;
     for (;;) {
-        const int32_t producao = desempilharProducao();
+        const Producao producao = desempilharProducao();
         producoes.push_back(producao);
         if (std::find(recursivas.begin(), recursivas.end(), producao) == recursivas.end()) break;
     }
@@ -181,16 +182,15 @@ EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoObrigatoria(EntradaTabel
     EntradaTabelaSimbolos* declaracao = buscarDeclaracao(entrada);
     if (declaracao) return declaracao;
     const EntradaTabelaSimbolos* dono = donoAtual();
-    erro(deUtf8(" => O identificador '") + entrada->nome + deUtf8("' não foi declarado dentro do escopo de ") +
-         (dono ? dono->nome : std::string()) + "!");
+    erro(textoMensagem(mensagensCompilacao::NAO_DECLARADO_NO_ESCOPO,
+                       {entrada->nome, (dono ? dono->nome : std::string())}));
 }
 
 EntradaTabelaSimbolos* SemanticoHelper::declararIdentificador(EntradaTabelaSimbolos* entrada) {
     EntradaTabelaSimbolos* dono = donoAtual();
     auto jaDeclarado = [&](EntradaTabelaSimbolos* declaracao) -> EntradaTabelaSimbolos* {
         if (dono->pendente) return declaracao;
-        erro(deUtf8(" => O identificador '") + entrada->nome + deUtf8("' já existe no escopo de '") + dono->nome +
-             "'!");
+        erro(textoMensagem(mensagensCompilacao::JA_EXISTE_NO_ESCOPO, {entrada->nome, dono->nome}));
     };
     if (entrada->escopo == dono) return jaDeclarado(entrada);
     for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes)
@@ -224,7 +224,7 @@ int32_t SemanticoHelper::reservarCelulas(int32_t& proximoEndereco, const Tipo* t
     const int32_t deslocamento = proximoEndereco;
     const int64_t celulas = tipo ? tipo->quantidadePosicoes() : 0;
     if (int64_t{proximoEndereco} + celulas > MAXIMO_DESLOCAMENTO)
-        erro(deUtf8(" => As variáveis declaradas ocupam mais de 2147483647 posições de memória!"));
+        erro(deUtf8(mensagensCompilacao::VARIAVEIS_EXCEDEM_MEMORIA));
     proximoEndereco += static_cast<int32_t>(celulas);
     return deslocamento;
 }
@@ -232,13 +232,12 @@ int32_t SemanticoHelper::reservarCelulas(int32_t& proximoEndereco, const Tipo* t
 // --- errors
 
 void SemanticoHelper::erro(const std::string& texto) {
-    mensagem = deUtf8(" => Erro semântico na linha ") + inteiroParaTexto(linhaAtual) + "...\n" + texto;
+    ultimoErro = {FaseCompilacao::Semantica, {}, linhaAtual, texto, {}};
     throw ExecaoSemantico();
 }
 
 void SemanticoHelper::recursoIndisponivel(std::string_view descricao) {
-    erro(deUtf8(std::string(" => Ainda não é possível compilar ") + std::string(descricao) +
-                " nesta versão do compilador!"));
+    erro(textoMensagem(mensagensCompilacao::RECURSO_INDISPONIVEL, {deUtf8(descricao)}));
 }
 
 // --- pending jumps
@@ -310,7 +309,7 @@ void SemanticoHelper::remendarRotulos(RotulosBloco& rotulos) {
     for (const RotuloInstrucaoLabel& rotulo : rotulos.lista()) {
         if (rotulo.endereco < 0) {
             if (!rotulo.getPendentes().empty())
-                erro(deUtf8(" => Constante '") + rotulo.nome + deUtf8("' não encontrada antes de um comando!"));
+                erro(textoMensagem(mensagensCompilacao::ROTULO_SEM_COMANDO, {rotulo.nome}));
             continue;
         }
         for (int32_t posicao : rotulo.getPendentes()) gerador->alterarPalavra(posicao, rotulo.endereco);
@@ -359,7 +358,8 @@ SemanticoHelper::TrechoCodigo SemanticoHelper::copiarTrecho(int32_t inicio, int3
     inicio = std::max(inicio, 0);
     fim = std::min(fim, gerador->getEnderecoAtual());
     trecho.origem = inicio;
-    for (int32_t endereco = inicio; endereco < fim; ++endereco) trecho.palavras.push_back(gerador->getPalavra(endereco));
+    for (int32_t endereco = inicio; endereco < fim; ++endereco)
+        trecho.palavras.push_back(gerador->getPalavra(endereco));
     for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
         trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
     return trecho;
@@ -454,7 +454,7 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
     lista.clear();
     while (!fila.empty()) {
         if (semProgresso >= fila.size())
-            erro(deUtf8(" => A definição do tipo ") + fila.front().dados.declarado->nome + deUtf8(" está incompleta !"));
+            erro(textoMensagem(mensagensCompilacao::TIPO_INCOMPLETO, {fila.front().dados.declarado->nome}));
         Pendente pendente = fila.front();
         fila.pop_front();
         const DadosDeclaracaoPosteriorTipo& registro = pendente.dados;
@@ -469,7 +469,7 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
         semProgresso = 0;
         if (!resolvido->nomeTipo) {
             linhaAtual = registro.linha;
-            erro(deUtf8(" => O identificador '") + resolvido->nome + deUtf8("' não é um tipo definido!"));
+            erro(textoMensagem(mensagensCompilacao::NAO_EH_TIPO_DEFINIDO, {resolvido->nome}));
         }
 
         EntradaTabelaSimbolos* declarado = registro.declarado;
@@ -491,7 +491,7 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
         for (size_t i = cadeia.size() - 1; i-- > 0;) cadeia[i]->acompanharElemento();
         if (declarado->tipo->getProfundidade() > MAXIMO_NIVEIS_TIPO) {
             linhaAtual = registro.linha;
-            erro(deUtf8(MENSAGEM_TIPO_FUNDO_DEMAIS));
+            erro(deUtf8(mensagensCompilacao::TIPO_FUNDO_DEMAIS));
         }
     }
 }
@@ -502,14 +502,15 @@ void SemanticoHelper::verificarTiposIncompletos() {
     const EntradaTabelaSimbolos* dono = donoAtual();
     if (!dono) return;
     std::vector<EntradaTabelaSimbolos*> entradas = tabela->entradasDoEscopo(dono->nome);
-    std::stable_sort(entradas.begin(), entradas.end(),
-                     [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });
+    std::stable_sort(
+        entradas.begin(), entradas.end(),
+        [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });
     for (const EntradaTabelaSimbolos* entrada : entradas) {
         if (!entrada->tipo || !entrada->tipo->ehIncompleto()) continue;
         // A parameter's declaration line is not recorded (-1): its error
         // keeps the line the walker stands on, the end of the declarations.
         if (entrada->linha > 0) linhaAtual = entrada->linha;
-        erro(deUtf8(" => Não foi encontrada a declaração do tipo ") + entrada->tipo->nome() + "!");
+        erro(textoMensagem(mensagensCompilacao::DECLARACAO_TIPO_NAO_ENCONTRADA, {entrada->tipo->nome()}));
     }
 }
 

@@ -51,6 +51,8 @@
 
 #include "compiler/ContextoComando.h"
 #include "compiler/ExpressaoVO.h"
+#include "compiler/Gramatica.h"
+#include "compiler/ResultadoCompilacao.h"
 #include "compiler/TrechoCodigo.h"
 
 namespace tabulix {
@@ -133,11 +135,13 @@ public:
     int32_t getLinhaAtual() const { return linhaAtual; }
     // For the checks that report a stored line instead of the last token's.
     void setLinhaAtual(int32_t linha) { linhaAtual = linha; }
-    std::string getMensagem() const { return mensagem; }
+    // The last error, framed (1252), and as fields.
+    std::string getMensagem() const { return formatarMensagemCompilacao(ultimoErro); }
+    const ResultadoCompilacao& getErro() const { return ultimoErro; }
 
     // --- replay of the parse record
 
-    int32_t desempilharProducao();
+    Producao desempilharProducao();
     int32_t desempilharValor();
     // Both attributes of the next token; its line becomes the current line.
     void desempilharToken(int32_t& primeiro, int32_t& segundo);
@@ -150,7 +154,7 @@ public:
     // last (a production in `recursivas` continues the list, any other ends
     // it), and returns them from the first element to the last. Lists are
     // walked with this loop instead of one nested call per element.
-    std::vector<int32_t> desempilharListaEsquerda(std::initializer_list<int32_t> recursivas);
+    std::vector<Producao> desempilharListaEsquerda(std::initializer_list<Producao> recursivas);
 
     // --- visibility levels and declarations
 
@@ -184,7 +188,8 @@ public:
 
     // --- errors
 
-    // Stores " => Erro semântico na linha N...\n" + texto (1252) and throws
+    // Stores the error (phase Semantica, the current line, texto in 1252),
+    // which reads " => Erro semântico na linha N...\n" + texto, and throws
     // ExecaoSemantico.
     [[noreturn]] void erro(const std::string& texto) override;
     // The error for a construct this version of the compiler does not yet
@@ -365,7 +370,7 @@ private:
     std::vector<DeslocamentoChamadaFuncaoVO> chamadas;  // sorted by posicao
 
     int32_t linhaAtual = 0;
-    std::string mensagem;
+    ResultadoCompilacao ultimoErro;
     bool criouTipoDefinido = false;
 };
 

@@ -3,6 +3,7 @@
 // SemanticoHelperLeituraEscrita.cpp.)
 #include "compiler/SemanticoHelper.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/PaginasCodigo.h"
 
 namespace tabulix {
@@ -11,10 +12,10 @@ namespace tabulix {
 // selector. Duplicate values, overlapping ranges and empty ranges are
 // accepted: the labels are tested in source order and the first match wins.
 void SemanticoHelper::verificarRotuloCase(ExpressaoVO rotulo, Tipo* tipoSeletor) {
-    if (!rotulo.ehConstante()) erro(deUtf8(" => O elemento do case deve ser uma constante!"));
+    if (!rotulo.ehConstante()) erro(deUtf8(mensagensCompilacao::CASE_ROTULO_NAO_CONSTANTE));
     if (!rotulo.ehInteiro() && !rotulo.ehChar() && !rotulo.ehEnumerado())
-        erro(deUtf8(" => A constante do case deve ter o tipo integer ou char!"));
-    if (!rotulo.ehCompativel(tipoSeletor)) erro(deUtf8(" => A constante do case deve ter o mesmo tipo da expressão!"));
+        erro(deUtf8(mensagensCompilacao::CASE_ROTULO_ORDINAL));
+    if (!rotulo.ehCompativel(tipoSeletor)) erro(deUtf8(mensagensCompilacao::CASE_ROTULO_TIPO_DIFERENTE));
 }
 
 }  // namespace tabulix

@@ -19,8 +19,10 @@
 //   operand 2 (AnalisadorSemanticoDeclaracoes.cpp).
 #include "compiler/SemanticoHelper.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/Limites.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/TabelaSimbolos.h"
@@ -31,10 +33,6 @@ namespace tabulix {
 namespace {
 
 using Op = CodigoInstrucao;
-
-// Each set of a copied value costs 14 code words; a value with more sets than
-// this is refused rather than compiled into an unbounded stretch of code.
-constexpr size_t MAXIMO_CONJUNTOS_COPIADOS = 10000;
 
 // Appends the cell offsets of the sets inside a value of `tipo` that starts
 // at `base`; false once there are more than MAXIMO_CONJUNTOS_COPIADOS.
@@ -68,8 +66,8 @@ bool coletarConjuntos(const Tipo* tipo, int64_t base, std::vector<int64_t>& desl
 std::vector<int64_t> SemanticoHelper::conjuntosDoValor(const Tipo* tipo) {
     std::vector<int64_t> deslocamentos;
     if (!coletarConjuntos(tipo, 0, deslocamentos))
-        erro(deUtf8(" => Um valor com mais de ") + inteiroParaTexto(static_cast<int32_t>(MAXIMO_CONJUNTOS_COPIADOS)) +
-             deUtf8(" conjuntos não pode ser copiado!"));
+        erro(textoMensagem(mensagensCompilacao::CONJUNTOS_DEMAIS_COPIA,
+                           {inteiroParaTexto(MAXIMO_CONJUNTOS_COPIADOS)}));
     return deslocamentos;
 }
 

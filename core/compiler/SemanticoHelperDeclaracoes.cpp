@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
 #include "comum/PaginasCodigo.h"
@@ -102,7 +103,7 @@ bool acrescentarCadeia(std::vector<int32_t>& lista, int32_t deslocamento, const 
 
 void SemanticoHelper::converterConstanteTipada(ExpressaoVO valor, const std::vector<int32_t>& deslocamentos,
                                                Tipo* tipo, std::vector<int32_t>& codigoInicializacao) {
-    const std::string invalida = deUtf8(" => Constante inválida!");
+    const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     if (!tiposCompativeis(tipo, valor.tipo)) {
         TipoArray* array = comoTipoArray(tipo);
         if (array && !ehTipoString(tipo)) {
@@ -141,7 +142,7 @@ void SemanticoHelper::converterConstanteTipada(ExpressaoVO valor, const std::vec
 void SemanticoHelper::converterConstantesElementos(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
                                                    std::vector<int32_t>& codigoInicializacao,
                                                    std::vector<ExpressaoVO> valores) {
-    const std::string invalida = deUtf8(" => Constante inválida!");
+    const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoArray* array = comoTipoArray(tipo);
     if (!array || array->getNumeroElementos() != static_cast<int32_t>(valores.size())) erro(invalida);
     Tipo* elemento = array->tipoElementoFinal();

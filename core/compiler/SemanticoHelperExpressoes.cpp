@@ -9,6 +9,7 @@
 // completed by the variable access.
 #include "compiler/SemanticoHelper.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
@@ -38,8 +39,7 @@ Tipo* SemanticoHelper::verificarIndice(ExpressaoVO indice, EntradaTabelaSimbolos
             // Indexes are numbered from 1, the first dimension's first.
             const std::string nomeTipo =
                 ehTipoEnumerado(tipoIndice) ? "enumerado" : (tipoIndice ? tipoIndice->nome() : std::string());
-            erro(deUtf8(" => O índice de número '") + inteiroParaTexto(niveis + 1) + deUtf8("' deve ter o tipo ") +
-                 nomeTipo + deUtf8(", como na declaração do vetor!"));
+            erro(textoMensagem(mensagensCompilacao::INDICE_TIPO_DIFERENTE, {inteiroParaTexto(niveis + 1), nomeTipo}));
         }
         gerador->emitirComDoisOperandos(CodigoInstrucao::INDEX, dimensao->limiteInferior(),
                                         dimensao->limiteSuperior());
@@ -49,7 +49,7 @@ Tipo* SemanticoHelper::verificarIndice(ExpressaoVO indice, EntradaTabelaSimbolos
                                             elemento ? elemento->quantidadePosicoes() : 0);
     }
     if (!maisIndices || !simbolo) return nullptr;
-    if (!dimensao) erro(deUtf8(" => O número de dimensões para ") + simbolo->nome + deUtf8(" está incorreto!"));
+    if (!dimensao) erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {simbolo->nome}));
     return dimensao->tipoElemento();
 }
 

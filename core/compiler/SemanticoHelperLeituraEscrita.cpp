@@ -12,6 +12,7 @@
 // comum/OperandosInstrucoes.h (tipoLeitura, tipoEscrita).
 #include "compiler/SemanticoHelper.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
@@ -55,32 +56,17 @@ std::optional<tipoEscrita::Valor> tipoEscritaDoValor(const Tipo* tipo, ConjuntoP
     return std::nullopt;
 }
 
-const char* const MENSAGEM_LEITURA_PRIMITIVOS =
-    " => Os dados informados para um comando de leitura/escrita devem ter tipos primitivos!";
-const char* const MENSAGEM_ESCRITA_PRIMITIVOS =
-    " => Os dados informados para um comando de escrita devem ter tipos primitivos!";
-const char* const MENSAGEM_ARQUIVO_SO_PRIMEIRO =
-    " => Somente o primeiro argumento da função write pode ter o tipo arquivo!";
-const char* const MENSAGEM_BINARIO_INCOMPATIVEL = " => Tipos incompatíveis na leitura/escrita do arquivo binário!";
-
-// Each component of a typed file's element costs one transfer instruction; an
-// element with more is refused rather than compiled into an unbounded
-// stretch of code (an array of a million integers has a million components).
-constexpr int64_t MAXIMO_COMPONENTES_ARQUIVO = 65536;
-
 // The element of a typed file, component by component: each scalar
 // component's cell offset inside the value and its type.
 template <typename Transferencia>
 void percorrerComponentes(SemanticoHelper* semantico, Tipo* tipoArquivo, Transferencia transferir) {
     if (quantidadeComponentes(tipoArquivo, MAXIMO_COMPONENTES_ARQUIVO) > MAXIMO_COMPONENTES_ARQUIVO)
-        semantico->erro(deUtf8(" => Um valor com mais de ") +
-                        inteiroParaTexto(static_cast<int32_t>(MAXIMO_COMPONENTES_ARQUIVO)) +
-                        deUtf8(" componentes não pode ser lido/escrito em arquivos binários!"));
+        semantico->erro(textoMensagem(mensagensCompilacao::ARQUIVO_COMPONENTES_DEMAIS,
+                                      {inteiroParaTexto(static_cast<int32_t>(MAXIMO_COMPONENTES_ARQUIVO))}));
     int32_t deslocamento = 0;
     for (Tipo* componente : tipoArquivo->mapaComponentes()) {
         if (!ehTipoString(componente) && componente->tamanho() == 0)
-            semantico->erro(deUtf8(" => O tipo ") + componente->nome() +
-                            deUtf8(" não pode ser lido/escrito em arquivos binários!"));
+            semantico->erro(textoMensagem(mensagensCompilacao::ARQUIVO_TIPO_INVALIDO, {componente->nome()}));
         transferir(componente, deslocamento);
         deslocamento += componente->quantidadePosicoes();
     }
@@ -116,19 +102,20 @@ void SemanticoHelper::analisaArgumentoLeitura(Tipo* tipoPrimeiro, int32_t posica
 
 void SemanticoHelper::emitirLeitura(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo) {
     if (!argumento.ehVariavel())
-        erro(deUtf8(" => A expressão informada no comando READ não corresponde a uma variável!"));
+        erro(deUtf8(mensagensCompilacao::READ_SEM_VARIAVEL));
     if (argumento.simbolo->constante)
-        erro(deUtf8(" => O identificador '") + argumento.simbolo->nome + deUtf8("' não é uma variavel!"));
+        erro(textoMensagem(mensagensCompilacao::NAO_EH_VARIAVEL, {argumento.simbolo->nome}));
     if (posicao == 1 && ehArquivo(argumento)) return;
 
     if (ehTipoFile(tipoArquivo)) {
-        if (!argumento.ehCompativel(elementoArquivo(tipoArquivo))) erro(deUtf8(MENSAGEM_BINARIO_INCOMPATIVEL));
+        if (!argumento.ehCompativel(elementoArquivo(tipoArquivo)))
+            erro(deUtf8(mensagensCompilacao::ARQUIVO_BINARIO_INCOMPATIVEL));
         emitirLeituraBinaria(tipoArquivo);
         return;
     }
 
     if (argumento.ehPonteiro() || argumento.simbolo->ehRegistro() || argumento.simbolo->ehEnumerado())
-        erro(deUtf8(MENSAGEM_LEITURA_PRIMITIVOS));
+        erro(deUtf8(mensagensCompilacao::LEITURA_TIPOS_PRIMITIVOS));
     const bool doArquivo = tipoArquivo != nullptr;
     if (argumento.ehString()) {
         const int32_t tamanhoMaximo = argumento.getNumeroCelulas() - 1;
@@ -137,7 +124,7 @@ void SemanticoHelper::emitirLeitura(ExpressaoVO argumento, int32_t posicao, Tipo
         return;
     }
     const std::optional<tipoLeitura::Valor> tipo = tipoLeituraDoAlvo(argumento);
-    if (!tipo) erro(deUtf8(MENSAGEM_LEITURA_PRIMITIVOS));
+    if (!tipo) erro(deUtf8(mensagensCompilacao::LEITURA_TIPOS_PRIMITIVOS));
     if (doArquivo)
         gerador->emitirComDoisOperandos(CodigoInstrucao::READARQ, *tipo, fimLinhaLeitura::MANTER);
     else
@@ -158,11 +145,12 @@ void SemanticoHelper::emitirLeituraBinaria(Tipo* tipoArquivo) {
 void SemanticoHelper::emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo) {
     if (posicao == 1 && ehArquivo(argumento)) return;
     if (ehTipoFile(tipoArquivo)) {
-        if (!argumento.ehCompativel(elementoArquivo(tipoArquivo))) erro(deUtf8(MENSAGEM_BINARIO_INCOMPATIVEL));
+        if (!argumento.ehCompativel(elementoArquivo(tipoArquivo)))
+            erro(deUtf8(mensagensCompilacao::ARQUIVO_BINARIO_INCOMPATIVEL));
         emitirEscritaBinaria(tipoArquivo);
         return;
     }
-    if (argumento.tipo == nullptr) erro(deUtf8(MENSAGEM_ESCRITA_PRIMITIVOS));
+    if (argumento.tipo == nullptr) erro(deUtf8(mensagensCompilacao::ESCRITA_TIPOS_PRIMITIVOS));
     // A subprogram's value is its result.
     const Tipo* tipoValor = argumento.tipo;
     if (const TipoFuncao* funcao = comoTipoFuncao(tipoValor)) tipoValor = funcao->getRetorno();
@@ -170,7 +158,9 @@ void SemanticoHelper::emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo
     const bool doArquivo = tipoArquivo != nullptr;
     const std::optional<tipoEscrita::Valor> tipo =
         tipoEscritaDoValor(tipoValor, doArquivo ? ConjuntoPermitido::Nao : ConjuntoPermitido::Sim);
-    if (!tipo) erro(deUtf8(ehArquivo(argumento) ? MENSAGEM_ARQUIVO_SO_PRIMEIRO : MENSAGEM_ESCRITA_PRIMITIVOS));
+    if (!tipo)
+        erro(deUtf8(ehArquivo(argumento) ? mensagensCompilacao::ARQUIVO_SO_PRIMEIRO_ARGUMENTO
+                                         : mensagensCompilacao::ESCRITA_TIPOS_PRIMITIVOS));
     if (!doArquivo)
         gerador->emitirComOperando(CodigoInstrucao::WRITE, *tipo);
     else if (*tipo == tipoEscrita::STRING)
@@ -180,9 +170,11 @@ void SemanticoHelper::emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo
 }
 
 void SemanticoHelper::emitirEscritaFormatada(ExpressaoVO argumento, Tipo* tipoArquivo) {
-    if (argumento.tipo == nullptr) erro(deUtf8(MENSAGEM_ESCRITA_PRIMITIVOS));
+    if (argumento.tipo == nullptr) erro(deUtf8(mensagensCompilacao::ESCRITA_TIPOS_PRIMITIVOS));
     const std::optional<tipoEscrita::Valor> tipo = tipoEscritaDoValor(argumento.tipo, ConjuntoPermitido::Nao);
-    if (!tipo) erro(deUtf8(argumento.ehText() ? MENSAGEM_ARQUIVO_SO_PRIMEIRO : MENSAGEM_ESCRITA_PRIMITIVOS));
+    if (!tipo)
+        erro(deUtf8(argumento.ehText() ? mensagensCompilacao::ARQUIVO_SO_PRIMEIRO_ARGUMENTO
+                                       : mensagensCompilacao::ESCRITA_TIPOS_PRIMITIVOS));
     if (tipoArquivo == nullptr)
         gerador->emitirComOperando(CodigoInstrucao::WRITEFORMAT, *tipo);
     else if (*tipo == tipoEscrita::STRING)

@@ -4,6 +4,7 @@
 // bodies, and the checks and code of calls.
 #include "compiler/SemanticoHelper.h"
 
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/AnalisadorSemantico.h"
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -60,8 +61,7 @@ EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoS
     // different result type: the calls compiled against the heading expect
     // (or do not expect) a result on the machine stack.
     if (implementaPendente && funcaoAnterior && nomeDoTipo(retorno) != retornoAnterior)
-        erro(deUtf8(" => A declaração e a implementação da função ") + entrada->nome +
-             deUtf8(" devem ter o mesmo tipo de retorno!"));
+        erro(textoMensagem(mensagensCompilacao::RETORNO_DIFERENTE_IMPLEMENTACAO, {entrada->nome}));
     entrada->tipo = new TipoFuncao(tipos, referencias, retorno);
     return entrada;
 }
@@ -69,8 +69,8 @@ EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoS
 void SemanticoHelper::verificarParametrosImplementacao(EntradaTabelaSimbolos* entrada,
                                                        const std::vector<std::string>& nomes,
                                                        const std::vector<Tipo*>& tipos) {
-    const std::string mensagemDiferentes = deUtf8(" => A declaração e a implementação da função ") + entrada->nome +
-                                           deUtf8(" devem ter parâmetros iguais!");
+    const std::string mensagemDiferentes =
+        textoMensagem(mensagensCompilacao::PARAMETROS_DIFERENTES_IMPLEMENTACAO, {entrada->nome});
     const std::vector<EntradaTabelaSimbolos*>& parametros = entrada->parametros;
     if (nomes.size() != parametros.size() || tipos.size() != parametros.size()) erro(mensagemDiferentes);
     for (size_t i = 0; i < parametros.size(); ++i)
@@ -84,8 +84,7 @@ void SemanticoHelper::calcularDeslocamentosParametros(EntradaTabelaSimbolos* ent
         EntradaTabelaSimbolos* parametro = *p;
         total -= parametro->porReferencia ? 1 : (parametro->tipo ? parametro->tipo->quantidadePosicoes() : 0);
         if (total < std::numeric_limits<int32_t>::min())
-            erro(deUtf8(" => Os parâmetros do subprograma ") + entrada->nome +
-                 deUtf8(" ocupam mais de 2147483647 posições de memória!"));
+            erro(textoMensagem(mensagensCompilacao::PARAMETROS_EXCEDEM_MEMORIA, {entrada->nome}));
         parametro->endereco = static_cast<int32_t>(total);
     }
 }
@@ -93,7 +92,7 @@ void SemanticoHelper::calcularDeslocamentosParametros(EntradaTabelaSimbolos* ent
 void SemanticoHelper::verificarImplementacoes() {
     for (const EntradaTabelaSimbolos* subprograma : subprogramasSemCorpo)
         if (subprograma->pendente)
-            erro(deUtf8(" => Não foi encontrada a implementação da função ") + subprograma->nome + "!");
+            erro(textoMensagem(mensagensCompilacao::IMPLEMENTACAO_NAO_ENCONTRADA, {subprograma->nome}));
 }
 
 void SemanticoHelper::verificarChamadaSubprograma(EntradaTabelaSimbolos* entrada, TipoFuncao* tipo,
@@ -101,19 +100,17 @@ void SemanticoHelper::verificarChamadaSubprograma(EntradaTabelaSimbolos* entrada
     const int32_t quantidade = tipo ? tipo->quantidadeParametros() : 0;
     if (quantidade == 0) {
         if (!argumentos.empty())
-            erro(deUtf8(" => O subprograma ") + entrada->nome + deUtf8(" não possui parâmetros!"));
+            erro(textoMensagem(mensagensCompilacao::SUBPROGRAMA_SEM_PARAMETROS, {entrada->nome}));
         return;
     }
     if (static_cast<size_t>(quantidade) != argumentos.size())
-        erro(deUtf8(" => Sao esperado(s) ") + inteiroParaTexto(quantidade) +
-             deUtf8(" parâmetro(s) para o subprograma ") + entrada->nome + "!");
+        erro(textoMensagem(mensagensCompilacao::QUANTIDADE_PARAMETROS, {inteiroParaTexto(quantidade), entrada->nome}));
     for (int32_t i = 0; i < quantidade; ++i) {
         const ExpressaoVO& argumento = argumentos[static_cast<size_t>(i)];
         if (tipo->parametroPorReferencia(i) && !argumento.ehVariavel())
-            erro(deUtf8(" => Apenas variáveis podem ser passadas por referência para um subprograma!"));
+            erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
         if (!argumento.ehCompativel(tipo->tipoParametro(i)))
-            erro(deUtf8(" => Passagem de parâmetros com tipos incompatíveis para o subprograma ") + entrada->nome +
-                 "!");
+            erro(textoMensagem(mensagensCompilacao::PARAMETROS_INCOMPATIVEIS, {entrada->nome}));
     }
 }
 
@@ -123,8 +120,8 @@ void SemanticoHelper::verificarChamadaSemArgumentos(EntradaTabelaSimbolos* entra
     const TipoFuncao* tipo = comoTipoFuncao(entrada->tipo);
     const size_t quantidade = tipo ? static_cast<size_t>(tipo->quantidadeParametros()) : entrada->parametros.size();
     if (quantidade == 0) return;
-    erro(deUtf8(" => Sao esperado(s) ") + inteiroParaTexto(static_cast<int32_t>(quantidade)) +
-         deUtf8(" parâmetro(s) para o subprograma ") + entrada->nome + "!");
+    erro(textoMensagem(mensagensCompilacao::QUANTIDADE_PARAMETROS,
+                       {inteiroParaTexto(static_cast<int32_t>(quantidade)), entrada->nome}));
 }
 
 void SemanticoHelper::emitirChamadaSubprograma(EntradaTabelaSimbolos* entrada, TipoFuncao* tipo) {

@@ -247,7 +247,7 @@ int32_t TipoArray::quantidadeNiveisAninhados() const {
     return niveis;
 }
 
-TipoString::TipoString() : TipoString(255) {}
+TipoString::TipoString() : TipoString(MAXIMO_CARACTERES_CADEIA) {}
 
 TipoString::TipoString(int32_t n) : TipoArray(new TipoChar, 0, n, new TipoInteger) {
     celulas = n + 1;

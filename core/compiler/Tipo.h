@@ -19,30 +19,11 @@
 #include <string_view>
 #include <vector>
 
+#include "comum/Limites.h"
+
 namespace tabulix {
 
 class EntradaTabelaSimbolos;
-
-// Sizes are 32-bit in the machine (frame offsets, cell counts, sizeOf). A type
-// whose cells or bytes would pass this does not fit in memory: its stored
-// sizes stop at the limit and tamanhoExcedeLimite reports it.
-inline constexpr int64_t LIMITE_TAMANHO_TIPO = INT32_MAX;
-
-// Error text for a type that does not fit in memory (UTF-8; the walker
-// converts it with deUtf8 like every message text).
-inline constexpr std::string_view MENSAGEM_TIPO_GRANDE_DEMAIS =
-    " => O tipo ocupa mais de 2147483647 posições de memória!";
-
-// The deepest a type may nest (an array of records of pointers to arrays...,
-// counted through element, field, parameter and result types). The printed
-// name, copies and component walks recurse once per level, and a type name
-// used in a declaration is copied level by level: the limit keeps both the
-// recursion and the copies small, far beyond what a program needs. Types
-// defined one on another through their names reach any depth without deep
-// nesting in the text, so the type walker checks each named definition.
-inline constexpr int32_t MAXIMO_NIVEIS_TIPO = 100;
-
-inline constexpr std::string_view MENSAGEM_TIPO_FUNDO_DEMAIS = " => O tipo tem mais de 100 níveis de tipos aninhados!";
 
 class Tipo {
 public:
@@ -413,7 +394,7 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b);
 
 // The type's cells or bytes do not fit in LIMITE_TAMANHO_TIPO: an array (or
 // a record or typed file built on one) too large for the machine. The type
-// definition walker refuses such a type with MENSAGEM_TIPO_GRANDE_DEMAIS.
+// definition walker refuses such a type with mensagensCompilacao::TIPO_GRANDE_DEMAIS.
 bool tamanhoExcedeLimite(const Tipo* t);
 
 // The length of t's mapaComponentes, counted without building the list and

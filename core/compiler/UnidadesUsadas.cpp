@@ -23,6 +23,8 @@
 #include "compiler/AnalisadorSintatico.h"
 #include "compiler/CaminhosArquivos.h"
 #include "comum/Conversoes.h"
+#include "comum/Limites.h"
+#include "compiler/MensagensCompilacao.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/InterfaceGraph.h"
 #include "comum/PaginasCodigo.h"
@@ -36,10 +38,6 @@ namespace {
 constexpr const char* UNIDADE_CRT = "crt";
 // The unit compiled from the interface text held in the program; its "path".
 constexpr const char* UNIDADE_GRAPH = "graph";
-
-// Nested and completed units one compile may take before the chain is taken
-// for a circular use.
-constexpr int32_t MAXIMO_PROFUNDIDADE_UNIDADES = 100;
 
 constexpr const char* EXTENSAO_FONTE = ".pas";
 // The folder beside the executable that holds the units every program may use.
@@ -83,10 +81,8 @@ std::string Compilador::localizarArquivoUnidade(const std::string& nome, int32_t
             caminho = localizarArquivoIgnorandoCaixa(juntarCaminho(pastaExecutavel, PASTA_UNIDADES), arquivo);
     }
     if (!caminho.empty()) return caminho;
-    mensagem = deUtf8(" => O arquivo ") + nome + EXTENSAO_FONTE +
-               deUtf8(" não foi encontrado! \n => A unidade deve estar na mesma pasta do programa, ou ainda na "
-                      "pasta 'units' do Tabulix.");
-    linhaErro = linha;
+    registrarMensagem(FaseCompilacao::Unidade, linha,
+                      textoMensagem(mensagensCompilacao::UNIDADE_NAO_ENCONTRADA, {nome + EXTENSAO_FONTE}));
     return std::string();
 }
 
@@ -98,7 +94,8 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
     while (!usadas.empty()) {
         if (possuiErro()) return;
         if (profundidade > MAXIMO_PROFUNDIDADE_UNIDADES) {
-            mensagem = deUtf8(" => Detectada uma referência circular no uso de unidades!");
+            registrarMensagem(FaseCompilacao::Unidade, resultado.linha,
+                              deUtf8(mensagensCompilacao::REFERENCIA_CIRCULAR_UNIDADES));
             return;
         }
         const std::string nome = paraMinusculas(usadas.back());
@@ -111,11 +108,11 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
         const std::string caminho = localizarArquivoUnidade(nome, linha, pastaPrograma);
         if (possuiErro()) return;
 
-        const std::string prefixo = deUtf8(" => A unidade '") + nome + deUtf8("' possui erros de compilação!\n");
         sintatico.analisar(lerFonteUnidade(caminho), &tabelaSimbolos);
         if (sintatico.possuiErro()) {
-            mensagem = prefixo + sintatico.getMensagemErro();
-            linhaErro = sintatico.getLinhaErro();
+            resultado = sintatico.getErro();
+            resultado.linha = sintatico.getLinhaErro();
+            resultado.unidade = nome;
             return;
         }
         // The parse record lives in this call: stage 4 reads on in it after
@@ -123,16 +120,16 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
         DadosAnaliseSintatica dados = sintatico.getDadosAnaliseSintatica();
         if (!dados.ehUnidade()) {
             // A program is no unit: its record holds no stages to run.
-            mensagem = deUtf8(" => O arquivo ") + nome + EXTENSAO_FONTE + deUtf8(" não contém uma unidade!");
-            linhaErro = linha;
+            registrarMensagem(FaseCompilacao::Unidade, linha,
+                              textoMensagem(mensagensCompilacao::ARQUIVO_SEM_UNIDADE, {nome + EXTENSAO_FONTE}));
             return;
         }
         const std::vector<int32_t> linhasUsos = dados.getLinhasUnidadesUsadas();
-        // A walker stage failed: its error, prefixed with the unit's name.
+        // A walker stage failed: its error, prefaced with the unit's name.
         auto falhouEstagio = [&] {
             if (!semantico.possuiErro()) return false;
-            mensagem = prefixo + semantico.getMensagemErro();
-            linhaErro = semantico.getLinhaErro();
+            resultado = semantico.getErro();
+            resultado.unidade = nome;
             return true;
         };
 
@@ -171,8 +168,8 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
         }
 
         if (paraMinusculas(semantico.getNomeUnidade()) != nome) {
-            mensagem = deUtf8(" => O nome da unidade definida no arquivo ") + nome + EXTENSAO_FONTE +
-                       deUtf8(" deve coincidir com o nome do arquivo!");
+            registrarMensagem(FaseCompilacao::Unidade, resultado.linha,
+                              textoMensagem(mensagensCompilacao::NOME_UNIDADE_DIFERENTE, {nome + EXTENSAO_FONTE}));
             return;
         }
         ++profundidade;

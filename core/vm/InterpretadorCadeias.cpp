@@ -12,6 +12,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/Limites.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "vm/Decimal.h"
@@ -27,8 +28,6 @@ namespace tabulix {
 
 namespace {
 
-// A Pascal string holds at most 255 characters: its length is one byte.
-constexpr size_t MAXIMO_CARACTERES_CADEIA = 255;
 // STRTOINT's kind operand for an integer target (any other: a real one).
 constexpr int32_t ALVO_INTEIRO = 1;
 

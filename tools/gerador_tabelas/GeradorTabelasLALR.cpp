@@ -28,9 +28,9 @@ constexpr int16_t FECHA_PARENTESES = terminal(CategoriaToken::FechaParenteses);
 constexpr int16_t VIRGULA = terminal(CategoriaToken::Virgula);
 
 // The augmented production 0: S' → ProgramaOuUnidade.
-constexpr Producao PRODUCAO_INICIAL = {0, 1, {simboloNaoTerminal(1)}};
+constexpr FormaProducao PRODUCAO_INICIAL = {0, 1, {simboloNaoTerminal(1)}};
 
-const Producao& producao(int32_t numero) {
+const FormaProducao& producao(int32_t numero) {
     return numero == 0 ? PRODUCAO_INICIAL : PRODUCOES[numero - 1];
 }
 
@@ -127,7 +127,7 @@ private:
         for (bool mudou = true; mudou;) {
             mudou = false;
             for (int32_t p = 1; p <= QUANTIDADE_PRODUCOES; ++p) {
-                const Producao& prod = producao(p);
+                const FormaProducao& prod = producao(p);
                 auto [conjunto, vazio] = primeirosDe(prod, 0);
                 Terminais antes = primeiros[prod.ladoEsquerdo];
                 primeiros[prod.ladoEsquerdo] |= conjunto;
@@ -142,7 +142,7 @@ private:
 
     // FIRST of the right side of `prod` from position `inicio`, and whether
     // that whole rest can derive the empty string.
-    std::pair<Terminais, bool> primeirosDe(const Producao& prod, int32_t inicio) const {
+    std::pair<Terminais, bool> primeirosDe(const FormaProducao& prod, int32_t inicio) const {
         Terminais conjunto;
         for (int32_t i = inicio; i < prod.tamanho; ++i) {
             int16_t s = prod.direito[i];
@@ -350,7 +350,7 @@ private:
 TabelasGeradas GeradorTabelasLALR::gerar() const { return Construcao().executar(); }
 
 std::string descreverItem(Item item) {
-    const Producao& prod = producao(item.producao);
+    const FormaProducao& prod = producao(item.producao);
     std::string texto = item.producao == 0
                             ? std::string("S'")
                             : std::string(NOMES_NAO_TERMINAIS[prod.ladoEsquerdo]);

@@ -3,6 +3,7 @@
 // and, when it did not fail, ends with the banner on the last visible row;
 // every run drops the keys typed ahead and what was left of a line.
 #include "apoio/MontadorTeste.h"
+#include "comum/VersaoSistema.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
 #include "vm/console/Console.h"
@@ -43,7 +44,7 @@ TEST_F(ExecucaoConsoleTeste, ExecucaoDaIDEComecaLimpaETerminaComAFaixa) {
     EXPECT_EQ(tela.textoLinha(0), "");
     EXPECT_EQ(tela.celula(0, 0).atributo, 0x0A);
     EXPECT_TRUE(console.getJanelaTelaInteira());
-    EXPECT_EQ(tela.textoLinha(24), " \xdb\xdb\xdb Tabulix 6.0.3.1");
+    EXPECT_EQ(tela.textoLinha(24), " \xdb\xdb\xdb Tabulix " + std::string(VERSAO_TABULIX));
     EXPECT_EQ(tela.celula(1, 24).atributo, 0x0A);
 }
 
@@ -58,7 +59,7 @@ TEST_F(ExecucaoConsoleTeste, AFaixaVaiParaAUltimaLinhaVisivel) {
     TelaConsole& tela = console.getTela();
     const int32_t ultimaVisivel = console.linhasTelaConsole() - 1;
     EXPECT_GT(ultimaVisivel, 24);
-    EXPECT_EQ(tela.textoLinha(ultimaVisivel), " \xdb\xdb\xdb Tabulix 6.0.3.1");
+    EXPECT_EQ(tela.textoLinha(ultimaVisivel), " \xdb\xdb\xdb Tabulix " + std::string(VERSAO_TABULIX));
     EXPECT_EQ(tela.textoLinha(24), "");
 }
 

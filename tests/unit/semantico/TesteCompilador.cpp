@@ -5,6 +5,7 @@
 
 #include "CompilacaoTeste.h"
 #include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/ResultadoCompilacao.h"
 #include "compiler/ServicosMaquina.h"
 #include "compiler/ServicosPredefinidos.h"
 #include "compiler/TabelaSimbolos.h"
@@ -62,6 +63,65 @@ TEST(Compilador, CamposDoResultadoParaCadaTipoDeFalha) {
         EXPECT_EQ(c.linha, caso.esperado.linha);
         EXPECT_EQ(c.ehPrograma, caso.esperado.ehPrograma);
         EXPECT_EQ(c.ehUnidade, caso.esperado.ehUnidade);
+    }
+}
+
+// The result as fields: the phase and line apart, the text without its frame,
+// and the message the frame makes of them.
+TEST(Compilador, ResultadoEmCamposSemAMolduraDaMensagem) {
+    struct Caso {
+        const char* nome;
+        const char* fonte;
+        FaseCompilacao fase;
+        int32_t linha;
+        const char* texto;  // UTF-8
+    };
+    const Caso casos[] = {
+        {"léxico", "begin\n  ?\nend.", FaseCompilacao::Lexica, 2,
+         " => O símbolo '?' não foi reconhecido pelo compilador"},
+        {"sintático", "begin\n  a := 1\n  b := 2\nend.", FaseCompilacao::Sintatica, 2,
+         " => 'B' não esperado! Faltou um ponto e vírgula no final dessa linha? "},
+        {"semântico", "var a, a: integer;\nbegin end.", FaseCompilacao::Semantica, 1,
+         " => O identificador 'A' já existe no escopo de 'PROGRAM'!"},
+        {"unidade inexistente", "uses crt,\n  inexistente;\nbegin end.", FaseCompilacao::Unidade, 2,
+         " => O arquivo inexistente.pas não foi encontrado! \n => A unidade deve estar na mesma pasta do "
+         "programa, ou ainda na pasta 'units' do Tabulix."},
+        {"sem erro", "begin end.", FaseCompilacao::Nenhuma, 0, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        teste::CompiladorTeste compilador;
+        compilador.compilar(fonteParaCp1252(caso.fonte), "/caminho/que/nao/existe/p.pas");
+        const ResultadoCompilacao& r = compilador.getResultado();
+        EXPECT_EQ(r.fase, caso.fase);
+        EXPECT_EQ(r.linha, caso.linha);
+        EXPECT_EQ(utf8(r.texto), caso.texto);
+        EXPECT_EQ(r.unidade, "");
+        EXPECT_EQ(compilador.getMensagem(), formatarMensagemCompilacao(r));
+        EXPECT_EQ(compilador.possuiErro(), caso.fase != FaseCompilacao::Nenhuma);
+    }
+}
+
+TEST(Compilador, FormatacaoDeCadaFaseEDaUnidadeComErros) {
+    struct Caso {
+        ResultadoCompilacao resultado;
+        const char* mensagem;  // UTF-8
+    };
+    const Caso casos[] = {
+        {{FaseCompilacao::Lexica, "", 7, " => x", ""}, " => Erro léxico na linha 7...\n => x"},
+        {{FaseCompilacao::Sintatica, "", 3, " => x", ""}, " => Erro sintático na linha 3...\n => x"},
+        {{FaseCompilacao::Semantica, "", 12, " => x", "u"},
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 12...\n => x"},
+        {{FaseCompilacao::Unidade, "", 4, " => x", ""}, " => x"},
+        {{FaseCompilacao::Informacao, "", 0, "x", ""}, "x"},
+        // The machine frames its own messages.
+        {{FaseCompilacao::Execucao, "u.pas", 5, " => Erro na linha 5...\n => x", ""},
+         " => Erro na linha 5...\n => x"},
+        {{}, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mensagem);
+        EXPECT_EQ(utf8(formatarMensagemCompilacao(caso.resultado)), caso.mensagem);
     }
 }
 

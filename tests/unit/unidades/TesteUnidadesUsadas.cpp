@@ -136,6 +136,19 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
     }
 }
 
+TEST(UnidadesUsadas, ErroDentroDaUnidadeGuardaAFaseEONomeDaUnidade) {
+    PastaTemporaria pasta;
+    pasta.escrever("u.pas", "unit u;\ninterface\nimplementation\nvar a: integer;\nbegin\n  a := 'x';\nend.\n");
+    const std::string caminho = pasta.escrever("p.pas", "program p;\n\nuses U;\nbegin\nend.\n");
+    CompiladorTeste compilador;
+    compilador.compilar(fonteParaCp1252(lerArquivoTexto(caminho)), caminho);
+    const ResultadoCompilacao& r = compilador.getResultado();
+    EXPECT_EQ(r.fase, FaseCompilacao::Semantica);
+    EXPECT_EQ(r.unidade, "u");
+    EXPECT_EQ(r.linha, 6);
+    EXPECT_EQ(cp1252ParaUtf8(r.texto), " => Atribuição com tipos de dados incompativeis para a variavel 'A'!");
+}
+
 TEST(UnidadesUsadas, UnidadeNaoEncontradaInformaALinhaDoUses) {
     PastaTemporaria pasta;
     pasta.escrever("p.pas", "program p;\nuses crt,\n  Sumida;\nbegin end.\n");

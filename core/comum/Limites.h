@@ -1,0 +1,49 @@
+// The limits of the language, its compiler and its machine, each with the
+// reason for its value. Where the compiler and the machine hold the same limit
+// (a string's 255 characters), both read it here.
+#pragma once
+
+#include <cstdint>
+
+namespace tabulix {
+
+// A string's length is one byte: at most 255 characters in a string literal,
+// a string type and every string the machine builds.
+inline constexpr int32_t MAXIMO_CARACTERES_CADEIA = 255;
+
+// Identifiers of 127 characters or more are an error of the lexer.
+inline constexpr int32_t MAXIMO_CARACTERES_IDENTIFICADOR = 127;
+
+// Nested and completed units one compile may take before the chain is taken
+// for a circular use.
+inline constexpr int32_t MAXIMO_PROFUNDIDADE_UNIDADES = 100;
+
+// Nesting of statements and expressions the walker follows: far deeper than
+// any program written by hand, and far from the end of an 8 MiB stack even in
+// a build with sanitizers, whose frames are larger.
+inline constexpr int32_t MAXIMO_NIVEIS_ANINHAMENTO = 400;
+
+// The deepest a type may nest (an array of records of pointers to arrays...,
+// counted through element, field, parameter and result types). The printed
+// name, copies and component walks recurse once per level, and a type name
+// used in a declaration is copied level by level: the limit keeps both the
+// recursion and the copies small, far beyond what a program needs. Types
+// defined one on another through their names reach any depth without deep
+// nesting in the text, so the type walker checks each named definition.
+inline constexpr int32_t MAXIMO_NIVEIS_TIPO = 100;
+
+// Sizes are 32-bit in the machine (frame offsets, cell counts, sizeOf). A type
+// whose cells or bytes would pass this does not fit in memory: its stored
+// sizes stop at the limit and tamanhoExcedeLimite reports it.
+inline constexpr int64_t LIMITE_TAMANHO_TIPO = INT32_MAX;
+
+// Each component of a typed file's element costs one transfer instruction; an
+// element with more is refused rather than compiled into an unbounded
+// stretch of code (an array of a million integers has a million components).
+inline constexpr int64_t MAXIMO_COMPONENTES_ARQUIVO = 65536;
+
+// Each set of a copied value costs 14 code words; a value with more sets than
+// this is refused rather than compiled into an unbounded stretch of code.
+inline constexpr int32_t MAXIMO_CONJUNTOS_COPIADOS = 10000;
+
+}  // namespace tabulix
