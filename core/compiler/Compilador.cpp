@@ -35,6 +35,7 @@ void Compilador::limpar() {
     linhaErro = 0;
     mensagem.clear();
     arquivoErro.clear();
+    arquivoUnidadeComErro.clear();
     geradorCodigo.limpar();
     tabelaSimbolos.limpar();
     programa = false;

@@ -69,6 +69,10 @@ public:
     std::string getMensagem() const { return mensagem; }
     int32_t getLinhaErro() const { return linhaErro; }
     std::string getArquivoErro() const { return arquivoErro; }
+    // The path of the used unit whose source holds the compile error; empty
+    // when the error is not inside a unit's source (the message names the
+    // unit; front ends show the file as well).
+    std::string getArquivoUnidadeComErro() const { return arquivoUnidadeComErro; }
     void setParametros(std::vector<std::string> novosParametros) { parametros = std::move(novosParametros); }
     std::vector<std::string> getParametros() const { return parametros; }
     GeradorCodigoCompilado* getGeradorCodigo() { return &geradorCodigo; }
@@ -102,6 +106,7 @@ private:
     int32_t linhaErro = 0;
     std::string mensagem;
     std::string arquivoErro;
+    std::string arquivoUnidadeComErro;
     TabelaSimbolos tabelaSimbolos;
     GeradorCodigoCompilado geradorCodigo;
     std::vector<std::string> parametros;

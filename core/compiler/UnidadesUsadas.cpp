@@ -116,6 +116,7 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
         if (sintatico.possuiErro()) {
             mensagem = prefixo + sintatico.getMensagemErro();
             linhaErro = sintatico.getLinhaErro();
+            arquivoUnidadeComErro = caminho;
             return;
         }
         // The parse record lives in this call: stage 4 reads on in it after
@@ -133,6 +134,7 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
             if (!semantico.possuiErro()) return false;
             mensagem = prefixo + semantico.getMensagemErro();
             linhaErro = semantico.getLinhaErro();
+            arquivoUnidadeComErro = caminho;
             return true;
         };
 
