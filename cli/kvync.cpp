@@ -1,7 +1,7 @@
 // kvync: the command line of Tabulix. Compiles a program, prints its object
 // code listing, or compiles and runs it in the terminal.
 //
-//   kvync [-c | -l] ARQUIVO.pas [PARAMETRO...]
+//   kvync [-c | -l] ARQUIVO[.pas] [PARÂMETRO...]
 //
 // Exit codes: 0 success, 1 compile error, 2 run-time error or interruption,
 // 64 usage error, 66 source file that cannot be read.
@@ -20,39 +20,58 @@
 #include <memory>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kSaidaErroCompilacao = 1;
 constexpr int kSaidaErroExecucao = 2;
 constexpr int kSaidaUso = 64;
 constexpr int kSaidaSemEntrada = 66;
 
+constexpr const char* kExtensaoFonte = ".pas";
+
 enum class Modo { Executar, Compilar, Listar };
 
 const char* const kUso =
-    "Uso: kvync [-c | -l] ARQUIVO.pas [PARAMETRO...]\n"
-    "Experimente 'kvync --help' para mais informações.\n";
+    "Uso: kvync [-c | -l] ARQUIVO[.pas] [PARÂMETRO...]\n"
+    "Experimente 'kvync --ajuda' para mais informações.\n";
 
 const char* const kAjuda =
-    "Uso: kvync [-c | -l] ARQUIVO.pas [PARAMETRO...]\n"
+    "Uso: kvync [-c | -l] ARQUIVO[.pas] [PARÂMETRO...]\n"
     "Compila um programa Pascal do Tabulix e o executa no terminal.\n"
     "\n"
-    "  -c          apenas compila e informa o resultado\n"
-    "  -l          exibe a listagem do código objeto\n"
-    "  --help      mostra esta ajuda\n"
-    "  --version   mostra a versão\n"
+    "  -c                    apenas compila e informa o resultado\n"
+    "  -l                    exibe a listagem do código objeto\n"
+    "  -h, --ajuda, --help   mostra esta ajuda\n"
+    "  --version             mostra a versão\n"
     "\n"
-    "Os PARAMETROS seguintes ao arquivo são entregues ao programa.\n"
+    "As opções vêm antes do arquivo, e -c e -l não se combinam: escolha uma\n"
+    "delas, ou nenhuma para compilar e executar. Tudo o que vem depois do\n"
+    "arquivo são os PARÂMETROS entregues ao programa (paramStr). Um arquivo\n"
+    "cujo nome começa com '-' vem depois de '--'.\n"
+    "\n"
+    "Sem a extensão, 'kvync ola' compila e executa ola.pas.\n"
+    "\n"
+    "A entrada do programa pode vir de um arquivo ou de outro programa:\n"
+    "  kvync media.pas < notas.txt\n"
+    "  echo 5 | kvync media.pas\n"
+    "Quando a entrada acaba, um readln sem variáveis termina normalmente e a\n"
+    "leitura de um valor para o programa com a mensagem \"Fim da entrada\".\n"
+    "Ctrl+C interrompe o programa em execução.\n"
+    "\n"
     "Nesta versão, uma construção que o compilador ainda não sabe compilar\n"
     "ou uma instrução que a máquina ainda não sabe executar é informada como\n"
     "erro.\n"
     "\n"
     "As unidades usadas são procuradas na pasta do programa e na pasta\n"
-    "'units' ao lado do kvync.\n"
+    "'units' ao lado do kvync. Um erro dentro de uma unidade traz antes da\n"
+    "mensagem o arquivo da unidade.\n"
     "\n"
     "Códigos de saída: 0 sucesso, 1 erro de compilação, 2 erro de execução\n"
     "ou interrupção, 64 uso incorreto, 66 arquivo ilegível.\n";
@@ -74,6 +93,27 @@ void imprimirMensagem(std::FILE* destino, const std::string& mensagem1252) {
     std::fputc('\n', destino);
 }
 
+// A path as the user would type it: relative to the current folder when the
+// file lies inside it.
+std::string caminhoParaMostrar(const std::string& caminho) {
+    std::error_code erro;
+    const fs::path relativo = fs::path(caminho).lexically_proximate(fs::current_path(erro));
+    if (erro || relativo.empty() || *relativo.begin() == "..") return caminho;
+    return relativo.string();
+}
+
+// The compile's or the run's error message, preceded by the file that holds
+// the error when it is not the program's own source (a used unit), so that
+// the student looks at the right file for the line.
+void imprimirErro(const tabulix::Compilador& compilador, const std::string& caminhoPrograma) {
+    std::string arquivo = compilador.getArquivoUnidadeComErro();
+    const std::string arquivoExecucao = compilador.getArquivoErro();
+    if (!arquivoExecucao.empty() && arquivoExecucao != caminhoPrograma) arquivo = arquivoExecucao;
+    // Paths are UTF-8 bytes and are printed as they are.
+    if (!arquivo.empty()) std::fprintf(stderr, "No arquivo '%s':\n", caminhoParaMostrar(arquivo).c_str());
+    imprimirMensagem(stderr, compilador.getMensagem());
+}
+
 // Compiles and runs the program in this terminal (or on the plain streams
 // when they are not a terminal).
 int executar(tabulix::Compilador& compilador, const std::string& fonte, const std::string& caminho) {
@@ -88,24 +128,54 @@ int executar(tabulix::Compilador& compilador, const std::string& fonte, const st
         compilador.compilarExecutar(fonte, caminho, false);
         compilador.defineMaquina(nullptr);
         executou = maquina.executouPrograma();
+        // The message after a run starts on a line of its own.
+        if (executou && compilador.possuiErro()) console.comecarLinha();
     }
     if (!compilador.possuiErro()) return 0;
     if (compilador.ehUnidade()) {
         imprimirMensagem(stdout, compilador.getMensagem());
         return 0;
     }
-    imprimirMensagem(stderr, compilador.getMensagem());
+    imprimirErro(compilador, caminho);
     return executou ? kSaidaErroExecucao : kSaidaErroCompilacao;
+}
+
+// The source file the user named: the name as given, or with ".pas" added
+// when only that exists. Nothing, after saying why, when neither is a file.
+std::optional<fs::path> localizarFonte(const std::string& nome) {
+    std::error_code erro;
+    const fs::path dado = fs::absolute(nome, erro);
+    if (erro) {
+        std::fprintf(stderr, "kvync: caminho inválido: '%s'\n", nome.c_str());
+        return std::nullopt;
+    }
+    if (fs::is_regular_file(dado, erro)) return dado;
+    fs::path comExtensao = dado;
+    comExtensao += kExtensaoFonte;
+    const bool semExtensao = dado.extension() != kExtensaoFonte;
+    if (semExtensao && fs::is_regular_file(comExtensao, erro)) return comExtensao;
+    if (fs::is_directory(dado, erro)) {
+        std::fprintf(stderr, "kvync: '%s' é uma pasta, não um arquivo de programa\n", nome.c_str());
+    } else if (fs::exists(dado, erro)) {
+        std::fprintf(stderr, "kvync: '%s' não é um arquivo comum\n", nome.c_str());
+    } else if (semExtensao) {
+        std::fprintf(stderr, "kvync: não existe o arquivo '%s' nem '%s%s'\n", nome.c_str(), nome.c_str(),
+                     kExtensaoFonte);
+    } else {
+        std::fprintf(stderr, "kvync: não existe o arquivo '%s'\n", nome.c_str());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Modo modo = Modo::Executar;
+    const char* opcaoModo = nullptr;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help") {
+        if (arg == "-h" || arg == "--help" || arg == "--ajuda") {
             std::fputs(kAjuda, stdout);
             return 0;
         }
@@ -114,10 +184,17 @@ int main(int argc, char** argv) {
                         tabulix::VERSAO_TABULIX.data());
             return 0;
         }
-        if (arg == "-c" && modo == Modo::Executar) {
-            modo = Modo::Compilar;
-        } else if (arg == "-l" && modo == Modo::Executar) {
-            modo = Modo::Listar;
+        if (arg == "-c" || arg == "-l") {
+            const Modo pedido = arg == "-c" ? Modo::Compilar : Modo::Listar;
+            if (modo != Modo::Executar && modo != pedido) {
+                std::fprintf(stderr,
+                             "kvync: as opções %s e %s não podem ser usadas juntas: -c apenas compila e -l "
+                             "lista o código objeto; escolha uma delas\n%s",
+                             opcaoModo, argv[i], kUso);
+                return kSaidaUso;
+            }
+            modo = pedido;
+            opcaoModo = argv[i];
         } else if (arg == "--") {
             ++i;
             break;
@@ -133,10 +210,11 @@ int main(int argc, char** argv) {
         return kSaidaUso;
     }
 
-    std::error_code erro;
-    const std::filesystem::path caminho = std::filesystem::absolute(argv[i], erro);
+    const std::optional<fs::path> localizado = localizarFonte(argv[i]);
+    if (!localizado) return kSaidaSemEntrada;
+    const fs::path& caminho = *localizado;
     std::string bytes;
-    if (erro || std::filesystem::is_directory(caminho) || !lerArquivo(caminho, bytes)) {
+    if (!lerArquivo(caminho, bytes)) {
         std::fprintf(stderr, "kvync: não foi possível ler o arquivo '%s'\n", argv[i]);
         return kSaidaSemEntrada;
     }
@@ -155,7 +233,7 @@ int main(int argc, char** argv) {
     if (modo == Modo::Listar) {
         const std::string listagem = compilador.compilarListarCodigo(fonte, caminho.string());
         if (compilador.possuiErro()) {
-            imprimirMensagem(stderr, compilador.getMensagem());
+            imprimirErro(compilador, caminho.string());
             return kSaidaErroCompilacao;
         }
         const std::string texto = tabulix::cp1252ParaUtf8(listagem);
@@ -165,7 +243,7 @@ int main(int argc, char** argv) {
     if (modo == Modo::Compilar) {
         compilador.compilar(fonte, caminho.string());
         if (compilador.possuiErro()) {
-            imprimirMensagem(stderr, compilador.getMensagem());
+            imprimirErro(compilador, caminho.string());
             return kSaidaErroCompilacao;
         }
         // The name is a path's last component: UTF-8 bytes, printed as they are.

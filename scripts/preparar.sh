@@ -1,25 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian, as root) and builds Tabulix in build/.
-#   scripts/preparar.sh              normal build
-#   scripts/preparar.sh --testes     build with AddressSanitizer and UBSan, for the tests
+# Installs what the build needs (Debian, as root) and builds what a user runs
+# (kvync) in build/: an optimized build, without the sanitizers and without
+# the tests, whatever an earlier build left in build/ (the options are given
+# every time). The tests build in their own folder (scripts/testar.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/dependencias.sh
 
-pacotes=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev tmux)
-faltando=()
-for p in "${pacotes[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltando+=("$p")
-done
-if [ ${#faltando[@]} -gt 0 ]; then
-  echo "Instalando: ${faltando[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${faltando[@]}"
-fi
-
-opcoes=()
-if [ "${1:-}" = "--testes" ]; then
-  opcoes+=(-DTABULIX_SANITIZE=ON)
-fi
-cmake -S . -B build -G Ninja "${opcoes[@]}" >/dev/null
-cmake --build build
+instalar_pacotes "${PACOTES_COMPILACAO[@]}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABULIX_SANITIZE=OFF -DTABULIX_TESTS=OFF >/dev/null
+cmake --build build --target kvync

@@ -89,6 +89,7 @@ void AnalisadorSemantico::analisaDeclaracaoConstante(int32_t& proximoEndereco,
         nome->tipo = tipo;
         nome->variavel = true;
         nome->endereco = auxiliar.reservarCelulas(proximoEndereco, tipo);
+        auxiliar.verificarVariaveisCabemNaMaquina(proximoEndereco);
         deslocamentos.push_back(nome->endereco);
     }
     avaliaConstante(deslocamentos, tipo, codigoInicializacao);

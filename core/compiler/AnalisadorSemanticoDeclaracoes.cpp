@@ -397,6 +397,7 @@ void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
         nome->tipo = tipo;
         nome->variavel = true;
         nome->endereco = auxiliar.reservarCelulas(proximoEndereco, tipo);
+        auxiliar.verificarVariaveisCabemNaMaquina(proximoEndereco);
         nome->linha = auxiliar.getLinhaAtual();
         deslocamentos.push_back(nome->endereco);
     }

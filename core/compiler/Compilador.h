@@ -75,6 +75,10 @@ public:
     std::string getArquivoErro() const { return resultado.arquivo; }
     // The last operation's message as fields (phase Nenhuma when there is none).
     const ResultadoCompilacao& getResultado() const { return resultado; }
+    // The path of the used unit whose source holds the compile error; empty
+    // when the error is not inside a unit's source (the message names the
+    // unit; front ends show the file as well).
+    std::string getArquivoUnidadeComErro() const { return resultado.arquivoUnidade; }
     void setParametros(std::vector<std::string> novosParametros) { parametros = std::move(novosParametros); }
     std::vector<std::string> getParametros() const { return parametros; }
     GeradorCodigoCompilado* getGeradorCodigo() { return &geradorCodigo; }

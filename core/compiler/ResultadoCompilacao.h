@@ -31,6 +31,8 @@ struct ResultadoCompilacao {
     // The used unit (lower case) whose compile failed; its errors are preceded
     // by " => A unidade 'nome' possui erros de compilação!\n".
     std::string unidade;
+    // The path of that unit's source, for front ends that name the file.
+    std::string arquivoUnidade;
 
     bool possuiMensagem() const { return fase != FaseCompilacao::Nenhuma; }
 };

@@ -11,6 +11,7 @@
 
 #include "compiler/AnalisadorSemantico.h"
 #include "comum/Conversoes.h"
+#include "comum/Limites.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ExecaoSemantico.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -227,6 +228,13 @@ int32_t SemanticoHelper::reservarCelulas(int32_t& proximoEndereco, const Tipo* t
         erro(deUtf8(mensagensCompilacao::VARIAVEIS_EXCEDEM_MEMORIA));
     proximoEndereco += static_cast<int32_t>(celulas);
     return deslocamento;
+}
+
+void SemanticoHelper::verificarVariaveisCabemNaMaquina(int32_t proximoEndereco) {
+    if (proximoEndereco > MAXIMO_PALAVRAS_BLOCO)
+        erro(deUtf8(" => As variáveis declaradas ocupam mais de ") +
+             std::to_string(MAXIMO_PALAVRAS_BLOCO / PALAVRAS_POR_MIB) +
+             deUtf8(" MiB, o máximo de memória para as variáveis de um bloco!"));
 }
 
 // --- errors

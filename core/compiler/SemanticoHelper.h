@@ -185,6 +185,10 @@ public:
     // Gives a variable of `tipo` the next offset of the counter and advances
     // it; a frame that would pass the machine's 32-bit offsets is an error.
     int32_t reservarCelulas(int32_t& proximoEndereco, const Tipo* tipo);
+    // Stops the compile when a block's variables, which now reach
+    // `proximoEndereco`, take more than the machine keeps for one block:
+    // such a program could never run.
+    void verificarVariaveisCabemNaMaquina(int32_t proximoEndereco);
 
     // --- errors
 

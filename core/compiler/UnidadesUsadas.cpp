@@ -113,6 +113,7 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
             resultado = sintatico.getErro();
             resultado.linha = sintatico.getLinhaErro();
             resultado.unidade = nome;
+            resultado.arquivoUnidade = caminho;
             return;
         }
         // The parse record lives in this call: stage 4 reads on in it after
@@ -130,6 +131,7 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
             if (!semantico.possuiErro()) return false;
             resultado = semantico.getErro();
             resultado.unidade = nome;
+            resultado.arquivoUnidade = caminho;
             return true;
         };
 

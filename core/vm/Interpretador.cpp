@@ -39,7 +39,9 @@ constexpr int32_t COLUNA_FAIXA = 2;
 // `window` with these four arguments makes the text window the whole screen.
 constexpr int32_t JANELA_TELA_INTEIRA = -1;
 
-constexpr int64_t PALAVRAS_POR_MIB = 1024 * 1024 / sizeof(int32_t);
+// The memory of a small program, reserved on its first growth; a larger one
+// gets the whole cap (reservaMemoria).
+constexpr size_t PALAVRAS_RESERVA_INICIAL = 256 * 1024;
 
 GraficosNulos graficosNulos;
 RelogioSistema relogioSistema;
@@ -71,6 +73,7 @@ Interpretador::Interpretador(std::vector<int32_t> codigo, std::string caminho)
     // Until PROGRAM sets it, the stack starts above the main frame's three
     // header words, so nothing pushed before it can overwrite the code.
     sp = soma32(fp, 2);
+    inicioPilha = fp;
     escopos.empilha("PROGRAM", fp);
 }
 
@@ -202,17 +205,36 @@ void Interpretador::geraErroFaixa(int32_t minimo, int32_t maximo) {
 
 int64_t Interpretador::limitePalavras() const { return int64_t{limiteMemoriaMiB} * PALAVRAS_POR_MIB; }
 
+// A small program's memory grows as a vector does. Past the first mebibyte
+// the memory is reserved for the whole cap at once: the reservation costs
+// nothing until its pages are touched, so from then on memory grows page by
+// page and is never copied again. Where the host refuses the reservation,
+// memory grows by reallocation instead.
+void Interpretador::reservaMemoria(size_t palavras) {
+    if (palavras <= memoria.capacity()) return;
+    const auto limite = static_cast<size_t>(limitePalavras());
+    if (palavras <= PALAVRAS_RESERVA_INICIAL) {
+        memoria.reserve(std::min(PALAVRAS_RESERVA_INICIAL, limite));
+        return;
+    }
+    try {
+        memoria.reserve(limite);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+// The slow path of every static access: the stack's part of the cap is
+// checked here, where the stack grows past the memory held so far, and never
+// per instruction.
 int32_t& Interpretador::palavraEstatica(int64_t indice) {
     if (indice < 0) geraErroExecucao(deUtf8(mensagens::ENDERECO_INVALIDO) + std::to_string(indice));
     const int64_t palavras = indice + 1;
     const int64_t limite = limitePalavras();
-    if (palavras + memoriaDinamica.palavrasEmUso() > limite) geraErroExecucao(textoMemoriaEsgotada());
-    const auto novoTamanho = static_cast<size_t>(palavras);
-    if (novoTamanho > memoria.capacity()) {
-        // Grow geometrically, but never reserve past the cap.
-        memoria.reserve(std::min(std::max(novoTamanho, 2 * memoria.capacity()), static_cast<size_t>(limite)));
-    }
-    memoria.resize(novoTamanho);
+    if (palavras + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas() > limite)
+        geraErroExecucao(textoMemoriaEsgotada());
+    if (int64_t{sp} - inicioPilha >= limite / DIVISOR_PILHA) geraErroExecucao(deUtf8(mensagens::ESTOURO_PILHA));
+    reservaMemoria(static_cast<size_t>(palavras));
+    memoria.resize(static_cast<size_t>(palavras));
     return memoria[static_cast<size_t>(indice)];
 }
 
@@ -222,7 +244,8 @@ void Interpretador::verificaQuantidadePalavras(int64_t palavras) {
 
 int32_t Interpretador::alocaMemoriaDinamica(int64_t palavras) {
     palavras = std::max<int64_t>(palavras, 0);
-    const auto emUso = static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso();
+    const auto emUso =
+        static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas();
     if (!memoriaDinamica.cabe(palavras) || emUso + palavras > limitePalavras()) {
         geraErroExecucao(textoMemoriaEsgotada());
     }
@@ -342,11 +365,16 @@ int32_t Interpretador::sobeEncadeamentoEstatico(int32_t niveis) {
 // Handlers too long for the switch
 
 // Enters a subprogram's scope: the name is the N character words after N.
+// The name is read from the code once, the first time the instruction runs.
 void Interpretador::executaNomeFuncao() {
     const int32_t tamanho = operando(1);
-    textoTemporario.clear();
-    for (int32_t i = 0; i < tamanho; ++i) textoTemporario.push_back(caractereDaPalavra(operando(2 + i)));
-    escopos.empilha(textoTemporario, fp);
+    auto [posicao, novo] = nomesSubprogramas.try_emplace(pc, 0);
+    if (novo) {
+        textoTemporario.clear();
+        for (int32_t i = 0; i < tamanho; ++i) textoTemporario.push_back(caractereDaPalavra(operando(2 + i)));
+        posicao->second = escopos.registraNome(textoTemporario);
+    }
+    escopos.empilha(posicao->second, fp);
     pc = soma32(pc, soma32(tamanho, 2));
 }
 
@@ -496,6 +524,7 @@ void Interpretador::executaRead() {
     const LeituraValor lido = lerValorConsole(consoleTexto(), operando(1));
     switch (lido.situacao) {
     case SituacaoLeitura::INTERROMPIDA: return;
+    case SituacaoLeitura::FIM_ENTRADA: geraErroExecucao(deUtf8(mensagens::FIM_ENTRADA));
     case SituacaoLeitura::ERRO: geraErroExecucao(lido.mensagem);
     case SituacaoLeitura::SEM_EFEITO: break;
     case SituacaoLeitura::LIDA: {
@@ -518,6 +547,7 @@ void Interpretador::executaRead() {
 void Interpretador::executaReadStr() {
     const LeituraLinha lida = lerLinhaConsole(consoleTexto(), operando(1));
     if (lida.situacao == SituacaoLeitura::INTERROMPIDA) return;
+    if (lida.situacao == SituacaoLeitura::FIM_ENTRADA) geraErroExecucao(deUtf8(mensagens::FIM_ENTRADA));
     const int32_t endereco = desempilha();
     const auto tamanho = static_cast<int32_t>(lida.texto.size());
     escreveMemoria(endereco, 0, tamanho);
@@ -528,9 +558,10 @@ void Interpretador::executaReadStr() {
 
 // READKEY querValor: one key code, pushed (0..255) when the value is wanted.
 void Interpretador::executaReadKey() {
-    const std::optional<uint8_t> codigo = lerTeclaConsole(consoleTexto(), teclaPendente);
+    const usoTecla::Valor uso = operando(1) == usoTecla::DESCARTAR ? usoTecla::DESCARTAR : usoTecla::EMPILHAR;
+    const std::optional<uint8_t> codigo = lerTeclaConsole(consoleTexto(), teclaPendente, uso);
     if (!codigo) return;
-    if (operando(1) != usoTecla::DESCARTAR) empilha(*codigo);
+    if (uso == usoTecla::EMPILHAR) empilha(*codigo);
     pc = soma32(pc, 2);
 }
 
@@ -621,6 +652,7 @@ void Interpretador::laco() {
         case PROGRAM: {
             const int32_t globais = operando(1);
             const int32_t inicio = operando(3);
+            inicioPilha = int64_t{fp} + globais + 4;
             // The highest word first, so memory grows once.
             for (int32_t i = soma32(globais, 3); i >= 3; --i) escreveMemoria(fp, i, 0);
             sp = soma32(fp, soma32(globais, 3));

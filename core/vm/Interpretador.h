@@ -18,14 +18,20 @@
 // (0: the empty set).
 //
 // Memory is bounds-checked and capped (a setting, `LIMITE_MEMORIA_PADRAO_MIB`
-// by default): a run that would pass the cap stops with a run-time error. No
-// instruction crashes the process: integer arithmetic wraps at 32 bits.
+// by default): a run that would pass the cap stops with a run-time error. The
+// stack (the words above the globals) has its own part of the cap
+// (`DIVISOR_PILHA`), so that a recursion without end stops early with its own
+// message. Once past its first mebibyte, the memory is reserved for the
+// whole cap at once: it then grows page by page as it is touched and is
+// never copied to grow. No instruction crashes the process: integer
+// arithmetic wraps at 32 bits.
 //
 // A run-time error sets the run-state flags and message (EstadoExecucao.h)
 // and throws `ExecaoInterpretador`, which the run loops catch; callers read
 // `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards.
 #pragma once
 
+#include "comum/Limites.h"
 #include "comum/ListaConjuntos.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/GeradorAleatorio.h"
@@ -40,6 +46,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,10 +61,6 @@ class ExecaoInterpretador : public std::exception {
 public:
     const char* what() const noexcept override { return "erro de execução"; }
 };
-
-// The machine's memory cap unless a run sets another: static words and heap
-// blocks together.
-inline constexpr uint32_t LIMITE_MEMORIA_PADRAO_MIB = 256;
 
 // Wrapping 32-bit arithmetic: the machine's integers wrap, and addresses
 // computed from program data must never overflow into undefined behaviour.
@@ -87,7 +90,7 @@ public:
     // must outlive the interpreter. The console is the text console model
     // (vm/console) over whatever front end shows it; a machine given none
     // makes its own over the null front end, which shows nothing and has no
-    // input (a read then ends the run as an interruption).
+    // input (a value read then stops the run at the end of the input).
     void defineConsole(Console& console);
     void defineGraficos(GraficosMaquina& graficos);
     // The clock of getDate and getTime; the system's local time by default.
@@ -224,6 +227,9 @@ private:
     // stops the run (an index below 0, or past the memory cap).
     int32_t& palavraEstatica(int64_t indice);
     int64_t limitePalavras() const;
+    // Makes room for `palavras` static words: a first mebibyte, then the
+    // whole cap at once, so that a large memory is never copied to grow.
+    void reservaMemoria(size_t palavras);
     // Stops the run when a value of that many words could not fit in memory
     // (a string or set length read from a broken stack or variable).
     void verificaQuantidadePalavras(int64_t palavras);
@@ -253,8 +259,9 @@ private:
     [[noreturn]] void geraErroFaixa(int32_t minimo, int32_t maximo);
 
     // Console instructions (the work itself is in vm/console/InstrucoesConsole).
-    // A read that the user or the end of the input interrupted stores and
-    // pops nothing and leaves pc on the read: the run stops there.
+    // A read that the end of the input stopped raises its error; one that
+    // the user interrupted stores and pops nothing and leaves pc on the
+    // read: the run stops there.
     Console& consoleTexto() { return *console; }
     void executaRead();
     void executaReadStr();
@@ -308,6 +315,10 @@ private:
     MemoriaAlocacaoDinamica memoriaDinamica;
     ListaConjuntos conjuntos;
     PilhaEscopo escopos;
+    // The name index of each NOME_FUNCAO met, by its address.
+    std::unordered_map<int32_t, uint32_t> nomesSubprogramas;
+    // The first word of the stack: above the code and the globals.
+    int64_t inicioPilha = 0;
     int32_t linhaAtual = 0;  // the line of the last LINHA executed; 0 before the first
     std::string caminhoPrograma;
     std::vector<std::string> parametros;

@@ -57,6 +57,11 @@ inline constexpr std::string_view ESCRITA_ARQUIVO_NAO_ABERTO =
 inline constexpr std::string_view MEMORIA_ESGOTADA_INICIO =
     " => Memória insuficiente: o programa ultrapassou o limite de ";
 inline constexpr std::string_view MEMORIA_ESGOTADA_FIM = " MiB de memória!";
+// The stack passed its part of the memory cap: calls nested too deeply.
+inline constexpr std::string_view ESTOURO_PILHA =
+    " => Estouro de pilha: chamadas aninhadas demais (recursão sem fim?)";
+// A read of a value found the input at its end.
+inline constexpr std::string_view FIM_ENTRADA = " => Fim da entrada: não há mais dados para ler!";
 // An address computed below word 0 of the static memory.
 inline constexpr std::string_view ENDERECO_INVALIDO = " => Acesso a um endereço de memória inválido: ";
 // A failure of the host (not of the program) ended the run; followed by its description.

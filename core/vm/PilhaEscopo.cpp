@@ -3,11 +3,15 @@
 
 namespace tabulix {
 
-void PilhaEscopo::empilha(std::string_view nome, int32_t base) {
+uint32_t PilhaEscopo::registraNome(std::string_view nome) {
+    const auto [posicao, novo] = indices.try_emplace(std::string(nome), static_cast<uint32_t>(nomes.size()));
+    if (novo) nomes.emplace_back(nome);
+    return posicao->second;
+}
+
+void PilhaEscopo::empilha(uint32_t indiceNome, int32_t base) {
     if (quantidade == entradas.size()) entradas.emplace_back();
-    EscopoVO& novo = entradas[quantidade++];
-    novo.nome.assign(nome);
-    novo.base = base;
+    entradas[quantidade++] = EscopoVO{indiceNome, base};
 }
 
 void PilhaEscopo::desempilha() {
@@ -15,8 +19,10 @@ void PilhaEscopo::desempilha() {
 }
 
 bool PilhaEscopo::contem(std::string_view nome) const {
+    const auto posicao = indices.find(std::string(nome));
+    if (posicao == indices.end()) return false;
     for (size_t i = 0; i < quantidade; ++i) {
-        if (entradas[i].nome == nome) return true;
+        if (entradas[i].nome == posicao->second) return true;
     }
     return false;
 }

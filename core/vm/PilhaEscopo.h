@@ -4,15 +4,20 @@
 // names to find each subprogram's variables and the bases to find their values.
 //
 // Entry 0 is the innermost scope; the main program's entry ("PROGRAM") is
-// entered first and is always the last one. Entries are kept at the back of a
-// vector and their name buffers are reused, so entering a scope on every call
-// allocates nothing once the stack has been that deep before.
+// entered first and is always the last one. An entry holds no copy of its
+// name: names are kept once each (`registraNome`) and an entry refers to its
+// name by index, so a deep recursion costs two words per call whatever the
+// name's length. The entries grow by blocks (a deque), never by copying the
+// whole stack, and the memory they hold counts against the machine's cap
+// (`palavrasOcupadas`).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tabulix {
@@ -20,27 +25,36 @@ namespace tabulix {
 class PilhaEscopo {
 public:
     struct EscopoVO {
-        std::string nome;  // as NOME_FUNCAO spells it, or "PROGRAM"
-        int32_t base = 0;  // the fp of the subprogram's frame
+        uint32_t nome = 0;  // index of the name (see registraNome)
+        int32_t base = 0;   // the fp of the subprogram's frame
     };
 
+    // The index of a name, kept the first time it is seen.
+    uint32_t registraNome(std::string_view nome);
     // Enters a scope as the innermost one.
-    void empilha(std::string_view nome, int32_t base);
+    void empilha(uint32_t indiceNome, int32_t base);
+    void empilha(std::string_view nome, int32_t base) { empilha(registraNome(nome), base); }
     // Leaves the innermost scope. The main program's scope, the last entry,
     // is never left: popping it is ignored.
     void desempilha();
 
     size_t tamanho() const { return quantidade; }
     // Entry i, 0 being the innermost; i must be below tamanho().
-    std::string nome(size_t i) const { return entrada(i).nome; }
+    std::string nome(size_t i) const { return nomes[entrada(i).nome]; }
     int32_t base(size_t i) const { return entrada(i).base; }
     bool contem(std::string_view nome) const;
+    // The memory the entries hold, in 32-bit words.
+    int64_t palavrasOcupadas() const {
+        return static_cast<int64_t>(entradas.size() * sizeof(EscopoVO) / sizeof(int32_t));
+    }
 
 private:
     const EscopoVO& entrada(size_t i) const { return entradas[quantidade - 1 - i]; }
 
-    std::vector<EscopoVO> entradas;  // innermost at index quantidade - 1
-    size_t quantidade = 0;           // live entries; those above keep their buffers
+    std::deque<EscopoVO> entradas;  // innermost at index quantidade - 1
+    size_t quantidade = 0;          // live entries; those above are reused
+    std::vector<std::string> nomes;
+    std::unordered_map<std::string, uint32_t> indices;
 };
 
 }  // namespace tabulix

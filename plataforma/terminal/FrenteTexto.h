@@ -1,14 +1,15 @@
 // The plain text mode, for a standard input or output that is not a
 // terminal (pipes, files, the test fixtures): the program's text only,
 // converted from code page 850 to UTF-8, without escape sequences, with LF
-// line ends (the console's CR LF becomes LF; a carriage return alone stays);
+// line ends (the console's CR LF becomes LF; a carriage return alone stays)
+// and a tab as its byte;
 // output is buffered and written in large pieces. When the output is still a
 // terminal (only the input is redirected), control characters other than
 // bell, backspace, tab, line feed and carriage return show as the console's
 // font shows them, so that program text never drives the terminal. Input is read line by line
 // without echo, converted from UTF-8 to 850 (CR LF ends a line like LF).
 // Dropping pending input drops only the rest of a line already partly read;
-// the end of the input ends a read as an interruption. The console's screen
+// the end of the input is told to the console (FIM_ENTRADA). The console's screen
 // is still kept (whereX, whereY and the rest answer as usual); it is only
 // not shown.
 #pragma once

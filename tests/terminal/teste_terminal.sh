@@ -8,7 +8,7 @@ aqui=$(cd "$(dirname "$0")" && pwd)
 sessao="tabulix-terminal-$$"
 pasta=$(mktemp -d)
 trap 'tmux kill-session -t "$sessao" 2>/dev/null || true; rm -rf "$pasta"' EXIT
-cp "$aqui/cores.pas" "$pasta/"
+cp "$aqui/cores.pas" "$aqui/fim_entrada.pas" "$pasta/"
 
 falha() { echo "FALHOU: $*"; echo "--- tela ---"; tmux capture-pane -p -t "$sessao" || true; exit 1; }
 
@@ -34,4 +34,17 @@ tmux send-keys -t "$sessao" "3 4" Enter
 espera "Soma: 7"
 tmux send-keys -t "$sessao" x
 espera "[saiu com 0]"
+tmux kill-session -t "$sessao"
+
+# Ctrl+D on an empty line ends the input: reading a number then stops the
+# run with its message, which starts on a line of its own after the prompt.
+tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" \
+  "LANG=C.UTF-8 '$kvync' fim_entrada.pas; echo \"[saiu com \$?]\"; sleep 30"
+espera "Numero:"
+tmux send-keys -t "$sessao" C-d
+espera "[saiu com 2]"
+tela=$(tmux capture-pane -p -t "$sessao")
+grep -qx "Numero: *" <<<"$tela" || falha "o pedido não ficou sozinho na sua linha"
+grep -qx " => Erro de execução na linha 5\.\.\." <<<"$tela" || falha "a mensagem não começa numa linha própria"
+grep -qF "Fim da entrada: não há mais dados para ler!" <<<"$tela" || falha "sem a mensagem de fim da entrada"
 echo "ok"

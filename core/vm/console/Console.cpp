@@ -102,9 +102,12 @@ void Console::escreverNaJanela(std::string_view texto) {
             --coluna;
             break;
         case TAB:
+            // The screen takes the blanks up to the next stop; the front end
+            // gets the tab itself, so that plain output keeps it as its byte.
+            frente.textoEscrito(texto.substr(i, 1));
             if (coluna < largura - 7) {
                 do {
-                    saida(" ");
+                    tela.escrever(" ");
                     ++coluna;
                 } while (coluna % TelaConsole::LARGURA_TAB != 0);
             } else {
@@ -265,8 +268,9 @@ void Console::ocultarCursor(bool ocultar) {
 // ---- Keyboard -------------------------------------------------------------------
 
 bool Console::fimDaEntrada(ResultadoEspera resultado) {
+    entradaTerminada = resultado == ResultadoEspera::FIM_ENTRADA;
     if (resultado == ResultadoEspera::PRONTO) return false;
-    pedeInterrupcao();
+    if (resultado == ResultadoEspera::INTERROMPIDA) pedeInterrupcao();
     return true;
 }
 
@@ -296,15 +300,37 @@ std::optional<CodigoTecla> Console::readKey() {
         // Plain input has no keys of its own: they are the characters of its
         // lines, and a line end is Enter.
         uint8_t byte;
-        if (!espiarEntrada(byte)) return std::nullopt;
+        if (!espiarEntrada(byte)) return semTecla();
         avancarEntrada();
         return CodigoTecla{byte == LINE_FEED ? ENTER : byte, 0};
     }
     for (;;) {
         EventoTecla evento;
-        if (fimDaEntrada(proximoEvento(evento))) return std::nullopt;
+        if (fimDaEntrada(proximoEvento(evento))) return semTecla();
         if (const auto codigo = traduzirTecla(evento)) return codigo;
     }
+}
+
+// At the end of the input a key read gets Enter, so that the closing readln
+// of a program run with piped input ends normally.
+std::optional<CodigoTecla> Console::semTecla() const {
+    if (entradaTerminada) return CodigoTecla{ENTER, 0};
+    return std::nullopt;
+}
+
+bool Console::pularLinhaEntrada() {
+    uint8_t byte;
+    do {
+        if (!espiarEntrada(byte)) return entradaTerminada;
+        avancarEntrada();
+    } while (byte != LINE_FEED);
+    return true;
+}
+
+void Console::comecarLinha() {
+    const Trava trava(tela.trava());
+    if (tela.cursorX() == 0) return;
+    escreverNaJanela("\r\n");
 }
 
 void Console::limparTeclado() {
@@ -335,7 +361,9 @@ bool Console::obterLinhaEntrada() {
         linhaIncompleta = !completa;
         return true;
     }
-    return !fimDaEntrada(lerLinhaDigitada(entrada));
+    if (!fimDaEntrada(lerLinhaDigitada(entrada))) return true;
+    entrada.clear();  // what was typed before the end or the interruption is no input
+    return false;
 }
 
 void Console::descartarEntradaPendente() {

@@ -19,9 +19,10 @@
 // (Backspace erases, Enter ends it) when the front end gives key events, or
 // the next line of the plain input otherwise. Dropping pending input
 // (`descartarEntradaPendente`) drops only that rest, never a line not yet
-// begun. A read that finds no more input, or that the user interrupts,
-// returns false after asking the run to stop (`pedeInterrupcao`), so the
-// machine ends the run as an interruption instead of waiting for ever.
+// begun. A read that the user interrupts returns false after asking the run
+// to stop (`pedeInterrupcao`); a read that finds no more input returns false
+// with `entradaTerminou` set, and the machine stops the run with its own
+// message, while a key read then gets Enter (readKey, a bare readln).
 //
 // One thread (the machine's) calls the operations; a front end that draws
 // from another thread reads the screen under `TelaConsole::trava`.
@@ -51,6 +52,9 @@ public:
 
     // Output.
     void escreverConsole(std::string_view texto);
+    // Moves to the start of the next line unless the cursor is at column 1,
+    // so that a message printed after the run stands on its own line.
+    void comecarLinha();
 
     // Colours and video attributes.
     void textColor(int32_t cor);
@@ -78,18 +82,24 @@ public:
     // A key press that readKey would deliver is waiting; never waits.
     bool keyPressed();
     // Waits for one key and removes it: its character, or 0 and its extended
-    // code. Nothing when the input ended or the user interrupted (the run has
-    // then been asked to stop).
+    // code. Enter when the input ended; nothing when the user interrupted
+    // (the run has then been asked to stop).
     std::optional<CodigoTecla> readKey();
     void limparTeclado();
+    // The rest of the current input line, through its end (a bare readln in
+    // plain mode); false when the user interrupted.
+    bool pularLinhaEntrada();
 
     // The standard input stream. `espiarEntrada` gives the next byte without
     // taking it, asking for a new line when the stream is empty; false when
-    // there is none (the run has then been asked to stop).
+    // there is none: the input ended (`entradaTerminou`) or the user
+    // interrupted (the run has then been asked to stop).
     bool espiarEntrada(uint8_t& byte);
     // Takes the byte `espiarEntrada` gave.
     void avancarEntrada() { ++posicaoEntrada; }
     void descartarEntradaPendente();
+    // The last read found the input at its end (not interrupted).
+    bool entradaTerminou() const { return entradaTerminada; }
 
     // Waits, showing the screen first; false when interrupted.
     bool esperar(int32_t milissegundos);
@@ -119,6 +129,7 @@ private:
     void ecoar(uint8_t caractere);
     void apagarEco(int64_t inicio, int64_t fim);
     bool fimDaEntrada(ResultadoEspera resultado);
+    std::optional<CodigoTecla> semTecla() const;
 
     FrenteConsole& frente;
     TelaConsole tela;
@@ -130,6 +141,7 @@ private:
     std::string entrada;  // the line being read, from posicaoEntrada on
     size_t posicaoEntrada = 0;
     bool linhaIncompleta = false;  // plain input: the line in `entrada` goes on beyond it
+    bool entradaTerminada = false;
 };
 
 }  // namespace tabulix

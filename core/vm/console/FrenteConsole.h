@@ -12,8 +12,9 @@
 //   without echo; keys are the characters of those lines.
 //
 // A wait that the front end cannot satisfy ends with FIM_ENTRADA (no more
-// input will come) or INTERROMPIDA (the user asked the program to stop);
-// the console ends the read as an interruption in both cases.
+// input will come: the console gives a key read Enter and stops a value read
+// with the end-of-input error) or INTERROMPIDA (the user asked the program
+// to stop: the console ends the read as an interruption).
 #pragma once
 
 #include "vm/console/EventoTecla.h"
@@ -58,7 +59,8 @@ public:
     virtual void desconectar() = 0;
 
     // The bytes written to the console's standard output, in order: program
-    // text (code page 850), '\n' for a line end. Echo of typed lines is not
+    // text (code page 850), '\n' for a line end, '\t' for a tab (the screen
+    // has already placed the cursor at the next stop). Echo of typed lines is not
     // output and does not come here.
     virtual void textoEscrito(std::string_view texto) = 0;
     // Shows everything written so far (before a wait for input, a delay, the end).

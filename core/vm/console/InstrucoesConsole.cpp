@@ -17,6 +17,9 @@ namespace {
 
 using controle::LINE_FEED;
 
+// The code readKey gives for Enter.
+constexpr uint8_t TECLA_ENTER = 13;
+
 // A field whose text and padding stay below this goes out in one write, as
 // printf's does; a larger one (a width of millions) in pieces, so that no
 // field needs more memory than this.
@@ -31,7 +34,12 @@ constexpr int32_t CASAS_PADRAO = 6;
 // isspace in the "C" locale.
 bool ehBranco(uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-LeituraValor interrompida() { return LeituraValor{SituacaoLeitura::INTERROMPIDA, 0, 0.0, {}}; }
+// A read that got no character: the input ended, or the user interrupted.
+SituacaoLeitura semEntrada(const Console& console) {
+    return console.entradaTerminou() ? SituacaoLeitura::FIM_ENTRADA : SituacaoLeitura::INTERROMPIDA;
+}
+
+LeituraValor interrompida(const Console& console) { return LeituraValor{semEntrada(console), 0, 0.0, {}}; }
 
 LeituraValor erro(std::string mensagem) { return LeituraValor{SituacaoLeitura::ERRO, 0, 0.0, std::move(mensagem)}; }
 
@@ -69,13 +77,13 @@ bool lerPalavra(Console& console, std::string& palavra, bool& longaDemais) {
 // "%ld": an optional sign and decimal digits; the first other character stays.
 // Digits beyond 32 bits wrap, as the machine's integers do.
 LeituraValor lerInteiro(Console& console, int32_t tipo) {
-    if (!pularBrancos(console)) return interrompida();
+    if (!pularBrancos(console)) return interrompida(console);
     uint8_t c;
     console.espiarEntrada(c);
     const bool negativo = c == '-';
     if (c == '+' || c == '-') {
         console.avancarEntrada();
-        if (!console.espiarEntrada(c)) return interrompida();
+        if (!console.espiarEntrada(c)) return interrompida(console);
     }
     uint32_t valor = 0;
     bool algarismos = false;
@@ -83,7 +91,7 @@ LeituraValor lerInteiro(Console& console, int32_t tipo) {
         valor = valor * 10u + static_cast<uint32_t>(c - '0');
         algarismos = true;
         console.avancarEntrada();
-        if (!console.espiarEntrada(c)) return interrompida();
+        if (!console.espiarEntrada(c)) return interrompida(console);
     }
     if (!algarismos) return erro(deUtf8(mensagens::INTEIRO_INVALIDO));
     const auto numero = static_cast<int32_t>(negativo ? 0u - valor : valor);
@@ -104,7 +112,7 @@ LeituraValor lerInteiro(Console& console, int32_t tipo) {
 LeituraValor lerCaractere(Console& console) {
     uint8_t c;
     do {
-        if (!console.espiarEntrada(c)) return interrompida();
+        if (!console.espiarEntrada(c)) return interrompida(console);
         console.avancarEntrada();
     } while (c == LINE_FEED);
     return inteiroLido(c);
@@ -113,7 +121,7 @@ LeituraValor lerCaractere(Console& console) {
 LeituraValor lerBooleano(Console& console) {
     std::string palavra;
     bool longaDemais;
-    if (!lerPalavra(console, palavra, longaDemais)) return interrompida();
+    if (!lerPalavra(console, palavra, longaDemais)) return interrompida(console);
     const std::string maiusculas = paraMaiusculas(palavra);
     if (!longaDemais && maiusculas == "TRUE") return inteiroLido(1);
     if (!longaDemais && maiusculas == "FALSE") return inteiroLido(0);
@@ -123,7 +131,7 @@ LeituraValor lerBooleano(Console& console) {
 LeituraValor lerReal(Console& console) {
     std::string palavra;
     bool longaDemais;
-    if (!lerPalavra(console, palavra, longaDemais)) return interrompida();
+    if (!lerPalavra(console, palavra, longaDemais)) return interrompida(console);
     const std::string minusculas = paraMinusculas(palavra);
     const bool caracteresValidos = minusculas.find_first_not_of("0123456789.+-e") == std::string::npos;
     if (longaDemais || !caracteresValidos || std::count(minusculas.begin(), minusculas.end(), '.') > 1 ||
@@ -207,7 +215,7 @@ LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo) {
         linha.clear();
         uint8_t c;
         while (linha.size() < MAXIMO_LINHA_LIDA) {
-            if (!console.espiarEntrada(c)) return LeituraLinha{SituacaoLeitura::INTERROMPIDA, {}};
+            if (!console.espiarEntrada(c)) return LeituraLinha{semEntrada(console), {}};
             console.avancarEntrada();
             linha.push_back(static_cast<char>(c));
             if (c == LINE_FEED) break;
@@ -219,7 +227,11 @@ LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo) {
     return leitura;
 }
 
-std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente) {
+std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente, usoTecla::Valor uso) {
+    if (uso == usoTecla::DESCARTAR && console.getFrente().entrada() == EntradaConsole::LINHAS) {
+        if (!console.pularLinhaEntrada()) return std::nullopt;
+        return TECLA_ENTER;
+    }
     uint8_t codigo = teclaPendente;
     if (codigo == 0) {
         const std::optional<CodigoTecla> tecla = console.readKey();

@@ -18,9 +18,10 @@
 // Reads follow the C library's formatted reads on the standard input stream:
 // numbers and words skip white space, line ends included, and what a read
 // does not take stays for the next one. A read ends in one of three ways: a
-// value, a run-time error text (code page 1252, for geraErroExecucao), or an
-// interruption (the input ended or the user stopped the program; the run has
-// been asked to stop, and the handler stores nothing).
+// value, a run-time error text (code page 1252, for geraErroExecucao), the
+// end of the input (the handler stops the run with its error), or an
+// interruption (the user stopped the program; the run has been asked to
+// stop, and the handler stores nothing).
 //
 // Writes follow printf: a field width right-aligns the text, a negative one
 // left-aligns it, and a text longer than its field is written whole.
@@ -41,6 +42,7 @@ enum class SituacaoLeitura : uint8_t {
     LIDA,         // the value is there
     ERRO,         // `mensagem` holds the run-time error
     INTERROMPIDA, // no value: the run is to stop as interrupted
+    FIM_ENTRADA,  // no value: the input has ended
     SEM_EFEITO,   // a kind READ does not know: nothing was read, nothing is stored
 };
 
@@ -69,8 +71,10 @@ LeituraValor lerValorConsole(Console& console, int32_t tipo);
 LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo);
 // READKEY outside graphics mode: the pending second code of an extended key
 // if there is one, otherwise a key from the console; an extended key gives 0
-// now and leaves its code in `teclaPendente`. Nothing when interrupted.
-std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente);
+// now and leaves its code in `teclaPendente`. At the end of the input, Enter.
+// A dropped key in plain mode takes the rest of the input line through its
+// end, as a bare readln does. Nothing when interrupted.
+std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente, usoTecla::Valor uso);
 
 // The text WRITE writes for a one-word value: kind 1 the signed decimal
 // number, 2 the character of the low 8 bits, 3 "TRUE" or "FALSE", 8 "nil" or

@@ -47,11 +47,11 @@ TEST_F(ConsoleTeste, Tabulacao) {
             << "coluna " << caso.coluna;
     }
     // From column 72 the blanks fill the row, and the console's own wrap
-    // takes the cursor to the next row.
+    // takes the cursor to the next row. The front end gets the tab itself.
     console.clrScr();
     console.gotoxy(73, 1);
     console.escreverConsole("\tx");
-    EXPECT_TRUE(frente.textoSaida().ends_with("        x"));
+    EXPECT_TRUE(frente.textoSaida().ends_with("\tx"));
     EXPECT_EQ(linha(1), "x");
     // Within 7 columns of the right edge: the next row, nothing written.
     for (const int32_t coluna : {73, 79}) {

@@ -176,38 +176,43 @@ TEST_F(InstrucoesConsoleTeste, LinhaDigitadaNaoPassaDoMaximo) {
     EXPECT_EQ(byte, '\n');
 }
 
-TEST_F(InstrucoesConsoleTeste, FimDaEntradaEncerraALeituraComoInterrupcao) {
+// The end of the input is not an interruption: a value read reports it, a
+// key read gets Enter, and the user's interruption stays an interruption.
+TEST_F(InstrucoesConsoleTeste, FimDaEntradaEncerraALeituraDeValorSemInterromper) {
     const int32_t tipos[] = {tipoLeitura::INTEIRO, tipoLeitura::CARACTERE, tipoLeitura::BOOLEANO,
                              tipoLeitura::REAL};
     for (const int32_t tipo : tipos) {
-        execucao.pedidoInterrupcao.store(false);
-        EXPECT_EQ(lerValorConsole(console, tipo).situacao, SituacaoLeitura::INTERROMPIDA) << tipo;
-        EXPECT_TRUE(interrupcaoPedida()) << tipo;
+        EXPECT_EQ(lerValorConsole(console, tipo).situacao, SituacaoLeitura::FIM_ENTRADA) << tipo;
+        EXPECT_FALSE(interrupcaoPedida()) << tipo;
     }
-    execucao.pedidoInterrupcao.store(false);
-    EXPECT_EQ(lerLinhaConsole(console, 10).situacao, SituacaoLeitura::INTERROMPIDA);
-    EXPECT_TRUE(interrupcaoPedida());
+    EXPECT_EQ(lerLinhaConsole(console, 10).situacao, SituacaoLeitura::FIM_ENTRADA);
+    uint8_t pendente = 0;
+    for (const usoTecla::Valor uso : {usoTecla::EMPILHAR, usoTecla::DESCARTAR})
+        EXPECT_EQ(lerTeclaConsole(console, pendente, uso), uint8_t{13});
+    EXPECT_FALSE(interrupcaoPedida());
 
     // Ctrl+D on an empty line, and a line that starts with Ctrl+Z, end the input.
     for (const char* digitado : {"\x04", "\x1a\r"}) {
-        execucao.pedidoInterrupcao.store(false);
         frente.digitar(digitado);
-        EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).situacao, SituacaoLeitura::INTERROMPIDA);
-        EXPECT_TRUE(interrupcaoPedida());
+        EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).situacao, SituacaoLeitura::FIM_ENTRADA);
+        EXPECT_FALSE(interrupcaoPedida());
     }
+
+    pedeInterrupcao();
+    EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).situacao, SituacaoLeitura::INTERROMPIDA);
+    EXPECT_FALSE(lerTeclaConsole(console, pendente, usoTecla::EMPILHAR));
 }
 
 TEST_F(InstrucoesConsoleTeste, ReadKeyEntregaTeclaEstendidaEmDuasVezes) {
     frente.teclaEspecial(teclaVirtual::ESQUERDA);
     uint8_t pendente = 0;
-    EXPECT_EQ(lerTeclaConsole(console, pendente), uint8_t{0});
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::EMPILHAR), uint8_t{0});
     EXPECT_EQ(pendente, 75);
     EXPECT_FALSE(console.keyPressed());  // the pending code is not a waiting key
-    EXPECT_EQ(lerTeclaConsole(console, pendente), uint8_t{75});
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::EMPILHAR), uint8_t{75});
     EXPECT_EQ(pendente, 0);
     frente.digitar("a");
-    EXPECT_EQ(lerTeclaConsole(console, pendente), uint8_t{'a'});
-    EXPECT_FALSE(lerTeclaConsole(console, pendente));
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::EMPILHAR), uint8_t{'a'});
 }
 
 TEST_F(InstrucoesConsoleTeste, TextosDeEscrita) {

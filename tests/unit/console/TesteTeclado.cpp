@@ -123,9 +123,12 @@ TEST_F(TecladoTeste, LimparTecladoDescartaAsTeclasQueEsperam) {
     EXPECT_FALSE(interrupcaoPedida());
 }
 
-TEST_F(TecladoTeste, FimDoRoteiroEncerraALeituraComoInterrupcao) {
-    EXPECT_FALSE(console.readKey());
-    EXPECT_TRUE(interrupcaoPedida());
+// The end of the input reads as Enter, so that a closing readln ends the run.
+TEST_F(TecladoTeste, FimDoRoteiroEntregaEnterSemInterromper) {
+    const std::optional<CodigoTecla> tecla = console.readKey();
+    ASSERT_TRUE(tecla);
+    EXPECT_EQ(tecla->caractere, 13);
+    EXPECT_FALSE(interrupcaoPedida());
 }
 
 TEST_F(TecladoTeste, PedidoDeInterrupcaoEncerraALeitura) {

@@ -131,8 +131,8 @@ TEST_F(FrenteTextoTeste, LeituraDeLinhasSemEco) {
     EXPECT_EQ(lerLinhaConsole(console, 255).texto, "ultima");      // the last line lacks its LF
     console.descarregar();
     EXPECT_EQ(saida.lerDisponivel(), "");  // no echo
-    EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).situacao, SituacaoLeitura::INTERROMPIDA);
-    EXPECT_TRUE(interrupcaoPedida());
+    EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).situacao, SituacaoLeitura::FIM_ENTRADA);
+    EXPECT_FALSE(interrupcaoPedida());  // the end of the input is no interruption
 }
 
 TEST_F(FrenteTextoTeste, DescartarSoDescartaORestoDeUmaLinhaJaComecada) {
@@ -159,8 +159,27 @@ TEST_F(FrenteTextoTeste, TeclasSaoOsCaracteresDasLinhas) {
     EXPECT_EQ(console.readKey()->caractere, 'b');
     EXPECT_EQ(console.readKey()->caractere, 13);  // the line end is Enter
     EXPECT_TRUE(console.keyPressed());            // at the end of input, so a polling program goes on
-    EXPECT_FALSE(console.readKey());
-    EXPECT_TRUE(interrupcaoPedida());
+    EXPECT_EQ(console.readKey()->caractere, 13);  // and then reads Enter
+    EXPECT_FALSE(interrupcaoPedida());
+}
+
+// A bare readln takes the rest of the line through its end, whatever it
+// holds; at the end of the input it returns as if Enter were pressed.
+TEST_F(FrenteTextoTeste, ReadlnSemArgumentosConsomeALinhaInteira) {
+    entradaCompleta("xyz\n5\n");
+    uint8_t pendente = 0;
+    EXPECT_TRUE(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR));
+    EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).inteiro, 5);
+    EXPECT_TRUE(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR));  // the line end of "5"
+    EXPECT_TRUE(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR));  // the end of the input
+    EXPECT_FALSE(interrupcaoPedida());
+}
+
+TEST_F(FrenteTextoTeste, TabulacaoSaiComoSeuByte) {
+    escreverStringConsole(console, "a\tb\t\tc");
+    console.descarregar();
+    EXPECT_EQ(saida.lerDisponivel(), "a\tb\t\tc");
+    EXPECT_EQ(console.whereX(), 26);  // the screen still moves to the stops
 }
 
 TEST_F(FrenteTextoTeste, PedidoDeInterrupcaoEncerraUmaEsperaPorEntrada) {

@@ -53,8 +53,6 @@ TEST(ErrosExecucao, MemoriaAlemDoLimiteParaAExecucaoComMensagem) {
     const char* casos[] = {
         // Reading far above the top grows memory up to the word read.
         "LINHA 3; CONST 300000; falha: VAL 1",
-        // A stack that grows without end.
-        "LINHA 3; falha: CONST 1; GOTO falha",
         // A frame reserving more words than the cap.
         "LINHA 3; falha: GERAESPACONOVETOR 400000; CONST 1",
     };
@@ -67,6 +65,31 @@ TEST(ErrosExecucao, MemoriaAlemDoLimiteParaAExecucaoComMensagem) {
         EXPECT_EQ(MaquinaTeste::mensagem(),
                   " => Erro de execução na linha 3...\n => Memória insuficiente: o programa ultrapassou o limite de 1 "
                   "MiB de memória!")
+            << corpo;
+    }
+}
+
+// A stack that grows without end passes its part of the cap first, with its
+// own message; the scope stack of a recursion counts against the cap as well.
+TEST(ErrosExecucao, PilhaSemFimParaComEstouroDePilha) {
+    const std::string casos[] = {
+        "LINHA 3; falha: CONST 1; GOTO falha",
+        // A procedure with a long name that calls itself for ever.
+        "LINHA 3; CALLFUNC 0 proc; GOTO fim\nproc: NOME_FUNCAO '" + std::string(127, 'P') +
+            "'; falha: CALLFUNC 1 proc; ENDPROC 0\nfim:",
+    };
+    for (const std::string& corpo : casos) {
+        MaquinaTeste maquina;
+        maquina.prepara(programa(1, corpo));
+        maquina->defineLimiteMemoria(1);
+        maquina->executa();
+        EXPECT_TRUE(Interpretador::getErro()) << corpo;
+        EXPECT_EQ(MaquinaTeste::mensagem(),
+                  " => Erro de execução na linha 3...\n => Estouro de pilha: chamadas aninhadas demais (recursão sem "
+                  "fim?)")
+            << corpo;
+        EXPECT_EQ(maquina->getPc(), maquina.endereco("falha")) << corpo;
+        EXPECT_LE(int64_t{maquina->getSp()} - maquina->getTamanhoCodigo(), PALAVRAS_POR_MIB / DIVISOR_PILHA + 8)
             << corpo;
     }
 }

@@ -371,30 +371,36 @@ TEST_F(InstrucoesConsoleMaquina, TeclaPendenteSobreviveEntreInstrucoesSemEsperar
     EXPECT_EQ(maquina.global(1), 84);
 }
 
-TEST_F(InstrucoesConsoleMaquina, EntradaEsgotadaInterrompeNaLeitura) {
-    const char* leituras[] = {"VAR 0 3; leitura: READ 1", "VAR 0 3; leitura: READ 4", "VAR 0 3; leitura: READSTR 10 1",
-                              "leitura: READKEY 1", "leitura: READKEY 0"};
+// At the end of the input a value read stops the run with its own error on
+// the read's line, storing nothing; a key read gets Enter and the run goes on.
+TEST_F(InstrucoesConsoleMaquina, EntradaEsgotadaParaNaLeituraDeValor) {
+    const std::string fim = " => Erro de execução na linha 6...\n => Fim da entrada: não há mais dados para ler!";
+    const char* leituras[] = {"VAR 0 3; leitura: READ 1", "VAR 0 3; leitura: READ 2", "VAR 0 3; leitura: READ 4",
+                              "VAR 0 3; leitura: READSTR 10 1"};
     for (const char* trecho : leituras) {
         executa(4, "LINHA 6; VAR 0 3; CONST 5; ASSIGN 1\n" + std::string(trecho) + "\nCONST 1; WRITE 1");
         EXPECT_TRUE(Interpretador::getErro()) << trecho;
-        EXPECT_EQ(MaquinaTeste::mensagem(), " => A execução do programa foi interrompida pelo usuário!") << trecho;
+        EXPECT_EQ(MaquinaTeste::mensagem(), fim) << trecho;
         EXPECT_EQ(maquina->getPc(), maquina.endereco("leitura")) << trecho;
-        EXPECT_EQ(maquina->getLinhaAtual(), 6);
         EXPECT_EQ(maquina.global(0), 5) << trecho;  // nothing stored
         EXPECT_EQ(frente.textoSaida(), "") << trecho;  // nothing after the read ran
     }
+    executa(4, "LINHA 6; VAR 0 3; READKEY 1; ASSIGN 1; READKEY 0; CONST 1; WRITE 1");
+    ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_EQ(maquina.global(0), 13);
+    EXPECT_EQ(frente.textoSaida(), "1");
 }
 
-TEST_F(InstrucoesConsoleMaquina, ScriptQueAcabaNoMeioDaLinhaTambemInterrompe) {
+TEST_F(InstrucoesConsoleMaquina, ScriptQueAcabaNoMeioDaLinhaEhFimDaEntrada) {
     frente.digitar("12");  // no Enter: the line never ends
     executa(1, "VAR 0 3; READ 1");
     EXPECT_TRUE(Interpretador::getErro());
-    EXPECT_EQ(MaquinaTeste::mensagem(), " => A execução do programa foi interrompida pelo usuário!");
+    EXPECT_NE(MaquinaTeste::mensagem().find("Fim da entrada"), std::string::npos) << MaquinaTeste::mensagem();
 }
 
 // ---- A machine without a console ------------------------------------------------
 
-TEST(InstrucoesConsoleSemConsole, TelaFuncionaESaidaSomeELeituraInterrompe) {
+TEST(InstrucoesConsoleSemConsole, TelaFuncionaESaidaSomeELeituraNaoTemEntrada) {
     MaquinaTeste maquina;
     maquina.executa(programaExpressao("CONST 5; CONST 3; GOTOXY; " + cadeia("abc") + "; WRITE 6; WHEREX"));
     ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
@@ -402,7 +408,7 @@ TEST(InstrucoesConsoleSemConsole, TelaFuncionaESaidaSomeELeituraInterrompe) {
 
     maquina.executa(programa(1, "CONST 100; DELAY; VAR 0 3; leitura: READ 1"));
     EXPECT_TRUE(Interpretador::getErro());
-    EXPECT_EQ(MaquinaTeste::mensagem(), " => A execução do programa foi interrompida pelo usuário!");
+    EXPECT_NE(MaquinaTeste::mensagem().find("Fim da entrada"), std::string::npos) << MaquinaTeste::mensagem();
     EXPECT_EQ(maquina->getPc(), maquina.endereco("leitura"));
 }
 

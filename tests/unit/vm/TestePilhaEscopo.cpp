@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tabulix {
 namespace {
 
@@ -38,6 +40,23 @@ TEST(PilhaEscopo, RecursaoTemUmaEntradaPorAtivacao) {
     EXPECT_FALSE(escopos.contem("fat"));
     EXPECT_EQ(escopos.base(0), 40);
     EXPECT_EQ(escopos.base(2), 20);
+}
+
+// A deep recursion of a subprogram with a 127-character name costs two words
+// per call, the name being kept once.
+TEST(PilhaEscopo, NomeLongoNaoEhCopiadoPorChamada) {
+    PilhaEscopo escopos;
+    escopos.empilha("PROGRAM", 10);
+    const std::string nome(127, 'N');
+    const uint32_t indice = escopos.registraNome(nome);
+    EXPECT_EQ(escopos.registraNome(nome), indice);
+    constexpr int32_t chamadas = 100000;
+    for (int32_t i = 0; i < chamadas; ++i) escopos.empilha(indice, 20 + i);
+    EXPECT_EQ(escopos.tamanho(), size_t{chamadas} + 1);
+    EXPECT_EQ(escopos.nome(0), nome);
+    EXPECT_EQ(escopos.base(0), 20 + chamadas - 1);
+    EXPECT_EQ(escopos.nome(chamadas), "PROGRAM");
+    EXPECT_EQ(escopos.palavrasOcupadas(), 2 * (int64_t{chamadas} + 1));
 }
 
 TEST(PilhaEscopo, OEscopoDoProgramaPrincipalNuncaSai) {

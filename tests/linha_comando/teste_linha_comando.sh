@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The command line of kvync: help, option combinations, names without their
+# extension and names that are not a program file. One case a line: the
+# arguments, the exit code and a text that the output or the error holds.
+# Usage: teste_linha_comando.sh KVYNC
+set -uo pipefail
+kvync=$1
+pasta=$(mktemp -d)
+trap 'rm -rf "$pasta"' EXIT
+cd "$pasta"
+printf 'program ola;\nbegin\n  writeln(%s);\nend.\n' "'Ola'" > ola.pas
+mkdir pasta pasta.pas
+printf 'program outro;\nbegin\n  writeln(%s);\nend.\n' "'Outro'" > pasta2.pas
+mkdir pasta2
+
+falhas=0
+caso() {
+  local esperado=$1 texto=$2
+  shift 2
+  local saida
+  saida=$("$kvync" "$@" 2>&1 </dev/null)
+  local codigo=$?
+  if [ "$codigo" != "$esperado" ] || ! grep -qF -- "$texto" <<<"$saida"; then
+    echo "FALHOU: kvync $* -> $codigo (esperado $esperado, com '$texto'):"
+    echo "$saida"
+    falhas=$((falhas + 1))
+  fi
+}
+
+caso 0  "PARÂMETRO"                       -h
+caso 0  "--ajuda"                         --ajuda
+caso 0  "-c e -l não se combinam"         --help
+caso 64 "as opções -c e -l não podem ser usadas juntas" -c -l ola.pas
+caso 64 "as opções -l e -c não podem ser usadas juntas" -l -c ola.pas
+caso 0  "compilado com sucesso"           -c -c ola.pas
+caso 64 "opção inválida: '-x'"            -x ola.pas
+caso 0  "Ola"                             ola
+caso 0  "Ola"                             ola.pas
+caso 0  "Outro"                           pasta2
+caso 66 "não existe o arquivo 'nada' nem 'nada.pas'" nada
+caso 66 "não existe o arquivo 'nada.pas'" nada.pas
+caso 66 "'pasta' é uma pasta"             pasta
+caso 66 "'pasta.pas' é uma pasta"         pasta.pas
+
+[ "$falhas" = 0 ] && echo "ok"
+exit "$falhas"
