@@ -61,7 +61,7 @@ printf '%-8s %9s %9s %9s %8s %8s %10s %10s %10s\n' \
 for nome in "${NOMES[@]}"; do
     pas="$PASTA/$nome.pas"
     if ! "$KVYNC" -c "$pas" >"$SAIDA/compila.txt" 2>&1; then
-        printf '%-8s  não compila: %s\n' "$nome" "$(grep -m1 -i erro "$SAIDA/compila.txt" || head -1 "$SAIDA/compila.txt")"
+        printf '%-8s  não compila:%s\n' "$nome" "$(tail -1 "$SAIDA/compila.txt" | sed "s/^ =>//")"
         continue
     fi
     # The three must print the same result (the reals to the digits shown).

@@ -186,16 +186,19 @@ despacho:
     CASO(GOTO) {
         EXIGE(op->alvo >= 0);
         if (op->volta) ATENDE();
+        COMPROMETE_LINHA();
         SEGUE(op->alvo);
     }
 
     CASO(DO) {
         EXIGE(op->alvo >= 0 && GRAVAVEL(int64_t{spr}, 1));
         if (mem[spr] == 1) {
+            COMPROMETE_LINHA();
             --spr;
             SEGUE(op->seguinte);
         }
         if (op->volta) ATENDE();
+        COMPROMETE_LINHA();
         --spr;
         SEGUE(op->alvo);
     }
@@ -404,7 +407,8 @@ despacho:
         COMPROMETE_LINHA();
         mem[spr + 1] = encadeamento;
         mem[spr + 2] = fpr;
-        mem[spr + 3] = soma32(op->pc, 3);
+        // The return address: the instruction after the CALLFUNC.
+        mem[spr + 3] = operacoes[op->seguinte].pc;
         fpr = spr + 1;
         spr += 3;
         if (op->y >= 0) {
