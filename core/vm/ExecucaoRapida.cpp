@@ -192,13 +192,17 @@ despacho:
 
     CASO(DO) {
         EXIGE(op->alvo >= 0 && GRAVAVEL(int64_t{spr}, 1));
-        if (mem[spr] == 1) {
+        int32_t condicao = mem[spr];
+        if (op->nega) condicao = condicao == 0;
+        if (condicao == 1) {
             COMPROMETE_LINHA();
+            mem[spr] = condicao;
             --spr;
             SEGUE(op->seguinte);
         }
         if (op->volta) ATENDE();
         COMPROMETE_LINHA();
+        mem[spr] = condicao;
         --spr;
         SEGUE(op->alvo);
     }

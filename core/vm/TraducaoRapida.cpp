@@ -157,6 +157,21 @@ private:
             op.volta = in.operandos[0] <= in.pc;
             fim = i + 1;
             return true;
+        case NOT: {
+            // NOT [LINHA n] DO t: the negated condition on the stack.
+            size_t k = i + 1;
+            if (eh(k, LINHA)) {
+                op.linha = operando(k, 0);
+                ++k;
+            }
+            if (!eh(k, DO)) return false;
+            op.tipo = TipoOperacao::DO;
+            op.nega = true;
+            op.alvo = indiceDoAlvo(operando(k, 0));
+            op.volta = operando(k, 0) <= instrucoes[k].pc;
+            fim = k + 1;
+            return true;
+        }
         case VAL:
             if (in.operandos[0] != 1) return false;
             op.tipo = TipoOperacao::VAL;

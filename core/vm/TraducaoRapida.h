@@ -34,7 +34,7 @@ namespace tabulix {
 //   REFERENCIA        the instruction runs through the reference step
 //   LINHA             LINHA n alone
 //   GOTO              GOTO t (a backward one looks at the external requests)
-//   DO                DO t with the condition on the stack
+//   DO                [NOT] [LINHA] DO t with the condition on the stack
 //   EMPILHA           a value operand a (CONST c | VAR k d VAL 1)
 //   EMPILHA_ENDERECO  VAR k d
 //   VAL               VAL 1
@@ -86,7 +86,7 @@ struct OperacaoRapida {
     TipoOperacao tipo = TipoOperacao::REFERENCIA;
     OperadorRapido operador = OperadorRapido::ADD;   // BINARIA, DESVIO, ATRIBUI_BINARIA*, op1
     OperadorRapido operador2 = OperadorRapido::ADD;  // ATRIBUI_BINARIA2's op2
-    bool nega = false;      // DESVIO: a NOT before the DO; INCREMENTA/PASSO_FOR: DEC
+    bool nega = false;      // DESVIO, DO: a NOT before the DO; INCREMENTA/PASSO_FOR: DEC
     bool volta = false;     // the branch goes backward (or, for a call, always)
     bool carrega = false;   // ELEMENTO: the element's value rather than its address
     uint8_t pilha = 0;      // BINARIA/DESVIO: how many operands lie on the stack
