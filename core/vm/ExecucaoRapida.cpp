@@ -100,10 +100,12 @@ void Interpretador::executaRapido() {
         BASE_NIVEL((o), b_);         \
         (destino) = soma32(b_, (o).valor); \
     } while (0)
-// A value operand: a constant or a variable's word.
+// A value operand: a local's word (the frequent case), a constant or an outer variable's word.
 #define VALOR(o, destino)                                 \
     do {                                                  \
-        if ((o).forma == FormaOperando::CONSTANTE) {      \
+        if ((o).forma == FormaOperando::LOCAL) {          \
+            LE(soma32(fpr, (o).valor), (destino));        \
+        } else if ((o).forma == FormaOperando::CONSTANTE) { \
             (destino) = (o).valor;                        \
         } else {                                          \
             int32_t a_;                                   \

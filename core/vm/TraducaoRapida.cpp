@@ -300,6 +300,8 @@ private:
             if ((eh(j, INC) || eh(j, DEC)) && operando(j, 0) != 0) return incremento(j, v1, op, fim);
         }
         if ((eh(i + 1, INC) || eh(i + 1, DEC)) && operando(i + 1, 0) == 0) return incremento(i + 1, {}, op, fim);
+        // VAR k d VAL 1 is a value: the groups that start with one.
+        if (eh(i + 1, VAL) && operando(i + 1, 0) == 1) return false;
         op.tipo = TipoOperacao::EMPILHA_ENDERECO;
         fim = i + 1;
         return true;
