@@ -121,8 +121,11 @@ std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& ca
     (void)instalados;
     Compilador compilador;
     compilador.compilar(fonteParaCp1252(fonteUtf8), caminho);
-    if (compilador.possuiErro() || !compilador.ehPrograma()) return {};
-    return compilador.getGeradorCodigo()->getCodigo();
+    std::vector<int32_t> codigo;
+    if (!compilador.possuiErro() && compilador.ehPrograma()) codigo = compilador.getGeradorCodigo()->getCodigo();
+    // The compiler's tables are freed by limpar, not by its destructor.
+    compilador.limpar();
+    return codigo;
 }
 
 // ---------------------------------------------------------------------------
