@@ -27,9 +27,10 @@ namespace {
 
 // The run flags as the fast loop reads them: this is the only place.
 inline bool pedidosExternosPendentes() {
-    return pedidoInterrupcao.load(std::memory_order_relaxed) || modoGrafico.load(std::memory_order_relaxed);
+    return execucao.pedidoInterrupcao.load(std::memory_order_relaxed) ||
+           execucao.modoGrafico.load(std::memory_order_relaxed);
 }
-inline bool execucaoEmCurso() { return estadoExecucao.load(std::memory_order_relaxed); }
+inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
 inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
     switch (operador) {

@@ -117,9 +117,7 @@ std::string leArquivo(const fs::path& caminho) {
 
 // Compiles a program; empty when it does not compile (or is a unit).
 std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho) {
-    static const bool instalados = (instalarComandosPredefinidos(), true);
-    (void)instalados;
-    Compilador compilador;
+    Compilador compilador(&comandosPredefinidos());
     compilador.compilar(fonteParaCp1252(fonteUtf8), caminho);
     std::vector<int32_t> codigo;
     if (!compilador.possuiErro() && compilador.ehPrograma()) codigo = compilador.getGeradorCodigo()->getCodigo();
@@ -131,22 +129,15 @@ std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& ca
 // ---------------------------------------------------------------------------
 // Fixtures and examples
 
-std::vector<fs::path> programasComExpectativa() {
-    std::vector<fs::path> programas;
-    for (const char* raiz : {TABULIX_DIR_TESTES "/fixtures", TABULIX_DIR_TESTES "/../exemplos"}) {
-        for (const auto& item : fs::recursive_directory_iterator(raiz)) {
-            const fs::path& p = item.path();
-            if (!item.is_regular_file() || p.extension() != ".pas") continue;
-            for (const char* ext : {".out", ".err", ".code"}) {
-                if (fs::exists(fs::path(p).replace_extension(ext))) {
-                    programas.push_back(p);
-                    break;
-                }
-            }
-        }
-    }
-    std::sort(programas.begin(), programas.end());
-    return programas;
+// The fixture's expectations opened as a '{ esperado' comment, or empty.
+std::vector<std::string> comentarioEsperado(const std::string& fonte) {
+    std::vector<std::string> linhas;
+    if (fonte.rfind("{ esperado", 0) != 0) return linhas;
+    std::istringstream texto(fonte);
+    std::string linha;
+    std::getline(texto, linha);
+    while (std::getline(texto, linha) && linha != "}") linhas.push_back(linha);
+    return linhas;
 }
 
 std::vector<std::string> linhasDe(const fs::path& caminho) {
@@ -157,11 +148,33 @@ std::vector<std::string> linhasDe(const fs::path& caminho) {
     return linhas;
 }
 
+// Fixtures only compiled or listed (kvync -c, -l) need not end when run.
+bool soCompilaOuLista(const fs::path& programa) {
+    if (!linhasDe(fs::path(programa).replace_extension(".opcoes")).empty()) return true;
+    for (const std::string& linha : comentarioEsperado(leArquivo(programa)))
+        if (linha.find("opções:") != std::string::npos) return true;
+    return false;
+}
+
+std::vector<fs::path> programasComExpectativa() {
+    std::vector<fs::path> programas;
+    for (const char* raiz : {TABULIX_DIR_TESTES "/fixtures", TABULIX_DIR_TESTES "/../exemplos"}) {
+        for (const auto& item : fs::recursive_directory_iterator(raiz)) {
+            const fs::path& p = item.path();
+            if (!item.is_regular_file() || p.extension() != ".pas") continue;
+            bool temExpectativa = !comentarioEsperado(leArquivo(p)).empty();
+            for (const char* ext : {".out", ".err", ".code"})
+                temExpectativa = temExpectativa || fs::exists(fs::path(p).replace_extension(ext));
+            if (temExpectativa && !soCompilaOuLista(p)) programas.push_back(p);
+        }
+    }
+    std::sort(programas.begin(), programas.end());
+    return programas;
+}
+
 TEST(FormaRapida, FixturesEExemplosTerminamIgualANaReferencia) {
     int executados = 0;
     for (const fs::path& programa : programasComExpectativa()) {
-        // Fixtures that are only compiled or listed (-c, -l) need not end when run.
-        if (!linhasDe(fs::path(programa).replace_extension(".opcoes")).empty()) continue;
         const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
         if (codigo.empty()) continue;
         SCOPED_TRACE(programa.string());
