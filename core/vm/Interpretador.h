@@ -54,7 +54,6 @@ namespace tabulix {
 
 class Console;
 class FrenteConsole;
-class TraducaoRapida;
 
 // How a whole run executes: the fast form, or only the reference step (for
 // the tests that compare the two).
