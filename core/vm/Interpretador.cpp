@@ -127,7 +127,10 @@ void Interpretador::finaliza() {
 void Interpretador::executa() {
     try {
         inicia();
-        laco<Parada::FIM_DA_EXECUCAO>();
+        if (formaExecucao == FormaExecucao::RAPIDA)
+            executaRapido();
+        else
+            laco<Parada::FIM_DA_EXECUCAO>();
     } catch (const ExecaoInterpretador&) {
         // The flags and the message are already set.
     } catch (const std::bad_alloc&) {
@@ -1011,5 +1014,10 @@ void Interpretador::laco() {
         if constexpr (P == Parada::UMA_INSTRUCAO) return;
     }
 }
+
+// The fast form (ExecucaoRapida.cpp) runs single reference steps and finishes
+// runs on the reference loop.
+template void Interpretador::laco<Interpretador::Parada::UMA_INSTRUCAO>();
+template void Interpretador::laco<Interpretador::Parada::FIM_DA_EXECUCAO>();
 
 }  // namespace tabulix

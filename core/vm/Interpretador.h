@@ -26,6 +26,12 @@
 // never copied to grow. No instruction crashes the process: integer
 // arithmetic wraps at 32 bits.
 //
+// A run normally executes the fast form (TraducaoRapida.h, ExecucaoRapida.cpp),
+// derived from the code words when it starts; every instruction the fast
+// form does not cover, and everything that fails a check there, runs through
+// the reference step of the dispatch loop (`laco`), which alone raises
+// errors and grows memory. Single steps always use the reference step.
+//
 // A run-time error sets the run-state flags and message (EstadoExecucao.h)
 // and throws `ExecaoInterpretador`, which the run loops catch; callers read
 // `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards.
@@ -44,6 +50,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +61,10 @@ namespace tabulix {
 
 class Console;
 class FrenteConsole;
+
+// How a whole run executes: the fast form, or only the reference step (for
+// the tests that compare the two).
+enum class FormaExecucao { RAPIDA, REFERENCIA };
 
 // Raised by `Interpretador::geraErroExecucao`; the message travels in
 // `execucao.mensagemErroExecucao` and the line in the interpreter.
@@ -100,6 +111,7 @@ public:
     void defineLimiteMemoria(uint32_t mebibytes);
     // A fixed seed for the random numbers instead of the clock (tests).
     void defineSementeAleatoria(std::optional<uint32_t> semente) { sementeFixa = semente; }
+    void defineFormaExecucao(FormaExecucao forma) { formaExecucao = forma; }
 
     // Runs the whole program: inicia, instructions while the run goes on,
     // finaliza. Lets no exception escape.
@@ -132,6 +144,8 @@ public:
     const PilhaEscopo& getEscopos() const { return escopos; }
     const std::string& getCaminhoPrograma() const { return caminhoPrograma; }
     const std::vector<std::string>& getParametros() const { return parametros; }
+    // The static memory as it stands: the code words, then frames and stack.
+    std::span<const int32_t> getMemoriaEstatica() const { return memoria; }
 
     // Stops the run with a run-time error: sets the flags, frames the text
     // (8-bit, code page 1252) as " => Erro de execução na linha N...\n" + text
@@ -156,6 +170,7 @@ public:
             return;
         }
         const int64_t indice = int64_t{endereco} + deslocamento;
+        notaEscritaCodigo(indice);
         if (static_cast<uint64_t>(indice) < memoria.size()) {
             memoria[static_cast<size_t>(indice)] = valor;
             return;
@@ -167,6 +182,7 @@ public:
         return leMemoria(endereco, 0);
     }
     void escreveMemoriaSemDeslocamento(int32_t endereco, int32_t valor) {
+        notaEscritaCodigo(endereco);
         if (static_cast<uint32_t>(endereco) < memoria.size()) {
             memoria[static_cast<uint32_t>(endereco)] = valor;
             return;
@@ -219,6 +235,15 @@ private:
 
     template <Parada P>
     void laco();
+    // The run on the fast form (ExecucaoRapida.cpp); it finishes on the
+    // reference loop when the form cannot go on.
+    void executaRapido();
+    // A write into the code words: the fast form, translated from them, no
+    // longer describes the program.
+    void notaEscritaCodigo(int64_t indice) {
+        if (indice >= 0 && indice < tamanhoCodigo) [[unlikely]]
+            codigoEscrito = true;
+    }
 
     // Acts on a pending interrupt request or graphics break; true when the run stopped.
     bool atendePedidosExternos();
@@ -324,6 +349,8 @@ private:
     std::vector<std::string> parametros;
 
     int32_t tamanhoCodigo = 0;
+    FormaExecucao formaExecucao = FormaExecucao::RAPIDA;
+    bool codigoEscrito = false;
     uint32_t limiteMemoriaMiB = LIMITE_MEMORIA_PADRAO_MIB;
     GeradorAleatorio aleatorio;
     std::optional<uint32_t> sementeFixa;

@@ -1,0 +1,504 @@
+// The fast loop: runs the operations of TraducaoRapida, dispatched by
+// computed goto (a switch where the compiler has no label addresses), with
+// sp, fp and the memory's pointer and size held in locals.
+//
+// Every operation checks first and commits after (see TraducaoRapida.h):
+// when a check fails, `falha` writes the registers back and the operation's
+// first instruction runs through the reference step (laco), which raises the
+// error, grows the memory or does the rare work; the loop then goes on at
+// the operation of the new pc. The run finishes on the reference loop when
+// pc reaches no instruction start or the program has written into its code.
+//
+// The external requests (Ctrl+C, the graphics window's break) are looked at
+// on backward jumps, on calls and after reference steps; the reference step
+// looks at them before each instruction it runs.
+#include "vm/Interpretador.h"
+
+#include "vm/EstadoExecucao.h"
+#include "vm/TraducaoRapida.h"
+
+#if defined(__GNUC__)
+#define TABULIX_DESPACHO_COMPUTADO 1
+#endif
+
+namespace tabulix {
+
+namespace {
+
+// The run flags as the fast loop reads them: this is the only place.
+inline bool pedidosExternosPendentes() {
+    return execucao.pedidoInterrupcao.load(std::memory_order_relaxed) ||
+           execucao.modoGrafico.load(std::memory_order_relaxed);
+}
+inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
+
+inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
+    switch (operador) {
+    case OperadorRapido::ADD: r = soma32(e, d); return true;
+    case OperadorRapido::SUBTRACT: r = subtrai32(e, d); return true;
+    case OperadorRapido::MULTIPLY: r = multiplica32(e, d); return true;
+    case OperadorRapido::DIV:
+        if (d == 0) return false;
+        // The smallest integer divided by -1 wraps to itself.
+        r = d == -1 ? subtrai32(0, e) : e / d;
+        return true;
+    case OperadorRapido::MOD:
+        if (d == 0) return false;
+        r = d == -1 ? 0 : e % d;
+        return true;
+    case OperadorRapido::AND: r = e & d; return true;
+    case OperadorRapido::OR: r = e | d; return true;
+    case OperadorRapido::XOR: r = e ^ d; return true;
+    case OperadorRapido::SHL: r = static_cast<int32_t>(static_cast<uint32_t>(e) << (d & 31)); return true;
+    case OperadorRapido::SHR: r = e >> (d & 31); return true;
+    case OperadorRapido::EQUAL: r = e == d; return true;
+    case OperadorRapido::LESS: r = e < d; return true;
+    case OperadorRapido::LESSEQUAL: r = e <= d; return true;
+    case OperadorRapido::BIG: r = e > d; return true;
+    case OperadorRapido::BIGEQUAL: r = e >= d; return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Interpretador::executaRapido() {
+    codigoEscrito = false;
+    const TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)));
+    const OperacaoRapida* const operacoes = traducao.getOperacoes().data();
+    const int64_t inicioDados = tamanhoCodigo;
+
+    int32_t* mem = memoria.data();
+    int64_t tam = static_cast<int64_t>(memoria.size());
+    int32_t spr = sp;
+    int32_t fpr = fp;
+    const OperacaoRapida* op = nullptr;
+
+// Reads the word at an address of the static memory, or gives up.
+#define LE(endereco, destino)                                                    \
+    do {                                                                         \
+        const int64_t e_ = (endereco);                                           \
+        if (static_cast<uint64_t>(e_) >= static_cast<uint64_t>(tam)) goto falha; \
+        (destino) = mem[e_];                                                     \
+    } while (0)
+// The n words from the address lie in the static memory above the code.
+#define GRAVAVEL(endereco, n) (int64_t{endereco} >= inicioDados && int64_t{endereco} + (n) <= tam)
+#define EXIGE(condicao) \
+    do {                \
+        if (!(condicao)) goto falha; \
+    } while (0)
+// The base of the frame k static links up from fp.
+#define BASE_NIVEL(o, base)                                                    \
+    do {                                                                       \
+        (base) = fpr;                                                          \
+        if ((o).forma == FormaOperando::NIVEL)                                 \
+            for (uint8_t n_ = (o).niveis; n_ > 0; --n_) LE((base), (base));    \
+    } while (0)
+// VAR k d: the variable's address (wrapping, as the reference computes it).
+#define ENDERECO(o, destino)         \
+    do {                             \
+        int32_t b_;                  \
+        BASE_NIVEL((o), b_);         \
+        (destino) = soma32(b_, (o).valor); \
+    } while (0)
+// A value operand: a local's word (the frequent case), a constant or an outer variable's word.
+#define VALOR(o, destino)                                 \
+    do {                                                  \
+        if ((o).forma == FormaOperando::LOCAL) {          \
+            LE(soma32(fpr, (o).valor), (destino));        \
+        } else if ((o).forma == FormaOperando::CONSTANTE) { \
+            (destino) = (o).valor;                        \
+        } else {                                          \
+            int32_t a_;                                   \
+            ENDERECO((o), a_);                            \
+            LE(a_, (destino));                            \
+        }                                                 \
+    } while (0)
+// The two operands of BINARIA and DESVIO: `op->pilha` of them on the stack,
+// the left one's word at base.
+#define OPERANDOS_BINARIOS(base, e, d) \
+    do {                               \
+        EXIGE(GRAVAVEL(base, 2));      \
+        if (op->pilha == 0) {          \
+            VALOR(op->a, (e));         \
+            VALOR(op->b, (d));         \
+        } else if (op->pilha == 1) {   \
+            (e) = mem[spr];            \
+            VALOR(op->b, (d));         \
+        } else {                       \
+            (e) = mem[spr - 1];        \
+            (d) = mem[spr];            \
+        }                              \
+    } while (0)
+#define CALCULA(operador, e, d, r) EXIGE(comparaOuCalcula((operador), (e), (d), (r)))
+#define COMPROMETE_LINHA() \
+    do {                   \
+        if (op->linha >= 0) linhaAtual = op->linha; \
+    } while (0)
+// Acts on an external request before a backward jump or a call: the run may stop at op.
+#define ATENDE()                                    \
+    do {                                            \
+        if (pedidosExternosPendentes()) [[unlikely]] { \
+            pc = op->pc;                            \
+            sp = spr;                               \
+            fp = fpr;                               \
+            if (atendePedidosExternos()) return;    \
+        }                                           \
+    } while (0)
+#define SEGUE(indice)              \
+    do {                           \
+        op = operacoes + (indice); \
+        DESPACHA();                \
+    } while (0)
+
+#if TABULIX_DESPACHO_COMPUTADO
+    static void* const rotulos[] = {
+#define TABULIX_OPERACAO(nome) &&rotulo_##nome,
+        TABULIX_OPERACOES_RAPIDAS(TABULIX_OPERACAO)
+#undef TABULIX_OPERACAO
+    };
+#define DESPACHA() goto* rotulos[static_cast<size_t>(op->tipo)]
+#define CASO(nome) rotulo_##nome:
+#else
+#define DESPACHA() goto despacho
+#define CASO(nome) case TipoOperacao::nome:
+#endif
+
+    {
+        const int32_t inicio = traducao.indiceDoPc(pc);
+        if (inicio < 0) {
+            laco<Parada::FIM_DA_EXECUCAO>();
+            return;
+        }
+        op = operacoes + inicio;
+    }
+    DESPACHA();
+
+#if !TABULIX_DESPACHO_COMPUTADO
+despacho:
+    switch (op->tipo) {
+#endif
+
+    CASO(REFERENCIA) goto falha;
+
+    CASO(LINHA) {
+        linhaAtual = op->linha;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(GOTO) {
+        EXIGE(op->alvo >= 0);
+        if (op->volta) ATENDE();
+        COMPROMETE_LINHA();
+        SEGUE(op->alvo);
+    }
+
+    CASO(DO) {
+        EXIGE(op->alvo >= 0 && GRAVAVEL(int64_t{spr}, 1));
+        int32_t condicao = mem[spr];
+        if (op->nega) condicao = condicao == 0;
+        if (condicao == 1) {
+            COMPROMETE_LINHA();
+            mem[spr] = condicao;
+            --spr;
+            SEGUE(op->seguinte);
+        }
+        if (op->volta) ATENDE();
+        COMPROMETE_LINHA();
+        mem[spr] = condicao;
+        --spr;
+        SEGUE(op->alvo);
+    }
+
+    CASO(EMPILHA) {
+        int32_t v;
+        VALOR(op->a, v);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 1));
+        COMPROMETE_LINHA();
+        mem[++spr] = v;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(EMPILHA_ENDERECO) {
+        int32_t e;
+        ENDERECO(op->a, e);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 1));
+        COMPROMETE_LINHA();
+        mem[++spr] = e;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(VAL) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        int32_t v;
+        LE(mem[spr], v);
+        COMPROMETE_LINHA();
+        mem[spr] = v;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(ATRIBUI_PILHA) {
+        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));
+        const int32_t destino = mem[spr - 1];
+        EXIGE(GRAVAVEL(destino, 1));
+        COMPROMETE_LINHA();
+        mem[destino] = mem[spr];
+        spr -= 2;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(ATRIBUI_OPERANDO) {
+        int32_t v;
+        VALOR(op->a, v);
+        EXIGE(GRAVAVEL(int64_t{spr}, 2));
+        const int32_t destino = mem[spr];
+        EXIGE(GRAVAVEL(destino, 1));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = v;
+        mem[destino] = v;
+        --spr;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(BINARIA) {
+        // The operands' words: from base, the left then the right one.
+        const int64_t base = int64_t{spr} + 1 - op->pilha;
+        int32_t e, d, r;
+        OPERANDOS_BINARIOS(base, e, d);
+        CALCULA(op->operador, e, d, r);
+        COMPROMETE_LINHA();
+        mem[base] = r;
+        mem[base + 1] = d;
+        spr = static_cast<int32_t>(base);
+        SEGUE(op->seguinte);
+    }
+
+    CASO(DESVIO) {
+        const int64_t base = int64_t{spr} + 1 - op->pilha;
+        int32_t e, d, r;
+        OPERANDOS_BINARIOS(base, e, d);
+        CALCULA(op->operador, e, d, r);
+        if (op->nega) r = r == 0;
+        const bool desvia = r != 1;
+        if (desvia) {
+            EXIGE(op->alvo >= 0);
+            if (op->volta) ATENDE();
+        }
+        COMPROMETE_LINHA();
+        mem[base] = r;
+        mem[base + 1] = d;
+        spr = static_cast<int32_t>(base - 1);
+        SEGUE(desvia ? op->alvo : op->seguinte);
+    }
+
+    CASO(ATRIBUI) {
+        int32_t x, v;
+        ENDERECO(op->a, x);
+        VALOR(op->b, v);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2) && GRAVAVEL(x, 1));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = x;
+        mem[spr + 2] = v;
+        mem[x] = v;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(ATRIBUI_BINARIA) {
+        int32_t x, e, d, r;
+        ENDERECO(op->a, x);
+        VALOR(op->b, e);
+        VALOR(op->c, d);
+        CALCULA(op->operador, e, d, r);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3) && GRAVAVEL(x, 1));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = x;
+        mem[spr + 2] = r;
+        mem[spr + 3] = d;
+        mem[x] = r;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(ATRIBUI_BINARIA2) {
+        OperandoRapido terceiro;
+        terceiro.valor = op->x;
+        terceiro.forma = static_cast<FormaOperando>(op->y);
+        terceiro.niveis = static_cast<uint8_t>(op->z);
+        int32_t x, e, f, g, r1, r;
+        ENDERECO(op->a, x);
+        VALOR(op->b, e);
+        VALOR(op->c, f);
+        VALOR(terceiro, g);
+        CALCULA(op->operador, f, g, r1);
+        CALCULA(op->operador2, e, r1, r);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = x;
+        mem[spr + 2] = r;
+        mem[spr + 3] = r1;
+        mem[spr + 4] = g;
+        mem[x] = r;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(INCREMENTA) {
+        int32_t x, quantia = 1;
+        ENDERECO(op->a, x);
+        const bool comQuantia = op->b.forma != FormaOperando::PILHA;
+        if (comQuantia) VALOR(op->b, quantia);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, comQuantia ? 2 : 1) && GRAVAVEL(x, 1));
+        const bool salta = op->y >= 0;
+        if (salta) {
+            EXIGE(op->alvo >= 0);
+            if (op->volta) ATENDE();
+        }
+        COMPROMETE_LINHA();
+        mem[spr + 1] = x;
+        if (comQuantia) mem[spr + 2] = quantia;
+        mem[x] = op->nega ? subtrai32(mem[x], quantia) : soma32(mem[x], quantia);
+        SEGUE(salta ? op->alvo : op->seguinte);
+    }
+
+    CASO(PASSO_FOR) {
+        ATENDE();
+        int32_t e, d;
+        VALOR(op->a, e);
+        VALOR(op->b, d);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));
+        if (e == d) {
+            EXIGE(op->alvo >= 0);
+            COMPROMETE_LINHA();
+            mem[spr + 1] = 0;
+            mem[spr + 2] = d;
+            SEGUE(op->alvo);
+        }
+        int32_t x;
+        ENDERECO(op->c, x);
+        EXIGE(GRAVAVEL(x, 1));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = x;
+        mem[spr + 2] = d;
+        mem[x] = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);
+        SEGUE(op->x);
+    }
+
+    CASO(ELEMENTO) {
+        int32_t base, indice;
+        ENDERECO(op->a, base);
+        VALOR(op->b, indice);
+        EXIGE(base >= 0);
+        if (op->c.forma == FormaOperando::CONSTANTE) {
+            indice = op->operador == OperadorRapido::ADD ? soma32(indice, op->c.valor)
+                                                         : subtrai32(indice, op->c.valor);
+        }
+        EXIGE(indice >= op->x && indice <= op->y);
+        const int32_t linear = subtrai32(indice, op->x);
+        const int32_t endereco = soma32(base, multiplica32(linear, op->z));
+        int32_t topo = endereco;
+        if (op->carrega) LE(endereco, topo);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = topo;
+        mem[spr + 2] = linear;
+        mem[spr + 3] = soma32(subtrai32(op->y, op->x), 1);
+        ++spr;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(CHAMADA) {
+        ATENDE();
+        EXIGE(op->alvo >= 0);
+        int32_t encadeamento = fpr;
+        for (int32_t n = op->x; n > 0; --n) LE(encadeamento, encadeamento);
+        const int32_t locais = op->y < 0 ? 0 : op->y;
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{3} + locais));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = encadeamento;
+        mem[spr + 2] = fpr;
+        // The return address: the instruction after the CALLFUNC.
+        mem[spr + 3] = operacoes[op->seguinte].pc;
+        fpr = spr + 1;
+        spr += 3;
+        if (op->y >= 0) {
+            // The callee's NOME_FUNCAO and FUNCTION.
+            sp = spr;
+            fp = fpr;
+            pc = operacoes[op->alvo].pc;
+            escopos.empilha(traducao.nome(op->z), fpr);
+            for (int32_t i = locais; i >= 1; --i) mem[spr + i] = 0;
+            spr += locais;
+        }
+        SEGUE(op->alvo);
+    }
+
+    CASO(RETORNO_PROC) {
+        int32_t retorno, chamador;
+        LE(int64_t{fpr} + 2, retorno);
+        LE(int64_t{fpr} + 1, chamador);
+        const int32_t destino = traducao.indiceDoPc(retorno);
+        EXIGE(fpr >= 0 && destino >= 0);
+        COMPROMETE_LINHA();
+        spr = subtrai32(fpr, soma32(op->x, 1));
+        fpr = chamador;
+        escopos.desempilha();
+        SEGUE(destino);
+    }
+
+    CASO(RETORNO_FUNC) {
+        int32_t retorno, chamador;
+        LE(int64_t{fpr} + 2, retorno);
+        LE(int64_t{fpr} + 1, chamador);
+        const int32_t destino = traducao.indiceDoPc(retorno);
+        const int64_t resultado = int64_t{fpr} + 3;
+        const int32_t palavras = op->y;
+        const int32_t novoSp = subtrai32(fpr, soma32(op->x, 1));
+        EXIGE(fpr >= 0 && destino >= 0 && resultado + palavras <= tam && GRAVAVEL(int64_t{novoSp} + 1, palavras));
+        COMPROMETE_LINHA();
+        // The result moves down, so copying from its first word is safe.
+        for (int32_t i = 0; i < palavras; ++i) mem[novoSp + 1 + i] = mem[resultado + i];
+        spr = novoSp + palavras;
+        fpr = chamador;
+        escopos.desempilha();
+        SEGUE(destino);
+    }
+
+#if !TABULIX_DESPACHO_COMPUTADO
+    }
+#endif
+
+falha:
+    // The operation's first instruction through the reference step.
+    pc = op->pc;
+    sp = spr;
+    fp = fpr;
+    laco<Parada::UMA_INSTRUCAO>();
+    if (!execucaoEmCurso()) return;
+    if (pedidosExternosPendentes() && atendePedidosExternos()) return;
+    {
+        const int32_t seguinte = codigoEscrito ? -1 : traducao.indiceDoPc(pc);
+        if (seguinte < 0) {
+            laco<Parada::FIM_DA_EXECUCAO>();
+            return;
+        }
+        mem = memoria.data();
+        tam = static_cast<int64_t>(memoria.size());
+        spr = sp;
+        fpr = fp;
+        SEGUE(seguinte);
+    }
+
+#undef LE
+#undef GRAVAVEL
+#undef EXIGE
+#undef BASE_NIVEL
+#undef ENDERECO
+#undef VALOR
+#undef OPERANDOS_BINARIOS
+#undef CALCULA
+#undef COMPROMETE_LINHA
+#undef ATENDE
+#undef SEGUE
+#undef DESPACHA
+#undef CASO
+}
+
+}  // namespace tabulix

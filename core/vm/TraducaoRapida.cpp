@@ -1,0 +1,426 @@
+// Translation of the code words into the fast form (see TraducaoRapida.h):
+// one sweep finds the instruction starts, then each start gets the longest
+// group that one of the patterns below recognises, built from the last start
+// to the first so that a LINHA folds into the operation after it.
+#include "vm/TraducaoRapida.h"
+
+#include "comum/ConjuntoInstrucoes.h"
+
+#include <optional>
+
+namespace tabulix {
+
+namespace {
+
+using enum CodigoInstrucao;
+
+// The deepest static chain a decoded operand follows; deeper ones stay two
+// instructions.
+constexpr int32_t MAXIMO_NIVEIS_OPERANDO = 255;
+
+struct InstrucaoDecodificada {
+    int32_t pc = 0;
+    int32_t codigo = 0;
+    int32_t operandos[MAXIMO_OPERANDOS] = {};
+};
+
+std::optional<OperadorRapido> operadorDe(int32_t codigo) {
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case ADD: return OperadorRapido::ADD;
+    case SUBTRACT: return OperadorRapido::SUBTRACT;
+    case MULTIPLY: return OperadorRapido::MULTIPLY;
+    case DIV: return OperadorRapido::DIV;
+    case MOD: return OperadorRapido::MOD;
+    case AND: return OperadorRapido::AND;
+    case OR: return OperadorRapido::OR;
+    case XOR: return OperadorRapido::XOR;
+    case SHL: return OperadorRapido::SHL;
+    case SHR: return OperadorRapido::SHR;
+    case EQUAL: return OperadorRapido::EQUAL;
+    case LESS: return OperadorRapido::LESS;
+    case LESSEQUAL: return OperadorRapido::LESSEQUAL;
+    case BIG: return OperadorRapido::BIG;
+    case BIGEQUAL: return OperadorRapido::BIGEQUAL;
+    default: return std::nullopt;
+    }
+}
+
+// Recognises the groups that start at each instruction.
+class Reconhecedor {
+public:
+    Reconhecedor(const std::vector<InstrucaoDecodificada>& instrucoes, const std::vector<int32_t>& indice,
+                 std::vector<OperacaoRapida>& operacoes, std::vector<std::string>& nomes,
+                 std::span<const int32_t> codigo)
+        : instrucoes(instrucoes), indice(indice), operacoes(operacoes), nomes(nomes), codigo(codigo) {}
+
+    OperacaoRapida constroi(size_t i) {
+        OperacaoRapida op;
+        op.pc = instrucoes[i].pc;
+        size_t fim = i;
+        if (reconhece(i, op, fim)) {
+            if (op.seguinte < 0) op.seguinte = static_cast<int32_t>(fim);
+            return op;
+        }
+        op = {};
+        op.pc = instrucoes[i].pc;
+        op.tipo = TipoOperacao::REFERENCIA;
+        op.seguinte = static_cast<int32_t>(i + 1);
+        return op;
+    }
+
+private:
+    bool eh(size_t j, CodigoInstrucao codigo) const {
+        return j < instrucoes.size() && instrucoes[j].codigo == paraPalavra(codigo);
+    }
+    int32_t operando(size_t j, int n) const { return instrucoes[j].operandos[n]; }
+    int32_t indiceDoAlvo(int32_t pc) const {
+        if (pc < 0 || static_cast<size_t>(pc) >= indice.size()) return -1;
+        return indice[static_cast<size_t>(pc)];
+    }
+
+    // VAR k d: the variable's address.
+    size_t endereco(size_t j, OperandoRapido& o) const {
+        if (!eh(j, VAR)) return 0;
+        const int32_t niveis = operando(j, 0);
+        if (niveis > MAXIMO_NIVEIS_OPERANDO) return 0;
+        o.valor = operando(j, 1);
+        o.niveis = static_cast<uint8_t>(niveis < 0 ? 0 : niveis);
+        o.forma = o.niveis == 0 ? FormaOperando::LOCAL : FormaOperando::NIVEL;
+        return 1;
+    }
+    // CONST c, or VAR k d VAL 1: a value.
+    size_t valor(size_t j, OperandoRapido& o) const {
+        if (eh(j, CONST)) {
+            o.forma = FormaOperando::CONSTANTE;
+            o.valor = operando(j, 0);
+            o.niveis = 0;
+            return 1;
+        }
+        if (eh(j + 1, VAL) && operando(j + 1, 0) == 1 && endereco(j, o) == 1) return 2;
+        return 0;
+    }
+    std::optional<OperadorRapido> operador(size_t j) const {
+        if (j >= instrucoes.size()) return std::nullopt;
+        return operadorDe(instrucoes[j].codigo);
+    }
+    bool atribuicao(size_t j) const { return eh(j, ASSIGN) && operando(j, 0) == 1; }
+
+    // op [NOT] [LINHA n] DO t, from j: the tail of a compare-and-branch.
+    bool desvio(size_t j, OperacaoRapida& op, size_t& fim) const {
+        const auto oper = operador(j);
+        if (!oper) return false;
+        size_t k = j + 1;
+        op.nega = eh(k, NOT);
+        if (op.nega) ++k;
+        int32_t linha = -1;
+        if (eh(k, LINHA)) {
+            linha = operando(k, 0);
+            ++k;
+        }
+        if (!eh(k, DO)) return false;
+        op.tipo = TipoOperacao::DESVIO;
+        op.operador = *oper;
+        op.linha = linha;
+        op.alvo = indiceDoAlvo(operando(k, 0));
+        op.volta = operando(k, 0) <= instrucoes[k].pc;
+        fim = k + 1;
+        return true;
+    }
+
+    bool reconhece(size_t i, OperacaoRapida& op, size_t& fim) {
+        const InstrucaoDecodificada& in = instrucoes[i];
+        switch (static_cast<CodigoInstrucao>(in.codigo)) {
+        case LINHA: {
+            // operacoes[i + 1] exists: the last one is the end's sentinel.
+            const OperacaoRapida& depois = operacoes[i + 1];
+            if (depois.tipo != TipoOperacao::REFERENCIA && depois.tipo != TipoOperacao::LINHA) {
+                const int32_t pc = op.pc;
+                op = depois;
+                op.pc = pc;
+                if (op.linha < 0) op.linha = in.operandos[0];
+                return true;
+            }
+            op.tipo = TipoOperacao::LINHA;
+            op.linha = in.operandos[0];
+            fim = i + 1;
+            return true;
+        }
+        case GOTO:
+            op.tipo = TipoOperacao::GOTO;
+            op.alvo = indiceDoAlvo(in.operandos[0]);
+            op.volta = in.operandos[0] <= in.pc;
+            fim = i + 1;
+            return true;
+        case DO:
+            op.tipo = TipoOperacao::DO;
+            op.alvo = indiceDoAlvo(in.operandos[0]);
+            op.volta = in.operandos[0] <= in.pc;
+            fim = i + 1;
+            return true;
+        case NOT: {
+            // NOT [LINHA n] DO t: the negated condition on the stack.
+            size_t k = i + 1;
+            if (eh(k, LINHA)) {
+                op.linha = operando(k, 0);
+                ++k;
+            }
+            if (!eh(k, DO)) return false;
+            op.tipo = TipoOperacao::DO;
+            op.nega = true;
+            op.alvo = indiceDoAlvo(operando(k, 0));
+            op.volta = operando(k, 0) <= instrucoes[k].pc;
+            fim = k + 1;
+            return true;
+        }
+        case VAL:
+            if (in.operandos[0] != 1) return false;
+            op.tipo = TipoOperacao::VAL;
+            fim = i + 1;
+            return true;
+        case ASSIGN:
+            if (in.operandos[0] != 1) return false;
+            op.tipo = TipoOperacao::ATRIBUI_PILHA;
+            fim = i + 1;
+            return true;
+        case CALLFUNC: return chamada(i, op, fim);
+        case ENDPROC:
+            op.tipo = TipoOperacao::RETORNO_PROC;
+            op.x = in.operandos[0];
+            fim = i + 1;
+            return true;
+        case ENDFUNC:
+            if (in.operandos[2] == 1 || in.operandos[2] == 2 || in.operandos[1] < 0) return false;
+            op.tipo = TipoOperacao::RETORNO_FUNC;
+            op.x = in.operandos[0];
+            op.y = in.operandos[1];
+            fim = i + 1;
+            return true;
+        default: break;
+        }
+        if (eh(i, VAR) && variavel(i, op, fim)) return true;
+        OperandoRapido a;
+        const size_t na = valor(i, a);
+        if (na == 0) {
+            // Both operands already on the stack.
+            op.pilha = 2;
+            if (desvio(i, op, fim)) return true;
+            if (const auto oper = operador(i)) {
+                op.tipo = TipoOperacao::BINARIA;
+                op.operador = *oper;
+                fim = i + 1;
+                return true;
+            }
+            return false;
+        }
+        op.a = a;
+        const size_t j = i + na;
+        OperandoRapido b;
+        const size_t nb = valor(j, b);
+        if (nb > 0) {
+            op.b = b;
+            if (passoFor(i, j + nb, op, fim)) return true;
+            op.pilha = 0;
+            if (desvio(j + nb, op, fim)) return true;
+            if (const auto oper = operador(j + nb)) {
+                op.tipo = TipoOperacao::BINARIA;
+                op.operador = *oper;
+                fim = j + nb + 1;
+                return true;
+            }
+        }
+        op.b = {};
+        // The left operand on the stack, the right one decoded.
+        op.pilha = 1;
+        op.b = a;
+        op.a = {};
+        if (desvio(j, op, fim)) return true;
+        if (const auto oper = operador(j)) {
+            op.tipo = TipoOperacao::BINARIA;
+            op.operador = *oper;
+            fim = j + 1;
+            return true;
+        }
+        op.b = {};
+        op.a = a;
+        if (atribuicao(j)) {
+            op.tipo = TipoOperacao::ATRIBUI_OPERANDO;
+            fim = j + 1;
+            return true;
+        }
+        op.tipo = TipoOperacao::EMPILHA;
+        fim = j;
+        return true;
+    }
+
+    // Groups that start with VAR k d used as an address.
+    bool variavel(size_t i, OperacaoRapida& op, size_t& fim) const {
+        OperandoRapido x;
+        endereco(i, x);
+        op.a = x;
+        OperandoRapido v1, v2, v3;
+        const size_t n1 = valor(i + 1, v1);
+        if (n1 > 0) {
+            const size_t j = i + 1 + n1;
+            if (atribuicao(j)) {
+                op.tipo = TipoOperacao::ATRIBUI;
+                op.b = v1;
+                fim = j + 1;
+                return true;
+            }
+            const size_t n2 = valor(j, v2);
+            if (n2 > 0) {
+                const size_t k = j + n2;
+                const auto oper = operador(k);
+                if (oper && atribuicao(k + 1)) {
+                    op.tipo = TipoOperacao::ATRIBUI_BINARIA;
+                    op.b = v1;
+                    op.c = v2;
+                    op.operador = *oper;
+                    fim = k + 2;
+                    return true;
+                }
+                const size_t n3 = valor(k, v3);
+                const auto op1 = operador(k + n3);
+                const auto op2 = operador(k + n3 + 1);
+                if (n3 > 0 && op1 && op2 && atribuicao(k + n3 + 2)) {
+                    op.tipo = TipoOperacao::ATRIBUI_BINARIA2;
+                    op.b = v1;
+                    op.c = v2;
+                    op.x = v3.valor;
+                    op.y = static_cast<int32_t>(v3.forma);
+                    op.z = v3.niveis;
+                    op.operador = *op1;
+                    op.operador2 = *op2;
+                    fim = k + n3 + 3;
+                    return true;
+                }
+            }
+            if (elemento(i, i + 1 + n1, v1, op, fim)) return true;
+            // VAR k d [A] INC|DEC: with A when the instruction's operand says so.
+            if ((eh(j, INC) || eh(j, DEC)) && operando(j, 0) != 0) return incremento(j, v1, op, fim);
+        }
+        if ((eh(i + 1, INC) || eh(i + 1, DEC)) && operando(i + 1, 0) == 0) return incremento(i + 1, {}, op, fim);
+        // VAR k d VAL 1 is a value: the groups that start with one.
+        if (eh(i + 1, VAL) && operando(i + 1, 0) == 1) return false;
+        op.tipo = TipoOperacao::EMPILHA_ENDERECO;
+        fim = i + 1;
+        return true;
+    }
+
+    bool incremento(size_t j, OperandoRapido quantia, OperacaoRapida& op, size_t& fim) const {
+        op.tipo = TipoOperacao::INCREMENTA;
+        op.b = quantia;
+        op.y = -1;
+        op.nega = eh(j, DEC);
+        fim = j + 1;
+        if (eh(j + 1, GOTO)) {
+            op.alvo = indiceDoAlvo(operando(j + 1, 0));
+            op.volta = operando(j + 1, 0) <= instrucoes[j + 1].pc;
+            op.y = static_cast<int32_t>(j + 1);  // the GOTO's own operation
+            fim = j + 2;
+        }
+        return true;
+    }
+
+    // VAR k d, A, [CONST c ADD|SUBTRACT], INDEX min max, CALCPOSVET 1 s, [VAL 1].
+    bool elemento(size_t i, size_t j, OperandoRapido indiceValor, OperacaoRapida& op, size_t& fim) const {
+        OperandoRapido ajuste;
+        if (eh(j, CONST) && (eh(j + 1, ADD) || eh(j + 1, SUBTRACT))) {
+            ajuste.forma = FormaOperando::CONSTANTE;
+            ajuste.valor = operando(j, 0);
+            op.operador = eh(j + 1, ADD) ? OperadorRapido::ADD : OperadorRapido::SUBTRACT;
+            j += 2;
+        }
+        if (!eh(j, INDEX) || !eh(j + 1, CALCPOSVET) || operando(j + 1, 0) != 1) return false;
+        (void)i;
+        op.tipo = TipoOperacao::ELEMENTO;
+        op.b = indiceValor;
+        op.c = ajuste;
+        op.x = operando(j, 0);
+        op.y = operando(j, 1);
+        op.z = operando(j + 1, 1);
+        op.carrega = eh(j + 2, VAL) && operando(j + 2, 0) == 1;
+        fim = j + (op.carrega ? 3 : 2);
+        return true;
+    }
+
+    // A B EQUAL NOT DO exit, VAR k d INC|DEC 0, GOTO head (backward).
+    bool passoFor(size_t i, size_t j, OperacaoRapida& op, size_t& fim) const {
+        (void)i;
+        if (!eh(j, EQUAL) || !eh(j + 1, NOT) || !eh(j + 2, DO)) return false;
+        OperandoRapido variavelLaco;
+        if (endereco(j + 3, variavelLaco) != 1) return false;
+        if (!(eh(j + 4, INC) || eh(j + 4, DEC)) || operando(j + 4, 0) != 0 || !eh(j + 5, GOTO)) return false;
+        const int32_t cabeca = operando(j + 5, 0);
+        if (cabeca > instrucoes[j + 5].pc || indiceDoAlvo(cabeca) < 0) return false;
+        op.tipo = TipoOperacao::PASSO_FOR;
+        op.c = variavelLaco;
+        op.nega = eh(j + 4, DEC);
+        op.alvo = indiceDoAlvo(operando(j + 2, 0));
+        op.x = indiceDoAlvo(cabeca);
+        op.y = static_cast<int32_t>(j + 5);
+        op.volta = true;
+        fim = j + 6;
+        return true;
+    }
+
+    // CALLFUNC k t, with the callee's NOME_FUNCAO, FUNCTION n and GOTO when t starts with them.
+    bool chamada(size_t i, OperacaoRapida& op, size_t& fim) {
+        const InstrucaoDecodificada& in = instrucoes[i];
+        op.tipo = TipoOperacao::CHAMADA;
+        op.volta = true;
+        op.x = in.operandos[0];
+        op.y = -1;
+        fim = i + 1;
+        const int32_t alvo = indiceDoAlvo(in.operandos[1]);
+        op.alvo = alvo;
+        if (alvo < 0) return true;
+        const auto t = static_cast<size_t>(alvo);
+        if (!eh(t, NOME_FUNCAO) || !eh(t + 1, FUNCTION) || operando(t + 1, 0) < 0) return true;
+        std::string nome;
+        const int32_t tamanho = operando(t, 0);
+        for (int32_t c = 0; c < tamanho; ++c) {
+            nome.push_back(static_cast<char>(static_cast<uint8_t>(codigo[static_cast<size_t>(instrucoes[t].pc + 2 + c)])));
+        }
+        op.z = static_cast<int32_t>(nomes.size());
+        nomes.push_back(std::move(nome));
+        op.y = operando(t + 1, 0);
+        op.alvo = static_cast<int32_t>(t + 2);
+        if (eh(t + 2, GOTO) && indiceDoAlvo(operando(t + 2, 0)) >= 0) op.alvo = indiceDoAlvo(operando(t + 2, 0));
+        return true;
+    }
+
+    const std::vector<InstrucaoDecodificada>& instrucoes;
+    const std::vector<int32_t>& indice;
+    std::vector<OperacaoRapida>& operacoes;
+    std::vector<std::string>& nomes;
+    std::span<const int32_t> codigo;
+};
+
+}  // namespace
+
+TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo) : indice(codigo.size(), -1) {
+    std::vector<InstrucaoDecodificada> instrucoes;
+    size_t pc = 0;
+    while (pc < codigo.size()) {
+        const int64_t palavras = palavrasDaInstrucao(codigo, pc);
+        if (pc + static_cast<uint64_t>(palavras) > codigo.size()) break;  // cut short: left to the reference
+        InstrucaoDecodificada in;
+        in.pc = static_cast<int32_t>(pc);
+        in.codigo = codigo[pc];
+        const DadosInstrucao* dados = dadosInstrucao(in.codigo);
+        const int32_t operandos = dados ? dados->operandos : 0;
+        for (int32_t n = 0; n < operandos; ++n) in.operandos[n] = codigo[pc + 1 + static_cast<size_t>(n)];
+        indice[pc] = static_cast<int32_t>(instrucoes.size());
+        instrucoes.push_back(in);
+        pc += static_cast<size_t>(palavras);
+    }
+    // A sentinel after the last instruction: the reference runs whatever lies there.
+    operacoes.resize(instrucoes.size() + 1);
+    operacoes.back().pc = static_cast<int32_t>(pc);
+    if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
+    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo);
+    for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
+}
+
+}  // namespace tabulix

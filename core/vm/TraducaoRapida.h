@@ -1,0 +1,120 @@
+// The machine's fast form: the code words translated, when a run starts, into
+// pre-decoded operations that ExecucaoRapida.cpp dispatches.
+//
+// The code words stay the program (the listing, the executable's container
+// and the run-time addresses are theirs); this form is private to a run and
+// can always be dropped for the reference step of Interpretador::laco.
+//
+// There is one operation per instruction start, in code order, so every
+// instruction start stays an entry (`indiceDoPc`) and a jump lands on the
+// operation that begins there. An operation may cover several instructions
+// of a fall-through path (a superinstruction: compare-and-branch,
+// `x := y op z`, an array element, a FOR step, a call with the callee's
+// prologue...); only its last instruction may branch. `seguinte` is the
+// operation after the group and `alvo` the branch target's, -1 when the
+// target is no instruction start.
+//
+// An operation first checks everything it relies on (addresses inside the
+// static memory and above the code, an index inside its range, a divisor not
+// 0, room for the words it leaves on the stack); when a check fails it has
+// changed nothing and its first instruction runs through the reference step,
+// the only place that raises errors, grows memory and enforces the cap. A
+// group commits what its instructions would leave: the variables, the words
+// left above sp and the line of its last LINHA.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tabulix {
+
+// The kinds of operation, in the order of the fast loop's dispatch table:
+//   REFERENCIA        the instruction runs through the reference step
+//   LINHA             LINHA n alone
+//   GOTO              GOTO t (a backward one looks at the external requests)
+//   DO                [NOT] [LINHA] DO t with the condition on the stack
+//   EMPILHA           a value operand a (CONST c | VAR k d VAL 1)
+//   EMPILHA_ENDERECO  VAR k d
+//   VAL               VAL 1
+//   ATRIBUI_PILHA     ASSIGN 1: the value on top, the address under it
+//   ATRIBUI_OPERANDO  a value operand, then ASSIGN 1 (the address on the stack)
+//   BINARIA           [a] [b] op: `pilha` operands already on the stack
+//   DESVIO            [a] [b] op [NOT] [LINHA] DO t
+//   ATRIBUI           VAR k d, b, ASSIGN 1
+//   ATRIBUI_BINARIA   VAR k d, b, c, op, ASSIGN 1
+//   ATRIBUI_BINARIA2  VAR k d, b, c, third, op, op2, ASSIGN 1: x := b op2 (c op third)
+//   INCREMENTA        VAR k d, [b], INC|DEC [, GOTO t]
+//   PASSO_FOR         a b EQUAL NOT DO t, VAR k d INC|DEC 0, GOTO head
+//   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1]
+//   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]
+//   RETORNO_PROC      ENDPROC a
+//   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set)
+#define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
+    X(REFERENCIA) X(LINHA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
+    X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
+    X(INCREMENTA) X(PASSO_FOR) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)
+
+enum class TipoOperacao : uint8_t {
+#define TABULIX_OPERACAO(nome) nome,
+    TABULIX_OPERACOES_RAPIDAS(TABULIX_OPERACAO)
+#undef TABULIX_OPERACAO
+};
+
+// A two-operand integer instruction inside an operation.
+enum class OperadorRapido : uint8_t {
+    ADD, SUBTRACT, MULTIPLY, DIV, MOD, AND, OR, XOR, SHL, SHR,
+    EQUAL, LESS, LESSEQUAL, BIG, BIGEQUAL,
+};
+
+// Where an operand's value comes from.
+enum class FormaOperando : uint8_t {
+    PILHA,      // already on the stack
+    CONSTANTE,  // CONST valor
+    LOCAL,      // VAR 0 valor, VAL 1: the word at fp + valor
+    NIVEL,      // VAR niveis valor, VAL 1: niveis static links up from fp
+};
+
+struct OperandoRapido {
+    int32_t valor = 0;
+    FormaOperando forma = FormaOperando::PILHA;
+    uint8_t niveis = 0;
+};
+
+struct OperacaoRapida {
+    TipoOperacao tipo = TipoOperacao::REFERENCIA;
+    OperadorRapido operador = OperadorRapido::ADD;   // BINARIA, DESVIO, ATRIBUI_BINARIA*, op1
+    OperadorRapido operador2 = OperadorRapido::ADD;  // ATRIBUI_BINARIA2's op2
+    bool nega = false;      // DESVIO, DO: a NOT before the DO; INCREMENTA/PASSO_FOR: DEC
+    bool volta = false;     // the branch goes backward (or, for a call, always)
+    bool carrega = false;   // ELEMENTO: the element's value rather than its address
+    uint8_t pilha = 0;      // BINARIA/DESVIO: how many operands lie on the stack
+    int32_t pc = 0;         // the first instruction of the group
+    int32_t linha = -1;     // the line of the group's last LINHA, -1 when none
+    int32_t seguinte = -1;  // the operation after the group
+    int32_t alvo = -1;      // the branch target's operation
+    OperandoRapido a, b, c; // the group's operands (the variable of an assignment in a)
+    int32_t x = 0, y = 0, z = 0;  // further decoded operands, per kind
+};
+
+class TraducaoRapida {
+public:
+    // Translates the code words from address 0 up to their end.
+    explicit TraducaoRapida(std::span<const int32_t> codigo);
+
+    // The operation that starts at pc, or -1 when no instruction starts there.
+    int32_t indiceDoPc(int64_t pc) const {
+        if (pc < 0 || pc >= static_cast<int64_t>(indice.size())) return -1;
+        return indice[static_cast<size_t>(pc)];
+    }
+    const std::vector<OperacaoRapida>& getOperacoes() const { return operacoes; }
+    const std::string& nome(int32_t i) const { return nomes[static_cast<size_t>(i)]; }
+
+private:
+    std::vector<OperacaoRapida> operacoes;
+    std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction
+    std::vector<std::string> nomes;   // subprogram names of the fused calls
+};
+
+}  // namespace tabulix

@@ -1,0 +1,366 @@
+// The fast form against the reference step: every program runs twice, once
+// on the fast form and once on the reference loop alone, and the two runs
+// must leave the same output, the same whole static memory, the same
+// registers and the same error (message, line and pc). The programs are the
+// fixtures and examples, generated programs from fixed seeds (straight-line
+// code and loops, with division by zero, indexes out of range and the memory
+// cap among their ends) and hand-assembled code for what the compiler does
+// not emit (writes into the code, dangling reads above the stack).
+#include "unit/vm/MaquinaTeste.h"
+
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "comum/PaginasCodigo.h"
+#include "vm/Interpretador.h"
+#include "vm/RelogioMaquina.h"
+#include "vm/console/Console.h"
+#include "vm/console/FrenteMemoria.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tabulix::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RelogioFixo final : public RelogioMaquina {
+public:
+    DataHoraLocal agora() override { return {2025, 3, 14, 5, 15, 9, 26}; }
+};
+
+struct ResultadoRun {
+    std::string saida;
+    bool erro = false;
+    std::string mensagem;
+    int32_t linha = 0;
+    int32_t pc = 0;
+    int32_t sp = 0;
+    int32_t fp = 0;
+    std::vector<int32_t> memoria;
+};
+
+struct Ambiente {
+    std::string entrada;                  // typed before the run (code page 850)
+    std::vector<std::string> parametros;  // program parameters
+    uint32_t limiteMiB = LIMITE_MEMORIA_PADRAO_MIB;
+};
+
+ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho, FormaExecucao forma,
+                  const Ambiente& ambiente) {
+    limpaEstadoExecucao();
+    FrenteMemoria frente;
+    frente.digitar(ambiente.entrada);
+    Console console(frente);
+    RelogioFixo relogio;
+    Interpretador maquina(codigo, caminho);
+    maquina.defineConsole(console);
+    maquina.defineRelogio(relogio);
+    maquina.defineSementeAleatoria(2024);
+    maquina.defineParametros(ambiente.parametros);
+    maquina.defineLimiteMemoria(ambiente.limiteMiB);
+    maquina.defineFormaExecucao(forma);
+    maquina.executa();
+    ResultadoRun r;
+    r.saida = frente.textoSaida();
+    r.erro = Interpretador::getErro();
+    r.mensagem = cp1252ParaUtf8(Interpretador::getMensagemErro());
+    r.linha = maquina.getLinhaAtual();
+    r.pc = maquina.getPc();
+    r.sp = maquina.getSp();
+    r.fp = maquina.getFp();
+    const auto memoria = maquina.getMemoriaEstatica();
+    r.memoria.assign(memoria.begin(), memoria.end());
+    limpaEstadoExecucao();
+    return r;
+}
+
+// The first differing word of two memories, for the failure report.
+std::string primeiraDiferenca(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    if (a.size() != b.size()) return "tamanhos " + std::to_string(a.size()) + " e " + std::to_string(b.size());
+    const auto par = std::mismatch(a.begin(), a.end(), b.begin());
+    if (par.first == a.end()) return "";
+    return "palavra " + std::to_string(par.first - a.begin()) + ": " + std::to_string(*par.first) + " e " +
+           std::to_string(*par.second);
+}
+
+// Runs the code both ways and compares everything; returns the reference run.
+ResultadoRun comparaFormas(const std::vector<int32_t>& codigo, const std::string& caminho,
+                           const Ambiente& ambiente = {}) {
+    const ResultadoRun rapida = roda(codigo, caminho, FormaExecucao::RAPIDA, ambiente);
+    const ResultadoRun referencia = roda(codigo, caminho, FormaExecucao::REFERENCIA, ambiente);
+    EXPECT_EQ(rapida.saida, referencia.saida);
+    EXPECT_EQ(rapida.erro, referencia.erro);
+    EXPECT_EQ(rapida.mensagem, referencia.mensagem);
+    EXPECT_EQ(rapida.linha, referencia.linha);
+    EXPECT_EQ(rapida.pc, referencia.pc);
+    EXPECT_EQ(rapida.sp, referencia.sp);
+    EXPECT_EQ(rapida.fp, referencia.fp);
+    EXPECT_EQ(primeiraDiferenca(rapida.memoria, referencia.memoria), "");
+    return referencia;
+}
+
+std::string leArquivo(const fs::path& caminho) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    std::ostringstream texto;
+    texto << entrada.rdbuf();
+    return texto.str();
+}
+
+// Compiles a program; empty when it does not compile (or is a unit).
+std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho) {
+    Compilador compilador(&comandosPredefinidos());
+    compilador.compilar(fonteParaCp1252(fonteUtf8), caminho);
+    std::vector<int32_t> codigo;
+    if (!compilador.possuiErro() && compilador.ehPrograma()) codigo = compilador.getGeradorCodigo()->getCodigo();
+    // The compiler's tables are freed by limpar, not by its destructor.
+    compilador.limpar();
+    return codigo;
+}
+
+// ---------------------------------------------------------------------------
+// Fixtures and examples
+
+// The fixture's expectations opened as a '{ esperado' comment, or empty.
+std::vector<std::string> comentarioEsperado(const std::string& fonte) {
+    std::vector<std::string> linhas;
+    if (fonte.rfind("{ esperado", 0) != 0) return linhas;
+    std::istringstream texto(fonte);
+    std::string linha;
+    std::getline(texto, linha);
+    while (std::getline(texto, linha) && linha != "}") linhas.push_back(linha);
+    return linhas;
+}
+
+std::vector<std::string> linhasDe(const fs::path& caminho) {
+    std::vector<std::string> linhas;
+    if (!fs::exists(caminho)) return linhas;
+    std::istringstream texto(leArquivo(caminho));
+    for (std::string linha; std::getline(texto, linha);) linhas.push_back(linha);
+    return linhas;
+}
+
+// Fixtures only compiled or listed (kvync -c, -l) need not end when run.
+bool soCompilaOuLista(const fs::path& programa) {
+    if (!linhasDe(fs::path(programa).replace_extension(".opcoes")).empty()) return true;
+    for (const std::string& linha : comentarioEsperado(leArquivo(programa)))
+        if (linha.find("opções:") != std::string::npos) return true;
+    return false;
+}
+
+std::vector<fs::path> programasComExpectativa() {
+    std::vector<fs::path> programas;
+    for (const char* raiz : {TABULIX_DIR_TESTES "/fixtures", TABULIX_DIR_TESTES "/../exemplos"}) {
+        for (const auto& item : fs::recursive_directory_iterator(raiz)) {
+            const fs::path& p = item.path();
+            if (!item.is_regular_file() || p.extension() != ".pas") continue;
+            bool temExpectativa = !comentarioEsperado(leArquivo(p)).empty();
+            for (const char* ext : {".out", ".err", ".code"})
+                temExpectativa = temExpectativa || fs::exists(fs::path(p).replace_extension(ext));
+            if (temExpectativa && !soCompilaOuLista(p)) programas.push_back(p);
+        }
+    }
+    std::sort(programas.begin(), programas.end());
+    return programas;
+}
+
+TEST(FormaRapida, FixturesEExemplosTerminamIgualANaReferencia) {
+    int executados = 0;
+    for (const fs::path& programa : programasComExpectativa()) {
+        const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
+        if (codigo.empty()) continue;
+        SCOPED_TRACE(programa.string());
+        Ambiente ambiente;
+        // Piped input arrives as lines; typed here, each line ends with Enter.
+        for (const std::string& linha : linhasDe(fs::path(programa).replace_extension(".in")))
+            ambiente.entrada += utf8Para850(linha) + "\r";
+        ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
+        comparaFormas(codigo, programa.string(), ambiente);
+        ++executados;
+    }
+    // The fixtures hold many programs that run; none of them skipped silently.
+    EXPECT_GT(executados, 25);
+}
+
+// ---------------------------------------------------------------------------
+// Generated programs
+
+// A random program over integer globals, an array and a recursive function,
+// from a fixed seed: straight-line assignments, ifs, while and for loops,
+// array reads and writes whose index may fall outside the range, div and mod
+// whose divisor may be 0, and a recursion whose depth may pass the memory cap.
+class GeradorProgramas {
+public:
+    explicit GeradorProgramas(uint32_t semente) : aleatorio(semente) {}
+
+    std::string programa() {
+        std::string texto = "program gerado;\nvar\n  a, b, c, d, e, i, j: integer;\n  v: array[1..12] of integer;\n"
+                            "  w: array[-3..3] of integer;\n\n"
+                            "function f(n, k: integer): integer;\nvar t: integer;\nbegin\n"
+                            "  t := n mod 7 + k;\n  if n <= 0 then\n    f := t\n  else\n    f := f(n - 1, k + t) + 1;\n"
+                            "end;\n\nprocedure p(var x: integer; y: integer);\nbegin\n  x := x + y * 2;\nend;\n\n"
+                            "begin\n";
+        texto += "  a := " + std::to_string(numero(-20, 20)) + ";\n  b := " + std::to_string(numero(-20, 20)) +
+                 ";\n  c := 3;\n  d := -2;\n";
+        const int comandos = numero(4, 14);
+        for (int n = 0; n < comandos; ++n) texto += comando(1);
+        texto += "  writeln(a, ' ', b, ' ', c, ' ', d, ' ', v[1], ' ', v[12], ' ', w[0]);\nend.\n";
+        return texto;
+    }
+
+private:
+    int numero(int minimo, int maximo) { return std::uniform_int_distribution<int>(minimo, maximo)(aleatorio); }
+    std::string variavel() {
+        static const char* const nomes[] = {"a", "b", "d", "e"};
+        return nomes[numero(0, 3)];
+    }
+    std::string elemento() {
+        // Mostly inside the ranges, sometimes one step outside.
+        if (numero(0, 1) == 0) return "v[" + indice(1, 12) + "]";
+        return "w[" + indice(-3, 3) + "]";
+    }
+    std::string indice(int minimo, int maximo) {
+        switch (numero(0, 3)) {
+        case 0: return std::to_string(numero(minimo - (numero(0, 9) == 0 ? 1 : 0), maximo));
+        case 1: return "i";
+        case 2: return "j + " + std::to_string(numero(0, 2));
+        default: return "(" + variavel() + " mod 3) + " + std::to_string(minimo + 1);
+        }
+    }
+    std::string operando(int profundidade) {
+        switch (numero(0, profundidade > 2 ? 2 : 5)) {
+        case 0: return std::to_string(numero(-9, 99));
+        case 1: return variavel();
+        case 2: return elemento();
+        case 3: return "(" + expressao(profundidade + 1) + ")";
+        case 4: return "f(" + std::to_string(numero(0, 6)) + ", " + variavel() + ")";
+        default: return "-" + variavel();
+        }
+    }
+    std::string expressao(int profundidade) {
+        static const char* const operadores[] = {" + ", " - ", " * ", " div ", " mod ", " and ", " or ", " xor "};
+        std::string texto = operando(profundidade);
+        const int termos = numero(0, 2);
+        for (int n = 0; n < termos; ++n) texto += operadores[numero(0, 7)] + operando(profundidade);
+        return texto;
+    }
+    std::string condicao() {
+        static const char* const comparacoes[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+        std::string texto = expressao(1) + comparacoes[numero(0, 5)] + expressao(1);
+        if (numero(0, 4) == 0) texto = "not (" + texto + ")";
+        return texto;
+    }
+    std::string recuo(int nivel) { return std::string(static_cast<size_t>(2 * nivel), ' '); }
+    std::string comando(int nivel) {
+        const int tipo = numero(0, nivel > 2 ? 3 : 8);
+        const std::string r = recuo(nivel);
+        switch (tipo) {
+        case 0:
+        case 1: return r + variavel() + " := " + expressao(1) + ";\n";
+        case 2: return r + elemento() + " := " + expressao(1) + ";\n";
+        case 3: return r + "p(" + variavel() + ", " + expressao(1) + ");\n";
+        case 4: {
+            // No semicolon before the else.
+            std::string entao = comando(nivel + 1);
+            entao.erase(entao.size() - 2, 1);
+            return r + "if " + condicao() + " then\n" + entao + r + "else\n" + comando(nivel + 1);
+        }
+        case 5: {
+            // One loop variable per nesting level, so that every loop ends.
+            const std::string laco = nivel == 1 ? "i" : "j";
+            const std::string sentido = numero(0, 3) == 0 ? " downto " : " to ";
+            return r + "for " + laco + " := " + std::to_string(numero(-2, 3)) + sentido +
+                   std::to_string(numero(-1, 9)) + " do\n" + r + "begin\n" + comando(nivel + 1) + comando(nivel + 1) +
+                   r + "end;\n";
+        }
+        case 6:
+            return r + "c := " + std::to_string(numero(0, 6)) + ";\n" + r + "while c > 0 do\n" + r + "begin\n" +
+                   comando(nivel + 1) + r + "  c := c - 1;\n" + r + "end;\n";
+        case 7: {
+            const std::string x = variavel();
+            return r + x + " := " + x + " + " + expressao(1) + ";\n";
+        }
+        default: return r + "writeln(" + expressao(1) + ");\n";
+        }
+    }
+
+    std::mt19937 aleatorio;
+};
+
+TEST(FormaRapida, ProgramasGeradosTerminamIgualANaReferencia) {
+    int compilados = 0;
+    int comErro = 0;
+    for (uint32_t semente = 1; semente <= 300; ++semente) {
+        GeradorProgramas gerador(semente);
+        const std::string fonte = gerador.programa();
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/gerado.pas");
+        if (codigo.empty()) continue;
+        ++compilados;
+        SCOPED_TRACE("semente " + std::to_string(semente) + "\n" + fonte);
+        comErro += comparaFormas(codigo, "/tmp/gerado.pas").erro ? 1 : 0;
+    }
+    // The generator must keep producing programs that compile, and both ends.
+    EXPECT_GT(compilados, 250);
+    EXPECT_GT(comErro, 10);
+}
+
+TEST(FormaRapida, RecursaoQuePassaOLimiteDeMemoriaParaNaMesmaInstrucao) {
+    for (int locais : {1, 40, 1000}) {
+        const std::string fonte = "program fundo;\nfunction desce(n: integer): integer;\nvar t: array[1.." +
+                                  std::to_string(locais) +
+                                  "] of integer;\nbegin\n  t[1] := n;\n  desce := desce(n + 1) + t[1];\nend;\n"
+                                  "begin\n  writeln(desce(0));\nend.\n";
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/fundo.pas");
+        ASSERT_FALSE(codigo.empty());
+        SCOPED_TRACE(locais);
+        Ambiente ambiente;
+        ambiente.limiteMiB = 1;
+        const ResultadoRun r = comparaFormas(codigo, "/tmp/fundo.pas", ambiente);
+        EXPECT_TRUE(r.erro);
+        EXPECT_NE(r.mensagem.find("mem"), std::string::npos) << r.mensagem;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Hand-assembled code
+
+TEST(FormaRapida, EscritaNoCodigoDeixaAFormaRapidaEOProgramaSegueOCodigoNovo) {
+    // The loop's limit, the operand of CONST 5 at `limite`, becomes 9 on the
+    // first pass: the count must follow the rewritten word.
+    MontadorTeste montador;
+    const std::vector<int32_t> codigo = montador.montar(programa(1,
+                                                                 "VAR 0 3; CONST 0; ASSIGN 1\n"
+                                                                 "volta:\n"
+                                                                 "VAR 0 3; VAR 0 3; VAL 1; CONST 1; ADD; ASSIGN 1\n"
+                                                                 "CONST limite; CONST 1; ADD; CONST 9; ASSIGN 1\n"
+                                                                 "VAR 0 3; VAL 1\n"
+                                                                 "limite:\n"
+                                                                 "CONST 5\n"
+                                                                 "LESS; DO fim; GOTO volta\n"
+                                                                 "fim:\n"));
+    const ResultadoRun r = comparaFormas(codigo, "/tmp/codigo.pas");
+    EXPECT_FALSE(r.erro) << r.mensagem;
+    EXPECT_EQ(r.memoria.at(codigo.size() + 3), 9);
+}
+
+TEST(FormaRapida, PalavrasAcimaDoTopoSaoAsDaReferencia) {
+    // A statement's words stay above sp after it: a read past the top (a
+    // dangling pointer to a returned frame's local would do it) sees them.
+    MontadorTeste montador;
+    const std::vector<int32_t> codigo = montador.montar(programa(3,
+                                                                 "VAR 0 3; VAR 0 4; VAL 1; CONST 7; MOD; ASSIGN 1\n"
+                                                                 "VAR 0 5; VAR 0 3; VAL 1; CONST 2; VAR 0 4; VAL 1; "
+                                                                 "MULTIPLY; ADD; ASSIGN 1\n"));
+    comparaFormas(codigo, "/tmp/acima.pas");
+}
+
+}  // namespace
+}  // namespace tabulix::teste
