@@ -312,7 +312,7 @@ TEST(FormaRapida, ProgramasGeradosTerminamIgualANaReferencia) {
     EXPECT_GT(comErro, 10);
 }
 
-TEST(FormaRapida, RecursaoQuePassaOLimiteDeMemoriaParaNaMesmaInstrucao) {
+TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
     for (int locais : {1, 40, 1000}) {
         const std::string fonte = "program fundo;\nfunction desce(n: integer): integer;\nvar t: array[1.." +
                                   std::to_string(locais) +
@@ -325,7 +325,7 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDeMemoriaParaNaMesmaInstrucao) {
         ambiente.limiteMiB = 1;
         const ResultadoRun r = comparaFormas(codigo, "/tmp/fundo.pas", ambiente);
         EXPECT_TRUE(r.erro);
-        EXPECT_NE(r.mensagem.find("mem"), std::string::npos) << r.mensagem;
+        EXPECT_NE(r.mensagem.find("Estouro de pilha"), std::string::npos) << r.mensagem;
     }
 }
 
