@@ -3,8 +3,10 @@
 
 Many subprograms, each declaring locals with the names students reuse
 (i, j, a, t, s, ...), with loops, ifs, assignments, calls of earlier
-subprograms and writeln; global constants, records and arrays. The program
-compiles without errors and the same N always gives the same text.
+subprograms and writeln; global constants, records, arrays and a linked
+list's node type. The program compiles without errors and the same N always
+gives the same text. It is written to be compiled, not run: its calls of
+earlier subprograms fan out.
 
 Use: gerar_programa.py LINHAS [ARQUIVO]   (standard output without ARQUIVO)
 """
@@ -19,6 +21,11 @@ const
   TAXA = 0.5;
   TITULO = 'Tabulix';
 type
+  PNo = ^TNo;
+  TNo = record
+    valor: integer;
+    prox: PNo;
+  end;
   TPonto = record
     x, y: integer;
   end;
@@ -145,10 +152,20 @@ class Gerador:
         self.emite("  s: string;")
         if r.randrange(4) == 0:
             self.emite("  q: TPonto;")
+        lista = r.randrange(4) == 0
+        if lista:
+            self.emite("  no: PNo;")
         self.emite("begin")
         params = ["a0", "b0"] if funcao else ["n0"]
         vars_int = locais + params + ["total", "contador"]
         self.emite("t := 0; s := '';", 1)
+        if lista:
+            self.emite("no := nil;", 1)
+            self.emite("while no <> nil do", 1)
+            self.emite("begin", 1)
+            self.emite("total := total + no^.valor;", 2)
+            self.emite("no := no^.prox", 2)
+            self.emite("end;", 1)
         for nomevar in locais:
             if nomevar != "t":
                 self.emite("%s := %d;" % (nomevar, r.randrange(0, 10)), 1)

@@ -234,6 +234,12 @@ EntradaTabelaSimbolos* SemanticoHelper::declararIdentificador(EntradaTabelaSimbo
     return nova;
 }
 
+void SemanticoHelper::atribuirDonoAtual(EntradaTabelaSimbolos* entrada) {
+    EntradaTabelaSimbolos* dono = donoAtual();
+    entrada->escopo = dono;
+    registrarDeclaracao(dono, entrada, entrada);
+}
+
 void SemanticoHelper::registrarDeclaracao(EntradaTabelaSimbolos* dono, EntradaTabelaSimbolos* entrada,
                                           EntradaTabelaSimbolos* declaracao) {
     if (!dono) return;
@@ -525,12 +531,42 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
     }
 }
 
+// Every owner named `nomeEscopo` is that name's table entry or one of its
+// declarations, and every declaration is recorded with its owner; the table
+// order is the name entry's position, then the place among its declarations.
+std::vector<EntradaTabelaSimbolos*> SemanticoHelper::entradasDoEscopo(const std::string& nomeEscopo) const {
+    EntradaTabelaSimbolos* nome = tabela->buscarEntrada(nomeEscopo);
+    if (!nome) return {};
+    struct Achada {
+        int32_t posicaoNome;
+        int32_t ordem;
+        EntradaTabelaSimbolos* entrada;
+    };
+    std::vector<Achada> achadas;
+    auto examinarDono = [&](EntradaTabelaSimbolos* dono) {
+        if (dono->funcao) achadas.push_back({nome->indice, dono->ordemDeclaracao, dono});
+        if (!dono->visibilidade) return;
+        for (const auto& [nomeDeclarado, declaracao] : dono->visibilidade->declaradas)
+            if (declaracao->variavel && declaracao->escopo == dono)
+                achadas.push_back({nomeDeclarado->indice, declaracao->ordemDeclaracao, declaracao});
+    };
+    examinarDono(nome);
+    for (EntradaTabelaSimbolos* declaracao : nome->declaracoes) examinarDono(declaracao);
+    std::sort(achadas.begin(), achadas.end(), [](const Achada& a, const Achada& b) {
+        return a.posicaoNome != b.posicaoNome ? a.posicaoNome < b.posicaoNome : a.ordem < b.ordem;
+    });
+    std::vector<EntradaTabelaSimbolos*> entradas;
+    for (const Achada& achada : achadas)
+        if (entradas.empty() || entradas.back() != achada.entrada) entradas.push_back(achada.entrada);
+    return TabelaSimbolos::ordenarPorNomeDecrescente(std::move(entradas));
+}
+
 void SemanticoHelper::verificarTiposIncompletos() {
     // Only a placeholder makes a type incomplete.
     if (!criouTipoDefinido) return;
     const EntradaTabelaSimbolos* dono = donoAtual();
     if (!dono) return;
-    std::vector<EntradaTabelaSimbolos*> entradas = tabela->entradasDoEscopo(dono->nome);
+    std::vector<EntradaTabelaSimbolos*> entradas = entradasDoEscopo(dono->nome);
     std::stable_sort(
         entradas.begin(), entradas.end(),
         [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });

@@ -181,6 +181,9 @@ public:
     // except while the scope's owner is a pending subprogram heading (its
     // implementation declares the parameters again).
     EntradaTabelaSimbolos* declararIdentificador(EntradaTabelaSimbolos* entrada);
+    // Gives the entry `entrada` the current owner without the checks of a
+    // declaration (the marker entry of an enumeration type).
+    void atribuirDonoAtual(EntradaTabelaSimbolos* entrada);
     // `nome` is the name of some owner on some level, compared in lower case.
     bool ehEscopoVisivel(const std::string& nome) const override;
 
@@ -352,6 +355,9 @@ private:
     // (on level 0 only, when `soNivelAtual`), the lowest ordemDeclaracao on a
     // tie; null when there is none.
     EntradaTabelaSimbolos* declaracaoMaisInterna(EntradaTabelaSimbolos* entrada, bool soNivelAtual) const;
+    // What TabelaSimbolos::entradasDoEscopo gives, in its order, found
+    // through the scopes of that name instead of a scan of the whole table.
+    std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(const std::string& nomeEscopo) const;
     // `declaracao` (of the name `entrada`) was made in the scope of the open `dono`.
     void registrarDeclaracao(EntradaTabelaSimbolos* dono, EntradaTabelaSimbolos* entrada,
                              EntradaTabelaSimbolos* declaracao);

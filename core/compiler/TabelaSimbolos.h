@@ -104,6 +104,8 @@ public:
     // The entry whose name equals `nome` byte for byte, created at the end
     // of the table when there is none.
     EntradaTabelaSimbolos* obterEntrada(const std::string& nome);
+    // The entry named `nome`, or null when the table has none (nothing is created).
+    EntradaTabelaSimbolos* buscarEntrada(const std::string& nome) const;
 
     // The entry at a position the table gave out.
     EntradaTabelaSimbolos* obter(int32_t indice) const { return entradas[indice]; }
@@ -121,6 +123,8 @@ public:
     // The declarations of the variables of scope `nomeEscopo` (and the
     // entry of the function of that name), in descending order of name.
     std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(std::string nomeEscopo) const;
+    // `entradas` (in table order) in the order entradasDoEscopo gives them.
+    static std::vector<EntradaTabelaSimbolos*> ordenarPorNomeDecrescente(std::vector<EntradaTabelaSimbolos*> entradas);
 
 private:
     std::vector<EntradaTabelaSimbolos*> entradas;
