@@ -193,7 +193,7 @@ Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
         case Producao::TipoEnumeracao: {  // '(' ListaIdentificadores ')': an enumeration
             const int32_t numero = ++contadorEnumeracoes;
             EntradaTabelaSimbolos* marca = tabela->obterEntrada("ENUMERACAO" + inteiroParaTexto(numero));
-            marca->escopo = auxiliar.donoAtual();
+            auxiliar.atribuirDonoAtual(marca);
             const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
             auto* tipo = new TipoEnumerado(marca, nomes);
             const int32_t quantidade = static_cast<int32_t>(nomes.size());

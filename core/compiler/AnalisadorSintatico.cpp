@@ -90,6 +90,14 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     estados.reserve(256);
     estados.push_back(0);
     reiniciar();
+    // A program's record takes about one entry of each kind per two bytes
+    // of text (reductions a little more): reserved once, the containers are
+    // not copied as they grow, and space reserved but never written is never
+    // touched.
+    const size_t previsto = texto.size() * 3 / 5 + 64;
+    valores.reserve(previsto);
+    reducoes.reserve(previsto);
+    alternativas.reserve(previsto);
 
     AnalisadorLexico lexico(texto, tabela);
     Token atual = lexico.proximoToken();
@@ -150,6 +158,8 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     const int32_t raiz = reducoes.back();
     reducoes.pop_back();
     reproduzirReducoes(raiz);
+    // Replayed to the last one: its space goes back before the walker runs.
+    std::vector<int32_t>().swap(reducoes);
 }
 
 void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
@@ -187,6 +197,14 @@ void AnalisadorSintatico::reproduzirReducoes(int32_t producao) {
 DadosAnaliseSintatica AnalisadorSintatico::getDadosAnaliseSintatica() const {
     return DadosAnaliseSintatica(alternativas, valores, unidadesUsadas, linhasUnidades,
                                  ehPrograma, ehUnidade);
+}
+
+DadosAnaliseSintatica AnalisadorSintatico::tomarDadosAnaliseSintatica() {
+    DadosAnaliseSintatica dados(std::move(alternativas), std::move(valores), unidadesUsadas, linhasUnidades,
+                                ehPrograma, ehUnidade);
+    alternativas.clear();
+    valores.clear();
+    return dados;
 }
 
 void AnalisadorSintatico::erroLexico(const AnalisadorLexico& lexico) {

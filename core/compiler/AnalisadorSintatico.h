@@ -41,6 +41,9 @@ public:
     // A copy of the record, independent of the parser. Taken after a
     // successful `analisar`.
     DadosAnaliseSintatica getDadosAnaliseSintatica() const;
+    // The record itself, moved out without a copy; the parser holds an empty
+    // one until the next `analisar`.
+    DadosAnaliseSintatica tomarDadosAnaliseSintatica();
 
     // Empties every container, clears the error (line 1) and both flags.
     void reiniciar();

@@ -55,7 +55,7 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
         resultado.linha = sintatico.getLinhaErro();
         return;
     }
-    DadosAnaliseSintatica dados = sintatico.getDadosAnaliseSintatica();
+    DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
     const std::string pasta = pastaDoPrograma(caminho);
     const std::string nomeBase = nomeSemExtensao(caminho);
     // The file name is a path's bytes (UTF-8); unit names are 1252 texts.

@@ -39,6 +39,11 @@ bool menorPosicao(const SemanticoHelper::DeslocamentoChamadaFuncaoVO& chamada, i
     return chamada.posicao < posicao;
 }
 
+EntradaTabelaSimbolos::Visibilidade& visibilidadeDe(EntradaTabelaSimbolos* entrada) {
+    if (!entrada->visibilidade) entrada->visibilidade = std::make_unique<EntradaTabelaSimbolos::Visibilidade>();
+    return *entrada->visibilidade;
+}
+
 }  // namespace
 
 // --- set-up
@@ -111,16 +116,30 @@ void SemanticoHelper::abrirNivel(EntradaTabelaSimbolos* dono) {
 void SemanticoHelper::adicionarDonoVisivel(EntradaTabelaSimbolos* dono) {
     if (niveis.empty()) niveis.emplace_back();
     niveis.back().push_back(dono);
-    niveisDoDono[dono].push_back(static_cast<int32_t>(niveis.size()) - 1);
+    if (!dono) return;
+    EntradaTabelaSimbolos::Visibilidade& estado = visibilidadeDe(dono);
+    estado.niveisAbertos.push_back(static_cast<int32_t>(niveis.size()) - 1);
+    // An owner that opens again (a heading's body, a unit's implementation)
+    // shows the declarations of its scope again.
+    if (estado.niveisAbertos.size() > 1) return;
+    for (const auto& [nome, declaracao] : estado.declaradas) visibilidadeDe(nome).abertas.push_back(declaracao);
 }
 
 void SemanticoHelper::fecharNivel() {
     if (niveis.empty()) return;
-    for (const EntradaTabelaSimbolos* dono : niveis.back()) {
-        auto posicao = niveisDoDono.find(dono);
-        if (posicao == niveisDoDono.end()) continue;
-        posicao->second.pop_back();
-        if (posicao->second.empty()) niveisDoDono.erase(posicao);
+    for (EntradaTabelaSimbolos* dono : niveis.back()) {
+        if (!dono || !dono->visibilidade) continue;
+        EntradaTabelaSimbolos::Visibilidade& estado = *dono->visibilidade;
+        if (estado.niveisAbertos.empty()) continue;
+        estado.niveisAbertos.pop_back();
+        if (!estado.niveisAbertos.empty()) continue;
+        for (const auto& [nome, declaracao] : estado.declaradas) {
+            std::vector<EntradaTabelaSimbolos*>& abertas = nome->visibilidade->abertas;
+            auto posicao = std::find(abertas.begin(), abertas.end(), declaracao);
+            if (posicao == abertas.end()) continue;
+            *posicao = abertas.back();
+            abertas.pop_back();
+        }
     }
     niveis.pop_back();
 }
@@ -131,19 +150,19 @@ EntradaTabelaSimbolos* SemanticoHelper::donoAtual() const {
 }
 
 bool SemanticoHelper::nivelContemDono(const EntradaTabelaSimbolos* dono, int32_t nivel) const {
-    auto posicao = niveisDoDono.find(dono);
-    if (posicao == niveisDoDono.end()) return false;
     const int32_t indice = quantidadeNiveis() - 1 - nivel;
-    return std::find(posicao->second.begin(), posicao->second.end(), indice) != posicao->second.end();
+    if (indice < 0 || indice >= quantidadeNiveis()) return false;
+    const std::vector<EntradaTabelaSimbolos*>& donos = niveis[static_cast<size_t>(indice)];
+    return std::find(donos.begin(), donos.end(), dono) != donos.end();
 }
 
 bool SemanticoHelper::ehDonoNivelAtual(const EntradaTabelaSimbolos* dono) const { return nivelContemDono(dono, 0); }
 
 int32_t SemanticoHelper::nivelDeclaracao(const EntradaTabelaSimbolos* entrada) const {
-    if (!entrada || !entrada->escopo) return -1;
-    auto posicao = niveisDoDono.find(entrada->escopo);
-    if (posicao == niveisDoDono.end()) return -1;
-    return quantidadeNiveis() - 1 - posicao->second.back();
+    if (!entrada || !entrada->escopo || !entrada->escopo->visibilidade) return -1;
+    const std::vector<int32_t>& niveisDono = entrada->escopo->visibilidade->niveisAbertos;
+    if (niveisDono.empty()) return -1;
+    return quantidadeNiveis() - 1 - niveisDono.back();
 }
 
 bool SemanticoHelper::ehDoNivelMaisExterno(const EntradaTabelaSimbolos* entrada) const {
@@ -152,31 +171,34 @@ bool SemanticoHelper::ehDoNivelMaisExterno(const EntradaTabelaSimbolos* entrada)
 }
 
 // The declaration whose owner lies on the innermost level; on one level the
-// name's own entry comes first, then its further declarations in order.
-EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracao(EntradaTabelaSimbolos* entrada) const {
+// name's own entry comes first, then its further declarations in order. Only
+// the name's own entry and its declarations with an open owner can be
+// visible; the entry is looked at in any case, as its owner may have been
+// given to it directly.
+EntradaTabelaSimbolos* SemanticoHelper::declaracaoMaisInterna(EntradaTabelaSimbolos* entrada,
+                                                             bool soNivelAtual) const {
+    const int32_t nivelMaximo = soNivelAtual ? 0 : std::numeric_limits<int32_t>::max();
     EntradaTabelaSimbolos* melhor = nullptr;
-    int32_t melhorNivel = std::numeric_limits<int32_t>::max();
-    const int32_t nivelPropria = nivelDeclaracao(entrada);
-    if (nivelPropria != -1) {
-        melhor = entrada;
-        melhorNivel = nivelPropria;
-    }
-    for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes) {
-        if (melhorNivel == 0) break;
+    int32_t melhorNivel = nivelMaximo;
+    auto considerar = [&](EntradaTabelaSimbolos* declaracao) {
         const int32_t nivel = nivelDeclaracao(declaracao);
-        if (nivel != -1 && nivel < melhorNivel) {
-            melhor = declaracao;
-            melhorNivel = nivel;
-        }
-    }
+        if (nivel == -1 || nivel > melhorNivel) return;
+        if (melhor && nivel == melhorNivel && melhor->ordemDeclaracao <= declaracao->ordemDeclaracao) return;
+        melhor = declaracao;
+        melhorNivel = nivel;
+    };
+    considerar(entrada);
+    if (entrada->visibilidade)
+        for (EntradaTabelaSimbolos* declaracao : entrada->visibilidade->abertas) considerar(declaracao);
     return melhor;
 }
 
+EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracao(EntradaTabelaSimbolos* entrada) const {
+    return declaracaoMaisInterna(entrada, false);
+}
+
 EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoNivelAtual(EntradaTabelaSimbolos* entrada) const {
-    if (nivelDeclaracao(entrada) == 0) return entrada;
-    for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes)
-        if (nivelDeclaracao(declaracao) == 0) return declaracao;
-    return nullptr;
+    return declaracaoMaisInterna(entrada, true);
 }
 
 EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoObrigatoria(EntradaTabelaSimbolos* entrada) {
@@ -194,23 +216,36 @@ EntradaTabelaSimbolos* SemanticoHelper::declararIdentificador(EntradaTabelaSimbo
         erro(textoMensagem(mensagensCompilacao::JA_EXISTE_NO_ESCOPO, {entrada->nome, dono->nome}));
     };
     if (entrada->escopo == dono) return jaDeclarado(entrada);
-    for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes)
-        if (declaracao->escopo == dono) return jaDeclarado(declaracao);
+    // The current owner is open: a declaration of the name in its scope is
+    // among the name's open ones.
+    if (entrada->visibilidade)
+        for (EntradaTabelaSimbolos* declaracao : entrada->visibilidade->abertas)
+            if (declaracao != entrada && declaracao->escopo == dono) return jaDeclarado(declaracao);
 
     if (!entrada->escopo) {
         entrada->escopo = dono;
+        registrarDeclaracao(dono, entrada, entrada);
         return entrada;
-    }
-    for (EntradaTabelaSimbolos* declaracao : entrada->declaracoes) {
-        if (!declaracao->escopo) {
-            declaracao->escopo = dono;
-            return declaracao;
-        }
     }
     auto* nova = new EntradaTabelaSimbolos(entrada->nome);
     nova->escopo = dono;
     entrada->declaracoes.push_back(nova);
+    nova->ordemDeclaracao = static_cast<int32_t>(entrada->declaracoes.size());
+    registrarDeclaracao(dono, entrada, nova);
     return nova;
+}
+
+void SemanticoHelper::atribuirDonoAtual(EntradaTabelaSimbolos* entrada) {
+    EntradaTabelaSimbolos* dono = donoAtual();
+    entrada->escopo = dono;
+    registrarDeclaracao(dono, entrada, entrada);
+}
+
+void SemanticoHelper::registrarDeclaracao(EntradaTabelaSimbolos* dono, EntradaTabelaSimbolos* entrada,
+                                          EntradaTabelaSimbolos* declaracao) {
+    if (!dono) return;
+    visibilidadeDe(dono).declaradas.emplace_back(entrada, declaracao);
+    visibilidadeDe(entrada).abertas.push_back(declaracao);
 }
 
 bool SemanticoHelper::ehEscopoVisivel(const std::string& nome) const {
@@ -504,12 +539,42 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
     }
 }
 
+// Every owner named `nomeEscopo` is that name's table entry or one of its
+// declarations, and every declaration is recorded with its owner; the table
+// order is the name entry's position, then the place among its declarations.
+std::vector<EntradaTabelaSimbolos*> SemanticoHelper::entradasDoEscopo(const std::string& nomeEscopo) const {
+    EntradaTabelaSimbolos* nome = tabela->buscarEntrada(nomeEscopo);
+    if (!nome) return {};
+    struct Achada {
+        int32_t posicaoNome;
+        int32_t ordem;
+        EntradaTabelaSimbolos* entrada;
+    };
+    std::vector<Achada> achadas;
+    auto examinarDono = [&](EntradaTabelaSimbolos* dono) {
+        if (dono->funcao) achadas.push_back({nome->indice, dono->ordemDeclaracao, dono});
+        if (!dono->visibilidade) return;
+        for (const auto& [nomeDeclarado, declaracao] : dono->visibilidade->declaradas)
+            if (declaracao->variavel && declaracao->escopo == dono)
+                achadas.push_back({nomeDeclarado->indice, declaracao->ordemDeclaracao, declaracao});
+    };
+    examinarDono(nome);
+    for (EntradaTabelaSimbolos* declaracao : nome->declaracoes) examinarDono(declaracao);
+    std::sort(achadas.begin(), achadas.end(), [](const Achada& a, const Achada& b) {
+        return a.posicaoNome != b.posicaoNome ? a.posicaoNome < b.posicaoNome : a.ordem < b.ordem;
+    });
+    std::vector<EntradaTabelaSimbolos*> entradas;
+    for (const Achada& achada : achadas)
+        if (entradas.empty() || entradas.back() != achada.entrada) entradas.push_back(achada.entrada);
+    return TabelaSimbolos::ordenarPorNomeDecrescente(std::move(entradas));
+}
+
 void SemanticoHelper::verificarTiposIncompletos() {
     // Only a placeholder makes a type incomplete.
     if (!criouTipoDefinido) return;
     const EntradaTabelaSimbolos* dono = donoAtual();
     if (!dono) return;
-    std::vector<EntradaTabelaSimbolos*> entradas = tabela->entradasDoEscopo(dono->nome);
+    std::vector<EntradaTabelaSimbolos*> entradas = entradasDoEscopo(dono->nome);
     std::stable_sort(
         entradas.begin(), entradas.end(),
         [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });

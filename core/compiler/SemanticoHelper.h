@@ -9,8 +9,11 @@
 //   subprogram being compiled), the last level the global one (the used
 //   units and the program or unit). A declaration belongs to the current
 //   owner; a use finds the declaration whose owner lies on the innermost
-//   level. Each owner's levels are kept in an index, so a lookup costs one
-//   hash per declaration of the name instead of a scan of the levels.
+//   level. The state lives on the entries (EntradaTabelaSimbolos::
+//   Visibilidade): each owner keeps its open levels and the declarations
+//   made in its scope, and each name the declarations whose owner is open,
+//   which the owner's opening and closing add and remove. A lookup looks at
+//   those few only, however many closed scopes declared the name before.
 // - The framed semantic error and the exception that ends the compilation.
 // - Five stacks of forward jumps waiting for their target (CASE exits, CASE
 //   stack clean-ups, break, continue, exit) and their patching.
@@ -46,7 +49,6 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "compiler/ContextoComando.h"
@@ -179,6 +181,9 @@ public:
     // except while the scope's owner is a pending subprogram heading (its
     // implementation declares the parameters again).
     EntradaTabelaSimbolos* declararIdentificador(EntradaTabelaSimbolos* entrada);
+    // Gives the entry `entrada` the current owner without the checks of a
+    // declaration (the marker entry of an enumeration type).
+    void atribuirDonoAtual(EntradaTabelaSimbolos* entrada);
     // `nome` is the name of some owner on some level, compared in lower case.
     bool ehEscopoVisivel(const std::string& nome) const override;
 
@@ -350,6 +355,16 @@ private:
     void descartarChamadasDesde(int32_t inicio);
     // The first record at a position not below `posicao`.
     std::vector<DeslocamentoChamadaFuncaoVO>::const_iterator primeiraChamadaDesde(int32_t posicao) const;
+    // The visible declaration of the name `entrada` on the innermost level
+    // (on level 0 only, when `soNivelAtual`), the lowest ordemDeclaracao on a
+    // tie; null when there is none.
+    EntradaTabelaSimbolos* declaracaoMaisInterna(EntradaTabelaSimbolos* entrada, bool soNivelAtual) const;
+    // What TabelaSimbolos::entradasDoEscopo gives, in its order, found
+    // through the scopes of that name instead of a scan of the whole table.
+    std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(const std::string& nomeEscopo) const;
+    // `declaracao` (of the name `entrada`) was made in the scope of the open `dono`.
+    void registrarDeclaracao(EntradaTabelaSimbolos* dono, EntradaTabelaSimbolos* entrada,
+                             EntradaTabelaSimbolos* declaracao);
 
     // Stacks of forward jumps waiting for their target; -1 (posicao -1 for
     // the clean-ups) separates the groups of nested constructs.
@@ -366,10 +381,8 @@ private:
     DadosAnaliseSintatica* dados = nullptr;
 
     // niveis.back() is level 0, the innermost; niveis[0] the global level.
+    // Each owner also keeps the indexes of its levels itself.
     std::vector<std::vector<EntradaTabelaSimbolos*>> niveis;
-    // For every owner on some level: the indexes into `niveis` of the levels
-    // holding it, ascending (the last one is its innermost level).
-    std::unordered_map<const EntradaTabelaSimbolos*, std::vector<int32_t>> niveisDoDono;
 
     std::vector<DeslocamentoChamadaFuncaoVO> chamadas;  // sorted by posicao
 

@@ -53,6 +53,11 @@ EntradaTabelaSimbolos* TabelaSimbolos::obterEntrada(const std::string& nome) {
     return entrada;
 }
 
+EntradaTabelaSimbolos* TabelaSimbolos::buscarEntrada(const std::string& nome) const {
+    auto posicao = indicePorNome.find(nome);
+    return posicao == indicePorNome.end() ? nullptr : entradas[posicao->second];
+}
+
 EntradaTabelaSimbolos* TabelaSimbolos::criarEntradaAvulsa(const std::string& nome) {
     return entradasAvulsas.emplace_back(std::make_unique<EntradaTabelaSimbolos>(nome)).get();
 }
@@ -77,6 +82,11 @@ std::vector<EntradaTabelaSimbolos*> TabelaSimbolos::entradasDoEscopo(std::string
         testar(e);
         for (EntradaTabelaSimbolos* d : e->declaracoes) testar(d);
     }
+    return ordenarPorNomeDecrescente(std::move(resultado));
+}
+
+std::vector<EntradaTabelaSimbolos*> TabelaSimbolos::ordenarPorNomeDecrescente(
+    std::vector<EntradaTabelaSimbolos*> resultado) {
     // Descending byte order of name. The listing has always used a pairwise
     // exchange (swap i and j when name i < name j), whose order of equal
     // names is its own; a sort gives the same order when no two names are

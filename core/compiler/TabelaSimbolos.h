@@ -4,7 +4,8 @@
 // An entry is both the name's record and its first declaration; declarations
 // of the same name in other scopes hang off it in `declaracoes`. Scopes are not
 // separate tables: each declaration points to the entry of the scope that owns
-// it. Entries never move and are never removed singly, so pointers to them stay
+// it; a declaration in `declaracoes` keeps the owner it was made with (only
+// a name's own entry is ever given another). Entries never move and are never removed singly, so pointers to them stay
 // valid until the table is emptied at the start of the next compile.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tabulix {
@@ -68,6 +70,27 @@ public:
     bool retornoAtribuido = false;
     std::vector<EntradaTabelaSimbolos*> parametros;  // not owned
     std::string valor;
+
+    // Where a declaration stands among its name's: 0 for the name's own
+    // entry, k + 1 for declaracoes[k]. Of two declarations on one visibility
+    // level, the lower place wins.
+    int32_t ordemDeclaracao = 0;
+
+    // What the semantic walker (SemanticoHelper) keeps on an entry while it
+    // analyses, so that a lookup costs a few steps however many scopes
+    // declare the same name. Made on first use; an entry that is no owner
+    // and no declared name never has one.
+    struct Visibilidade {
+        // As a scope owner: the indexes of the open levels holding it,
+        // ascending (the last one is its innermost level).
+        std::vector<int32_t> niveisAbertos;
+        // As a scope owner: the declarations made in its scope, each with
+        // the entry of its name.
+        std::vector<std::pair<EntradaTabelaSimbolos*, EntradaTabelaSimbolos*>> declaradas;
+        // As a name: its declarations whose owner is open (on some level).
+        std::vector<EntradaTabelaSimbolos*> abertas;
+    };
+    std::unique_ptr<Visibilidade> visibilidade;
 };
 
 class TabelaSimbolos {
@@ -81,6 +104,8 @@ public:
     // The entry whose name equals `nome` byte for byte, created at the end
     // of the table when there is none.
     EntradaTabelaSimbolos* obterEntrada(const std::string& nome);
+    // The entry named `nome`, or null when the table has none (nothing is created).
+    EntradaTabelaSimbolos* buscarEntrada(const std::string& nome) const;
 
     // The entry at a position the table gave out.
     EntradaTabelaSimbolos* obter(int32_t indice) const { return entradas[indice]; }
@@ -98,6 +123,8 @@ public:
     // The declarations of the variables of scope `nomeEscopo` (and the
     // entry of the function of that name), in descending order of name.
     std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(std::string nomeEscopo) const;
+    // `entradas` (in table order) in the order entradasDoEscopo gives them.
+    static std::vector<EntradaTabelaSimbolos*> ordenarPorNomeDecrescente(std::vector<EntradaTabelaSimbolos*> entradas);
 
 private:
     std::vector<EntradaTabelaSimbolos*> entradas;

@@ -118,7 +118,7 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
         }
         // The parse record lives in this call: stage 4 reads on in it after
         // the units of the implementation uses clause have been compiled.
-        DadosAnaliseSintatica dados = sintatico.getDadosAnaliseSintatica();
+        DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
         if (!dados.ehUnidade()) {
             // A program is no unit: its record holds no stages to run.
             registrarMensagem(FaseCompilacao::Unidade, linha,

@@ -150,6 +150,42 @@ TEST_F(SemanticoHelperTeste, UmDonoEmDoisNiveisValeOMaisInterno) {
     EXPECT_EQ(auxiliar.quantidadeNiveis(), 1);
 }
 
+TEST_F(SemanticoHelperTeste, DonoReabertoVoltaAMostrarAsSuasDeclaracoes) {
+    // A heading declares its parameter and closes; many sibling scopes
+    // declare the same name; the body opens the heading's owner again (one
+    // level down, inside Q) and finds its own declaration first, and the
+    // declarations of the scopes still open outside it after closing.
+    auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
+    EntradaTabelaSimbolos* a = entrada("A");
+    EntradaTabelaSimbolos* global = auxiliar.declararIdentificador(a);
+    EntradaTabelaSimbolos* f = entrada("F");
+    auxiliar.abrirNivel(f);
+    EntradaTabelaSimbolos* deF = auxiliar.declararIdentificador(a);
+    auxiliar.fecharNivel();
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), global);
+    for (const char* irmao : {"S1", "S2", "S3"}) {
+        auxiliar.abrirNivel(entrada(irmao));
+        EXPECT_EQ(auxiliar.buscarDeclaracaoNivelAtual(a), nullptr) << irmao;
+        EntradaTabelaSimbolos* local = auxiliar.declararIdentificador(a);
+        EXPECT_EQ(auxiliar.buscarDeclaracao(a), local) << irmao;
+        auxiliar.fecharNivel();
+    }
+    auxiliar.abrirNivel(entrada("Q"));
+    EntradaTabelaSimbolos* deQ = auxiliar.declararIdentificador(a);
+    auxiliar.abrirNivel(f);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), deF);
+    EXPECT_EQ(auxiliar.buscarDeclaracaoNivelAtual(a), deF);
+    EXPECT_EQ(auxiliar.nivelDeclaracao(deF), 0);
+    EXPECT_EQ(auxiliar.nivelDeclaracao(deQ), 1);
+    EXPECT_NE(erroDe([&] { auxiliar.declararIdentificador(a); }), "");
+    auxiliar.fecharNivel();
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), deQ);
+    EXPECT_FALSE(auxiliar.ehVisivel(deF));
+    auxiliar.fecharNivel();
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), global);
+    EXPECT_EQ(a->declaracoes.size(), 5u);
+}
+
 TEST_F(SemanticoHelperTeste, FrameQuePassaDosDeslocamentosDe32BitsEhErro) {
     TipoArray grande(new TipoInteger, 1, 2000000000, nullptr);
     int32_t proximo = 3;
