@@ -32,7 +32,7 @@ inline bool pedidosExternosPendentes() {
 }
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
-inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
+[[gnu::always_inline]] inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
     switch (operador) {
     case OperadorRapido::ADD: r = soma32(e, d); return true;
     case OperadorRapido::SUBTRACT: r = subtrai32(e, d); return true;
@@ -64,7 +64,10 @@ inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int3
 
 void Interpretador::executaRapido() {
     codigoEscrito = false;
-    const TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)));
+    TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)));
+    // The names of the fused calls, registered once: a call pushes an index.
+    std::vector<uint32_t> indicesNomes;
+    for (const std::string& nome : traducao.getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
     const OperacaoRapida* const operacoes = traducao.getOperacoes().data();
     const int64_t inicioDados = tamanhoCodigo;
 
@@ -152,16 +155,47 @@ void Interpretador::executaRapido() {
     } while (0)
 
 #if TABULIX_DESPACHO_COMPUTADO
+    // Each operation holds its handler; the two-operand kinds get one per
+    // operator, so the operator is no longer decoded at run time.
     static void* const rotulos[] = {
 #define TABULIX_OPERACAO(nome) &&rotulo_##nome,
         TABULIX_OPERACOES_RAPIDAS(TABULIX_OPERACAO)
 #undef TABULIX_OPERACAO
     };
-#define DESPACHA() goto* rotulos[static_cast<size_t>(op->tipo)]
+#define TABULIX_ROTULOS_POR_OPERADOR(tipo)                          \
+    static void* const rotulos_##tipo[] = {                         \
+        TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_##tipo)           \
+    };
+#define TABULIX_ROTULO_BINARIA(o) &&rotulo_BINARIA_##o,
+#define TABULIX_ROTULO_DESVIO(o) &&rotulo_DESVIO_##o,
+#define TABULIX_ROTULO_ATRIBUI_BINARIA(o) &&rotulo_ATRIBUI_BINARIA_##o,
+#define TABULIX_ROTULO_ATRIBUI_BINARIA2(o) &&rotulo_ATRIBUI_BINARIA2_##o,
+    TABULIX_ROTULOS_POR_OPERADOR(BINARIA)
+    TABULIX_ROTULOS_POR_OPERADOR(DESVIO)
+    TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA)
+    TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA2)
+    traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
+        const auto operador = static_cast<size_t>(o.operador);
+        switch (o.tipo) {
+        case TipoOperacao::BINARIA: return rotulos_BINARIA[operador];
+        case TipoOperacao::DESVIO: return rotulos_DESVIO[operador];
+        case TipoOperacao::ATRIBUI_BINARIA: return rotulos_ATRIBUI_BINARIA[operador];
+        case TipoOperacao::ATRIBUI_BINARIA2: return rotulos_ATRIBUI_BINARIA2[operador];
+        default: return rotulos[static_cast<size_t>(o.tipo)];
+        }
+    });
+#define DESPACHA() goto* op->rotulo
 #define CASO(nome) rotulo_##nome:
+// The handler of kind `tipo` with the operator fixed at compile time.
+#define CASOS_POR_OPERADOR(tipo) TABULIX_OPERADORES_RAPIDOS(CASO_##tipo)
+#define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o)
+#define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o)
+#define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o)
+#define CASO_ATRIBUI_BINARIA2(o) rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o)
 #else
 #define DESPACHA() goto despacho
 #define CASO(nome) case TipoOperacao::nome:
+#define CASOS_POR_OPERADOR(tipo)
 #endif
 
     {
@@ -260,36 +294,42 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-    CASO(BINARIA) {
-        // The operands' words: from base, the left then the right one.
-        const int64_t base = int64_t{spr} + 1 - op->pilha;
-        int32_t e, d, r;
-        OPERANDOS_BINARIOS(base, e, d);
-        CALCULA(op->operador, e, d, r);
-        COMPROMETE_LINHA();
-        mem[base] = r;
-        mem[base + 1] = d;
-        spr = static_cast<int32_t>(base);
-        SEGUE(op->seguinte);
+// The operands' words: from base, the left then the right one.
+#define CORPO_BINARIA(OPERADOR) \
+{                                                                        \
+        const int64_t base = int64_t{spr} + 1 - op->pilha;               \
+        int32_t e, d, r;                                                 \
+        OPERANDOS_BINARIOS(base, e, d);                                  \
+        CALCULA((OPERADOR), e, d, r);                                    \
+        COMPROMETE_LINHA();                                              \
+        mem[base] = r;                                                   \
+        mem[base + 1] = d;                                               \
+        spr = static_cast<int32_t>(base);                                \
+        SEGUE(op->seguinte);                                             \
     }
+    CASO(BINARIA) CORPO_BINARIA(op->operador)
+    CASOS_POR_OPERADOR(BINARIA)
 
-    CASO(DESVIO) {
-        const int64_t base = int64_t{spr} + 1 - op->pilha;
-        int32_t e, d, r;
-        OPERANDOS_BINARIOS(base, e, d);
-        CALCULA(op->operador, e, d, r);
-        if (op->nega) r = r == 0;
-        const bool desvia = r != 1;
-        if (desvia) {
-            EXIGE(op->alvo >= 0);
-            if (op->volta) ATENDE();
-        }
-        COMPROMETE_LINHA();
-        mem[base] = r;
-        mem[base + 1] = d;
-        spr = static_cast<int32_t>(base - 1);
-        SEGUE(desvia ? op->alvo : op->seguinte);
+#define CORPO_DESVIO(OPERADOR) \
+{                                                           \
+        const int64_t base = int64_t{spr} + 1 - op->pilha;  \
+        int32_t e, d, r;                                    \
+        OPERANDOS_BINARIOS(base, e, d);                     \
+        CALCULA((OPERADOR), e, d, r);                       \
+        if (op->nega) r = r == 0;                           \
+        const bool desvia = r != 1;                         \
+        if (desvia) {                                       \
+            EXIGE(op->alvo >= 0);                           \
+            if (op->volta) ATENDE();                        \
+        }                                                   \
+        COMPROMETE_LINHA();                                 \
+        mem[base] = r;                                      \
+        mem[base + 1] = d;                                  \
+        spr = static_cast<int32_t>(base - 1);               \
+        SEGUE(desvia ? op->alvo : op->seguinte);            \
     }
+    CASO(DESVIO) CORPO_DESVIO(op->operador)
+    CASOS_POR_OPERADOR(DESVIO)
 
     CASO(ATRIBUI) {
         int32_t x, v;
@@ -303,42 +343,48 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-    CASO(ATRIBUI_BINARIA) {
-        int32_t x, e, d, r;
-        ENDERECO(op->a, x);
-        VALOR(op->b, e);
-        VALOR(op->c, d);
-        CALCULA(op->operador, e, d, r);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3) && GRAVAVEL(x, 1));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = x;
-        mem[spr + 2] = r;
-        mem[spr + 3] = d;
-        mem[x] = r;
-        SEGUE(op->seguinte);
+#define CORPO_ATRIBUI_BINARIA(OPERADOR) \
+{                                                                \
+        int32_t x, e, d, r;                                      \
+        ENDERECO(op->a, x);                                      \
+        VALOR(op->b, e);                                         \
+        VALOR(op->c, d);                                         \
+        CALCULA((OPERADOR), e, d, r);                            \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3) && GRAVAVEL(x, 1));  \
+        COMPROMETE_LINHA();                                      \
+        mem[spr + 1] = x;                                        \
+        mem[spr + 2] = r;                                        \
+        mem[spr + 3] = d;                                        \
+        mem[x] = r;                                              \
+        SEGUE(op->seguinte);                                     \
     }
+    CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador)
+    CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
 
-    CASO(ATRIBUI_BINARIA2) {
-        OperandoRapido terceiro;
-        terceiro.valor = op->x;
-        terceiro.forma = static_cast<FormaOperando>(op->y);
-        terceiro.niveis = static_cast<uint8_t>(op->z);
-        int32_t x, e, f, g, r1, r;
-        ENDERECO(op->a, x);
-        VALOR(op->b, e);
-        VALOR(op->c, f);
-        VALOR(terceiro, g);
-        CALCULA(op->operador, f, g, r1);
-        CALCULA(op->operador2, e, r1, r);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = x;
-        mem[spr + 2] = r;
-        mem[spr + 3] = r1;
-        mem[spr + 4] = g;
-        mem[x] = r;
-        SEGUE(op->seguinte);
+#define CORPO_ATRIBUI_BINARIA2(OPERADOR) \
+{                                                                \
+        OperandoRapido terceiro;                                 \
+        terceiro.valor = op->x;                                  \
+        terceiro.forma = static_cast<FormaOperando>(op->y);      \
+        terceiro.niveis = static_cast<uint8_t>(op->z);           \
+        int32_t x, e, f, g, r1, r;                               \
+        ENDERECO(op->a, x);                                      \
+        VALOR(op->b, e);                                         \
+        VALOR(op->c, f);                                         \
+        VALOR(terceiro, g);                                      \
+        CALCULA((OPERADOR), f, g, r1);                           \
+        CALCULA(op->operador2, e, r1, r);                        \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));  \
+        COMPROMETE_LINHA();                                      \
+        mem[spr + 1] = x;                                        \
+        mem[spr + 2] = r;                                        \
+        mem[spr + 3] = r1;                                       \
+        mem[spr + 4] = g;                                        \
+        mem[x] = r;                                              \
+        SEGUE(op->seguinte);                                     \
     }
+    CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador)
+    CASOS_POR_OPERADOR(ATRIBUI_BINARIA2)
 
     CASO(INCREMENTA) {
         int32_t x, quantia = 1;
@@ -423,7 +469,7 @@ despacho:
             sp = spr;
             fp = fpr;
             pc = operacoes[op->alvo].pc;
-            escopos.empilha(traducao.nome(op->z), fpr);
+            escopos.empilha(indicesNomes[static_cast<size_t>(op->z)], fpr);
             for (int32_t i = locais; i >= 1; --i) mem[spr + i] = 0;
             spr += locais;
         }
@@ -499,6 +545,11 @@ falha:
 #undef SEGUE
 #undef DESPACHA
 #undef CASO
+#undef CASOS_POR_OPERADOR
+#undef CORPO_BINARIA
+#undef CORPO_DESVIO
+#undef CORPO_ATRIBUI_BINARIA
+#undef CORPO_ATRIBUI_BINARIA2
 }
 
 }  // namespace tabulix

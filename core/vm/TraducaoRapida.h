@@ -63,9 +63,14 @@ enum class TipoOperacao : uint8_t {
 };
 
 // A two-operand integer instruction inside an operation.
+#define TABULIX_OPERADORES_RAPIDOS(X) \
+    X(ADD) X(SUBTRACT) X(MULTIPLY) X(DIV) X(MOD) X(AND) X(OR) X(XOR) X(SHL) X(SHR) \
+    X(EQUAL) X(LESS) X(LESSEQUAL) X(BIG) X(BIGEQUAL)
+
 enum class OperadorRapido : uint8_t {
-    ADD, SUBTRACT, MULTIPLY, DIV, MOD, AND, OR, XOR, SHL, SHR,
-    EQUAL, LESS, LESSEQUAL, BIG, BIGEQUAL,
+#define TABULIX_OPERADOR(nome) nome,
+    TABULIX_OPERADORES_RAPIDOS(TABULIX_OPERADOR)
+#undef TABULIX_OPERADOR
 };
 
 // Where an operand's value comes from.
@@ -83,6 +88,7 @@ struct OperandoRapido {
 };
 
 struct OperacaoRapida {
+    const void* rotulo = nullptr;  // the fast loop's handler, set by vinculaRotulos
     TipoOperacao tipo = TipoOperacao::REFERENCIA;
     OperadorRapido operador = OperadorRapido::ADD;   // BINARIA, DESVIO, ATRIBUI_BINARIA*, op1
     OperadorRapido operador2 = OperadorRapido::ADD;  // ATRIBUI_BINARIA2's op2
@@ -109,7 +115,14 @@ public:
         return indice[static_cast<size_t>(pc)];
     }
     const std::vector<OperacaoRapida>& getOperacoes() const { return operacoes; }
-    const std::string& nome(int32_t i) const { return nomes[static_cast<size_t>(i)]; }
+    // The subprogram names of the fused calls, indexed by a CHAMADA's z.
+    const std::vector<std::string>& getNomes() const { return nomes; }
+    // Stores in each operation the fast loop's handler: escolhe(operation)
+    // gives it.
+    template <typename Escolha>
+    void vinculaRotulos(Escolha escolhe) {
+        for (OperacaoRapida& op : operacoes) op.rotulo = escolhe(op);
+    }
 
 private:
     std::vector<OperacaoRapida> operacoes;
