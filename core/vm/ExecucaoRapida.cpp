@@ -104,12 +104,14 @@ void Interpretador::executaRapido() {
         BASE_NIVEL((o), b_);         \
         (destino) = soma32(b_, (o).valor); \
     } while (0)
-// A value operand: a local's word (the frequent case), a constant or an outer variable's word.
-#define VALOR(o, destino)                                 \
+// A value operand: a local's word (the frequent case), a constant or an outer
+// variable's word; `forma` is the operand's form, fixed at compile time in
+// the handlers specialised by form.
+#define VALOR_FORMA(o, destino, forma)                   \
     do {                                                  \
-        if ((o).forma == FormaOperando::LOCAL) {          \
+        if ((forma) == FormaOperando::LOCAL) {            \
             LE(soma32(fpr, (o).valor), (destino));        \
-        } else if ((o).forma == FormaOperando::CONSTANTE) { \
+        } else if ((forma) == FormaOperando::CONSTANTE) { \
             (destino) = (o).valor;                        \
         } else {                                          \
             int32_t a_;                                   \
@@ -117,21 +119,22 @@ void Interpretador::executaRapido() {
             LE(a_, (destino));                            \
         }                                                 \
     } while (0)
-// The two operands of BINARIA and DESVIO: `op->pilha` of them on the stack,
+#define VALOR(o, destino) VALOR_FORMA((o), (destino), (o).forma)
+// The two operands of BINARIA and DESVIO: `pilha` of them on the stack,
 // the left one's word at base.
-#define OPERANDOS_BINARIOS(base, e, d) \
-    do {                               \
-        EXIGE(GRAVAVEL(base, 2));      \
-        if (op->pilha == 0) {          \
-            VALOR(op->a, (e));         \
-            VALOR(op->b, (d));         \
-        } else if (op->pilha == 1) {   \
-            (e) = mem[spr];            \
-            VALOR(op->b, (d));         \
-        } else {                       \
-            (e) = mem[spr - 1];        \
-            (d) = mem[spr];            \
-        }                              \
+#define OPERANDOS_BINARIOS(base, e, d, pilha, formaA, formaB) \
+    do {                                                      \
+        EXIGE(GRAVAVEL(base, 2));                             \
+        if ((pilha) == 0) {                                   \
+            VALOR_FORMA(op->a, (e), (formaA));                \
+            VALOR_FORMA(op->b, (d), (formaB));                \
+        } else if ((pilha) == 1) {                            \
+            (e) = mem[spr];                                   \
+            VALOR(op->b, (d));                                \
+        } else {                                              \
+            (e) = mem[spr - 1];                               \
+            (d) = mem[spr];                                   \
+        }                                                     \
     } while (0)
 #define CALCULA(operador, e, d, r) EXIGE(comparaOuCalcula((operador), (e), (d), (r)))
 #define COMPROMETE_LINHA() \
@@ -174,13 +177,44 @@ void Interpretador::executaRapido() {
     TABULIX_ROTULOS_POR_OPERADOR(DESVIO)
     TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA)
     TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA2)
+// The frequent forms of the two decoded operands (locals and constants):
+// DESVIO's a and b with both on no stack, ATRIBUI_BINARIA's b and c,
+// ATRIBUI_BINARIA2's c and third; each pair gets handlers per operator.
+#define TABULIX_FORMAS_RAPIDAS(X, ...)                         \
+    X(LL, LOCAL, LOCAL __VA_OPT__(, ) __VA_ARGS__)             \
+    X(LC, LOCAL, CONSTANTE __VA_OPT__(, ) __VA_ARGS__)         \
+    X(CL, CONSTANTE, LOCAL __VA_OPT__(, ) __VA_ARGS__)
+#define TABULIX_ROTULO_FORMA(o, tipo, f) &&rotulo_##tipo##_##f##_##o,
+#define TABULIX_TABELA_FORMA(f, fa, fb, tipo) \
+    static void* const rotulos_##tipo##_##f[] = {TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_FORMA, tipo, f)};
+#define TABULIX_TABELAS_FORMA(tipo)                          \
+    TABULIX_FORMAS_RAPIDAS(TABULIX_TABELA_FORMA, tipo)        \
+    static void* const* const rotulos_##tipo##_formas[] = {rotulos_##tipo##_LL, rotulos_##tipo##_LC, rotulos_##tipo##_CL};
+    TABULIX_TABELAS_FORMA(DESVIO)
+    TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
+    TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
     traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
+        // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
+        const auto par = [](FormaOperando a, FormaOperando b) {
+            constexpr auto L = FormaOperando::LOCAL;
+            constexpr auto C = FormaOperando::CONSTANTE;
+            return a == L && b == L ? 0 : a == L && b == C ? 1 : a == C && b == L ? 2 : -1;
+        };
         const auto operador = static_cast<size_t>(o.operador);
         switch (o.tipo) {
         case TipoOperacao::BINARIA: return rotulos_BINARIA[operador];
-        case TipoOperacao::DESVIO: return rotulos_DESVIO[operador];
-        case TipoOperacao::ATRIBUI_BINARIA: return rotulos_ATRIBUI_BINARIA[operador];
-        case TipoOperacao::ATRIBUI_BINARIA2: return rotulos_ATRIBUI_BINARIA2[operador];
+        case TipoOperacao::DESVIO: {
+            const int f = o.pilha == 0 ? par(o.a.forma, o.b.forma) : -1;
+            return f < 0 ? rotulos_DESVIO[operador] : rotulos_DESVIO_formas[f][operador];
+        }
+        case TipoOperacao::ATRIBUI_BINARIA: {
+            const int f = par(o.b.forma, o.c.forma);
+            return f < 0 ? rotulos_ATRIBUI_BINARIA[operador] : rotulos_ATRIBUI_BINARIA_formas[f][operador];
+        }
+        case TipoOperacao::ATRIBUI_BINARIA2: {
+            const int f = par(o.c.forma, static_cast<FormaOperando>(o.y));
+            return f < 0 ? rotulos_ATRIBUI_BINARIA2[operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
+        }
         default: return rotulos[static_cast<size_t>(o.tipo)];
         }
     });
@@ -189,13 +223,23 @@ void Interpretador::executaRapido() {
 // The handler of kind `tipo` with the operator fixed at compile time.
 #define CASOS_POR_OPERADOR(tipo) TABULIX_OPERADORES_RAPIDOS(CASO_##tipo)
 #define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o)
-#define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o)
-#define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o)
-#define CASO_ATRIBUI_BINARIA2(o) rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o)
+#define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
+#define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->b.forma, op->c.forma)
+#define CASO_ATRIBUI_BINARIA2(o) rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma)
+// The handlers of kind `tipo` with the operator and the operands' forms fixed.
+#define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA, tipo)
+#define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
+#define CASO_FORMA_DESVIO(o, f, fa, fb) \
+    rotulo_DESVIO_##f##_##o: CORPO_DESVIO(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb)
+#define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
+    rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
+#define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
+    rotulo_ATRIBUI_BINARIA2_##f##_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
 #else
 #define DESPACHA() goto despacho
 #define CASO(nome) case TipoOperacao::nome:
 #define CASOS_POR_OPERADOR(tipo)
+#define CASOS_POR_FORMA(tipo)
 #endif
 
     {
@@ -299,7 +343,7 @@ despacho:
 {                                                                        \
         const int64_t base = int64_t{spr} + 1 - op->pilha;               \
         int32_t e, d, r;                                                 \
-        OPERANDOS_BINARIOS(base, e, d);                                  \
+        OPERANDOS_BINARIOS(base, e, d, op->pilha, op->a.forma, op->b.forma); \
         CALCULA((OPERADOR), e, d, r);                                    \
         COMPROMETE_LINHA();                                              \
         mem[base] = r;                                                   \
@@ -310,11 +354,11 @@ despacho:
     CASO(BINARIA) CORPO_BINARIA(op->operador)
     CASOS_POR_OPERADOR(BINARIA)
 
-#define CORPO_DESVIO(OPERADOR) \
+#define CORPO_DESVIO(OPERADOR, PILHA, FORMA_A, FORMA_B)  \
 {                                                           \
-        const int64_t base = int64_t{spr} + 1 - op->pilha;  \
+        const int64_t base = int64_t{spr} + 1 - (PILHA);    \
         int32_t e, d, r;                                    \
-        OPERANDOS_BINARIOS(base, e, d);                     \
+        OPERANDOS_BINARIOS(base, e, d, (PILHA), (FORMA_A), (FORMA_B)); \
         CALCULA((OPERADOR), e, d, r);                       \
         if (op->nega) r = r == 0;                           \
         const bool desvia = r != 1;                         \
@@ -328,8 +372,9 @@ despacho:
         spr = static_cast<int32_t>(base - 1);               \
         SEGUE(desvia ? op->alvo : op->seguinte);            \
     }
-    CASO(DESVIO) CORPO_DESVIO(op->operador)
+    CASO(DESVIO) CORPO_DESVIO(op->operador, op->pilha, op->a.forma, op->b.forma)
     CASOS_POR_OPERADOR(DESVIO)
+    CASOS_POR_FORMA(DESVIO)
 
     CASO(ATRIBUI) {
         int32_t x, v;
@@ -343,12 +388,12 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-#define CORPO_ATRIBUI_BINARIA(OPERADOR) \
+#define CORPO_ATRIBUI_BINARIA(OPERADOR, FORMA_B, FORMA_C) \
 {                                                                \
         int32_t x, e, d, r;                                      \
         ENDERECO(op->a, x);                                      \
-        VALOR(op->b, e);                                         \
-        VALOR(op->c, d);                                         \
+        VALOR_FORMA(op->b, e, (FORMA_B));                        \
+        VALOR_FORMA(op->c, d, (FORMA_C));                        \
         CALCULA((OPERADOR), e, d, r);                            \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, 3) && GRAVAVEL(x, 1));  \
         COMPROMETE_LINHA();                                      \
@@ -358,10 +403,11 @@ despacho:
         mem[x] = r;                                              \
         SEGUE(op->seguinte);                                     \
     }
-    CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador)
+    CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador, op->b.forma, op->c.forma)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
+    CASOS_POR_FORMA(ATRIBUI_BINARIA)
 
-#define CORPO_ATRIBUI_BINARIA2(OPERADOR) \
+#define CORPO_ATRIBUI_BINARIA2(OPERADOR, FORMA_C, FORMA_T) \
 {                                                                \
         OperandoRapido terceiro;                                 \
         terceiro.valor = op->x;                                  \
@@ -370,8 +416,8 @@ despacho:
         int32_t x, e, f, g, r1, r;                               \
         ENDERECO(op->a, x);                                      \
         VALOR(op->b, e);                                         \
-        VALOR(op->c, f);                                         \
-        VALOR(terceiro, g);                                      \
+        VALOR_FORMA(op->c, f, (FORMA_C));                        \
+        VALOR_FORMA(terceiro, g, (FORMA_T));                     \
         CALCULA((OPERADOR), f, g, r1);                           \
         CALCULA(op->operador2, e, r1, r);                        \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));  \
@@ -383,8 +429,9 @@ despacho:
         mem[x] = r;                                              \
         SEGUE(op->seguinte);                                     \
     }
-    CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador)
+    CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador, op->c.forma, terceiro.forma)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA2)
+    CASOS_POR_FORMA(ATRIBUI_BINARIA2)
 
     CASO(INCREMENTA) {
         int32_t x, quantia = 1;
@@ -546,6 +593,8 @@ falha:
 #undef DESPACHA
 #undef CASO
 #undef CASOS_POR_OPERADOR
+#undef CASOS_POR_FORMA
+#undef VALOR_FORMA
 #undef CORPO_BINARIA
 #undef CORPO_DESVIO
 #undef CORPO_ATRIBUI_BINARIA

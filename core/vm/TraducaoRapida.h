@@ -63,9 +63,23 @@ enum class TipoOperacao : uint8_t {
 };
 
 // A two-operand integer instruction inside an operation.
-#define TABULIX_OPERADORES_RAPIDOS(X) \
-    X(ADD) X(SUBTRACT) X(MULTIPLY) X(DIV) X(MOD) X(AND) X(OR) X(XOR) X(SHL) X(SHR) \
-    X(EQUAL) X(LESS) X(LESSEQUAL) X(BIG) X(BIGEQUAL)
+// X(operator, extra...) for each operator, in the enum's order.
+#define TABULIX_OPERADORES_RAPIDOS(X, ...) \
+    X(ADD __VA_OPT__(, ) __VA_ARGS__) \
+    X(SUBTRACT __VA_OPT__(, ) __VA_ARGS__) \
+    X(MULTIPLY __VA_OPT__(, ) __VA_ARGS__) \
+    X(DIV __VA_OPT__(, ) __VA_ARGS__) \
+    X(MOD __VA_OPT__(, ) __VA_ARGS__) \
+    X(AND __VA_OPT__(, ) __VA_ARGS__) \
+    X(OR __VA_OPT__(, ) __VA_ARGS__) \
+    X(XOR __VA_OPT__(, ) __VA_ARGS__) \
+    X(SHL __VA_OPT__(, ) __VA_ARGS__) \
+    X(SHR __VA_OPT__(, ) __VA_ARGS__) \
+    X(EQUAL __VA_OPT__(, ) __VA_ARGS__) \
+    X(LESS __VA_OPT__(, ) __VA_ARGS__) \
+    X(LESSEQUAL __VA_OPT__(, ) __VA_ARGS__) \
+    X(BIG __VA_OPT__(, ) __VA_ARGS__) \
+    X(BIGEQUAL __VA_OPT__(, ) __VA_ARGS__)
 
 enum class OperadorRapido : uint8_t {
 #define TABULIX_OPERADOR(nome) nome,
