@@ -130,7 +130,7 @@ void Interpretador::executaRapido() {
             VALOR_FORMA(op->b, (d), (formaB));                \
         } else if ((pilha) == 1) {                            \
             (e) = mem[spr];                                   \
-            VALOR(op->b, (d));                                \
+            VALOR_FORMA(op->b, (d), (formaB));                \
         } else {                                              \
             (e) = mem[spr - 1];                               \
             (d) = mem[spr];                                   \
@@ -180,17 +180,29 @@ void Interpretador::executaRapido() {
 // The frequent forms of the two decoded operands (locals and constants):
 // DESVIO's a and b with both on no stack, ATRIBUI_BINARIA's b and c,
 // ATRIBUI_BINARIA2's c and third; each pair gets handlers per operator.
+// BINARIA and DESVIO also get them for their operands on the stack (P): the
+// right one decoded, or both on the stack.
 #define TABULIX_FORMAS_RAPIDAS(X, ...)                         \
     X(LL, LOCAL, LOCAL __VA_OPT__(, ) __VA_ARGS__)             \
     X(LC, LOCAL, CONSTANTE __VA_OPT__(, ) __VA_ARGS__)         \
     X(CL, CONSTANTE, LOCAL __VA_OPT__(, ) __VA_ARGS__)
+#define TABULIX_FORMAS_PILHA(X, ...)                           \
+    X(PL, PILHA, LOCAL __VA_OPT__(, ) __VA_ARGS__)             \
+    X(PC, PILHA, CONSTANTE __VA_OPT__(, ) __VA_ARGS__)         \
+    X(PP, PILHA, PILHA __VA_OPT__(, ) __VA_ARGS__)
 #define TABULIX_ROTULO_FORMA(o, tipo, f) &&rotulo_##tipo##_##f##_##o,
 #define TABULIX_TABELA_FORMA(f, fa, fb, tipo) \
     static void* const rotulos_##tipo##_##f[] = {TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_FORMA, tipo, f)};
 #define TABULIX_TABELAS_FORMA(tipo)                          \
     TABULIX_FORMAS_RAPIDAS(TABULIX_TABELA_FORMA, tipo)        \
     static void* const* const rotulos_##tipo##_formas[] = {rotulos_##tipo##_LL, rotulos_##tipo##_LC, rotulos_##tipo##_CL};
-    TABULIX_TABELAS_FORMA(DESVIO)
+#define TABULIX_TABELAS_FORMA_PILHA(tipo)                    \
+    TABULIX_FORMAS_RAPIDAS(TABULIX_TABELA_FORMA, tipo)        \
+    TABULIX_FORMAS_PILHA(TABULIX_TABELA_FORMA, tipo)          \
+    static void* const* const rotulos_##tipo##_formas[] = {rotulos_##tipo##_LL, rotulos_##tipo##_LC, \
+        rotulos_##tipo##_CL, rotulos_##tipo##_PL, rotulos_##tipo##_PC, rotulos_##tipo##_PP};
+    TABULIX_TABELAS_FORMA_PILHA(BINARIA)
+    TABULIX_TABELAS_FORMA_PILHA(DESVIO)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
     traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
@@ -200,11 +212,20 @@ void Interpretador::executaRapido() {
             constexpr auto C = FormaOperando::CONSTANTE;
             return a == L && b == L ? 0 : a == L && b == C ? 1 : a == C && b == L ? 2 : -1;
         };
+        // With operands on the stack: the position in TABULIX_FORMAS_PILHA, after the others.
+        const auto parPilha = [&par](const OperacaoRapida& o) {
+            if (o.pilha == 0) return par(o.a.forma, o.b.forma);
+            if (o.pilha == 2) return 5;
+            return o.b.forma == FormaOperando::LOCAL ? 3 : o.b.forma == FormaOperando::CONSTANTE ? 4 : -1;
+        };
         const auto operador = static_cast<size_t>(o.operador);
         switch (o.tipo) {
-        case TipoOperacao::BINARIA: return rotulos_BINARIA[operador];
+        case TipoOperacao::BINARIA: {
+            const int f = parPilha(o);
+            return f < 0 ? rotulos_BINARIA[operador] : rotulos_BINARIA_formas[f][operador];
+        }
         case TipoOperacao::DESVIO: {
-            const int f = o.pilha == 0 ? par(o.a.forma, o.b.forma) : -1;
+            const int f = parPilha(o);
             return f < 0 ? rotulos_DESVIO[operador] : rotulos_DESVIO_formas[f][operador];
         }
         case TipoOperacao::ATRIBUI_BINARIA: {
@@ -222,15 +243,22 @@ void Interpretador::executaRapido() {
 #define CASO(nome) rotulo_##nome:
 // The handler of kind `tipo` with the operator fixed at compile time.
 #define CASOS_POR_OPERADOR(tipo) TABULIX_OPERADORES_RAPIDOS(CASO_##tipo)
-#define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o)
+#define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->b.forma, op->c.forma)
 #define CASO_ATRIBUI_BINARIA2(o) rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma)
 // The handlers of kind `tipo` with the operator and the operands' forms fixed.
 #define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA, tipo)
 #define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
+#define CASOS_POR_FORMA_PILHA(tipo) CASOS_POR_FORMA(tipo) TABULIX_FORMAS_PILHA(CASOS_FORMA, tipo)
+#define CASO_FORMA_BINARIA(o, f, fa, fb)                                                            \
+    rotulo_BINARIA_##f##_##o: CORPO_BINARIA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                                            FormaOperando::fa, FormaOperando::fb)
+// How many operands of a pair of forms lie on the stack.
+#define PILHA_DE_FORMA(fa, fb) (((fa) == FormaOperando::PILHA) + ((fb) == FormaOperando::PILHA))
 #define CASO_FORMA_DESVIO(o, f, fa, fb) \
-    rotulo_DESVIO_##f##_##o: CORPO_DESVIO(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb)
+    rotulo_DESVIO_##f##_##o: CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                                           FormaOperando::fa, FormaOperando::fb)
 #define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
     rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
 #define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
@@ -240,6 +268,7 @@ void Interpretador::executaRapido() {
 #define CASO(nome) case TipoOperacao::nome:
 #define CASOS_POR_OPERADOR(tipo)
 #define CASOS_POR_FORMA(tipo)
+#define CASOS_POR_FORMA_PILHA(tipo)
 #endif
 
     {
@@ -339,11 +368,11 @@ despacho:
     }
 
 // The operands' words: from base, the left then the right one.
-#define CORPO_BINARIA(OPERADOR) \
+#define CORPO_BINARIA(OPERADOR, PILHA, FORMA_A, FORMA_B) \
 {                                                                        \
-        const int64_t base = int64_t{spr} + 1 - op->pilha;               \
+        const int64_t base = int64_t{spr} + 1 - (PILHA);                 \
         int32_t e, d, r;                                                 \
-        OPERANDOS_BINARIOS(base, e, d, op->pilha, op->a.forma, op->b.forma); \
+        OPERANDOS_BINARIOS(base, e, d, (PILHA), (FORMA_A), (FORMA_B));   \
         CALCULA((OPERADOR), e, d, r);                                    \
         COMPROMETE_LINHA();                                              \
         mem[base] = r;                                                   \
@@ -351,8 +380,9 @@ despacho:
         spr = static_cast<int32_t>(base);                                \
         SEGUE(op->seguinte);                                             \
     }
-    CASO(BINARIA) CORPO_BINARIA(op->operador)
+    CASO(BINARIA) CORPO_BINARIA(op->operador, op->pilha, op->a.forma, op->b.forma)
     CASOS_POR_OPERADOR(BINARIA)
+    CASOS_POR_FORMA_PILHA(BINARIA)
 
 #define CORPO_DESVIO(OPERADOR, PILHA, FORMA_A, FORMA_B)  \
 {                                                           \
@@ -374,7 +404,7 @@ despacho:
     }
     CASO(DESVIO) CORPO_DESVIO(op->operador, op->pilha, op->a.forma, op->b.forma)
     CASOS_POR_OPERADOR(DESVIO)
-    CASOS_POR_FORMA(DESVIO)
+    CASOS_POR_FORMA_PILHA(DESVIO)
 
     CASO(ATRIBUI) {
         int32_t x, v;
@@ -594,6 +624,8 @@ falha:
 #undef CASO
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
+#undef CASOS_POR_FORMA_PILHA
+#undef PILHA_DE_FORMA
 #undef VALOR_FORMA
 #undef CORPO_BINARIA
 #undef CORPO_DESVIO
