@@ -538,14 +538,11 @@ despacho:
         mem[spr + 1] = encadeamento;
         mem[spr + 2] = fpr;
         // The return address: the instruction after the CALLFUNC.
-        mem[spr + 3] = operacoes[op->seguinte].pc;
+        mem[spr + 3] = op->c.valor;
         fpr = spr + 1;
         spr += 3;
         if (op->y >= 0) {
             // The callee's NOME_FUNCAO and FUNCTION.
-            sp = spr;
-            fp = fpr;
-            pc = operacoes[op->alvo].pc;
             escopos.empilha(indicesNomes[static_cast<size_t>(op->z)], fpr);
             for (int32_t i = locais; i >= 1; --i) mem[spr + i] = 0;
             spr += locais;

@@ -48,7 +48,8 @@ namespace tabulix {
 //   INCREMENTA        VAR k d, [b], INC|DEC [, GOTO t]
 //   PASSO_FOR         a b EQUAL NOT DO t, VAR k d INC|DEC 0, GOTO head
 //   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1]
-//   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]
+//   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
+//                     the return address
 //   RETORNO_PROC      ENDPROC a
 //   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set)
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
