@@ -91,19 +91,21 @@ void Interpretador::executaRapido() {
         if (!(condicao)) goto falha; \
     } while (0)
 // The base of the frame k static links up from fp.
-#define BASE_NIVEL(o, base)                                                    \
+#define BASE_NIVEL(o, base, forma)                                             \
     do {                                                                       \
         (base) = fpr;                                                          \
-        if ((o).forma == FormaOperando::NIVEL)                                 \
+        if ((forma) == FormaOperando::NIVEL)                                   \
             for (uint8_t n_ = (o).niveis; n_ > 0; --n_) LE((base), (base));    \
     } while (0)
-// VAR k d: the variable's address (wrapping, as the reference computes it).
-#define ENDERECO(o, destino)         \
-    do {                             \
-        int32_t b_;                  \
-        BASE_NIVEL((o), b_);         \
+// VAR k d: the variable's address (wrapping, as the reference computes it),
+// `forma` being LOCAL or NIVEL.
+#define ENDERECO_FORMA(o, destino, forma)  \
+    do {                                   \
+        int32_t b_;                        \
+        BASE_NIVEL((o), b_, (forma));      \
         (destino) = soma32(b_, (o).valor); \
     } while (0)
+#define ENDERECO(o, destino) ENDERECO_FORMA((o), (destino), (o).forma)
 // A value operand: a local's word (the frequent case), a constant or an outer
 // variable's word; `forma` is the operand's form, fixed at compile time in
 // the handlers specialised by form.
@@ -205,6 +207,9 @@ void Interpretador::executaRapido() {
     TABULIX_TABELAS_FORMA_PILHA(DESVIO)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
+    // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
+    static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
+                                             &&rotulo_ELEMENTO_VA};
     traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
@@ -236,8 +241,12 @@ void Interpretador::executaRapido() {
             const int f = par(o.c.forma, static_cast<FormaOperando>(o.y));
             return f < 0 ? rotulos_ATRIBUI_BINARIA2[operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
         }
-        default: return rotulos[static_cast<size_t>(o.tipo)];
+        case TipoOperacao::ELEMENTO:
+            if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL) break;
+            return rotulos_ELEMENTO[(o.carrega ? 2 : 0) + (o.c.forma == FormaOperando::CONSTANTE ? 1 : 0)];
+        default: break;
         }
+        return rotulos[static_cast<size_t>(o.tipo)];
     });
 #define DESPACHA() goto* op->rotulo
 #define CASO(nome) rotulo_##nome:
@@ -247,6 +256,10 @@ void Interpretador::executaRapido() {
 #define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->b.forma, op->c.forma)
 #define CASO_ATRIBUI_BINARIA2(o) rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma)
+#define CASO_ELEMENTO(nome, carrega, ajusta) \
+    rotulo_ELEMENTO_##nome: CORPO_ELEMENTO(FormaOperando::LOCAL, FormaOperando::LOCAL, carrega, ajusta)
+#define CASOS_ELEMENTO() \
+    CASO_ELEMENTO(ES, false, false) CASO_ELEMENTO(EA, false, true) CASO_ELEMENTO(VS, true, false) CASO_ELEMENTO(VA, true, true)
 // The handlers of kind `tipo` with the operator and the operands' forms fixed.
 #define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA, tipo)
 #define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
@@ -269,6 +282,7 @@ void Interpretador::executaRapido() {
 #define CASOS_POR_OPERADOR(tipo)
 #define CASOS_POR_FORMA(tipo)
 #define CASOS_POR_FORMA_PILHA(tipo)
+#define CASOS_ELEMENTO()
 #endif
 
     {
@@ -504,28 +518,31 @@ despacho:
         SEGUE(op->x);
     }
 
-    CASO(ELEMENTO) {
-        int32_t base, indice;
-        ENDERECO(op->a, base);
-        VALOR(op->b, indice);
-        EXIGE(base >= 0);
-        if (op->c.forma == FormaOperando::CONSTANTE) {
-            indice = op->operador == OperadorRapido::ADD ? soma32(indice, op->c.valor)
-                                                         : subtrai32(indice, op->c.valor);
-        }
-        EXIGE(indice >= op->x && indice <= op->y);
-        const int32_t linear = subtrai32(indice, op->x);
-        const int32_t endereco = soma32(base, multiplica32(linear, op->z));
-        int32_t topo = endereco;
-        if (op->carrega) LE(endereco, topo);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = topo;
-        mem[spr + 2] = linear;
-        mem[spr + 3] = soma32(subtrai32(op->y, op->x), 1);
-        ++spr;
-        SEGUE(op->seguinte);
+#define CORPO_ELEMENTO(FORMA_A, FORMA_B, CARREGA, AJUSTA)                                   \
+{                                                                                           \
+        int32_t base, indice;                                                               \
+        ENDERECO_FORMA(op->a, base, (FORMA_A));                                             \
+        VALOR_FORMA(op->b, indice, (FORMA_B));                                              \
+        EXIGE(base >= 0);                                                                   \
+        if (AJUSTA) {                                                                       \
+            indice = op->operador == OperadorRapido::ADD ? soma32(indice, op->c.valor)      \
+                                                         : subtrai32(indice, op->c.valor);  \
+        }                                                                                   \
+        EXIGE(indice >= op->x && indice <= op->y);                                          \
+        const int32_t linear = subtrai32(indice, op->x);                                    \
+        const int32_t endereco = soma32(base, multiplica32(linear, op->z));                 \
+        int32_t topo = endereco;                                                            \
+        if (CARREGA) LE(endereco, topo);                                                    \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3));                                               \
+        COMPROMETE_LINHA();                                                                 \
+        mem[spr + 1] = topo;                                                                \
+        mem[spr + 2] = linear;                                                              \
+        mem[spr + 3] = soma32(subtrai32(op->y, op->x), 1);                                  \
+        ++spr;                                                                              \
+        SEGUE(op->seguinte);                                                                \
     }
+    CASO(ELEMENTO) CORPO_ELEMENTO(op->a.forma, op->b.forma, op->carrega, op->c.forma == FormaOperando::CONSTANTE)
+    CASOS_ELEMENTO()
 
     CASO(CHAMADA) {
         ATENDE();
@@ -621,6 +638,10 @@ falha:
 #undef CASO
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
+#undef CASOS_ELEMENTO
+#undef CASO_ELEMENTO
+#undef CORPO_ELEMENTO
+#undef ENDERECO_FORMA
 #undef CASOS_POR_FORMA_PILHA
 #undef PILHA_DE_FORMA
 #undef VALOR_FORMA
