@@ -207,6 +207,9 @@ void Interpretador::executaRapido() {
     TABULIX_TABELAS_FORMA_PILHA(DESVIO)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
+    // PASSO_FOR of a local variable, by the forms of the limit and the variable's value.
+#define TABULIX_ROTULO_PASSO_FOR(f, fa, fb) &&rotulo_PASSO_FOR_##f,
+    static void* const rotulos_PASSO_FOR[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR)};
     // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
     static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
                                              &&rotulo_ELEMENTO_VA};
@@ -241,6 +244,10 @@ void Interpretador::executaRapido() {
             const int f = par(o.c.forma, static_cast<FormaOperando>(o.y));
             return f < 0 ? rotulos_ATRIBUI_BINARIA2[operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
         }
+        case TipoOperacao::PASSO_FOR: {
+            const int f = o.c.forma == FormaOperando::LOCAL ? par(o.a.forma, o.b.forma) : -1;
+            return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
+        }
         case TipoOperacao::ELEMENTO:
             if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL) break;
             return rotulos_ELEMENTO[(o.carrega ? 2 : 0) + (o.c.forma == FormaOperando::CONSTANTE ? 1 : 0)];
@@ -261,7 +268,13 @@ void Interpretador::executaRapido() {
 #define CASOS_ELEMENTO() \
     CASO_ELEMENTO(ES, false, false) CASO_ELEMENTO(EA, false, true) CASO_ELEMENTO(VS, true, false) CASO_ELEMENTO(VA, true, true)
 // The handlers of kind `tipo` with the operator and the operands' forms fixed.
-#define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA, tipo)
+#define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA_##tipo, tipo)
+#define CASOS_FORMA_DESVIO CASOS_FORMA
+#define CASOS_FORMA_ATRIBUI_BINARIA CASOS_FORMA
+#define CASOS_FORMA_ATRIBUI_BINARIA2 CASOS_FORMA
+#define CASOS_FORMA_BINARIA CASOS_FORMA
+#define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo) \
+    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL)
 #define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
 #define CASOS_POR_FORMA_PILHA(tipo) CASOS_POR_FORMA(tipo) TABULIX_FORMAS_PILHA(CASOS_FORMA, tipo)
 #define CASO_FORMA_BINARIA(o, f, fa, fb)                                                            \
@@ -495,28 +508,30 @@ despacho:
         SEGUE(salta ? op->alvo : op->seguinte);
     }
 
-    CASO(PASSO_FOR) {
-        ATENDE();
-        int32_t e, d;
-        VALOR(op->a, e);
-        VALOR(op->b, d);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));
-        if (e == d) {
-            EXIGE(op->alvo >= 0);
-            COMPROMETE_LINHA();
-            mem[spr + 1] = 0;
-            mem[spr + 2] = d;
-            SEGUE(op->alvo);
-        }
-        int32_t x;
-        ENDERECO(op->c, x);
-        EXIGE(GRAVAVEL(x, 1));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = x;
-        mem[spr + 2] = d;
-        mem[x] = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);
-        SEGUE(op->x);
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C) {                                        \
+        ATENDE();                                                                           \
+        int32_t e, d;                                                                       \
+        VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
+        VALOR_FORMA(op->b, d, (FORMA_B));                                                   \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));                                               \
+        if (e == d) {                                                                       \
+            EXIGE(op->alvo >= 0);                                                           \
+            COMPROMETE_LINHA();                                                             \
+            mem[spr + 1] = 0;                                                               \
+            mem[spr + 2] = d;                                                               \
+            SEGUE(op->alvo);                                                                \
+        }                                                                                   \
+        int32_t x;                                                                          \
+        ENDERECO_FORMA(op->c, x, (FORMA_C));                                                \
+        EXIGE(GRAVAVEL(x, 1));                                                              \
+        COMPROMETE_LINHA();                                                                 \
+        mem[spr + 1] = x;                                                                   \
+        mem[spr + 2] = d;                                                                   \
+        mem[x] = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);                       \
+        SEGUE(op->x);                                                                       \
     }
+    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma)
+    CASOS_POR_FORMA(PASSO_FOR)
 
 #define CORPO_ELEMENTO(FORMA_A, FORMA_B, CARREGA, AJUSTA)                                   \
 {                                                                                           \
@@ -638,6 +653,7 @@ falha:
 #undef CASO
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
+#undef CORPO_PASSO_FOR
 #undef CASOS_ELEMENTO
 #undef CASO_ELEMENTO
 #undef CORPO_ELEMENTO
