@@ -32,7 +32,7 @@ inline bool pedidosExternosPendentes() {
 }
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
-inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
+[[gnu::always_inline]] inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
     switch (operador) {
     case OperadorRapido::ADD: r = soma32(e, d); return true;
     case OperadorRapido::SUBTRACT: r = subtrai32(e, d); return true;
@@ -64,7 +64,10 @@ inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int3
 
 void Interpretador::executaRapido() {
     codigoEscrito = false;
-    const TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)));
+    TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)));
+    // The names of the fused calls, registered once: a call pushes an index.
+    std::vector<uint32_t> indicesNomes;
+    for (const std::string& nome : traducao.getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
     const OperacaoRapida* const operacoes = traducao.getOperacoes().data();
     const int64_t inicioDados = tamanhoCodigo;
 
@@ -88,25 +91,29 @@ void Interpretador::executaRapido() {
         if (!(condicao)) goto falha; \
     } while (0)
 // The base of the frame k static links up from fp.
-#define BASE_NIVEL(o, base)                                                    \
+#define BASE_NIVEL(o, base, forma)                                             \
     do {                                                                       \
         (base) = fpr;                                                          \
-        if ((o).forma == FormaOperando::NIVEL)                                 \
+        if ((forma) == FormaOperando::NIVEL)                                   \
             for (uint8_t n_ = (o).niveis; n_ > 0; --n_) LE((base), (base));    \
     } while (0)
-// VAR k d: the variable's address (wrapping, as the reference computes it).
-#define ENDERECO(o, destino)         \
-    do {                             \
-        int32_t b_;                  \
-        BASE_NIVEL((o), b_);         \
+// VAR k d: the variable's address (wrapping, as the reference computes it),
+// `forma` being LOCAL or NIVEL.
+#define ENDERECO_FORMA(o, destino, forma)  \
+    do {                                   \
+        int32_t b_;                        \
+        BASE_NIVEL((o), b_, (forma));      \
         (destino) = soma32(b_, (o).valor); \
     } while (0)
-// A value operand: a local's word (the frequent case), a constant or an outer variable's word.
-#define VALOR(o, destino)                                 \
+#define ENDERECO(o, destino) ENDERECO_FORMA((o), (destino), (o).forma)
+// A value operand: a local's word (the frequent case), a constant or an outer
+// variable's word; `forma` is the operand's form, fixed at compile time in
+// the handlers specialised by form.
+#define VALOR_FORMA(o, destino, forma)                   \
     do {                                                  \
-        if ((o).forma == FormaOperando::LOCAL) {          \
+        if ((forma) == FormaOperando::LOCAL) {            \
             LE(soma32(fpr, (o).valor), (destino));        \
-        } else if ((o).forma == FormaOperando::CONSTANTE) { \
+        } else if ((forma) == FormaOperando::CONSTANTE) { \
             (destino) = (o).valor;                        \
         } else {                                          \
             int32_t a_;                                   \
@@ -114,21 +121,22 @@ void Interpretador::executaRapido() {
             LE(a_, (destino));                            \
         }                                                 \
     } while (0)
-// The two operands of BINARIA and DESVIO: `op->pilha` of them on the stack,
+#define VALOR(o, destino) VALOR_FORMA((o), (destino), (o).forma)
+// The two operands of BINARIA and DESVIO: `pilha` of them on the stack,
 // the left one's word at base.
-#define OPERANDOS_BINARIOS(base, e, d) \
-    do {                               \
-        EXIGE(GRAVAVEL(base, 2));      \
-        if (op->pilha == 0) {          \
-            VALOR(op->a, (e));         \
-            VALOR(op->b, (d));         \
-        } else if (op->pilha == 1) {   \
-            (e) = mem[spr];            \
-            VALOR(op->b, (d));         \
-        } else {                       \
-            (e) = mem[spr - 1];        \
-            (d) = mem[spr];            \
-        }                              \
+#define OPERANDOS_BINARIOS(base, e, d, pilha, formaA, formaB) \
+    do {                                                      \
+        EXIGE(GRAVAVEL(base, 2));                             \
+        if ((pilha) == 0) {                                   \
+            VALOR_FORMA(op->a, (e), (formaA));                \
+            VALOR_FORMA(op->b, (d), (formaB));                \
+        } else if ((pilha) == 1) {                            \
+            (e) = mem[spr];                                   \
+            VALOR_FORMA(op->b, (d), (formaB));                \
+        } else {                                              \
+            (e) = mem[spr - 1];                               \
+            (d) = mem[spr];                                   \
+        }                                                     \
     } while (0)
 #define CALCULA(operador, e, d, r) EXIGE(comparaOuCalcula((operador), (e), (d), (r)))
 #define COMPROMETE_LINHA() \
@@ -152,16 +160,142 @@ void Interpretador::executaRapido() {
     } while (0)
 
 #if TABULIX_DESPACHO_COMPUTADO
+    // Each operation holds its handler; the two-operand kinds get one per
+    // operator, so the operator is no longer decoded at run time.
     static void* const rotulos[] = {
 #define TABULIX_OPERACAO(nome) &&rotulo_##nome,
         TABULIX_OPERACOES_RAPIDAS(TABULIX_OPERACAO)
 #undef TABULIX_OPERACAO
     };
-#define DESPACHA() goto* rotulos[static_cast<size_t>(op->tipo)]
+#define TABULIX_ROTULOS_POR_OPERADOR(tipo)                          \
+    static void* const rotulos_##tipo[] = {                         \
+        TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_##tipo)           \
+    };
+#define TABULIX_ROTULO_BINARIA(o) &&rotulo_BINARIA_##o,
+#define TABULIX_ROTULO_DESVIO(o) &&rotulo_DESVIO_##o,
+#define TABULIX_ROTULO_ATRIBUI_BINARIA(o) &&rotulo_ATRIBUI_BINARIA_##o,
+#define TABULIX_ROTULO_ATRIBUI_BINARIA2(o) &&rotulo_ATRIBUI_BINARIA2_##o,
+    TABULIX_ROTULOS_POR_OPERADOR(BINARIA)
+    TABULIX_ROTULOS_POR_OPERADOR(DESVIO)
+    TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA)
+    TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA2)
+// The frequent forms of the two decoded operands (locals and constants):
+// DESVIO's a and b with both on no stack, ATRIBUI_BINARIA's b and c,
+// ATRIBUI_BINARIA2's c and third; each pair gets handlers per operator.
+// BINARIA and DESVIO also get them for their operands on the stack (P): the
+// right one decoded, or both on the stack.
+#define TABULIX_FORMAS_RAPIDAS(X, ...)                         \
+    X(LL, LOCAL, LOCAL __VA_OPT__(, ) __VA_ARGS__)             \
+    X(LC, LOCAL, CONSTANTE __VA_OPT__(, ) __VA_ARGS__)         \
+    X(CL, CONSTANTE, LOCAL __VA_OPT__(, ) __VA_ARGS__)
+#define TABULIX_FORMAS_PILHA(X, ...)                           \
+    X(PL, PILHA, LOCAL __VA_OPT__(, ) __VA_ARGS__)             \
+    X(PC, PILHA, CONSTANTE __VA_OPT__(, ) __VA_ARGS__)         \
+    X(PP, PILHA, PILHA __VA_OPT__(, ) __VA_ARGS__)
+#define TABULIX_ROTULO_FORMA(o, tipo, f) &&rotulo_##tipo##_##f##_##o,
+#define TABULIX_TABELA_FORMA(f, fa, fb, tipo) \
+    static void* const rotulos_##tipo##_##f[] = {TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_FORMA, tipo, f)};
+#define TABULIX_TABELAS_FORMA(tipo)                          \
+    TABULIX_FORMAS_RAPIDAS(TABULIX_TABELA_FORMA, tipo)        \
+    static void* const* const rotulos_##tipo##_formas[] = {rotulos_##tipo##_LL, rotulos_##tipo##_LC, rotulos_##tipo##_CL};
+#define TABULIX_TABELAS_FORMA_PILHA(tipo)                    \
+    TABULIX_FORMAS_RAPIDAS(TABULIX_TABELA_FORMA, tipo)        \
+    TABULIX_FORMAS_PILHA(TABULIX_TABELA_FORMA, tipo)          \
+    static void* const* const rotulos_##tipo##_formas[] = {rotulos_##tipo##_LL, rotulos_##tipo##_LC, \
+        rotulos_##tipo##_CL, rotulos_##tipo##_PL, rotulos_##tipo##_PC, rotulos_##tipo##_PP};
+    TABULIX_TABELAS_FORMA_PILHA(BINARIA)
+    TABULIX_TABELAS_FORMA_PILHA(DESVIO)
+    TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
+    TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
+    // PASSO_FOR of a local variable, by the forms of the limit and the variable's value.
+#define TABULIX_ROTULO_PASSO_FOR(f, fa, fb) &&rotulo_PASSO_FOR_##f,
+    static void* const rotulos_PASSO_FOR[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR)};
+    // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
+    static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
+                                             &&rotulo_ELEMENTO_VA};
+    traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
+        // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
+        const auto par = [](FormaOperando a, FormaOperando b) {
+            constexpr auto L = FormaOperando::LOCAL;
+            constexpr auto C = FormaOperando::CONSTANTE;
+            return a == L && b == L ? 0 : a == L && b == C ? 1 : a == C && b == L ? 2 : -1;
+        };
+        // With operands on the stack: the position in TABULIX_FORMAS_PILHA, after the others.
+        const auto parPilha = [&par](const OperacaoRapida& o) {
+            if (o.pilha == 0) return par(o.a.forma, o.b.forma);
+            if (o.pilha == 2) return 5;
+            return o.b.forma == FormaOperando::LOCAL ? 3 : o.b.forma == FormaOperando::CONSTANTE ? 4 : -1;
+        };
+        const auto operador = static_cast<size_t>(o.operador);
+        switch (o.tipo) {
+        case TipoOperacao::BINARIA: {
+            const int f = parPilha(o);
+            return f < 0 ? rotulos_BINARIA[operador] : rotulos_BINARIA_formas[f][operador];
+        }
+        case TipoOperacao::DESVIO: {
+            const int f = parPilha(o);
+            return f < 0 ? rotulos_DESVIO[operador] : rotulos_DESVIO_formas[f][operador];
+        }
+        case TipoOperacao::ATRIBUI_BINARIA: {
+            const int f = par(o.b.forma, o.c.forma);
+            return f < 0 ? rotulos_ATRIBUI_BINARIA[operador] : rotulos_ATRIBUI_BINARIA_formas[f][operador];
+        }
+        case TipoOperacao::ATRIBUI_BINARIA2: {
+            const int f = par(o.c.forma, static_cast<FormaOperando>(o.y));
+            return f < 0 ? rotulos_ATRIBUI_BINARIA2[operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
+        }
+        case TipoOperacao::PASSO_FOR: {
+            const int f = o.c.forma == FormaOperando::LOCAL ? par(o.a.forma, o.b.forma) : -1;
+            return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
+        }
+        case TipoOperacao::ELEMENTO:
+            if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL) break;
+            return rotulos_ELEMENTO[(o.carrega ? 2 : 0) + (o.c.forma == FormaOperando::CONSTANTE ? 1 : 0)];
+        default: break;
+        }
+        return rotulos[static_cast<size_t>(o.tipo)];
+    });
+#define DESPACHA() goto* op->rotulo
 #define CASO(nome) rotulo_##nome:
+// The handler of kind `tipo` with the operator fixed at compile time.
+#define CASOS_POR_OPERADOR(tipo) TABULIX_OPERADORES_RAPIDOS(CASO_##tipo)
+#define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
+#define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
+#define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->b.forma, op->c.forma)
+#define CASO_ATRIBUI_BINARIA2(o) rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma)
+#define CASO_ELEMENTO(nome, carrega, ajusta) \
+    rotulo_ELEMENTO_##nome: CORPO_ELEMENTO(FormaOperando::LOCAL, FormaOperando::LOCAL, carrega, ajusta)
+#define CASOS_ELEMENTO() \
+    CASO_ELEMENTO(ES, false, false) CASO_ELEMENTO(EA, false, true) CASO_ELEMENTO(VS, true, false) CASO_ELEMENTO(VA, true, true)
+// The handlers of kind `tipo` with the operator and the operands' forms fixed.
+#define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA_##tipo, tipo)
+#define CASOS_FORMA_DESVIO CASOS_FORMA
+#define CASOS_FORMA_ATRIBUI_BINARIA CASOS_FORMA
+#define CASOS_FORMA_ATRIBUI_BINARIA2 CASOS_FORMA
+#define CASOS_FORMA_BINARIA CASOS_FORMA
+#define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo) \
+    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL)
+#define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
+#define CASOS_POR_FORMA_PILHA(tipo) CASOS_POR_FORMA(tipo) TABULIX_FORMAS_PILHA(CASOS_FORMA, tipo)
+#define CASO_FORMA_BINARIA(o, f, fa, fb)                                                            \
+    rotulo_BINARIA_##f##_##o: CORPO_BINARIA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                                            FormaOperando::fa, FormaOperando::fb)
+// How many operands of a pair of forms lie on the stack.
+#define PILHA_DE_FORMA(fa, fb) (((fa) == FormaOperando::PILHA) + ((fb) == FormaOperando::PILHA))
+#define CASO_FORMA_DESVIO(o, f, fa, fb) \
+    rotulo_DESVIO_##f##_##o: CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                                           FormaOperando::fa, FormaOperando::fb)
+#define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
+    rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
+#define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
+    rotulo_ATRIBUI_BINARIA2_##f##_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
 #else
 #define DESPACHA() goto despacho
 #define CASO(nome) case TipoOperacao::nome:
+#define CASOS_POR_OPERADOR(tipo)
+#define CASOS_POR_FORMA(tipo)
+#define CASOS_POR_FORMA_PILHA(tipo)
+#define CASOS_ELEMENTO()
 #endif
 
     {
@@ -260,36 +394,44 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-    CASO(BINARIA) {
-        // The operands' words: from base, the left then the right one.
-        const int64_t base = int64_t{spr} + 1 - op->pilha;
-        int32_t e, d, r;
-        OPERANDOS_BINARIOS(base, e, d);
-        CALCULA(op->operador, e, d, r);
-        COMPROMETE_LINHA();
-        mem[base] = r;
-        mem[base + 1] = d;
-        spr = static_cast<int32_t>(base);
-        SEGUE(op->seguinte);
+// The operands' words: from base, the left then the right one.
+#define CORPO_BINARIA(OPERADOR, PILHA, FORMA_A, FORMA_B) \
+{                                                                        \
+        const int64_t base = int64_t{spr} + 1 - (PILHA);                 \
+        int32_t e, d, r;                                                 \
+        OPERANDOS_BINARIOS(base, e, d, (PILHA), (FORMA_A), (FORMA_B));   \
+        CALCULA((OPERADOR), e, d, r);                                    \
+        COMPROMETE_LINHA();                                              \
+        mem[base] = r;                                                   \
+        mem[base + 1] = d;                                               \
+        spr = static_cast<int32_t>(base);                                \
+        SEGUE(op->seguinte);                                             \
     }
+    CASO(BINARIA) CORPO_BINARIA(op->operador, op->pilha, op->a.forma, op->b.forma)
+    CASOS_POR_OPERADOR(BINARIA)
+    CASOS_POR_FORMA_PILHA(BINARIA)
 
-    CASO(DESVIO) {
-        const int64_t base = int64_t{spr} + 1 - op->pilha;
-        int32_t e, d, r;
-        OPERANDOS_BINARIOS(base, e, d);
-        CALCULA(op->operador, e, d, r);
-        if (op->nega) r = r == 0;
-        const bool desvia = r != 1;
-        if (desvia) {
-            EXIGE(op->alvo >= 0);
-            if (op->volta) ATENDE();
-        }
-        COMPROMETE_LINHA();
-        mem[base] = r;
-        mem[base + 1] = d;
-        spr = static_cast<int32_t>(base - 1);
-        SEGUE(desvia ? op->alvo : op->seguinte);
+#define CORPO_DESVIO(OPERADOR, PILHA, FORMA_A, FORMA_B)  \
+{                                                           \
+        const int64_t base = int64_t{spr} + 1 - (PILHA);    \
+        int32_t e, d, r;                                    \
+        OPERANDOS_BINARIOS(base, e, d, (PILHA), (FORMA_A), (FORMA_B)); \
+        CALCULA((OPERADOR), e, d, r);                       \
+        if (op->nega) r = r == 0;                           \
+        const bool desvia = r != 1;                         \
+        if (desvia) {                                       \
+            EXIGE(op->alvo >= 0);                           \
+            if (op->volta) ATENDE();                        \
+        }                                                   \
+        COMPROMETE_LINHA();                                 \
+        mem[base] = r;                                      \
+        mem[base + 1] = d;                                  \
+        spr = static_cast<int32_t>(base - 1);               \
+        SEGUE(desvia ? op->alvo : op->seguinte);            \
     }
+    CASO(DESVIO) CORPO_DESVIO(op->operador, op->pilha, op->a.forma, op->b.forma)
+    CASOS_POR_OPERADOR(DESVIO)
+    CASOS_POR_FORMA_PILHA(DESVIO)
 
     CASO(ATRIBUI) {
         int32_t x, v;
@@ -303,42 +445,50 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-    CASO(ATRIBUI_BINARIA) {
-        int32_t x, e, d, r;
-        ENDERECO(op->a, x);
-        VALOR(op->b, e);
-        VALOR(op->c, d);
-        CALCULA(op->operador, e, d, r);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3) && GRAVAVEL(x, 1));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = x;
-        mem[spr + 2] = r;
-        mem[spr + 3] = d;
-        mem[x] = r;
-        SEGUE(op->seguinte);
+#define CORPO_ATRIBUI_BINARIA(OPERADOR, FORMA_B, FORMA_C) \
+{                                                                \
+        int32_t x, e, d, r;                                      \
+        ENDERECO(op->a, x);                                      \
+        VALOR_FORMA(op->b, e, (FORMA_B));                        \
+        VALOR_FORMA(op->c, d, (FORMA_C));                        \
+        CALCULA((OPERADOR), e, d, r);                            \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3) && GRAVAVEL(x, 1));  \
+        COMPROMETE_LINHA();                                      \
+        mem[spr + 1] = x;                                        \
+        mem[spr + 2] = r;                                        \
+        mem[spr + 3] = d;                                        \
+        mem[x] = r;                                              \
+        SEGUE(op->seguinte);                                     \
     }
+    CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador, op->b.forma, op->c.forma)
+    CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
+    CASOS_POR_FORMA(ATRIBUI_BINARIA)
 
-    CASO(ATRIBUI_BINARIA2) {
-        OperandoRapido terceiro;
-        terceiro.valor = op->x;
-        terceiro.forma = static_cast<FormaOperando>(op->y);
-        terceiro.niveis = static_cast<uint8_t>(op->z);
-        int32_t x, e, f, g, r1, r;
-        ENDERECO(op->a, x);
-        VALOR(op->b, e);
-        VALOR(op->c, f);
-        VALOR(terceiro, g);
-        CALCULA(op->operador, f, g, r1);
-        CALCULA(op->operador2, e, r1, r);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = x;
-        mem[spr + 2] = r;
-        mem[spr + 3] = r1;
-        mem[spr + 4] = g;
-        mem[x] = r;
-        SEGUE(op->seguinte);
+#define CORPO_ATRIBUI_BINARIA2(OPERADOR, FORMA_C, FORMA_T) \
+{                                                                \
+        OperandoRapido terceiro;                                 \
+        terceiro.valor = op->x;                                  \
+        terceiro.forma = static_cast<FormaOperando>(op->y);      \
+        terceiro.niveis = static_cast<uint8_t>(op->z);           \
+        int32_t x, e, f, g, r1, r;                               \
+        ENDERECO(op->a, x);                                      \
+        VALOR(op->b, e);                                         \
+        VALOR_FORMA(op->c, f, (FORMA_C));                        \
+        VALOR_FORMA(terceiro, g, (FORMA_T));                     \
+        CALCULA((OPERADOR), f, g, r1);                           \
+        CALCULA(op->operador2, e, r1, r);                        \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));  \
+        COMPROMETE_LINHA();                                      \
+        mem[spr + 1] = x;                                        \
+        mem[spr + 2] = r;                                        \
+        mem[spr + 3] = r1;                                       \
+        mem[spr + 4] = g;                                        \
+        mem[x] = r;                                              \
+        SEGUE(op->seguinte);                                     \
     }
+    CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador, op->c.forma, terceiro.forma)
+    CASOS_POR_OPERADOR(ATRIBUI_BINARIA2)
+    CASOS_POR_FORMA(ATRIBUI_BINARIA2)
 
     CASO(INCREMENTA) {
         int32_t x, quantia = 1;
@@ -358,51 +508,56 @@ despacho:
         SEGUE(salta ? op->alvo : op->seguinte);
     }
 
-    CASO(PASSO_FOR) {
-        ATENDE();
-        int32_t e, d;
-        VALOR(op->a, e);
-        VALOR(op->b, d);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));
-        if (e == d) {
-            EXIGE(op->alvo >= 0);
-            COMPROMETE_LINHA();
-            mem[spr + 1] = 0;
-            mem[spr + 2] = d;
-            SEGUE(op->alvo);
-        }
-        int32_t x;
-        ENDERECO(op->c, x);
-        EXIGE(GRAVAVEL(x, 1));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = x;
-        mem[spr + 2] = d;
-        mem[x] = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);
-        SEGUE(op->x);
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C) {                                        \
+        ATENDE();                                                                           \
+        int32_t e, d;                                                                       \
+        VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
+        VALOR_FORMA(op->b, d, (FORMA_B));                                                   \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));                                               \
+        if (e == d) {                                                                       \
+            EXIGE(op->alvo >= 0);                                                           \
+            COMPROMETE_LINHA();                                                             \
+            mem[spr + 1] = 0;                                                               \
+            mem[spr + 2] = d;                                                               \
+            SEGUE(op->alvo);                                                                \
+        }                                                                                   \
+        int32_t x;                                                                          \
+        ENDERECO_FORMA(op->c, x, (FORMA_C));                                                \
+        EXIGE(GRAVAVEL(x, 1));                                                              \
+        COMPROMETE_LINHA();                                                                 \
+        mem[spr + 1] = x;                                                                   \
+        mem[spr + 2] = d;                                                                   \
+        mem[x] = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);                       \
+        SEGUE(op->x);                                                                       \
     }
+    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma)
+    CASOS_POR_FORMA(PASSO_FOR)
 
-    CASO(ELEMENTO) {
-        int32_t base, indice;
-        ENDERECO(op->a, base);
-        VALOR(op->b, indice);
-        EXIGE(base >= 0);
-        if (op->c.forma == FormaOperando::CONSTANTE) {
-            indice = op->operador == OperadorRapido::ADD ? soma32(indice, op->c.valor)
-                                                         : subtrai32(indice, op->c.valor);
-        }
-        EXIGE(indice >= op->x && indice <= op->y);
-        const int32_t linear = subtrai32(indice, op->x);
-        const int32_t endereco = soma32(base, multiplica32(linear, op->z));
-        int32_t topo = endereco;
-        if (op->carrega) LE(endereco, topo);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = topo;
-        mem[spr + 2] = linear;
-        mem[spr + 3] = soma32(subtrai32(op->y, op->x), 1);
-        ++spr;
-        SEGUE(op->seguinte);
+#define CORPO_ELEMENTO(FORMA_A, FORMA_B, CARREGA, AJUSTA)                                   \
+{                                                                                           \
+        int32_t base, indice;                                                               \
+        ENDERECO_FORMA(op->a, base, (FORMA_A));                                             \
+        VALOR_FORMA(op->b, indice, (FORMA_B));                                              \
+        EXIGE(base >= 0);                                                                   \
+        if (AJUSTA) {                                                                       \
+            indice = op->operador == OperadorRapido::ADD ? soma32(indice, op->c.valor)      \
+                                                         : subtrai32(indice, op->c.valor);  \
+        }                                                                                   \
+        EXIGE(indice >= op->x && indice <= op->y);                                          \
+        const int32_t linear = subtrai32(indice, op->x);                                    \
+        const int32_t endereco = soma32(base, multiplica32(linear, op->z));                 \
+        int32_t topo = endereco;                                                            \
+        if (CARREGA) LE(endereco, topo);                                                    \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3));                                               \
+        COMPROMETE_LINHA();                                                                 \
+        mem[spr + 1] = topo;                                                                \
+        mem[spr + 2] = linear;                                                              \
+        mem[spr + 3] = soma32(subtrai32(op->y, op->x), 1);                                  \
+        ++spr;                                                                              \
+        SEGUE(op->seguinte);                                                                \
     }
+    CASO(ELEMENTO) CORPO_ELEMENTO(op->a.forma, op->b.forma, op->carrega, op->c.forma == FormaOperando::CONSTANTE)
+    CASOS_ELEMENTO()
 
     CASO(CHAMADA) {
         ATENDE();
@@ -415,15 +570,12 @@ despacho:
         mem[spr + 1] = encadeamento;
         mem[spr + 2] = fpr;
         // The return address: the instruction after the CALLFUNC.
-        mem[spr + 3] = operacoes[op->seguinte].pc;
+        mem[spr + 3] = op->c.valor;
         fpr = spr + 1;
         spr += 3;
         if (op->y >= 0) {
             // The callee's NOME_FUNCAO and FUNCTION.
-            sp = spr;
-            fp = fpr;
-            pc = operacoes[op->alvo].pc;
-            escopos.empilha(traducao.nome(op->z), fpr);
+            escopos.empilha(indicesNomes[static_cast<size_t>(op->z)], fpr);
             for (int32_t i = locais; i >= 1; --i) mem[spr + i] = 0;
             spr += locais;
         }
@@ -499,6 +651,20 @@ falha:
 #undef SEGUE
 #undef DESPACHA
 #undef CASO
+#undef CASOS_POR_OPERADOR
+#undef CASOS_POR_FORMA
+#undef CORPO_PASSO_FOR
+#undef CASOS_ELEMENTO
+#undef CASO_ELEMENTO
+#undef CORPO_ELEMENTO
+#undef ENDERECO_FORMA
+#undef CASOS_POR_FORMA_PILHA
+#undef PILHA_DE_FORMA
+#undef VALOR_FORMA
+#undef CORPO_BINARIA
+#undef CORPO_DESVIO
+#undef CORPO_ATRIBUI_BINARIA
+#undef CORPO_ATRIBUI_BINARIA2
 }
 
 }  // namespace tabulix

@@ -372,6 +372,7 @@ private:
         op.x = in.operandos[0];
         op.y = -1;
         fim = i + 1;
+        op.c.valor = i + 1 < instrucoes.size() ? instrucoes[i + 1].pc : in.pc + 3;  // the return address
         const int32_t alvo = indiceDoAlvo(in.operandos[1]);
         op.alvo = alvo;
         if (alvo < 0) return true;

@@ -48,7 +48,8 @@ namespace tabulix {
 //   INCREMENTA        VAR k d, [b], INC|DEC [, GOTO t]
 //   PASSO_FOR         a b EQUAL NOT DO t, VAR k d INC|DEC 0, GOTO head
 //   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1]
-//   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]
+//   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
+//                     the return address
 //   RETORNO_PROC      ENDPROC a
 //   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set)
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
@@ -63,9 +64,28 @@ enum class TipoOperacao : uint8_t {
 };
 
 // A two-operand integer instruction inside an operation.
+// X(operator, extra...) for each operator, in the enum's order.
+#define TABULIX_OPERADORES_RAPIDOS(X, ...) \
+    X(ADD __VA_OPT__(, ) __VA_ARGS__) \
+    X(SUBTRACT __VA_OPT__(, ) __VA_ARGS__) \
+    X(MULTIPLY __VA_OPT__(, ) __VA_ARGS__) \
+    X(DIV __VA_OPT__(, ) __VA_ARGS__) \
+    X(MOD __VA_OPT__(, ) __VA_ARGS__) \
+    X(AND __VA_OPT__(, ) __VA_ARGS__) \
+    X(OR __VA_OPT__(, ) __VA_ARGS__) \
+    X(XOR __VA_OPT__(, ) __VA_ARGS__) \
+    X(SHL __VA_OPT__(, ) __VA_ARGS__) \
+    X(SHR __VA_OPT__(, ) __VA_ARGS__) \
+    X(EQUAL __VA_OPT__(, ) __VA_ARGS__) \
+    X(LESS __VA_OPT__(, ) __VA_ARGS__) \
+    X(LESSEQUAL __VA_OPT__(, ) __VA_ARGS__) \
+    X(BIG __VA_OPT__(, ) __VA_ARGS__) \
+    X(BIGEQUAL __VA_OPT__(, ) __VA_ARGS__)
+
 enum class OperadorRapido : uint8_t {
-    ADD, SUBTRACT, MULTIPLY, DIV, MOD, AND, OR, XOR, SHL, SHR,
-    EQUAL, LESS, LESSEQUAL, BIG, BIGEQUAL,
+#define TABULIX_OPERADOR(nome) nome,
+    TABULIX_OPERADORES_RAPIDOS(TABULIX_OPERADOR)
+#undef TABULIX_OPERADOR
 };
 
 // Where an operand's value comes from.
@@ -83,6 +103,7 @@ struct OperandoRapido {
 };
 
 struct OperacaoRapida {
+    const void* rotulo = nullptr;  // the fast loop's handler, set by vinculaRotulos
     TipoOperacao tipo = TipoOperacao::REFERENCIA;
     OperadorRapido operador = OperadorRapido::ADD;   // BINARIA, DESVIO, ATRIBUI_BINARIA*, op1
     OperadorRapido operador2 = OperadorRapido::ADD;  // ATRIBUI_BINARIA2's op2
@@ -109,7 +130,14 @@ public:
         return indice[static_cast<size_t>(pc)];
     }
     const std::vector<OperacaoRapida>& getOperacoes() const { return operacoes; }
-    const std::string& nome(int32_t i) const { return nomes[static_cast<size_t>(i)]; }
+    // The subprogram names of the fused calls, indexed by a CHAMADA's z.
+    const std::vector<std::string>& getNomes() const { return nomes; }
+    // Stores in each operation the fast loop's handler: escolhe(operation)
+    // gives it.
+    template <typename Escolha>
+    void vinculaRotulos(Escolha escolhe) {
+        for (OperacaoRapida& op : operacoes) op.rotulo = escolhe(op);
+    }
 
 private:
     std::vector<OperacaoRapida> operacoes;
