@@ -400,15 +400,46 @@ std::vector<Tipo*>& registroTipos() {
     return registro;
 }
 
+namespace {
+
+struct TiposComuns {
+    Tipo* integer = nullptr;
+    Tipo* real = nullptr;
+    Tipo* boolean = nullptr;
+    Tipo* caractere = nullptr;
+};
+
+TiposComuns& tiposComuns() {
+    static TiposComuns comuns;
+    return comuns;
+}
+
+template <typename T>
+Tipo* comum(Tipo*& guardado) {
+    if (!guardado) guardado = new T;
+    return guardado;
+}
+
+}  // namespace
+
+Tipo* tipoIntegerComum() { return comum<TipoInteger>(tiposComuns().integer); }
+Tipo* tipoRealComum() { return comum<TipoReal>(tiposComuns().real); }
+Tipo* tipoBooleanComum() { return comum<TipoBoolean>(tiposComuns().boolean); }
+Tipo* tipoCharComum() { return comum<TipoChar>(tiposComuns().caractere); }
+
 void liberarRegistroTipos() {
     auto& registro = registroTipos();
     // A destructor never creates a type, but take the list first so the
     // registry is empty even if one did.
     std::vector<Tipo*> tipos;
     tipos.swap(registro);
+    tiposComuns() = {};
     for (Tipo* t : tipos) delete t;
 }
 
-void esquecerRegistroTipos() { registroTipos().clear(); }
+void esquecerRegistroTipos() {
+    registroTipos().clear();
+    tiposComuns() = {};
+}
 
 }  // namespace tabulix

@@ -411,4 +411,12 @@ void liberarRegistroTipos();
 // Empties the registry without freeing its members.
 void esquecerRegistroTipos();
 
+// One registered integer, real, boolean and char type shared by every
+// expression of the compile that has it as its type (no code changes a type
+// of these kinds once built); made again after the registry is emptied.
+Tipo* tipoIntegerComum();
+Tipo* tipoRealComum();
+Tipo* tipoBooleanComum();
+Tipo* tipoCharComum();
+
 }  // namespace tabulix
