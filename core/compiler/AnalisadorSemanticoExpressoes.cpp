@@ -140,7 +140,7 @@ Tipo* AnalisadorSemantico::emitirAritmetica(const ExpressaoVO& esquerda, const E
     const Classe d = classeDe(direita);
     if (e == Classe::Inteiro && d == Classe::Inteiro) {
         gerador->emitir(inteiro);
-        return new TipoInteger;
+        return tipoIntegerComum();
     }
     if (ehNumerica(e) && ehNumerica(d)) {
         // The integer operand is converted where it lies: under a real (1)
@@ -148,7 +148,7 @@ Tipo* AnalisadorSemantico::emitirAritmetica(const ExpressaoVO& esquerda, const E
         if (e == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::SOB_REAL);
         if (d == Classe::Inteiro) gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
         gerador->emitir(real);
-        return new TipoReal;
+        return tipoRealComum();
     }
     if (e == Classe::Conjunto && d == Classe::Conjunto) {
         verificarElementosConjuntos(esquerda, direita);
@@ -200,7 +200,7 @@ ExpressaoVO AnalisadorSemantico::aplicarRelacional(int32_t codigo, const Express
                                                    const ExpressaoVO& direita) {
     exigirValor(direita);
     ExpressaoVO resultado;
-    resultado.tipo = new TipoBoolean;
+    resultado.tipo = tipoBooleanComum();
 
     if (codigo == codigoDe(CodigoOperador::In)) {
         if (!direita.ehConjunto())
@@ -329,7 +329,7 @@ ExpressaoVO AnalisadorSemantico::aplicarMultiplicativo(const ExpressaoVO& esquer
         if (!esquerda.ehInteiro() || !direita.ehInteiro()) erroTipoOperacao(nomeOperacao);
         gerador->emitir(instrucao);
         dobrar(&resultado, esquerda, direita);
-        resultado.tipo = new TipoInteger;
+        resultado.tipo = tipoIntegerComum();
         return resultado;
     };
 
@@ -348,7 +348,7 @@ ExpressaoVO AnalisadorSemantico::aplicarMultiplicativo(const ExpressaoVO& esquer
             if (direita.ehConstante() && direita.getValorReal() == 0.0)
                 auxiliar.erro(deUtf8(mensagensCompilacao::DIVISAO_POR_ZERO));
             avaliarDivisaoReal(&resultado, esquerda, direita);
-            resultado.tipo = new TipoReal;
+            resultado.tipo = tipoRealComum();
             const Classe e = classeDe(esquerda);
             const Classe d = classeDe(direita);
             if (!ehNumerica(e) || !ehNumerica(d)) erroTipoOperacao("divisão");
@@ -433,21 +433,21 @@ ExpressaoVO AnalisadorSemantico::analisaFatorSimples(Producao producao, bool ope
             auxiliar.desempilharToken(valor, segundo);
             if (segundo == ATRIBUTO_INTEIRO) {
                 gerador->emitirComOperando(Op::CONST, valor);
-                e.tipo = new TipoInteger;
+                e.tipo = tipoIntegerComum();
                 e.setValorInteiro(valor);
             } else {  // a real literal: `valor` is its text's symbol-table index
                 const std::string texto = tabela->obter(valor)->nome;
                 int32_t palavras[2];
                 separaReal(textoParaReal(texto), palavras);
                 gerador->emitirComDoisOperandos(Op::REALCONST, palavras[0], palavras[1]);
-                e.tipo = new TipoReal;
+                e.tipo = tipoRealComum();
                 e.setValor(texto);
             }
             return e;
         case Producao::FatorCaractere:  // CARACTERE
             auxiliar.desempilharToken(valor, segundo);
             gerador->emitirComOperando(Op::CONST, valor);
-            e.tipo = new TipoChar;
+            e.tipo = tipoCharComum();
             e.setValor(inteiroParaTexto(valor));
             return e;
         case Producao::FatorCadeia: {  // CADEIA: the entry's name is the string's text
@@ -460,7 +460,7 @@ ExpressaoVO AnalisadorSemantico::analisaFatorSimples(Producao producao, bool ope
         case Producao::FatorLogico:  // LOGICO
             auxiliar.desempilharToken(valor, segundo);
             gerador->emitirComOperando(Op::CONST, valor);
-            e.tipo = new TipoBoolean;
+            e.tipo = tipoBooleanComum();
             e.setValorInteiro(valor);
             return e;
         case Producao::FatorNil:  // NIL: a pointer without element type, not a folding constant

@@ -34,6 +34,8 @@ constexpr IndiceDesvio montarIndiceDesvio() {
 
 constexpr IndiceDesvio INDICE_DESVIO = montarIndiceDesvio();
 
+static_assert(QUANTIDADE_PRODUCOES <= INT16_MAX, "a production number is kept in 16 bits");
+
 constexpr bool ehTipoValido(int32_t tipo) { return tipo >= 1 && tipo <= QUANTIDADE_TERMINAIS; }
 
 // Kinds that usually begin a line: met on a new line right after a token
@@ -142,7 +144,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
             const int32_t destino = INDICE_DESVIO[estados.back()][LADO_ESQUERDO_PRODUCAO[producao - 1] - 1];
             if (destino < 0) return erroInconsistencia("desvio");
             estados.push_back(destino);
-            reducoes.push_back(producao);
+            reducoes.push_back(static_cast<int16_t>(producao));
             continue;
         }
 
@@ -159,7 +161,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     reducoes.pop_back();
     reproduzirReducoes(raiz);
     // Replayed to the last one: its space goes back before the walker runs.
-    std::vector<int32_t>().swap(reducoes);
+    std::vector<int16_t>().swap(reducoes);
 }
 
 void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {

@@ -79,7 +79,7 @@ private:
     void formatarErroSintatico(const std::string& texto);
 
     std::vector<int32_t> valores;       // a queue, read from the front by the walker
-    std::vector<int32_t> reducoes;      // a stack: the productions in the order reduced
+    std::vector<int16_t> reducoes;      // a stack: the productions in the order reduced (few, so half words)
     std::vector<int32_t> alternativas;  // a stack: the productions in walker order
     std::vector<std::string> unidadesUsadas;
     std::vector<int32_t> linhasUnidades;

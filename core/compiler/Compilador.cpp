@@ -56,6 +56,9 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
         return;
     }
     DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
+    // A program compiles to about two words for every three bytes of text;
+    // room reserved but never written is never touched.
+    geradorCodigo.reservar(texto.size() * 3 / 4 + 64);
     const std::string pasta = pastaDoPrograma(caminho);
     const std::string nomeBase = nomeSemExtensao(caminho);
     // The file name is a path's bytes (UTF-8); unit names are 1252 texts.

@@ -57,6 +57,9 @@ public:
     // Cuts the code back to its first n words; never makes it longer.
     void truncar(int32_t n);
 
+    // Makes room for `quantidade` words in all, so the code is not moved as it grows.
+    void reservar(size_t quantidade) { palavras.reserve(quantidade); }
+
     int32_t getEnderecoAtual() const { return static_cast<int32_t>(palavras.size()); }
     int32_t getInicioUltimaInstrucao() const { return inicioUltimaInstrucao; }
     std::vector<int32_t> getCodigo() const { return palavras; }

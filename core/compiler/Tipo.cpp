@@ -7,6 +7,8 @@
 #include "compiler/TabelaSimbolos.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 namespace tabulix {
 
@@ -256,33 +258,57 @@ TipoString::TipoString(int32_t n) : TipoArray(new TipoChar, 0, n, new TipoIntege
 
 // --- predicates and casts
 
-bool ehTipoByte(const Tipo* t) { return dynamic_cast<const TipoByte*>(t) != nullptr; }
-bool ehTipoShortInt(const Tipo* t) { return dynamic_cast<const TipoShortInt*>(t) != nullptr; }
-bool ehTipoWord(const Tipo* t) { return dynamic_cast<const TipoWord*>(t) != nullptr; }
-bool ehTipoLongInt(const Tipo* t) { return dynamic_cast<const TipoLongInt*>(t) != nullptr; }
-bool ehTipoBoolean(const Tipo* t) { return dynamic_cast<const TipoBoolean*>(t) != nullptr; }
-bool ehTipoString(const Tipo* t) { return dynamic_cast<const TipoString*>(t) != nullptr; }
-bool ehTipoText(const Tipo* t) { return dynamic_cast<const TipoText*>(t) != nullptr; }
-bool ehTipoFile(const Tipo* t) { return dynamic_cast<const TipoFile*>(t) != nullptr; }
-bool ehTipoConjunto(const Tipo* t) { return dynamic_cast<const TipoConjunto*>(t) != nullptr; }
-bool ehTipoReal(const Tipo* t) { return dynamic_cast<const TipoReal*>(t) != nullptr; }
-bool ehTipoVazio(const Tipo* t) { return dynamic_cast<const TipoVazio*>(t) != nullptr; }
-bool ehTipoFuncao(const Tipo* t) { return dynamic_cast<const TipoFuncao*>(t) != nullptr; }
-bool ehTipoPonteiro(const Tipo* t) { return dynamic_cast<const TipoPonteiro*>(t) != nullptr; }
-bool ehTipoArray(const Tipo* t) { return dynamic_cast<const TipoArray*>(t) != nullptr; }
-bool ehTipoIntervalo(const Tipo* t) { return dynamic_cast<const TipoIntervalo*>(t) != nullptr; }
-bool ehTipoRegistro(const Tipo* t) { return dynamic_cast<const TipoRegistro*>(t) != nullptr; }
-bool ehTipoDefinido(const Tipo* t) { return dynamic_cast<const TipoDefinido*>(t) != nullptr; }
-bool ehTipoDecorador(const Tipo* t) { return dynamic_cast<const TipoDecorador*>(t) != nullptr; }
+namespace {
+
+// Whether t is of the class: for a final class its exact class, read from
+// the object without the class-hierarchy walk of a dynamic_cast.
+template <typename Classe>
+bool ehDaClasse(const Tipo* t) {
+    if constexpr (std::is_final_v<Classe>)
+        return t != nullptr && typeid(*t) == typeid(Classe);
+    else
+        return dynamic_cast<const Classe*>(t) != nullptr;
+}
+
+template <typename Classe>
+const Classe* comoClasse(const Tipo* t) {
+    return ehDaClasse<Classe>(t) ? static_cast<const Classe*>(t) : nullptr;
+}
+
+template <typename Classe>
+Classe* comoClasse(Tipo* t) {
+    return ehDaClasse<Classe>(t) ? static_cast<Classe*>(t) : nullptr;
+}
+
+}  // namespace
+
+bool ehTipoByte(const Tipo* t) { return ehDaClasse<TipoByte>(t); }
+bool ehTipoShortInt(const Tipo* t) { return ehDaClasse<TipoShortInt>(t); }
+bool ehTipoWord(const Tipo* t) { return ehDaClasse<TipoWord>(t); }
+bool ehTipoLongInt(const Tipo* t) { return ehDaClasse<TipoLongInt>(t); }
+bool ehTipoBoolean(const Tipo* t) { return ehDaClasse<TipoBoolean>(t); }
+bool ehTipoString(const Tipo* t) { return ehDaClasse<TipoString>(t); }
+bool ehTipoText(const Tipo* t) { return ehDaClasse<TipoText>(t); }
+bool ehTipoFile(const Tipo* t) { return ehDaClasse<TipoFile>(t); }
+bool ehTipoConjunto(const Tipo* t) { return ehDaClasse<TipoConjunto>(t); }
+bool ehTipoReal(const Tipo* t) { return ehDaClasse<TipoReal>(t); }
+bool ehTipoVazio(const Tipo* t) { return ehDaClasse<TipoVazio>(t); }
+bool ehTipoFuncao(const Tipo* t) { return ehDaClasse<TipoFuncao>(t); }
+bool ehTipoPonteiro(const Tipo* t) { return ehDaClasse<TipoPonteiro>(t); }
+bool ehTipoArray(const Tipo* t) { return ehDaClasse<TipoArray>(t); }
+bool ehTipoIntervalo(const Tipo* t) { return ehDaClasse<TipoIntervalo>(t); }
+bool ehTipoRegistro(const Tipo* t) { return ehDaClasse<TipoRegistro>(t); }
+bool ehTipoDefinido(const Tipo* t) { return ehDaClasse<TipoDefinido>(t); }
+bool ehTipoDecorador(const Tipo* t) { return ehDaClasse<TipoDecorador>(t); }
 
 namespace {
 
 // The class itself, or a subrange whose base is of the class (one level only).
 template <typename Classe>
 bool ehClasseOuIntervaloDela(const Tipo* t) {
-    if (dynamic_cast<const Classe*>(t)) return true;
+    if (ehDaClasse<Classe>(t)) return true;
     const TipoIntervalo* intervalo = comoTipoIntervalo(t);
-    return intervalo && dynamic_cast<const Classe*>(intervalo->tipoBase());
+    return intervalo && ehDaClasse<Classe>(intervalo->tipoBase());
 }
 
 }  // namespace
@@ -291,24 +317,24 @@ bool ehTipoInteiro(const Tipo* t) { return ehClasseOuIntervaloDela<TipoInteger>(
 bool ehTipoChar(const Tipo* t) { return ehClasseOuIntervaloDela<TipoChar>(t); }
 bool ehTipoEnumerado(const Tipo* t) { return ehClasseOuIntervaloDela<TipoEnumerado>(t); }
 
-TipoArray* comoTipoArray(Tipo* t) { return dynamic_cast<TipoArray*>(t); }
-TipoPonteiro* comoTipoPonteiro(Tipo* t) { return dynamic_cast<TipoPonteiro*>(t); }
-TipoDecorador* comoTipoDecorador(Tipo* t) { return dynamic_cast<TipoDecorador*>(t); }
-TipoFuncao* comoTipoFuncao(Tipo* t) { return dynamic_cast<TipoFuncao*>(t); }
-TipoRegistro* comoTipoRegistro(Tipo* t) { return dynamic_cast<TipoRegistro*>(t); }
-TipoIntervalo* comoTipoIntervalo(Tipo* t) { return dynamic_cast<TipoIntervalo*>(t); }
-TipoDefinido* comoTipoDefinido(Tipo* t) { return dynamic_cast<TipoDefinido*>(t); }
-TipoEnumerado* comoTipoEnumerado(Tipo* t) { return dynamic_cast<TipoEnumerado*>(t); }
-TipoConjunto* comoTipoConjunto(Tipo* t) { return dynamic_cast<TipoConjunto*>(t); }
-const TipoArray* comoTipoArray(const Tipo* t) { return dynamic_cast<const TipoArray*>(t); }
-const TipoPonteiro* comoTipoPonteiro(const Tipo* t) { return dynamic_cast<const TipoPonteiro*>(t); }
-const TipoDecorador* comoTipoDecorador(const Tipo* t) { return dynamic_cast<const TipoDecorador*>(t); }
-const TipoFuncao* comoTipoFuncao(const Tipo* t) { return dynamic_cast<const TipoFuncao*>(t); }
-const TipoRegistro* comoTipoRegistro(const Tipo* t) { return dynamic_cast<const TipoRegistro*>(t); }
-const TipoIntervalo* comoTipoIntervalo(const Tipo* t) { return dynamic_cast<const TipoIntervalo*>(t); }
-const TipoDefinido* comoTipoDefinido(const Tipo* t) { return dynamic_cast<const TipoDefinido*>(t); }
-const TipoEnumerado* comoTipoEnumerado(const Tipo* t) { return dynamic_cast<const TipoEnumerado*>(t); }
-const TipoConjunto* comoTipoConjunto(const Tipo* t) { return dynamic_cast<const TipoConjunto*>(t); }
+TipoArray* comoTipoArray(Tipo* t) { return comoClasse<TipoArray>(t); }
+TipoPonteiro* comoTipoPonteiro(Tipo* t) { return comoClasse<TipoPonteiro>(t); }
+TipoDecorador* comoTipoDecorador(Tipo* t) { return comoClasse<TipoDecorador>(t); }
+TipoFuncao* comoTipoFuncao(Tipo* t) { return comoClasse<TipoFuncao>(t); }
+TipoRegistro* comoTipoRegistro(Tipo* t) { return comoClasse<TipoRegistro>(t); }
+TipoIntervalo* comoTipoIntervalo(Tipo* t) { return comoClasse<TipoIntervalo>(t); }
+TipoDefinido* comoTipoDefinido(Tipo* t) { return comoClasse<TipoDefinido>(t); }
+TipoEnumerado* comoTipoEnumerado(Tipo* t) { return comoClasse<TipoEnumerado>(t); }
+TipoConjunto* comoTipoConjunto(Tipo* t) { return comoClasse<TipoConjunto>(t); }
+const TipoArray* comoTipoArray(const Tipo* t) { return comoClasse<TipoArray>(t); }
+const TipoPonteiro* comoTipoPonteiro(const Tipo* t) { return comoClasse<TipoPonteiro>(t); }
+const TipoDecorador* comoTipoDecorador(const Tipo* t) { return comoClasse<TipoDecorador>(t); }
+const TipoFuncao* comoTipoFuncao(const Tipo* t) { return comoClasse<TipoFuncao>(t); }
+const TipoRegistro* comoTipoRegistro(const Tipo* t) { return comoClasse<TipoRegistro>(t); }
+const TipoIntervalo* comoTipoIntervalo(const Tipo* t) { return comoClasse<TipoIntervalo>(t); }
+const TipoDefinido* comoTipoDefinido(const Tipo* t) { return comoClasse<TipoDefinido>(t); }
+const TipoEnumerado* comoTipoEnumerado(const Tipo* t) { return comoClasse<TipoEnumerado>(t); }
+const TipoConjunto* comoTipoConjunto(const Tipo* t) { return comoClasse<TipoConjunto>(t); }
 
 // --- compatibility
 
@@ -400,15 +426,46 @@ std::vector<Tipo*>& registroTipos() {
     return registro;
 }
 
+namespace {
+
+struct TiposComuns {
+    Tipo* integer = nullptr;
+    Tipo* real = nullptr;
+    Tipo* boolean = nullptr;
+    Tipo* caractere = nullptr;
+};
+
+TiposComuns& tiposComuns() {
+    static TiposComuns comuns;
+    return comuns;
+}
+
+template <typename T>
+Tipo* comum(Tipo*& guardado) {
+    if (!guardado) guardado = new T;
+    return guardado;
+}
+
+}  // namespace
+
+Tipo* tipoIntegerComum() { return comum<TipoInteger>(tiposComuns().integer); }
+Tipo* tipoRealComum() { return comum<TipoReal>(tiposComuns().real); }
+Tipo* tipoBooleanComum() { return comum<TipoBoolean>(tiposComuns().boolean); }
+Tipo* tipoCharComum() { return comum<TipoChar>(tiposComuns().caractere); }
+
 void liberarRegistroTipos() {
     auto& registro = registroTipos();
     // A destructor never creates a type, but take the list first so the
     // registry is empty even if one did.
     std::vector<Tipo*> tipos;
     tipos.swap(registro);
+    tiposComuns() = {};
     for (Tipo* t : tipos) delete t;
 }
 
-void esquecerRegistroTipos() { registroTipos().clear(); }
+void esquecerRegistroTipos() {
+    registroTipos().clear();
+    tiposComuns() = {};
+}
 
 }  // namespace tabulix

@@ -76,21 +76,21 @@ public:
     Tipo* clonar() const override { return new TipoInteger; }
 };
 
-class TipoChar : public Tipo {
+class TipoChar final : public Tipo {
 public:
     TipoChar() : Tipo(1, 1) {}
     std::string nome() const override { return "char"; }
     Tipo* clonar() const override { return new TipoChar; }
 };
 
-class TipoBoolean : public Tipo {
+class TipoBoolean final : public Tipo {
 public:
     TipoBoolean() : Tipo(1, 1) {}
     std::string nome() const override { return "boolean"; }
     Tipo* clonar() const override { return new TipoBoolean; }
 };
 
-class TipoReal : public Tipo {
+class TipoReal final : public Tipo {
 public:
     TipoReal() : Tipo(2, 6) {}
     std::string nome() const override { return "real"; }
@@ -98,7 +98,7 @@ public:
 };
 
 // A text file.
-class TipoText : public Tipo {
+class TipoText final : public Tipo {
 public:
     TipoText() : Tipo(255, 0) {}
     std::string nome() const override { return "text"; }
@@ -106,7 +106,7 @@ public:
 };
 
 // No value: the result of a procedure, the element of the empty set.
-class TipoVazio : public Tipo {
+class TipoVazio final : public Tipo {
 public:
     std::string nome() const override { return "VAZIO"; }
     Tipo* clonar() const override { return new TipoVazio; }
@@ -115,7 +115,7 @@ public:
 
 // A subprogram type: parameter types, by-reference flags and result type
 // (a TipoVazio for a procedure).
-class TipoFuncao : public Tipo {
+class TipoFuncao final : public Tipo {
 public:
     TipoFuncao(std::vector<Tipo*> parametros, std::vector<bool> porReferencia, Tipo* retorno);
     std::string nome() const override;
@@ -141,7 +141,7 @@ private:
 // A record's cells and bytes are summed once, when it is built from its
 // fields (whose types are known by then): a record whose fields are records
 // of the same type is measured in steps, never by walking every path down.
-class TipoRegistro : public Tipo {
+class TipoRegistro final : public Tipo {
 public:
     explicit TipoRegistro(std::vector<EntradaTabelaSimbolos*> campos);
     std::string nome() const override;
@@ -160,7 +160,7 @@ private:
 };
 
 // A type name used before its definition (the target of a pointer type).
-class TipoDefinido : public Tipo {
+class TipoDefinido final : public Tipo {
 public:
     explicit TipoDefinido(EntradaTabelaSimbolos* entrada);
     std::string nome() const override;
@@ -173,7 +173,7 @@ private:
 
 // An enumeration; its name is its tag ("ENUMERACAO" + serial number), so
 // every enumeration definition is a type of its own.
-class TipoEnumerado : public Tipo {
+class TipoEnumerado final : public Tipo {
 public:
     TipoEnumerado(EntradaTabelaSimbolos* entrada, std::vector<EntradaTabelaSimbolos*> constantes);
     std::string nome() const override;
@@ -208,7 +208,7 @@ private:
 };
 
 // The sized integer types: subranges of a new TipoInteger with their own sizeOf.
-class TipoByte : public TipoIntervalo {
+class TipoByte final : public TipoIntervalo {
 public:
     TipoByte();
     int32_t tamanho() const override { return 1; }
@@ -216,7 +216,7 @@ public:
     Tipo* clonar() const override { return new TipoByte; }
 };
 
-class TipoShortInt : public TipoIntervalo {
+class TipoShortInt final : public TipoIntervalo {
 public:
     TipoShortInt();
     int32_t tamanho() const override { return 1; }
@@ -224,7 +224,7 @@ public:
     Tipo* clonar() const override { return new TipoShortInt; }
 };
 
-class TipoWord : public TipoIntervalo {
+class TipoWord final : public TipoIntervalo {
 public:
     TipoWord();
     int32_t tamanho() const override { return 2; }
@@ -232,7 +232,7 @@ public:
     Tipo* clonar() const override { return new TipoWord; }
 };
 
-class TipoLongInt : public TipoIntervalo {
+class TipoLongInt final : public TipoIntervalo {
 public:
     TipoLongInt();
     int32_t tamanho() const override { return 4; }
@@ -271,7 +271,7 @@ private:
     Tipo* decoradoPor = nullptr;
 };
 
-class TipoPonteiro : public TipoDecorador {
+class TipoPonteiro final : public TipoDecorador {
 public:
     explicit TipoPonteiro(Tipo* elemento) : TipoDecorador(1, 0, elemento) {}
     std::string nome() const override { return "^" + nomeElemento(); }
@@ -279,7 +279,7 @@ public:
 };
 
 // A set; its one cell holds a handle of the machine's set store.
-class TipoConjunto : public TipoDecorador {
+class TipoConjunto final : public TipoDecorador {
 public:
     explicit TipoConjunto(Tipo* elemento) : TipoDecorador(1, 0, elemento) {}
     std::string nome() const override;
@@ -287,7 +287,7 @@ public:
 };
 
 // A typed file.
-class TipoFile : public TipoDecorador {
+class TipoFile final : public TipoDecorador {
 public:
     explicit TipoFile(Tipo* elemento) : TipoDecorador(255, elemento ? elemento->tamanho() : 0, elemento) {}
     std::string nome() const override;
@@ -326,7 +326,7 @@ private:
 
 // A string of at most n characters: array 0..n of char. Every string type is
 // named "string", whatever its length.
-class TipoString : public TipoArray {
+class TipoString final : public TipoArray {
 public:
     TipoString();
     explicit TipoString(int32_t n);
@@ -410,5 +410,13 @@ void liberarRegistroTipos();
 
 // Empties the registry without freeing its members.
 void esquecerRegistroTipos();
+
+// One registered integer, real, boolean and char type shared by every
+// expression of the compile that has it as its type (no code changes a type
+// of these kinds once built); made again after the registry is emptied.
+Tipo* tipoIntegerComum();
+Tipo* tipoRealComum();
+Tipo* tipoBooleanComum();
+Tipo* tipoCharComum();
 
 }  // namespace tabulix

@@ -1,6 +1,7 @@
 // Token factories and the reserved-word table.
 #include "compiler/Token.h"
 
+#include <array>
 #include <unordered_map>
 
 namespace tabulix {
@@ -17,6 +18,26 @@ const std::unordered_map<std::string, Token>& tabelaPreenchida() {
     static const bool preenchida = (inicializaPalavrasReservadas(), true);
     (void)preenchida;
     return palavrasReservadas();
+}
+
+// The table's one-character entries by byte, and the bytes that begin a
+// two-character entry: a symbol is looked up without hashing its text.
+struct IndiceCurto {
+    std::array<const Token*, 256> umCaractere{};
+    std::array<bool, 256> iniciaDois{};
+};
+
+const IndiceCurto& indiceCurto() {
+    static const IndiceCurto indice = [] {
+        IndiceCurto montado;
+        for (const auto& [chave, token] : tabelaPreenchida()) {
+            const auto primeiro = static_cast<unsigned char>(chave[0]);
+            if (chave.size() == 1) montado.umCaractere[primeiro] = &token;
+            if (chave.size() == 2) montado.iniciaDois[primeiro] = true;
+        }
+        return montado;
+    }();
+    return indice;
 }
 
 }  // namespace
@@ -123,6 +144,8 @@ void inicializaPalavrasReservadas() {
 }
 
 const Token* procuraPalavraReservada(const std::string& texto) {
+    if (texto.size() == 1) return indiceCurto().umCaractere[static_cast<unsigned char>(texto[0])];
+    if (texto.size() == 2 && !indiceCurto().iniciaDois[static_cast<unsigned char>(texto[0])]) return nullptr;
     const auto& tabela = tabelaPreenchida();
     const auto achado = tabela.find(texto);
     return achado == tabela.end() ? nullptr : &achado->second;

@@ -158,14 +158,21 @@ bool decodificaUtf8(std::string_view texto, std::size_t& posicao, char32_t& cara
 // incomplete) at the first malformed sequence.
 template <typename ParaByte>
 bool converteUtf8(std::string_view utf8, std::string& saida, ParaByte paraByte) {
-    saida.clear();
-    saida.reserve(utf8.size());
+    // Never more bytes out than in: written in place, cut to size at the end.
+    saida.resize(utf8.size());
+    std::size_t escritos = 0;
     std::size_t posicao = 0;
     while (posicao < utf8.size()) {
-        char32_t caractere;
-        if (!decodificaUtf8(utf8, posicao, caractere)) return false;
-        saida.push_back(static_cast<char>(paraByte(caractere)));
+        char32_t caractere = static_cast<uint8_t>(utf8[posicao]);
+        if (caractere < 0x80)
+            ++posicao;
+        else if (!decodificaUtf8(utf8, posicao, caractere)) {
+            saida.resize(escritos);
+            return false;
+        }
+        saida[escritos++] = static_cast<char>(paraByte(caractere));
     }
+    saida.resize(escritos);
     return true;
 }
 
@@ -209,7 +216,10 @@ bool ehUtf8Valido(std::string_view bytes) {
     std::size_t posicao = 0;
     char32_t caractere;
     while (posicao < bytes.size()) {
-        if (!decodificaUtf8(bytes, posicao, caractere)) return false;
+        if (static_cast<uint8_t>(bytes[posicao]) < 0x80)
+            ++posicao;
+        else if (!decodificaUtf8(bytes, posicao, caractere))
+            return false;
     }
     return true;
 }
