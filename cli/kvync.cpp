@@ -21,7 +21,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,13 +76,16 @@ const char* const kAjuda =
     "ou interrupção, 64 uso incorreto, 66 arquivo ilegível.\n";
 
 bool lerArquivo(const std::filesystem::path& caminho, std::string& conteudo) {
-    std::ifstream entrada(caminho, std::ios::binary);
+    // Read once into a string sized from the file: a large source is not
+    // copied through a stream buffer.
+    std::ifstream entrada(caminho, std::ios::binary | std::ios::ate);
     if (!entrada) return false;
-    std::ostringstream texto;
-    texto << entrada.rdbuf();
-    if (entrada.bad()) return false;
-    conteudo = texto.str();
-    return true;
+    const std::streamoff tamanho = entrada.tellg();
+    if (tamanho < 0) return false;
+    conteudo.resize(static_cast<size_t>(tamanho));
+    entrada.seekg(0);
+    entrada.read(conteudo.data(), tamanho);
+    return entrada.gcount() == tamanho;
 }
 
 // Prints a message of the system (code page 1252) as UTF-8, then a line end.
