@@ -85,4 +85,32 @@ inline constexpr std::string_view TAMANHO_TIPO_INICIO = " => O tamanho do tipo "
 inline constexpr std::string_view TAMANHO_TIPO_MEIO = " não cabe no resultado da função ";
 inline constexpr std::string_view TAMANHO_TIPO_FIM = "!";
 
+// --- string commands (ComandosCadeias.cpp)
+inline constexpr std::string_view CONCAT_TIPOS = " => Todas expressões da função concat devem ter o tipo string!";
+inline constexpr std::string_view COPY_TIPOS =
+    " => As expressões da função copy devem ter o tipo string, integer e integer!";
+inline constexpr std::string_view DELETE_PRIMEIRO =
+    " => O primeiro argumento da função DELETE deve ser uma variável do tipo STRING!";
+// prefix + ordinal + middle + registered name + one of the suffixes (delete, insert).
+inline constexpr std::string_view PARAMETRO_COMANDO_INICIO = " => O ";
+inline constexpr std::string_view PARAMETRO_COMANDO_MEIO = " parâmetro do comando ";
+inline constexpr std::string_view PARAMETRO_INTEGER_FIM = " deve ser do tipo INTEGER!";
+inline constexpr std::string_view PARAMETRO_STRING_FIM = " deve ser do tipo string!";
+inline constexpr std::string_view PARAMETRO_VARIAVEL_STRING_FIM = " deve ser uma variável do tipo string!";
+inline constexpr std::string_view LENGTH_TIPO = " => O argumento da função LENGTH deve ter o tipo string ou char!";
+inline constexpr std::string_view POS_TIPOS = " => As expressões da função pos devem ter o tipo string!";
+inline constexpr std::string_view STR_PRIMEIRO =
+    " => O primeiro argumento da função STR deve ter o tipo inteiro ou real!";
+// prefix + registered name + suffix (str).
+inline constexpr std::string_view STR_SEGUNDO_INICIO = " => O segundo argumento da função ";
+inline constexpr std::string_view STR_SEGUNDO_FIM = " deve ter uma variável do tipo string!";
+inline constexpr std::string_view VAL_PRIMEIRO =
+    " => O primeiro argumento da função VAL deve ter o tipo string ou char!";
+inline constexpr std::string_view VAL_SEGUNDO =
+    " => O segundo argumento da função VAL deve ser uma variável do tipo numérico!";
+inline constexpr std::string_view VAL_TERCEIRO =
+    " => O terceiro argumento da função VAL deve ser uma variável do tipo integer!";
+// ARGUMENTO_INTEIRO_INICIO + registered name + suffix (upcase).
+inline constexpr std::string_view UPCASE_TIPO_FIM = " deve ter o tipo caracter!";
+
 }  // namespace tabulix::mensagensPredefinidos

@@ -9,6 +9,7 @@
 #include "builtins/TabelaComandos.h"
 
 #include "builtins/ComandoIndisponivelCommand.h"
+#include "builtins/ComandosCadeias.h"
 #include "builtins/ComandosControle.h"
 #include "builtins/ComandosGenericos.h"
 #include "builtins/ComandosLeituraEscrita.h"
@@ -76,15 +77,15 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.pendente("close", S, PROCEDIMENTO, 1);
     r.procedimentoInteiros("clrEol", S, I::CLREOL, 0);
     r.procedimentoInteiros("clrScr", S, I::CLRSCR, 0);
-    r.pendente("concat", S, FUNCAO, QUALQUER);
+    r.comando<ConcatCommand>();
     r.comando<ContinueCommand>();
-    r.pendente("copy", S, FUNCAO, 3);
+    r.comando<CopyCommand>();
     r.pendente("cos", S, FUNCAO, 1);
     r.comando<CursorOffCommand>();
     r.comando<CursorOnCommand>();
     r.pendente("dec", S, PROCEDIMENTO, QUALQUER, {REF}, 0, 1);
     r.procedimentoInteiros("delay", S, I::DELAY, 1);
-    r.pendente("delete", S, PROCEDIMENTO, 3, {REF});
+    r.comando<DeleteCommand>();
     r.procedimentoInteiros("delLine", S, I::DELLINE, 0);
     r.pendente("dispose", S, PROCEDIMENTO, 1, {REF});
     r.pendente("eof", S, FUNCAO, 1);
@@ -104,12 +105,12 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.comando<HaltCommand>();
     r.procedimentoInteiros("highVideo", S, I::HIGHVIDEO, 0);
     r.pendente("inc", S, PROCEDIMENTO, QUALQUER, {REF}, 0, 1);
-    r.pendente("insert", S, PROCEDIMENTO, 3, {VAL, REF});
+    r.comando<InsertCommand>();
     r.procedimentoInteiros("insLine", S, I::INSLINE, 0);
     r.pendente("int", S, FUNCAO, 1);
     r.funcaoInteiros("ioresult", S, I::IORESULT, 0);
     r.comando<KeyPressedCommand>();
-    r.pendente("length", S, FUNCAO, 1);
+    r.comando<LengthCommand>();
     r.pendente("ln", S, FUNCAO, 1);
     r.procedimentoInteiros("lowVideo", S, I::LOWVIDEO, 0);
     r.inteira("MaxInt", S, 32767);
@@ -122,7 +123,7 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.funcaoInteiros("paramCount", S, I::PARAMCOUNT, 0);
     r.comando<ParamStrCommand>();
     r.comando<ConstanteRealCommand>(VALOR_PI, "pi", S);
-    r.pendente("pos", S, FUNCAO, 2);
+    r.comando<PosCommand>();
     r.pendente("pred", S, FUNCAO, 1);
     r.funcaoInteiros("random", S, I::RANDOM, 1);
     r.comando<RandomizeCommand>();
@@ -139,13 +140,13 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.comando<SizeOfCommand>();
     r.pendente("sqr", S, FUNCAO, 1);
     r.pendente("sqrt", S, FUNCAO, 1);
-    r.pendente("str", S, PROCEDIMENTO, 2, {VAL, REF}, 2);
+    r.comando<StrCommand>();
     r.pendente("succ", S, FUNCAO, 1);
     r.procedimentoInteiros("textBackGround", S, I::TEXTBACKGROUND, 1);
     r.procedimentoInteiros("textColor", S, I::TEXTCOLOR, 1);
     r.pendente("trunc", S, FUNCAO, 1);
-    r.pendente("upcase", S, FUNCAO, 1);
-    r.pendente("val", S, PROCEDIMENTO, 3, {VAL, REF, REF});
+    r.comando<UpcaseCommand>();
+    r.comando<ValCommand>();
     r.funcaoInteiros("whereX", S, I::WHEREX, 0);
     r.funcaoInteiros("whereY", S, I::WHEREY, 0);
     r.procedimentoInteiros("window", S, I::WINDOW, 4);

@@ -116,19 +116,56 @@ bool conjuntosIguais(const ValorConjunto& a, const ValorConjunto& b) {
     return operacaoConjuntos(a) == operacaoConjuntos(b);
 }
 
+void ListaConjuntos::limpar() {
+    entradas.clear();
+    livres.clear();
+    palavrasValores = 0;
+}
+
 int32_t ListaConjuntos::adicionar(ValorConjunto valor) {
-    conjuntos.push_back(std::move(valor));
-    return static_cast<int32_t>(conjuntos.size());
+    palavrasValores += static_cast<int64_t>(valor.size());
+    if (!livres.empty()) {
+        const int32_t handle = livres.back();
+        livres.pop_back();
+        Entrada& entrada = entradas[static_cast<size_t>(handle) - 1];
+        entrada.valor = std::move(valor);
+        entrada.emUso = true;
+        return handle;
+    }
+    entradas.push_back({std::move(valor)});
+    return static_cast<int32_t>(entradas.size());
 }
 
 void ListaConjuntos::atribuir(int32_t handle, const ValorConjunto& valor) {
     if (!handleValido(handle)) return;
-    conjuntos[handle - 1] = operacaoConjuntos(valor);
+    ValorConjunto& guardado = entradas[static_cast<size_t>(handle) - 1].valor;
+    palavrasValores -= static_cast<int64_t>(guardado.size());
+    guardado = operacaoConjuntos(valor);
+    palavrasValores += static_cast<int64_t>(guardado.size());
 }
 
 ValorConjunto ListaConjuntos::getConjunto(int32_t handle) const {
     if (!handleValido(handle)) return {};
-    return conjuntos[handle - 1];
+    return conjunto(handle);
+}
+
+void ListaConjuntos::iniciaMarcacao() {
+    for (Entrada& entrada : entradas) entrada.marcado = false;
+}
+
+size_t ListaConjuntos::liberaNaoMarcados() {
+    // From the last handle down, so that the lowest freed handle is reused first.
+    size_t liberados = 0;
+    for (size_t i = entradas.size(); i-- > 0;) {
+        Entrada& entrada = entradas[i];
+        if (!entrada.emUso || entrada.marcado) continue;
+        palavrasValores -= static_cast<int64_t>(entrada.valor.size());
+        ValorConjunto().swap(entrada.valor);
+        entrada.emUso = false;
+        livres.push_back(static_cast<int32_t>(i + 1));
+        ++liberados;
+    }
+    return liberados;
 }
 
 }  // namespace tabulix

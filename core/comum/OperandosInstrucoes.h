@@ -102,4 +102,26 @@ namespace formaStr {
 enum Valor : int32_t { SEM_FORMATO = 0, LARGURA = 1, LARGURA_E_CASAS = 2 };
 }  // namespace formaStr
 
+// STR's first operand: the value before the formats is an integer word or a real.
+namespace valorStr {
+enum Valor : int32_t { INTEIRO = 0, REAL = 1 };  // any value other than INTEIRO: a real
+}  // namespace valorStr
+
+// STRTOINT's first operand: the type of the variable that receives the number.
+namespace alvoVal {
+enum Valor : int32_t { INTEIRO = 1, REAL = 2 };  // any value other than INTEIRO: a real
+}  // namespace alvoVal
+
+// The operand of UPCASE and STRTOINT's second operand: the text is a single
+// char word or a string (any value other than CARACTERE).
+namespace formaTexto {
+enum Valor : int32_t { CARACTERE = 0, CADEIA = 1 };
+}  // namespace formaTexto
+
+// INSERT's second operand: what is inserted is a string or a single char
+// word (any value other than CADEIA).
+namespace fonteInsercao {
+enum Valor : int32_t { CADEIA = 0, CARACTERE = 1 };
+}  // namespace fonteInsercao
+
 }  // namespace tabulix

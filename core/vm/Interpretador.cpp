@@ -233,7 +233,8 @@ int32_t& Interpretador::palavraEstatica(int64_t indice) {
     if (indice < 0) geraErroExecucao(deUtf8(mensagens::ENDERECO_INVALIDO) + std::to_string(indice));
     const int64_t palavras = indice + 1;
     const int64_t limite = limitePalavras();
-    if (palavras + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas() > limite)
+    if (palavras + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas() + conjuntos.palavrasOcupadas() >
+        limite)
         geraErroExecucao(textoMemoriaEsgotada());
     if (int64_t{sp} - inicioPilha >= limite / DIVISOR_PILHA) geraErroExecucao(deUtf8(mensagens::ESTOURO_PILHA));
     reservaMemoria(static_cast<size_t>(palavras));
@@ -248,7 +249,8 @@ void Interpretador::verificaQuantidadePalavras(int64_t palavras) {
 int32_t Interpretador::alocaMemoriaDinamica(int64_t palavras) {
     palavras = std::max<int64_t>(palavras, 0);
     const auto emUso =
-        static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas();
+        static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas() +
+        conjuntos.palavrasOcupadas();
     if (!memoriaDinamica.cabe(palavras) || emUso + palavras > limitePalavras()) {
         geraErroExecucao(textoMemoriaEsgotada());
     }

@@ -330,8 +330,12 @@ private:
     void executaGetMem();
     void executaFreeMem();
     void executaPassoPonteiro(int32_t codigo);
-    // Words held by the stored set values; the memory cap counts them.
-    int64_t palavrasConjuntos = 0;
+    // Frees the stored sets that no live word holds (InterpretadorConjuntos.cpp).
+    void recolheConjuntos();
+    // Room in the store for that many more words within the memory cap.
+    void reservaPalavrasConjuntos(int64_t palavras);
+    // The store's handle count at which a new handle first runs a collection.
+    int64_t proximaColetaConjuntos = 0;
 
     int32_t pc = 0;
     int32_t sp = 0;

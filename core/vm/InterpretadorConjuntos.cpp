@@ -16,6 +16,17 @@
 
 namespace tabulix {
 
+namespace {
+
+// The store is never collected while it holds fewer entries than this.
+constexpr int64_t ENTRADAS_ANTES_DA_COLETA = 4096;
+// After a collection, the store may grow by one entry for every this many
+// words the collection looked at before it collects again, so that the
+// search through a large memory costs a bounded amount per new handle.
+constexpr int64_t PALAVRAS_VARRIDAS_POR_ENTRADA = 16;
+
+}  // namespace
+
 // VAL_SET: address -> the stored value. A word that names no stored value
 // (0, or anything else that is not a handle of the store) reads as the empty set.
 void Interpretador::executaValSet() {
@@ -28,28 +39,62 @@ void Interpretador::executaValSet() {
 }
 
 // ASSIGN_SET: address A -> (A stored, normalised). A variable gets its
-// handle on its first non-empty assignment and keeps it for the whole run.
-// A word that names no stored value counts as no value stored yet: it is
+// handle on its first non-empty assignment and keeps it while any cell holds
+// it. A word that names no stored value counts as no value stored yet: it is
 // replaced by a new handle, or by 0 for the empty set, so that a stray word
 // never aliases the value of another variable.
 void Interpretador::executaAssignSet() {
     const ValorConjunto valor = desempilhaConjunto();
     const int32_t endereco = desempilha();
     int32_t handle = leMemoria(endereco, 0);
-    const int64_t palavrasAntes =
-        conjuntos.handleValido(handle) ? static_cast<int64_t>(conjuntos.conjunto(handle).size()) : 0;
-    verificaQuantidadePalavras(static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso() +
-                               palavrasConjuntos - palavrasAntes + static_cast<int64_t>(valor.size()));
-    if (!conjuntos.handleValido(handle)) {
-        const int32_t novo = valor.empty() ? 0 : conjuntos.adicionar({});
-        if (novo != handle) escreveMemoria(endereco, 0, novo);
-        handle = novo;
+    const auto palavrasNovas = static_cast<int64_t>(valor.size());
+    if (conjuntos.handleValido(handle)) {
+        reservaPalavrasConjuntos(palavrasNovas - static_cast<int64_t>(conjuntos.conjunto(handle).size()));
+    } else if (valor.empty()) {
+        if (handle != 0) escreveMemoria(endereco, 0, 0);
+        handle = 0;
+    } else {
+        // The operands are off the stack: every cell that holds a handle now
+        // lies in the frames, the globals or the heap.
+        if (static_cast<int64_t>(conjuntos.quantidade()) >= std::max(ENTRADAS_ANTES_DA_COLETA, proximaColetaConjuntos))
+            recolheConjuntos();
+        reservaPalavrasConjuntos(ListaConjuntos::PALAVRAS_POR_ENTRADA + palavrasNovas);
+        handle = conjuntos.adicionar({});
+        escreveMemoria(endereco, 0, handle);
     }
-    if (handle > 0) {
-        conjuntos.atribuir(handle, valor);
-        palavrasConjuntos += static_cast<int64_t>(conjuntos.conjunto(handle).size()) - palavrasAntes;
-    }
+    if (handle > 0) conjuntos.atribuir(handle, valor);
     pc = soma32(pc, 1);
+}
+
+// Frees the stored values whose handle no live word holds: the globals, the
+// frames and the stack up to its top, and the heap's live blocks. Anything
+// above the top of the stack is dead, and a new frame zeroes its locals.
+void Interpretador::recolheConjuntos() {
+    conjuntos.iniciaMarcacao();
+    int64_t varridas = 0;
+    for (int64_t i = tamanhoCodigo; i <= int64_t{sp} && i < static_cast<int64_t>(memoria.size()); ++i, ++varridas)
+        conjuntos.marca(memoria[static_cast<size_t>(i)]);
+    memoriaDinamica.visitaPalavras([&](int32_t palavra) {
+        conjuntos.marca(palavra);
+        ++varridas;
+    });
+    conjuntos.liberaNaoMarcados();
+    const auto vivos = static_cast<int64_t>(conjuntos.quantidade());
+    proximaColetaConjuntos =
+        std::max({ENTRADAS_ANTES_DA_COLETA, 2 * vivos, vivos + varridas / PALAVRAS_VARRIDAS_POR_ENTRADA});
+}
+
+// Room for `palavras` more words in the store within the memory cap; when
+// they do not fit, values that no cell reaches are freed first.
+void Interpretador::reservaPalavrasConjuntos(int64_t palavras) {
+    if (palavras <= 0) return;
+    const auto ocupadas = [&] {
+        return static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas() +
+               conjuntos.palavrasOcupadas();
+    };
+    if (ocupadas() + palavras <= limitePalavras()) return;
+    recolheConjuntos();
+    verificaQuantidadePalavras(ocupadas() + palavras);
 }
 
 // UNIAO_SET, INTERSECCAO_SET, DIFERENCA_SET: A B -> A op B.

@@ -39,6 +39,13 @@ public:
     // Stores the word; dropped outside every live block.
     void escreve(int64_t endereco, int32_t valor);
 
+    // Calls visita(word) for each word of every live block, block by block.
+    template <typename Visitante>
+    void visitaPalavras(Visitante&& visita) const {
+        for (const auto& [inicio, bloco] : blocos)
+            for (int64_t i = 0, n = int64_t{bloco.fim} - inicio + 1; i < n; ++i) visita(bloco.dados[i]);
+    }
+
     // Words held by live blocks (the machine's memory cap counts them).
     int64_t palavrasEmUso() const { return emUso; }
     void limpa();

@@ -56,9 +56,9 @@ TEST_F(VerificacaoChamada, MensagensDasVerificacoesComuns) {
 TEST_F(VerificacaoChamada, StrAceitaDoisFormatos) {
     EntradaTabelaSimbolos* x = variavel("X", new TipoReal);
     EntradaTabelaSimbolos* s = variavel("S", new TipoString);
-    // Passes the format step (str is not compiled in this version yet).
-    EXPECT_EQ(erroDe("STR", {argumentoVariavel(x, 2), argumentoVariavel(s)}),
-              erroNaLinha7(" => O procedimento predefinido str ainda não está disponível nesta versão do compilador!"));
+    // Passes the format step; the string's address is placed without its load.
+    EXPECT_EQ(erroDe("STR", {argumentoVariavel(x, 2), argumentoVariavel(s)}), "");
+    EXPECT_EQ(codigoDaChamada(), montar("VAR 0 3; VAL 2; CONST 8; CONST 2; VAR 0 5; STR 1 2 255"));
 }
 
 TEST_F(VerificacaoChamada, NomesDoGraphSemUsesQueSaoDoSistema) {
