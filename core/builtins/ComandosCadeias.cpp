@@ -7,6 +7,7 @@
 #include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/ContextoComando.h"
@@ -45,9 +46,6 @@ std::string mensagemParametro(int32_t posicao, const std::string& nome, std::str
     return deUtf8(msg::PARAMETRO_COMANDO_INICIO) + ordinalArgumento(posicao) + deUtf8(msg::PARAMETRO_COMANDO_MEIO) +
            nome + deUtf8(fim);
 }
-
-// The C library's toupper in its default locale: only a to z change.
-int32_t maiusculaAscii(int32_t codigo) { return codigo >= 'a' && codigo <= 'z' ? codigo - ('a' - 'A') : codigo; }
 
 }  // namespace
 
@@ -164,15 +162,17 @@ void UpcaseCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumen
     if (argumento.ehChar()) {
         gerador->emitirComOperando(Op::UPCASE, formaTexto::CARACTERE);
         resultado->tipo = new TipoChar;
-        if (argumento.ehConstante()) resultado->setValorInteiro(maiusculaAscii(argumento.getValorInteiro() & 0xff));
+        // Folded as the C library's toupper does it: only a to z change.
+        if (argumento.ehConstante()) {
+            const std::string letra(1, static_cast<char>(argumento.getValorInteiro()));
+            resultado->setValorInteiro(static_cast<uint8_t>(paraMaiusculas(letra)[0]));
+        }
         return;
     }
     gerador->emitirComOperando(Op::UPCASE, formaTexto::CADEIA);
     resultado->tipo = new TipoString;
     if (!argumento.ehConstante()) return;
-    std::string texto = argumento.getTextoValor();
-    for (char& c : texto) c = static_cast<char>(maiusculaAscii(static_cast<uint8_t>(c)));
-    resultado->setValor(texto);
+    resultado->setValor(paraMaiusculas(argumento.getTextoValor()));
 }
 
 }  // namespace tabulix

@@ -28,9 +28,6 @@ namespace tabulix {
 
 namespace {
 
-// STRTOINT's kind operand for an integer target (any other: a real one).
-constexpr int32_t ALVO_INTEIRO = 1;
-
 char caractereDaPalavra(int32_t palavra) { return static_cast<char>(static_cast<uint8_t>(palavra)); }
 int32_t palavraDoCaractere(char caractere) { return static_cast<uint8_t>(caractere); }
 
@@ -264,7 +261,7 @@ void Interpretador::executaInsert() {
     const uint32_t indice = static_cast<uint32_t>(desempilha());
     const int32_t endereco = desempilha();
     std::string fonte;
-    if (operando(2) != 0)
+    if (operando(2) != fonteInsercao::CADEIA)
         fonte.assign(1, caractereDaPalavra(desempilha()));
     else
         desempilhaString(fonte);
@@ -278,7 +275,7 @@ void Interpretador::executaInsert() {
 // UPCASE f: a string (f != 0) through the table of upper-case letters, or a
 // single char (f = 0), of which only a to z change.
 void Interpretador::executaUpcase() {
-    if (operando(1) == 0) {
+    if (operando(1) == formaTexto::CARACTERE) {
         trocaTopo(maiusculaAscii(topo()));
     } else {
         desempilhaString(textoTemporario);
@@ -291,7 +288,7 @@ void Interpretador::executaUpcase() {
 // STR real form max: value [width] [decimals] address -> (the number's text,
 // blanks in front up to the width, stored in the string variable).
 void Interpretador::executaStr() {
-    const bool real = operando(1) != 0;
+    const bool real = operando(1) != valorStr::INTEIRO;
     const int32_t forma = operando(2);
     const int32_t maximo = operando(3);
     const int32_t endereco = desempilha();
@@ -314,12 +311,12 @@ void Interpretador::executaStr() {
 void Interpretador::executaStrToInt() {
     const int32_t enderecoCodigo = desempilha();
     const int32_t enderecoAlvo = desempilha();
-    if (operando(2) != 0)
+    if (operando(2) != formaTexto::CARACTERE)
         desempilhaString(textoTemporario);
     else
         textoTemporario.assign(1, caractereDaPalavra(desempilha()));
     const NumeroLido lido = leNumeroComoStrtod(textoTemporario);
-    if (operando(1) == ALVO_INTEIRO) {
+    if (operando(1) == alvoVal::INTEIRO) {
         escreveMemoria(enderecoAlvo, 0, realParaInteiro(lido.valor));
     } else {
         // As a variable holds a real: the high half first.

@@ -105,5 +105,28 @@ TEST(Conjuntos, Armazem) {
     EXPECT_EQ(lista.adicionar({1, 1}), 1);
 }
 
+TEST(Conjuntos, ArmazemLiberaOQueNaoFoiMarcado) {
+    ListaConjuntos lista;
+    for (int32_t i = 1; i <= 4; ++i) lista.adicionar({i, i});
+    const int64_t cheio = lista.palavrasOcupadas();
+    lista.iniciaMarcacao();
+    lista.marca(2);
+    lista.marca(4);
+    lista.marca(99);  // no handle: ignored
+    EXPECT_EQ(lista.liberaNaoMarcados(), 2u);
+    EXPECT_EQ(lista.quantidade(), 2u);
+    EXPECT_FALSE(lista.handleValido(1));
+    EXPECT_EQ(lista.getConjunto(3), V{});
+    EXPECT_EQ(lista.getConjunto(4), (V{4, 4}));
+    EXPECT_EQ(lista.palavrasOcupadas(), cheio - 4) << "the freed values' words";
+    lista.atribuir(1, {5, 5});  // a freed handle changes nothing
+    EXPECT_EQ(lista.getConjunto(1), V{});
+    // Freed handles are handed out again, the lowest first, before new ones.
+    EXPECT_EQ(lista.adicionar({8, 8}), 1);
+    EXPECT_EQ(lista.adicionar({}), 3);
+    EXPECT_EQ(lista.adicionar({}), 5);
+    EXPECT_EQ(lista.getConjunto(1), (V{8, 8}));
+}
+
 }  // namespace
 }  // namespace tabulix

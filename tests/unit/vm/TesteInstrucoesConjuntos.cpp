@@ -161,5 +161,49 @@ TEST(InstrucoesConjuntos, ValoresGuardadosContamNoLimiteDeMemoria) {
     EXPECT_NE(MaquinaTeste::mensagem().find("1 MiB"), std::string::npos) << MaquinaTeste::mensagem();
 }
 
+// A procedure p(k) whose local set receives [k] on every call; the call
+// with k = 7 also copies the local's handle into global 1, and the call with
+// k = 9 into the heap block that global 0 points to. The main program calls
+// it `chamadas` times.
+std::string chamadasComConjuntoLocal(int32_t chamadas) {
+    return R"(
+PROGRAM 3 4000 inicio
+p:
+    NOME_FUNCAO 'P'
+    FUNCTION 1 1000
+    VAR 0 3; VAR 0 -1; VAL 1; CLONE 1; CONST 1; ASSIGN_SET
+    VAR 0 -1; VAL 1; CONST 7; EQUAL; DO nao7
+    VAR 1 4; VAR 0 3; VAL 1; ASSIGN 1
+nao7:
+    VAR 0 -1; VAL 1; CONST 9; EQUAL; DO nao9
+    VAR 1 3; VAL 1; VAR 0 3; VAL 1; ASSIGN 1
+nao9:
+    ENDPROC 1
+inicio:
+    VAR 0 3; CONST 4; GETMEM
+    VAR 0 5; CONST 1; ASSIGN 1
+laco:
+    VAR 0 5; VAL 1; CONST )" +
+           std::to_string(chamadas) + R"(; LESSEQUAL; DO fim
+    VAR 0 5; VAL 1; CALLFUNC 0 p
+    VAR 0 5; INC 0; GOTO laco
+fim:
+    ENDPROG
+)";
+}
+
+TEST(InstrucoesConjuntos, ValoresQueNenhumaCelulaAlcancaSaoReaproveitados) {
+    // Each call leaves one value behind that nothing reaches: 50000 of them
+    // (ten words each) would not fit in 1 MiB (262144 words).
+    MaquinaTeste maquina;
+    maquina.prepara(chamadasComConjuntoLocal(50000)).defineLimiteMemoria(1);
+    maquina->executa();
+    ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_LT(maquina->getConjuntos().quantidade(), 10000u) << "the store does not grow with the calls";
+    // What a global and a heap block still hold survived every collection.
+    EXPECT_EQ(maquina->leConjunto(maquina->getTamanhoCodigo() + 4), (ValorConjunto{7, 7}));
+    EXPECT_EQ(maquina->leConjunto(maquina.global(0)), (ValorConjunto{9, 9}));
+}
+
 }  // namespace
 }  // namespace tabulix::teste
