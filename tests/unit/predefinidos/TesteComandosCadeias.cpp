@@ -1,7 +1,9 @@
 // concat, copy, delete, insert, length, pos, str, val and upcase: the code
-// each use emits, its result type and the folding of constant arguments.
-// Their compile errors are fixtures (tests/fixtures/cadeias).
+// each use emits, its result type, the folding of constant arguments, and
+// each compile error with its line.
 #include "AmbienteComandos.h"
+
+#include "../semantico/CompilacaoTeste.h"
 
 namespace tabulix::teste {
 namespace {
@@ -135,6 +137,51 @@ TEST_F(ComandosCadeias, UpcaseDeCadeiaVaziaConstanteContinuaConstante) {
     const ExpressaoVO resultado = usar("UPCASE", {argumentoCadeia("")}, ValorEsperado::Sim);
     EXPECT_TRUE(resultado.ehConstante());
     EXPECT_EQ(resultado.getTextoValor(), "");
+}
+
+TEST(ErrosComandosCadeias, CadaVerificacaoComSuaMensagem) {
+    const CasoErro casos[] = {
+        {"concat de inteiro", "var s: string; i: integer;\nbegin\n  s := concat(s, i)\nend.", 3,
+         "Todas expressões da função concat devem ter o tipo string!"},
+        {"copy de char", "var s: string; c: char;\nbegin\n  s := copy(c, 1, 1)\nend.", 3,
+         "As expressões da função copy devem ter o tipo string, integer e integer!"},
+        {"copy com índice real", "var s: string;\nbegin\n  s := copy(s,\n    1.5, 1)\nend.", 4,
+         "As expressões da função copy devem ter o tipo string, integer e integer!"},
+        {"delete de constante", "begin\n  delete('abc', 1, 1)\nend.", 2,
+         "O argumento na posicao 1 da função 'DELETE' espera a passagem por referência!"},
+        {"delete de inteiro", "var i: integer;\nbegin\n  delete(i, 1, 1)\nend.", 3,
+         "O primeiro argumento da função DELETE deve ser uma variável do tipo STRING!"},
+        {"delete com contagem booleana", "var s: string;\nbegin\n  delete(s, 1, true)\nend.", 3,
+         "O terceiro parâmetro do comando delete deve ser do tipo INTEGER!"},
+        {"insert de inteiro", "var s: string;\nbegin\n  insert(5, s, 1)\nend.", 3,
+         "O primeiro parâmetro do comando insert deve ser do tipo string!"},
+        {"insert: o primeiro argumento errado vence", "var c: char;\nbegin\n  insert(5, c, 'b')\nend.", 3,
+         "O primeiro parâmetro do comando insert deve ser do tipo string!"},
+        {"insert num char", "var c: char;\nbegin\n  insert('a', c, 1)\nend.", 3,
+         "O segundo parâmetro do comando insert deve ser uma variável do tipo string!"},
+        {"insert com índice char", "var s: string;\nbegin\n  insert('a', s, 'b')\nend.", 3,
+         "O terceiro parâmetro do comando insert deve ser do tipo INTEGER!"},
+        {"length de inteiro", "var i: integer;\nbegin\n  i := length(i)\nend.", 3,
+         "O argumento da função LENGTH deve ter o tipo string ou char!"},
+        {"pos de inteiro", "var i: integer;\nbegin\n  i := pos(1, 'abc')\nend.", 3,
+         "As expressões da função pos devem ter o tipo string!"},
+        {"str de cadeia", "var s: string;\nbegin\n  str('7', s)\nend.", 3,
+         "O primeiro argumento da função STR deve ter o tipo inteiro ou real!"},
+        {"str num inteiro", "var i: integer;\nbegin\n  str(5, i)\nend.", 3,
+         "O segundo argumento da função str deve ter uma variável do tipo string!"},
+        {"upcase de inteiro", "var c: char;\nbegin\n  c := upcase(1)\nend.", 3,
+         "O argumento da função upcase deve ter o tipo caracter!"},
+        {"val de inteiro", "var i, codigo: integer;\nbegin\n  val(5, i, codigo)\nend.", 3,
+         "O primeiro argumento da função VAL deve ter o tipo string ou char!"},
+        {"val num char", "var s: string; c: char; codigo: integer;\nbegin\n  val(s, c, codigo)\nend.", 3,
+         "O segundo argumento da função VAL deve ser uma variável do tipo numérico!"},
+        {"val com código real", "var s: string; r: real;\nbegin\n  val(s, r, r)\nend.", 3,
+         "O terceiro argumento da função VAL deve ser uma variável do tipo integer!"},
+    };
+    for (const CasoErro& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        esperarErro(caso, &comandosPredefinidos());
+    }
 }
 
 }  // namespace
