@@ -282,6 +282,16 @@ void Interpretador::desempilhaString(std::string& destino) {
     destino.clear();
     if (tamanho <= 0) return;
     verificaQuantidadePalavras(tamanho);
+    // A string wholly inside the static memory is read in place, the first
+    // character on top; anything else word by word through the checks.
+    const int64_t ultimo = int64_t{sp} - tamanho + 1;
+    if (ultimo >= 0 && int64_t{sp} < static_cast<int64_t>(memoria.size())) {
+        destino.resize(static_cast<size_t>(tamanho));
+        const int32_t* topoPilha = memoria.data() + sp;
+        for (int32_t i = 0; i < tamanho; ++i) destino[static_cast<size_t>(i)] = caractereDaPalavra(*(topoPilha - i));
+        sp = static_cast<int32_t>(ultimo - 1);
+        return;
+    }
     destino.reserve(static_cast<size_t>(tamanho));
     for (int32_t i = 0; i < tamanho; ++i) destino.push_back(caractereDaPalavra(desempilha()));
 }
@@ -293,6 +303,17 @@ std::string Interpretador::desempilhaString() {
 }
 
 void Interpretador::empilhaString(std::string_view texto) {
+    // Words already held above the code are written in place; the first
+    // push past the memory held goes through the checks that grow it.
+    const auto tamanho = static_cast<int64_t>(texto.size());
+    const int64_t topoNovo = int64_t{sp} + tamanho + 1;
+    if (int64_t{sp} + 1 >= tamanhoCodigo && topoNovo < static_cast<int64_t>(memoria.size())) {
+        int32_t* destino = memoria.data() + sp + 1;
+        for (int64_t i = tamanho; i > 0; --i) *destino++ = palavraDoCaractere(texto[static_cast<size_t>(i - 1)]);
+        *destino = static_cast<int32_t>(tamanho);
+        sp = static_cast<int32_t>(topoNovo);
+        return;
+    }
     for (size_t i = texto.size(); i > 0; --i) empilha(palavraDoCaractere(texto[i - 1]));
     empilha(static_cast<int32_t>(texto.size()));
 }

@@ -151,6 +151,13 @@ NumeroLido leNumeroComoStrtod(std::string_view texto) {
 void Interpretador::guardaStringMemoria(int32_t endereco, std::string_view texto, int32_t maximo) {
     const auto tamanho =
         static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(texto.size()), std::max(maximo, 0)));
+    // A variable of the static memory outside the code is written in place.
+    if (endereco >= tamanhoCodigo && int64_t{endereco} + tamanho < static_cast<int64_t>(memoria.size())) {
+        int32_t* destino = memoria.data() + endereco;
+        destino[0] = tamanho;
+        for (int32_t i = 0; i < tamanho; ++i) destino[1 + i] = palavraDoCaractere(texto[static_cast<size_t>(i)]);
+        return;
+    }
     escreveMemoria(endereco, 0, tamanho);
     for (int32_t i = 0; i < tamanho; ++i)
         escreveMemoria(endereco, 1 + i, palavraDoCaractere(texto[static_cast<size_t>(i)]));
@@ -160,8 +167,21 @@ void Interpretador::guardaStringMemoria(int32_t endereco, std::string_view texto
 // pushing them in code order and then N lays the string out.
 void Interpretador::executaString() {
     const int32_t tamanho = std::max(operando(1), 0);
-    for (int32_t i = 0; i < tamanho; ++i) empilha(operando(2 + i) & 0xff);
-    empilha(tamanho);
+    // The usual case copies in place: the characters inside the code, the
+    // stack above it within the memory held.
+    const int64_t fimCaracteres = int64_t{pc} + 2 + tamanho;
+    const int64_t topoNovo = int64_t{sp} + tamanho + 1;
+    if (pc >= 0 && fimCaracteres <= tamanhoCodigo && int64_t{sp} + 1 >= tamanhoCodigo &&
+        topoNovo < static_cast<int64_t>(memoria.size())) {
+        const int32_t* caracteres = memoria.data() + pc + 2;
+        int32_t* destino = memoria.data() + sp + 1;
+        for (int32_t i = 0; i < tamanho; ++i) destino[i] = caracteres[i] & 0xff;
+        destino[tamanho] = tamanho;
+        sp = static_cast<int32_t>(topoNovo);
+    } else {
+        for (int32_t i = 0; i < tamanho; ++i) empilha(operando(2 + i) & 0xff);
+        empilha(tamanho);
+    }
     pc = soma32(pc, soma32(tamanho, 2));
 }
 
