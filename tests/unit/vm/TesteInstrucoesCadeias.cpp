@@ -117,6 +117,18 @@ TEST(InstrucoesCadeias, ResultadosDeUmaPalavra) {
     for (const auto& caso : casos) esperaPalavra(caso.codigo, caso.esperado);
 }
 
+TEST(InstrucoesCadeias, VariavelNaMemoriaDinamica) {
+    // p := a block of 10 words; p^ := 'abcd'; insert('X', p^, 3); global 1 := length(p^).
+    MaquinaTeste maquina;
+    maquina.executa(programa(2, "VAR 0 3; CONST 40; GETMEM\n"
+                                "VAR 0 3; VAL 1; STRING 'abcd'; ASSIGNSTR 9\n"
+                                "CONST 'X'; VAR 0 3; VAL 1; CONST 3; INSERT 9 1\n"
+                                "VAR 0 4; VAR 0 3; VAL 1; VALSTR; LENGTH; ASSIGN 1"));
+    ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_EQ(maquina->leStringMemoria(maquina.global(0)), "abXcd");
+    EXPECT_EQ(maquina.global(1), 5);
+}
+
 TEST(InstrucoesCadeias, DeleteEditaAVariavel) {
     const CasoCadeia casos[] = {
         {"VAR 0 3; CONST 2; CONST 100; DELETE 255", "h"},
