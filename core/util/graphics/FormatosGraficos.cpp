@@ -2,6 +2,8 @@
 // and the pixel addressing of the pages.
 #include "graphics/FormatosGraficos.h"
 
+#include <algorithm>
+
 namespace tabulix {
 
 uint32_t opcoesDoCaminho(std::string_view caminho) {
@@ -65,8 +67,15 @@ void PaginaGrafica::combinaXor(int64_t x, int64_t y, uint32_t valor) {
 }
 
 void PaginaGrafica::preenche(uint32_t valor) {
-    for (int32_t y = 0; y < altura_; ++y)
-        for (int32_t x = 0; x < largura_; ++x) escreve(x, y, valor);
+    const size_t pixels = static_cast<size_t>(largura_) * static_cast<size_t>(altura_);
+    if (formato_ == FormatoPagina::Rgb) {
+        for (size_t n = 0; n < pixels; ++n)
+            for (size_t i = 0; i < 4; ++i) memoria_[n * 4 + i] = static_cast<uint8_t>(valor >> (8 * i));
+        return;
+    }
+    const uint8_t nibble = valor & 0x0F;
+    std::fill_n(memoria_.begin(), pixels / 2, static_cast<uint8_t>(nibble << 4 | nibble));
+    if (pixels % 2 != 0) memoria_[pixels / 2] = static_cast<uint8_t>((memoria_[pixels / 2] & 0x0F) | nibble << 4);
 }
 
 uint32_t corMostrada(const PaginaGrafica& pagina, std::span<const uint8_t, BYTES_PALETA> paleta,

@@ -156,12 +156,13 @@ void percorreLinhas(std::span<const Ponto> pontos, const RetanguloPagina& area, 
     }
 }
 
-// Half the width of row dy of the ellipse, -1 outside it.
+// Half the width of row dy of the ellipse, -1 outside it. A pixel is inside
+// when its centre lies in the ellipse of radii rx + 1/2 and ry + 1/2, which
+// for a circle is the classic midpoint rule: no lone pixel at the ends.
 int64_t meiaLargura(int64_t rx, int64_t ry, int64_t dy) {
     if (dy < -ry || dy > ry) return -1;
-    if (ry == 0) return rx;
-    const long double t = static_cast<long double>(dy) / ry;
-    return static_cast<int64_t>(std::floor(rx * std::sqrt(std::max(0.0L, 1 - t * t)) + 0.5L));
+    const long double t = static_cast<long double>(dy) / (ry + 0.5L);
+    return static_cast<int64_t>(std::floor((rx + 0.5L) * std::sqrt(std::max(0.0L, 1 - t * t))));
 }
 
 double anguloPonto(int64_t dx, int64_t dy, int64_t rx, int64_t ry) {
