@@ -12,9 +12,14 @@ namespace tabulix {
 
 namespace {
 
-// Glyphs kept before the cache starts over: a program uses a few faces and
-// sizes, and this bounds the memory of one that tries them all.
-constexpr size_t GLIFOS_EM_CACHE = 4096;
+// Bytes of glyph masks kept before the cache starts over: a program uses a
+// few faces and sizes, and this bounds the memory of one that tries them all
+// (a letter of the largest cell alone is several megabytes, so only smaller
+// ones are kept).
+constexpr size_t BYTES_GLIFOS_EM_CACHE = 16 * 1024 * 1024;
+constexpr size_t MAIOR_GLIFO_EM_CACHE = BYTES_GLIFOS_EM_CACHE / 64;
+// Advances are a word each; as many as the glyph cache could ever hold.
+constexpr size_t AVANCOS_EM_CACHE = 65536;
 
 struct FaceCarregada {
     FT_Face face = nullptr;
@@ -28,6 +33,8 @@ struct FonteFreeType::Estado {
     FT_Library biblioteca = nullptr;
     std::map<std::string, FaceCarregada> faces;
     std::map<std::tuple<std::string, int32_t, char32_t>, Glifo> glifos;
+    size_t bytesGlifos = 0;
+    std::map<std::tuple<std::string, int32_t, char32_t>, int32_t> avancos;
 
     ~Estado() {
         for (auto& [nome, f] : faces)
@@ -119,9 +126,28 @@ Glifo FonteFreeType::glifo(const std::string& face, int32_t alturaCelula, char32
             g.bits[static_cast<size_t>(linha) * static_cast<size_t>(g.largura) + static_cast<size_t>(coluna)] = tinta;
         }
     }
-    if (estado_->glifos.size() >= GLIFOS_EM_CACHE) estado_->glifos.clear();
+    if (g.bits.size() > MAIOR_GLIFO_EM_CACHE) return g;
+    if (estado_->bytesGlifos + g.bits.size() > BYTES_GLIFOS_EM_CACHE) {
+        estado_->glifos.clear();
+        estado_->bytesGlifos = 0;
+    }
+    estado_->bytesGlifos += g.bits.size();
     estado_->glifos.emplace(chave, g);
     return g;
+}
+
+int32_t FonteFreeType::avanco(const std::string& face, int32_t alturaCelula, char32_t caractere) {
+    const auto chave = std::make_tuple(face, alturaCelula, caractere);
+    if (auto achado = estado_->avancos.find(chave); achado != estado_->avancos.end()) return achado->second;
+    if (auto achado = estado_->glifos.find(chave); achado != estado_->glifos.end()) return achado->second.avanco;
+    FaceCarregada& f = estado_->carrega(face);
+    if (f.face == nullptr) return 0;
+    estado_->dimensiona(f.face, alturaCelula);
+    if (FT_Load_Char(f.face, caractere, FT_LOAD_TARGET_MONO) != 0) return 0;
+    const int32_t a = static_cast<int32_t>((f.face->glyph->advance.x + 32) >> 6);
+    if (estado_->avancos.size() >= AVANCOS_EM_CACHE) estado_->avancos.clear();
+    estado_->avancos.emplace(chave, a);
+    return a;
 }
 
 std::string FonteFreeType::arquivoDaFace(const std::string& face) {

@@ -45,6 +45,7 @@ public:
     FonteFreeType& operator=(const FonteFreeType&) = delete;
 
     MetricasFace metricas(const std::string& face, int32_t alturaCelula) override;
+    int32_t avanco(const std::string& face, int32_t alturaCelula, char32_t caractere) override;
     Glifo glifo(const std::string& face, int32_t alturaCelula, char32_t caractere) override;
 
     // The font file that stands for the face, and its family name; empty when

@@ -32,6 +32,9 @@ class FonteGlifos {
 public:
     virtual ~FonteGlifos() = default;
     virtual MetricasFace metricas(const std::string& face, int32_t alturaCelula) = 0;
+    // How far the pen moves past the character (the glyph's `avanco`), without
+    // drawing it.
+    virtual int32_t avanco(const std::string& face, int32_t alturaCelula, char32_t caractere) = 0;
     virtual Glifo glifo(const std::string& face, int32_t alturaCelula, char32_t caractere) = 0;
 };
 

@@ -244,6 +244,7 @@ void BibliotecaGrafica::getimage(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                  static_cast<int32_t>(static_cast<int64_t>(y2) - y1)};
     size_t i = 0;
     for (; i < 2 && i < destino.size(); ++i) destino[i] = cabecalho[i];
+    if (x2 < x1) return;  // no pixel in a row
     for (int64_t y = y1; y <= y2 && i < destino.size(); ++y)
         for (int64_t x = x1; x <= x2 && i < destino.size(); ++x)
             destino[i++] = getpixel(static_cast<int32_t>(x), static_cast<int32_t>(y));
@@ -253,6 +254,7 @@ void BibliotecaGrafica::putimage(int32_t x, int32_t y, std::span<const int32_t> 
     if (!inicializado() || imagem.size() < 2) return;
     PaginaGrafica& pagina = paginas_[paginaAtiva_];
     const int64_t largura = imagem[0], altura = imagem[1];
+    if (largura < 0 || altura < 0) return;
     size_t i = 2;
     for (int64_t j = 0; j <= altura && i < imagem.size(); ++j) {
         for (int64_t k = 0; k <= largura && i < imagem.size(); ++k) {

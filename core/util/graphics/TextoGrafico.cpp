@@ -57,7 +57,7 @@ int32_t BibliotecaGrafica::alturaCelula() const {
 BibliotecaGrafica::Medida BibliotecaGrafica::mede(const std::u32string& texto) {
     const int32_t altura = alturaCelula();
     Medida medida{0, fonte_.metricas(faceAtual(), altura)};
-    for (const char32_t c : texto) medida.largura += fonte_.glifo(faceAtual(), altura, c).avanco;
+    for (const char32_t c : texto) medida.largura += fonte_.avanco(faceAtual(), altura, c);
     return medida;
 }
 
@@ -87,22 +87,32 @@ void BibliotecaGrafica::outtextxy(int32_t x, int32_t y, std::string_view texto) 
     const bool vertical = texto_.direcao == 1;
     const Ponto referencia = naPagina(x, y);
 
+    // Text coordinates (u along the text, v down the cell) to the page.
+    const auto naTela = [&](int64_t u, int64_t v) {
+        return vertical ? Ponto{referencia.x + v, referencia.y - u} : Ponto{referencia.x + u, referencia.y + v};
+    };
+    const RetanguloPagina area = recorte();
+    const int64_t h = medida.face.altura;
     Cobertura cobertura;
     int64_t caneta = 0;
     for (const char32_t c : cadeia) {
+        const int64_t avanco = fonte_.avanco(faceAtual(), medida.face.altura, c);
+        // A glyph stays within a cell's height of its own cell; one wholly
+        // outside the drawable rectangle is not rendered.
+        const Ponto a = naTela(caneta - aoLongo - h, -atraves - h), b = naTela(caneta - aoLongo + avanco + h, 2 * h - atraves);
+        const RetanguloPagina caixa{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        caneta += avanco;
+        if (caixa.direita < area.esquerda || caixa.esquerda > area.direita || caixa.base < area.topo || caixa.topo > area.base)
+            continue;
         const Glifo g = fonte_.glifo(faceAtual(), medida.face.altura, c);
         for (int32_t linha = 0; linha < g.altura; ++linha) {
             for (int32_t coluna = 0; coluna < g.largura; ++coluna) {
                 if (!g.tinta(coluna, linha)) continue;
-                const int64_t u = caneta + g.esquerda + coluna - aoLongo;
-                const int64_t v = int64_t{medida.face.ascendente} - g.topo + linha - atraves;
-                if (vertical)
-                    cobertura.ponto(referencia.x + v, referencia.y - u);
-                else
-                    cobertura.ponto(referencia.x + u, referencia.y + v);
+                const Ponto p = naTela(caneta - avanco + g.esquerda + coluna - aoLongo,
+                                       int64_t{medida.face.ascendente} - g.topo + linha - atraves);
+                if (area.contem(p.x, p.y)) cobertura.ponto(p.x, p.y);
             }
         }
-        caneta += g.avanco;
     }
     pintaTraco(cobertura, ModoEscrita::Copia);
     if (texto_.horizontal == 0 && !vertical)

@@ -17,10 +17,13 @@ namespace tabulix {
 class FonteBlocos final : public FonteGlifos {
 public:
     MetricasFace metricas(const std::string&, int32_t altura) override { return {altura, altura * 3 / 4}; }
-    Glifo glifo(const std::string& face, int32_t altura, char32_t c) override {
+    int32_t avanco(const std::string& face, int32_t, char32_t c) override {
         facesPedidas.push_back(face);
+        return c == U'é' ? 9 : 4;
+    }
+    Glifo glifo(const std::string& face, int32_t altura, char32_t c) override {
         Glifo g;
-        g.largura = g.avanco = c == U'é' ? 9 : 4;
+        g.largura = g.avanco = avanco(face, altura, c);
         g.altura = altura;
         g.topo = altura * 3 / 4;
         g.bits.assign(static_cast<size_t>(g.largura * g.altura), 1);

@@ -324,6 +324,16 @@ TEST_F(PrimitivasGraficas, GetimageDePequenoRetangulo) {
     EXPECT_EQ(curto, (std::vector<int32_t>{1, 1, 1}));
 }
 
+TEST_F(PrimitivasGraficas, ImagemDeLarguraNegativaNaoTemPixels) {
+    abre();
+    std::vector<int32_t> buffer(4, -7);
+    grafico.getimage(10, 0, 5, INT32_MAX, buffer);
+    EXPECT_EQ(buffer, (std::vector<int32_t>{-5, INT32_MAX, -7, -7}));
+    const std::vector<int32_t> imagem = {-1, INT32_MAX, 9, 9};
+    grafico.putimage(0, 0, imagem, 0);
+    EXPECT_EQ(caixa(9), CaixaTinta{});
+}
+
 TEST(TamanhoImagem, Casos) {
     EXPECT_EQ(BibliotecaGrafica::imagesize(0, 0, 9, 9), 408);
     EXPECT_EQ(BibliotecaGrafica::imagesize(9, 9, 0, 0), (64 + 2) * 4) << "(-8) x (-8)";

@@ -159,6 +159,25 @@ TEST_F(TextoFreeType, TextoDaAlturaPedidaComAcentos) {
     }
 }
 
+TEST_F(TextoFreeType, TextoEnormeDesenhaSoOQueSeVe) {
+    grafico.initgraph(0, 0, "");
+    grafico.graphdefaults();
+    grafico.settextstyle(0, 0, 1000000);  // the tallest cell there is
+    EXPECT_EQ(grafico.textheight("W"), ALTURA_MAXIMA_TEXTO);
+    const std::string texto(255, 'W');
+    EXPECT_GT(grafico.textwidth(texto), 255 * 1000);
+    for (int32_t direcao : {0, 1}) {
+        grafico.cleardevice();
+        grafico.settextstyle(0, direcao, 1000000);
+        grafico.settextjustify(1, 1);
+        grafico.outtextxy(320, 240, texto);
+        int64_t tinta = 0;
+        for (int64_t y = 0; y < 480; ++y)
+            for (int64_t x = 0; x < 640; ++x) tinta += grafico.pagina(0).le(x, y) != 0;
+        EXPECT_GT(tinta, 1000) << "direction " << direcao;
+    }
+}
+
 TEST_F(TextoFreeType, AcentoMudaOQueSeDesenha) {
     grafico.initgraph(0, 0, "");
     grafico.graphdefaults();
