@@ -31,6 +31,9 @@ struct FaceCarregada {
 
 struct FonteFreeType::Estado {
     FT_Library biblioteca = nullptr;
+    // Our own configuration, not the process's default one, which a GUI
+    // toolkit in the same process may be using.
+    FcConfig* configuracao = nullptr;
     std::map<std::string, FaceCarregada> faces;
     std::map<std::tuple<std::string, int32_t, char32_t>, Glifo> glifos;
     size_t bytesGlifos = 0;
@@ -40,6 +43,7 @@ struct FonteFreeType::Estado {
         for (auto& [nome, f] : faces)
             if (f.face != nullptr) FT_Done_Face(f.face);
         if (biblioteca != nullptr) FT_Done_FreeType(biblioteca);
+        if (configuracao != nullptr) FcConfigDestroy(configuracao);
     }
 
     FaceCarregada& carrega(const std::string& nome) {
@@ -50,11 +54,15 @@ struct FonteFreeType::Estado {
         for (const FaceSubstituta& s : FACES_SUBSTITUTAS)
             if (s.face == nome) padrao = s.padraoFontconfig;
         FcPattern* pedido = FcNameParse(reinterpret_cast<const FcChar8*>(padrao.c_str()));
-        if (pedido == nullptr || biblioteca == nullptr) return f;
-        FcConfigSubstitute(nullptr, pedido, FcMatchPattern);
+        if (pedido == nullptr) return f;
+        if (biblioteca == nullptr || configuracao == nullptr) {
+            FcPatternDestroy(pedido);
+            return f;
+        }
+        FcConfigSubstitute(configuracao, pedido, FcMatchPattern);
         FcDefaultSubstitute(pedido);
         FcResult resultado = FcResultNoMatch;
-        FcPattern* escolhida = FcFontMatch(nullptr, pedido, &resultado);
+        FcPattern* escolhida = FcFontMatch(configuracao, pedido, &resultado);
         FcPatternDestroy(pedido);
         if (escolhida == nullptr) return f;
         FcChar8* arquivo = nullptr;
@@ -91,7 +99,7 @@ struct FonteFreeType::Estado {
 
 FonteFreeType::FonteFreeType() : estado_(std::make_unique<Estado>()) {
     if (FT_Init_FreeType(&estado_->biblioteca) != 0) estado_->biblioteca = nullptr;
-    FcInit();
+    estado_->configuracao = FcInitLoadConfigAndFonts();
 }
 
 FonteFreeType::~FonteFreeType() = default;
