@@ -18,12 +18,20 @@ uint32_t packServerParameter(int32_t largura, int32_t altura, uint32_t opcoes) {
            opcoes << 24;
 }
 
-uint32_t corDaPaleta(std::span<const uint8_t, BYTES_PALETA> paleta, int32_t indice) {
+namespace {
+bool entradaExiste(size_t bytes, int32_t indice) {
+    return bytes >= BYTES_PALETA && indice >= 0 && indice < CORES_PALETA;
+}
+}  // namespace
+
+uint32_t corDaPaleta(std::span<const uint8_t> paleta, int32_t indice) {
+    if (!entradaExiste(paleta.size(), indice)) return 0;
     const uint8_t* e = paleta.data() + indice * 4;
     return static_cast<uint32_t>(e[2]) << 16 | static_cast<uint32_t>(e[1]) << 8 | e[0];
 }
 
-void gravaCorPaleta(std::span<uint8_t, BYTES_PALETA> paleta, int32_t indice, uint32_t rgb) {
+void gravaCorPaleta(std::span<uint8_t> paleta, int32_t indice, uint32_t rgb) {
+    if (!entradaExiste(paleta.size(), indice)) return;
     uint8_t* e = paleta.data() + indice * 4;
     e[0] = static_cast<uint8_t>(rgb);
     e[1] = static_cast<uint8_t>(rgb >> 8);
@@ -78,7 +86,7 @@ void PaginaGrafica::preenche(uint32_t valor) {
     if (pixels % 2 != 0) memoria_[pixels / 2] = static_cast<uint8_t>((memoria_[pixels / 2] & 0x0F) | nibble << 4);
 }
 
-uint32_t corMostrada(const PaginaGrafica& pagina, std::span<const uint8_t, BYTES_PALETA> paleta,
+uint32_t corMostrada(const PaginaGrafica& pagina, std::span<const uint8_t> paleta,
                      int64_t x, int64_t y) {
     const uint32_t v = pagina.le(x, y);
     if (pagina.formato() == FormatoPagina::Rgb) return v & 0xFFFFFF;

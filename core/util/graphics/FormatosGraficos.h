@@ -84,9 +84,10 @@ inline constexpr std::array<uint32_t, CORES_PALETA> PALETA_PADRAO = {
     0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xC00000, 0xFF0080, 0xFFFF00, 0xFFFFFF,
 };
 
-// Entry `indice` of the shared palette, as 0xRRGGBB, and its writing.
-uint32_t corDaPaleta(std::span<const uint8_t, BYTES_PALETA> paleta, int32_t indice);
-void gravaCorPaleta(std::span<uint8_t, BYTES_PALETA> paleta, int32_t indice, uint32_t rgb);
+// Entry `indice` (0-15) of the 64-byte shared palette, as 0xRRGGBB, and its
+// writing; other indexes read 0 and write nothing.
+uint32_t corDaPaleta(std::span<const uint8_t> paleta, int32_t indice);
+void gravaCorPaleta(std::span<uint8_t> paleta, int32_t indice, uint32_t rgb);
 
 enum class FormatoPagina { Cores16, Rgb };
 
@@ -126,7 +127,7 @@ private:
 
 // The colour a window shows for pixel (x, y) of the page: the palette's entry
 // for the index in 16-colour mode, the word's colour in RGB mode (0xRRGGBB).
-uint32_t corMostrada(const PaginaGrafica& pagina, std::span<const uint8_t, BYTES_PALETA> paleta,
+uint32_t corMostrada(const PaginaGrafica& pagina, std::span<const uint8_t> paleta,
                      int64_t x, int64_t y);
 
 }  // namespace tabulix

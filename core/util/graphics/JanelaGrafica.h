@@ -17,7 +17,7 @@ namespace tabulix {
 // and the shared state, all owned by the window side.
 struct MemoriaGrafica {
     std::span<uint8_t> paginas[2];
-    std::span<uint8_t, BYTES_PALETA> paleta{static_cast<uint8_t*>(nullptr), BYTES_PALETA};
+    std::span<uint8_t> paleta;  // BYTES_PALETA bytes
     EstadoGraficoCompartilhado* estado = nullptr;
 };
 

@@ -9,7 +9,7 @@ bool JanelaSemTela::startGraphicsServer(int32_t larguraPaginas, int32_t alturaPa
     opcoes = opcoesServidor;
     for (std::vector<uint8_t>& p : paginas_) p.assign(bytesPagina(largura, altura), 0);
     for (int32_t i = 0; i < CORES_PALETA; ++i)
-        gravaCorPaleta(std::span<uint8_t, BYTES_PALETA>(paleta_.data(), BYTES_PALETA), i, PALETA_PADRAO[static_cast<size_t>(i)]);
+        gravaCorPaleta(paleta_, i, PALETA_PADRAO[static_cast<size_t>(i)]);
     estado_ = EstadoGraficoCompartilhado{};
     aberta = true;
     ++servidoresIniciados;
@@ -20,7 +20,7 @@ MemoriaGrafica JanelaSemTela::memoria() {
     MemoriaGrafica m;
     m.paginas[0] = paginas_[0];
     m.paginas[1] = paginas_[1];
-    m.paleta = std::span<uint8_t, BYTES_PALETA>(paleta_.data(), BYTES_PALETA);
+    m.paleta = paleta_;
     m.estado = &estado_;
     return m;
 }

@@ -130,10 +130,12 @@ int64_t deslocamentoMenor(int64_t k, int64_t menor, int64_t n) {
 // Visits the pixels of a path with their step numbers along it.
 template <typename Visita>
 void percorreLinhas(std::span<const Ponto> pontos, const RetanguloPagina& area, Visita visita) {
+    // One point alone is a segment of no length.
+    const size_t segmentos = pontos.size() < 2 ? pontos.size() : pontos.size() - 1;
     int64_t passo = 0;
-    for (size_t i = 0; i + 1 < pontos.size() || (i == 0 && pontos.size() == 1); ++i) {
+    for (size_t i = 0; i < segmentos; ++i) {
         const Ponto a = pontos[i];
-        const Ponto b = pontos.size() == 1 ? a : pontos[i + 1];
+        const Ponto b = pontos[std::min(i + 1, pontos.size() - 1)];
         const int64_t ddx = b.x - a.x, ddy = b.y - a.y;
         const int64_t adx = ddx < 0 ? -ddx : ddx, ady = ddy < 0 ? -ddy : ddy;
         const int64_t n = std::max(adx, ady);

@@ -65,18 +65,23 @@ TEST(FormatosGraficos, ForaDaPaginaNadaMudaELeZero) {
 
 TEST(FormatosGraficos, PaletaEmAzulVerdeVermelhoZero) {
     std::vector<uint8_t> bytes(BYTES_PALETA, 0xEE);
-    std::span<uint8_t, BYTES_PALETA> paleta(bytes.data(), BYTES_PALETA);
+    std::span<uint8_t> paleta(bytes);
     gravaCorPaleta(paleta, 3, 0x0080FF);
     EXPECT_EQ((std::vector<uint8_t>{bytes[12], bytes[13], bytes[14], bytes[15]}),
               (std::vector<uint8_t>{0xFF, 0x80, 0x00, 0x00}));
     EXPECT_EQ(corDaPaleta(paleta, 3), 0x0080FFu);
     EXPECT_EQ(bytes[11], 0xEE);
     EXPECT_EQ(bytes[16], 0xEE);
+    const std::vector<uint8_t> antes = bytes;
+    gravaCorPaleta(paleta, 16, 0);
+    gravaCorPaleta(paleta, -1, 0);
+    EXPECT_EQ(bytes, antes) << "nothing outside the 16 entries";
+    EXPECT_EQ(corDaPaleta(paleta, 16), 0u);
 }
 
 TEST(FormatosGraficos, CorMostradaPassaPelaPaletaEm16Cores) {
     std::vector<uint8_t> bytes(BYTES_PALETA, 0);
-    std::span<uint8_t, BYTES_PALETA> paleta(bytes.data(), BYTES_PALETA);
+    std::span<uint8_t> paleta(bytes);
     gravaCorPaleta(paleta, 5, 0xABCDEF);
     std::vector<uint8_t> memoria(bytesPagina(2, 2), 0);
     PaginaGrafica indices(memoria, 2, 2, FormatoPagina::Cores16);
