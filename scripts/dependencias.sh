@@ -15,6 +15,9 @@ instalar_pacotes() {
 
 # What building kvync needs.
 PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config)
+# The graph library's glyphs: FreeType and fontconfig, and the fonts that
+# stand for the system's faces.
+PACOTES_COMPILACAO+=(libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation fonts-gamaliel)
 # What the tests need besides: GoogleTest and a terminal multiplexer for the
 # terminal tests.
 PACOTES_TESTES=(libgtest-dev libgmock-dev tmux)
