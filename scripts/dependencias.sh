@@ -13,8 +13,8 @@ instalar_pacotes() {
   fi
 }
 
-# What building kvync needs.
-PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config)
+# What building kvync and the IDE (kvyn, Qt 6) needs.
+PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev fonts-dejavu)
 # What the tests need besides: GoogleTest and a terminal multiplexer for the
 # terminal tests.
 PACOTES_TESTES=(libgtest-dev libgmock-dev tmux)
