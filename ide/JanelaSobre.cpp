@@ -14,17 +14,14 @@ namespace {
 
 const char* const TEXTO_SOBRE =
     "O Tabulix nasceu como uma ferramenta de ensino de programação.\n\n"
-    "Ele é usado em disciplinas introdutórias de algoritmos e programação,\n"
-    "nas quais o estudante escreve, compila e executa os seus primeiros\n"
-    "programas.\n\n"
-    "O compilador implementa um subconjunto da linguagem Pascal, com as\n"
-    "estruturas, as funções e os comandos mais usados por quem está\n"
-    "começando, descritos no arquivo de ajuda que o acompanha.\n\n"
-    "O sistema foi testado, mas ainda pode conter erros, que as próximas\n"
-    "versões corrigirão.\n\n"
+    "Ele é usado em disciplinas introdutórias de algoritmos e programação, nas quais o estudante "
+    "escreve, compila e executa os seus primeiros programas.\n\n"
+    "O compilador implementa um subconjunto da linguagem Pascal, com as estruturas, as funções e os "
+    "comandos mais usados por quem está começando, descritos no arquivo de ajuda que o acompanha.\n\n"
+    "O sistema foi testado, mas ainda pode conter erros, que as próximas versões corrigirão.\n\n"
     "Críticas e sugestões são bem-vindas.\n\n"
-    "O Tabulix destina-se ao ensino e é distribuído gratuitamente, sob a\n"
-    "licença GPL, versão 3 ou posterior.";
+    "O Tabulix destina-se ao ensino e é distribuído gratuitamente, sob a licença GPL, versão 3 ou "
+    "posterior.";
 
 }  // namespace
 
