@@ -174,7 +174,12 @@ void JanelaConsole::keyPressEvent(QKeyEvent* evento) {
     emit teclaDigitada();
 }
 
-void JanelaConsole::closeEvent(QCloseEvent* evento) { evento->ignore(); }
+// The window stays; a request to close it reaches the running program as an
+// interruption, as closing the classic console did.
+void JanelaConsole::closeEvent(QCloseEvent* evento) {
+    evento->ignore();
+    frente.interromper();
+}
 
 void JanelaConsole::wheelEvent(QWheelEvent* evento) {
     const int passos = evento->angleDelta().y() / 120;

@@ -4,7 +4,7 @@
 // output scrolls it, lets the user scroll back through the buffer, and hands
 // the keys typed in it to the front end (FrenteJanelaConsole); Ctrl+C asks
 // the running program to stop. The window cannot be closed: it lives as long
-// as the IDE, and a close request is refused.
+// as the IDE, and a close request is refused (it interrupts a running program).
 //
 // The machine writes the screen on its own thread; the window reads it under
 // the screen's lock on a timer, so it keeps drawing while a program runs.

@@ -119,8 +119,10 @@ TEST_F(JanelaConsoleTeste, AcompanhaARolagemDaSaida) {
 
 TEST_F(JanelaConsoleTeste, RecusaFecharEEntregaTeclas) {
     janela.show();
+    execucao.iniciaExecucao();
     EXPECT_FALSE(janela.close());
     EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(interrupcaoPedida());
 
     QTest::keyClicks(&janela, "ok");
     QTest::keyClick(&janela, Qt::Key_Right);
