@@ -61,7 +61,6 @@ JanelaExplorador::JanelaExplorador(QWidget* pai)
 
     modeloPastas = new QFileSystemModel(this);
     modeloPastas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    modeloPastas->setRootPath(QDir::rootPath());
     pastas = new QTreeView;
     pastas->setObjectName(QStringLiteral("DirectoryListBox1"));
     pastas->setModel(modeloPastas);
@@ -96,23 +95,26 @@ JanelaExplorador::JanelaExplorador(QWidget* pai)
     connect(pastas, &QTreeView::clicked, this,
             [this](const QModelIndex& indice) { abrirPasta(modeloPastas->filePath(indice)); });
     connect(arquivos, &QListView::doubleClicked, this, &JanelaExplorador::arquivoClicado);
-    abrirPasta(QDir::currentPath());
 }
 
-void JanelaExplorador::abrirPasta(const QString& pasta) {
+void JanelaExplorador::abrirPasta(const QString& novaPasta) {
+    if (pasta.isEmpty()) modeloPastas->setRootPath(QDir::rootPath());
+    pasta = novaPasta;
     const QModelIndex indicePasta = modeloPastas->index(pasta);
     pastas->setCurrentIndex(indicePasta);
     pastas->scrollTo(indicePasta);
     arquivos->setRootIndex(modeloArquivos->setRootPath(pasta));
 }
 
-QString JanelaExplorador::pastaAtual() const { return modeloArquivos->rootPath(); }
+QString JanelaExplorador::pastaAtual() const { return pasta; }
 
 void JanelaExplorador::alternar() {
     if (isVisible()) {
         hide();
         return;
     }
+    // The lists are read when first needed, not while the IDE starts.
+    if (pastaAtual().isEmpty()) abrirPasta(QDir::currentPath());
     if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
     show();
     raise();

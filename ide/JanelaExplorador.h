@@ -20,7 +20,8 @@ public:
     explicit JanelaExplorador(QWidget* pai = nullptr);
 
     // Shows the folder in the tree and its Pascal files in the list.
-    void abrirPasta(const QString& pasta);
+    void abrirPasta(const QString& novaPasta);
+    // Empty until a folder is shown.
     QString pastaAtual() const;
     // Shows the window when hidden, hides it when shown.
     void alternar();
@@ -38,6 +39,7 @@ private:
     QFileSystemModel* modeloArquivos;
     QTreeView* pastas;
     QListView* arquivos;
+    QString pasta;
 };
 
 }  // namespace tabulix

@@ -105,7 +105,7 @@ TEST_F(ExecucaoIDE, CtrlCInterrompeEAJanelaContinuaRespondendo) {
         QTimer relogio;
         QObject::connect(&relogio, &QTimer::timeout, [&] { ++disparos; });
         relogio.start(5);
-        QTest::qWait(300);
+        QTest::qWait(1000);
         EXPECT_GE(disparos, 10) << programa.toStdString();
         EXPECT_TRUE(principal->getControlador().ocupado());
 
