@@ -6,6 +6,7 @@
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaPrincipal.h"
 
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -92,6 +93,16 @@ TEST(InicioIDE, AbreOArquivoDaLinhaDeComando) {
     ASSERT_EQ(ide.iniciar({"\"" + caminho + "\""}), IDE::Inicio::JANELAS_PRONTAS);
     EXPECT_EQ(ide.getJanelaPrincipal()->caminhoDocumento(), caminho);
     EXPECT_EQ(ide.getJanelaPrincipal()->editor()->toPlainText(), "program p;\nbegin\n  writeln('é');\nend.\n");
+}
+
+TEST(InicioIDE, PastaNaLinhaDeComandoViraMensagemEDocumentoNovo) {
+    QTemporaryDir pasta;
+    IDE ide(OpcoesInicio{0});
+    ASSERT_EQ(ide.iniciar({pasta.path()}), IDE::Inicio::JANELAS_PRONTAS);
+    EXPECT_EQ(ide.getJanelaPrincipal()->caminhoDocumento(), "Novo1.pas");
+    QListWidget* mensagens = ide.getJanelaPrincipal()->listaMensagens();
+    ASSERT_EQ(mensagens->count(), 1);
+    EXPECT_EQ(mensagens->item(0)->text(), " => Não foi possível abrir o arquivo '" + pasta.path() + "'!");
 }
 
 TEST(InicioIDE, CaminhoInexistenteMostraOUsoEEsperaUmaTecla) {
