@@ -13,8 +13,8 @@ instalar_pacotes() {
   fi
 }
 
-# What building kvync needs.
-PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config)
+# What building kvync and the IDE (kvyn, Qt 6) needs.
+PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2-qt6-dev fonts-dejavu)
 # The graph library's glyphs: FreeType and fontconfig, and the fonts that
 # stand for the system's faces.
 PACOTES_COMPILACAO+=(libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation fonts-gamaliel)

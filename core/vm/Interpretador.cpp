@@ -14,9 +14,9 @@
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
-#include "comum/VersaoSistema.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/console/Console.h"
+#include "vm/console/FaixaTabulix.h"
 #include "vm/console/FrenteNula.h"
 #include "vm/console/InstrucoesConsole.h"
 
@@ -32,8 +32,6 @@ namespace {
 // The colours of a run from the IDE: light green on black.
 constexpr int32_t COR_TEXTO_IDE = 10;
 constexpr int32_t COR_FUNDO_IDE = 0;
-// The full block of code page 850, three of which open the closing banner.
-constexpr char BLOCO_CHEIO = static_cast<char>(219);
 // The column where the closing banner starts.
 constexpr int32_t COLUNA_FAIXA = 2;
 // `window` with these four arguments makes the text window the whole screen.
@@ -49,13 +47,6 @@ RelogioSistema relogioSistema;
 // A character word of a string on the stack or in memory is taken modulo 256.
 char caractereDaPalavra(int32_t palavra) { return static_cast<char>(static_cast<uint8_t>(palavra)); }
 int32_t palavraDoCaractere(char caractere) { return static_cast<uint8_t>(caractere); }
-
-std::string textoFaixaFinal() {
-    std::string faixa(3, BLOCO_CHEIO);
-    faixa += " Tabulix ";
-    faixa += VERSAO_TABULIX;
-    return faixa;
-}
 
 }  // namespace
 
@@ -118,7 +109,7 @@ void Interpretador::finaliza() {
         console->textBackGround(COR_FUNDO_IDE);
         console->gotoxy(COLUNA_FAIXA, ultimaLinha);
         console->clrEol();
-        console->escreverConsole(textoFaixaFinal());
+        console->escreverConsole(faixaTabulix());
     }
     console->limparTeclado();
     if (execucao.modoGrafico.load()) fechaGraficos();

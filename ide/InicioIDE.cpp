@@ -1,0 +1,89 @@
+// The IDE's start-up (see InicioIDE.h).
+#include "ide/InicioIDE.h"
+
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
+#include "ide/DialogoParametros.h"
+#include "ide/JanelaConsole.h"
+#include "ide/JanelaExplorador.h"
+#include "ide/JanelaPrincipal.h"
+#include "vm/console/FaixaTabulix.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+
+namespace tabulix {
+
+namespace {
+
+// The banner: light green, at column 2 of rows 4 and 6.
+constexpr int32_t COR_FAIXA = 10;
+constexpr int32_t COLUNA_FAIXA = 2;
+constexpr int32_t LINHA_FAIXA = 4;
+constexpr int32_t LINHA_INICIALIZANDO = 6;
+
+}  // namespace
+
+std::optional<QString> arquivoLinhaComando(const QStringList& argumentos) {
+    QString texto = argumentos.join(u' ');
+    if (texto.isEmpty()) return std::nullopt;
+    if (texto.front() == u'"') texto = texto.mid(1, texto.size() - 2);
+    return texto;
+}
+
+IDE::IDE(OpcoesInicio opcoes) : opcoes(opcoes), compilador(compiladorPrincipal()), console(frente) {
+    compilador.definePredefinidos(&comandosPredefinidos());
+    janelaConsole = std::make_unique<JanelaConsole>(console.getTela(), frente);
+}
+
+IDE::~IDE() {
+    // The main window's run controller ends a run in progress before the
+    // console goes; the types of the last compile are released.
+    principal.reset();
+    compilador.limpar();
+}
+
+void IDE::esperarTecla() {
+    QEventLoop laco;
+    QObject::connect(janelaConsole.get(), &JanelaConsole::teclaDigitada, &laco, &QEventLoop::quit);
+    laco.exec();
+    frente.descartarTeclasRecebidas();
+}
+
+IDE::Inicio IDE::iniciar(const QStringList& argumentos) {
+    janelaConsole->show();
+    const std::optional<QString> arquivo = arquivoLinhaComando(argumentos);
+    // A folder passes too: what exists is opened, and what cannot be read
+    // is reported when it is opened.
+    if (arquivo && !QFileInfo::exists(*arquivo)) {
+        console.escreverConsole(TEXTO_USO);
+        esperarTecla();
+        return Inicio::USO;
+    }
+
+    const std::string blocos(3, BLOCO_CHEIO);
+    console.textColor(COR_FAIXA);
+    console.gotoxy(COLUNA_FAIXA, LINHA_FAIXA);
+    console.escreverConsole(faixaTabulix() + " ");
+    console.gotoxy(COLUNA_FAIXA, LINHA_INICIALIZANDO);
+    console.escreverConsole(blocos + " Inicializando...");
+
+    principal = std::make_unique<JanelaPrincipal>(compilador, console, frente, *janelaConsole);
+    explorador = new JanelaExplorador(principal.get());
+    apresentacao = std::make_unique<JanelaApresentacao>([this] { console.escreverConsole("."); },
+                                                         opcoes.intervaloApresentacaoMs);
+    dialogoParametros = new DialogoParametros(principal.get());
+    principal->definirJanelas(explorador, dialogoParametros);
+
+    apresentacao->exec();
+
+    console.clrScr();
+    console.gotoxy(COLUNA_FAIXA, console.linhasTelaConsole() - 1);
+    console.escreverConsole(faixaTabulix());
+
+    if (arquivo) principal->abrirEditor(*arquivo);
+    principal->show();
+    return Inicio::JANELAS_PRONTAS;
+}
+
+}  // namespace tabulix

@@ -1,0 +1,36 @@
+// The IDE's picture (see Logotipo.h), drawn rather than loaded, so the IDE
+// carries no image file.
+#include "ide/Logotipo.h"
+
+#include "comum/VersaoSistema.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace tabulix {
+
+QString versaoTabulix() {
+    return QString::fromUtf8(VERSAO_TABULIX.data(), static_cast<qsizetype>(VERSAO_TABULIX.size()));
+}
+
+QPixmap logotipoTabulix() {
+    QPixmap imagem(257, 54);
+    QPainter pintor(&imagem);
+    QLinearGradient fundo(0, 0, 257, 54);
+    fundo.setColorAt(0, QColor(0x10, 0x30, 0x70));
+    fundo.setColorAt(1, QColor(0x30, 0x80, 0xC0));
+    pintor.fillRect(imagem.rect(), fundo);
+    // Three full blocks, as the console's banner opens.
+    pintor.setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) pintor.fillRect(QRect(12 + i * 12, 14, 9, 26), QColor(0x00, 0xFF, 0x00));
+    QFont fonte(QStringLiteral("DejaVu Sans"));
+    fonte.setBold(true);
+    fonte.setPixelSize(30);
+    pintor.setFont(fonte);
+    pintor.setPen(Qt::white);
+    pintor.drawText(QRect(56, 0, 200, 54), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Tabulix"));
+    return imagem;
+}
+
+}  // namespace tabulix

@@ -1,0 +1,160 @@
+// Compiling and running from the IDE: the program runs in the console window
+// on a worker thread, reads what is typed there, stops on Ctrl+C, and the
+// main window keeps answering and refuses a second run meanwhile.
+#include "ApoioIDE.h"
+
+#include "ide/DialogoParametros.h"
+#include "ide/InicioIDE.h"
+#include "ide/JanelaConsole.h"
+#include "ide/JanelaPrincipal.h"
+#include "vm/EstadoExecucao.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tabulix {
+namespace {
+
+using teste::esperarAte;
+using teste::linhaTela;
+using teste::telaContem;
+
+const QString INTERRUPCAO = " => A execução do programa foi interrompida pelo usuário!";
+
+class ExecucaoIDE : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(ide.iniciar({}), IDE::Inicio::JANELAS_PRONTAS);
+        principal = ide.getJanelaPrincipal();
+        executar = principal->findChild<QAction*>("MnCompilarExecutar");
+        compilar = principal->findChild<QAction*>("ActCompilar");
+        ASSERT_NE(executar, nullptr);
+        ASSERT_NE(compilar, nullptr);
+    }
+
+    void iniciarExecucao(const QString& fonte) {
+        principal->editor()->setPlainText(fonte);
+        executar->trigger();
+    }
+
+    bool esperarResultado() {
+        QSignalSpy exibido(principal, &JanelaPrincipal::resultadoExibido);
+        return !principal->getControlador().ocupado() || exibido.wait(10000);
+    }
+
+    QStringList mensagens() const {
+        QStringList itens;
+        for (int i = 0; i < principal->listaMensagens()->count(); ++i) itens << principal->listaMensagens()->item(i)->text();
+        return itens;
+    }
+
+    IDE ide{OpcoesInicio{0}};
+    JanelaPrincipal* principal = nullptr;
+    QAction* executar = nullptr;
+    QAction* compilar = nullptr;
+};
+
+TEST_F(ExecucaoIDE, ProgramaLeOQueSeDigitaNoConsoleEEscreve) {
+    iniciarExecucao("program ola;\nvar nome: string; n: integer;\nbegin\n  write('Seu nome: ');\n  readln(nome);\n"
+                    "  readln(n);\n  writeln('Ola, ', nome, '! ', n * 2);\nend.");
+    TelaConsole& tela = ide.getConsole().getTela();
+    ASSERT_TRUE(esperarAte([&] {
+        return linhaTela(tela, 0) == "Seu nome:" && ide.getJanelaConsole().windowTitle() != JanelaConsole::TITULO;
+    }));
+    EXPECT_EQ(ide.getJanelaConsole().windowTitle(), JanelaConsole::TITULO_EXECUCAO);
+    EXPECT_FALSE(executar->isEnabled());
+    EXPECT_FALSE(compilar->isEnabled());
+
+    // Typed keys are echoed; Backspace erases the last one.
+    QTest::keyClicks(&ide.getJanelaConsole(), "Anx");
+    QTest::keyClick(&ide.getJanelaConsole(), Qt::Key_Backspace);
+    QTest::keyClick(&ide.getJanelaConsole(), Qt::Key_A);
+    QTest::keyClick(&ide.getJanelaConsole(), Qt::Key_Return);
+    QTest::keyClicks(&ide.getJanelaConsole(), "21");
+    QTest::keyClick(&ide.getJanelaConsole(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(esperarResultado());
+
+    EXPECT_EQ(linhaTela(tela, 0), "Seu nome: Ana");
+    EXPECT_EQ(linhaTela(tela, 1), "21");
+    EXPECT_EQ(linhaTela(tela, 2), "Ola, Ana! 42");
+    // A run that ends well leaves the banner on the last row shown.
+    EXPECT_EQ(linhaTela(tela, ide.getConsole().linhasTelaConsole() - 1), " \xDB\xDB\xDB Tabulix 6.0.3.1");
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+    EXPECT_EQ(ide.getJanelaConsole().windowTitle(), JanelaConsole::TITULO);
+    EXPECT_TRUE(executar->isEnabled());
+    EXPECT_TRUE(compilar->isEnabled());
+}
+
+TEST_F(ExecucaoIDE, CtrlCInterrompeEAJanelaContinuaRespondendo) {
+    const QString programas[] = {
+        "program laco;\nvar i: integer;\nbegin\n  i := 0;\n  while true do\n    i := i + 1;\nend.",
+        "program espera;\nvar s: string;\nbegin\n  readln(s);\n  writeln('nao chega');\nend.",
+        "program pausa;\nuses crt;\nbegin\n  delay(60000);\nend.",
+    };
+    for (const QString& programa : programas) {
+        iniciarExecucao(programa);
+        ASSERT_TRUE(esperarAte([] { return execucao.estadoExecucao.load(); }));
+        // The GUI thread goes on: a timer fires again and again during the run.
+        int disparos = 0;
+        QTimer relogio;
+        QObject::connect(&relogio, &QTimer::timeout, [&] { ++disparos; });
+        relogio.start(5);
+        QTest::qWait(1000);
+        EXPECT_GE(disparos, 10) << programa.toStdString();
+        EXPECT_TRUE(principal->getControlador().ocupado());
+
+        // A second run is refused while this one goes on.
+        EXPECT_FALSE(executar->isEnabled());
+        executar->trigger();
+        principal->compilar();
+
+        QTest::keyClick(&ide.getJanelaConsole(), Qt::Key_C, Qt::ControlModifier);
+        ASSERT_TRUE(esperarResultado()) << programa.toStdString();
+        EXPECT_TRUE(mensagens().contains(INTERRUPCAO)) << mensagens().join('\n').toStdString();
+        EXPECT_FALSE(telaContem(ide.getConsole().getTela(), "nao chega"));
+        EXPECT_TRUE(executar->isEnabled());
+    }
+}
+
+TEST_F(ExecucaoIDE, CompilarInformaOErroOuOSucesso) {
+    principal->editor()->setPlainText("program certo;\nbegin\n  writeln('executou');\nend.");
+    compilar->trigger();
+    ASSERT_TRUE(esperarResultado());
+    EXPECT_EQ(mensagens(), QStringList{"O arquivo 'Novo1.pas' foi compilado com sucesso!"});
+    EXPECT_FALSE(telaContem(ide.getConsole().getTela(), "executou"));
+
+    // A compile error on the run road: the message, and the program never runs.
+    principal->editor()->setPlainText("program errado;\nbegin\n  writeln('executou')\n  writeln(2);\nend.");
+    executar->trigger();
+    ASSERT_TRUE(esperarResultado());
+    ASSERT_FALSE(mensagens().isEmpty());
+    EXPECT_TRUE(mensagens().first().startsWith(" => Erro sintático na linha 3")) << mensagens().join('\n').toStdString();
+    EXPECT_EQ(principal->editor()->textCursor().blockNumber(), 2);
+    EXPECT_FALSE(telaContem(ide.getConsole().getTela(), "executou"));
+    EXPECT_EQ(ide.getJanelaConsole().windowTitle(), JanelaConsole::TITULO);
+    EXPECT_TRUE(executar->isEnabled());
+}
+
+TEST_F(ExecucaoIDE, ParametrosChegamAoPrograma) {
+    QTimer::singleShot(0, [this] {
+        auto* dialogo = ide.getDialogoParametros();
+        dialogo->findChild<QPlainTextEdit*>("memoValor")->setPlainText("dados.txt  -v\n10");
+        QTest::mouseClick(dialogo->findChild<QWidget*>("Button1"), Qt::LeftButton);
+    });
+    principal->informarParametros();
+    iniciarExecucao("program p;\nvar i: integer;\nbegin\n  for i := 1 to paramCount do\n    writeln(i, '=', paramStr(i));\nend.");
+    ASSERT_TRUE(esperarResultado());
+    TelaConsole& tela = ide.getConsole().getTela();
+    EXPECT_EQ(linhaTela(tela, 0), "1=dados.txt");
+    EXPECT_EQ(linhaTela(tela, 1), "2=-v");
+    EXPECT_EQ(linhaTela(tela, 2), "3=10");
+}
+
+}  // namespace
+}  // namespace tabulix

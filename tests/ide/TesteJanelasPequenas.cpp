@@ -1,0 +1,104 @@
+// The small windows: the program-parameters dialog, the file explorer, About.
+#include "ApoioIDE.h"
+
+#include "ide/DialogoParametros.h"
+#include "ide/JanelaExplorador.h"
+#include "ide/JanelaSobre.h"
+#include "ide/ParametrosPrograma.h"
+
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tabulix {
+namespace {
+
+using teste::esperarAte;
+
+TEST(ParametrosPrograma, SeparamSoEmEspacos) {
+    struct Caso {
+        QString texto;
+        std::vector<std::string> palavras;
+    };
+    const Caso casos[] = {
+        {"", {}},
+        {"   \n\t ", {}},
+        {"arquivo.txt -v 10", {"arquivo.txt", "-v", "10"}},
+        {"  c:\\dados\\a.txt\n\n/tmp/b.txt\tx,y;z  ", {"c:\\dados\\a.txt", "/tmp/b.txt", "x,y;z"}},
+        // Words are strings of the program: code page 850.
+        {"ação", {"a\x87\xC6o"}},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(separarParametros(caso.texto), caso.palavras) << caso.texto.toStdString();
+    EXPECT_EQ(juntarParametros({"a\x87\xC6o", "-v"}), "ação -v ");
+    EXPECT_EQ(juntarParametros({}), "");
+}
+
+TEST(DialogoParametros, IdaEVoltaDasPalavrasEFechaSoPorConfirmar) {
+    DialogoParametros dialogo;
+    dialogo.mostrarParametros({"um", "dois.txt"});
+    EXPECT_EQ(dialogo.memo()->toPlainText(), "um dois.txt ");
+    EXPECT_EQ(dialogo.lerParametros(), (std::vector<std::string>{"um", "dois.txt"}));
+
+    bool tentou = false;
+    QTimer::singleShot(0, [&] {
+        // Neither a close request nor Escape ends it.
+        EXPECT_FALSE(dialogo.close());
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+        EXPECT_TRUE(dialogo.isVisible());
+        dialogo.memo()->setPlainText("arquivo.txt -v\n10");
+        tentou = true;
+        QTest::mouseClick(dialogo.findChild<QWidget*>("Button1"), Qt::LeftButton);
+    });
+    dialogo.exec();
+    EXPECT_TRUE(tentou);
+    EXPECT_FALSE(dialogo.isVisible());
+    EXPECT_EQ(dialogo.lerParametros(), (std::vector<std::string>{"arquivo.txt", "-v", "10"}));
+}
+
+TEST(JanelaExplorador, ListaOsProgramasDaPastaEAbreComDuploClique) {
+    QTemporaryDir pasta;
+    teste::escreverArquivo(pasta, "a.pas", "");
+    const QString maiusculo = teste::escreverArquivo(pasta, "B.PAS", "");
+    teste::escreverArquivo(pasta, "c.txt", "");
+    JanelaExplorador explorador;
+    EXPECT_EQ(explorador.windowTitle(), " Tabulix Explorer");
+    EXPECT_FALSE(explorador.isVisible());
+    explorador.abrirPasta(pasta.path());
+    QListView* lista = explorador.listaArquivos();
+    auto* modelo = static_cast<QFileSystemModel*>(lista->model());
+    auto nomes = [&] {
+        QStringList encontrados;
+        for (int i = 0; i < modelo->rowCount(lista->rootIndex()); ++i)
+            encontrados << modelo->index(i, 0, lista->rootIndex()).data().toString();
+        encontrados.sort();
+        return encontrados;
+    };
+    ASSERT_TRUE(esperarAte([&] { return nomes().size() == 2; })) << nomes().join(',').toStdString();
+    EXPECT_EQ(nomes(), (QStringList{"B.PAS", "a.pas"}));
+
+    QSignalSpy escolhido(&explorador, &JanelaExplorador::arquivoEscolhido);
+    emit lista->doubleClicked(modelo->index(maiusculo));
+    ASSERT_EQ(escolhido.size(), 1);
+    EXPECT_EQ(escolhido.at(0).at(0).toString(), maiusculo);
+
+    explorador.alternar();
+    EXPECT_TRUE(explorador.isVisible());
+    explorador.alternar();
+    EXPECT_FALSE(explorador.isVisible());
+}
+
+TEST(JanelaSobre, MostraAVersao) {
+    JanelaSobre sobre;
+    EXPECT_EQ(sobre.windowTitle(), " Sobre o compilador...");
+    ASSERT_NE(sobre.findChild<QLabel*>("Label7"), nullptr);
+    EXPECT_EQ(sobre.findChild<QLabel*>("Label7")->text(), "Versão 6.0.3.1");
+}
+
+}  // namespace
+}  // namespace tabulix
