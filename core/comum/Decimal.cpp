@@ -1,5 +1,5 @@
 // The fixed-point numbers of the machine's real arithmetic (see Decimal.h).
-#include "vm/Decimal.h"
+#include "comum/Decimal.h"
 
 #include "comum/Conversoes.h"
 
@@ -199,6 +199,23 @@ int32_t realParaInteiro(double x) {
     if (!(std::fabs(x) < LIMITE_64_BITS)) return 0;
     const auto truncado = static_cast<int64_t>(x);
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(truncado)));
+}
+
+double truncaReal(double x) { return x < 0 ? -std::floor(-x) : std::floor(x); }
+
+double arredondaReal(double x) { return std::floor(x + 0.5); }
+
+std::optional<int32_t> inteiroDoReal(double inteiro) {
+    // Written so that not a number fails both tests.
+    if (!(inteiro >= -2147483648.0 && inteiro <= 2147483647.0)) return std::nullopt;
+    return static_cast<int32_t>(inteiro);
+}
+
+int32_t inteiroEmPrecisaoSimples(double x) {
+    // 2^63: from this magnitude on a real has no 64-bit truncation.
+    constexpr double LIMITE_64_BITS = 9223372036854775808.0;
+    if (!(std::fabs(x) < LIMITE_64_BITS)) return realParaInteiro(x);
+    return realParaInteiro(static_cast<float>(x));
 }
 
 }  // namespace tabulix
