@@ -766,6 +766,9 @@ void Interpretador::laco() {
         case FIELD: {
             const int32_t deslocamento = operando(1);
             const int32_t base = topo();
+            // A field of a record reached through nil would land on the
+            // first heap blocks.
+            if (base == 0) geraErroExecucao(deUtf8(mensagens::PONTEIRO_NIL));
             trocaTopo(base >= 1 ? soma32(base, deslocamento) : subtrai32(base, deslocamento));
             pc = soma32(pc, 2);
             break;

@@ -264,7 +264,6 @@ TEST(InstrucoesControle, MovimentoDePalavrasNaPilha) {
         {"CONST 7; CLONE 2", {7, 7, 7}},
         {"CONST 7; CLONE 0", {7}},
         {"CONST 5; FIELD 3", {8}},
-        {"CONST 0; FIELD 3", {-3}},
         {"CONST -2; FIELD 3", {-5}},
         {"CONST 1; INDEX 1 5", {0, 5}},
         {"CONST 5; INDEX 1 5", {4, 5}},

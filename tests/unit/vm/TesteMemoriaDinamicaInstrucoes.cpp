@@ -105,7 +105,8 @@ TEST(MemoriaDinamicaInstrucoes, AcessoSemBlocoParaAExecucao) {
         {"VAR 0 4; VAR 0 3; VAL 1; falha: VAL 1; ASSIGN 1", nil},
         {"VAR 0 3; VAL 1; CONST 5; falha: ASSIGN 1", nil},
         {"VAR 0 3; VAL 1; CONST 1; INDEX 1 5; falha: CALCPOSVET 1 1", nil},
-        {"VAR 0 3; VAL 1; FIELD 1; falha: VAL 1", invalido},
+        {"VAR 0 3; VAL 1; falha: FIELD 1", nil},
+        {"VAR 0 3; CONST -1; ASSIGN 1\nVAR 0 3; VAL 1; FIELD 1; falha: VAL 1", invalido},
         {"VAR 0 3; NOVO_PONTEIRO 2; ASSIGN 1\nVAR 0 3; VAL 1; DELETA_PONTEIRO\n"
          "VAR 0 3; VAL 1; falha: VAL 1",
          invalido},
