@@ -28,6 +28,14 @@ struct TabelaPotencias {
 bool arredondaParaCima(double fracao) { return std::trunc(fracao * 10.0) > 4; }
 bool arredondaParaCima(long double fracao) { return std::trunc(fracao * 10.0L) > 4; }
 
+// modf of a double: the fraction of a finite double, x minus its truncation,
+// is exact, so the subtraction gives modf's own answer without the call.
+double separa(double x, double* parteInteira) {
+    if (!std::isfinite(x)) return std::modf(x, parteInteira);
+    *parteInteira = std::trunc(x);
+    return x - *parteInteira;
+}
+
 }  // namespace
 
 long double potenciaDez(int32_t n) {
@@ -39,13 +47,13 @@ long double potenciaDez(int32_t n) {
 
 decimal::decimal(uint16_t casasDecimais, double x) : sinal(x < 0.0 ? 0 : 1), casas(casasDecimais) {
     double parteInteira;
-    const double fracao = std::modf(std::fabs(x), &parteInteira);
+    const double fracao = separa(std::fabs(x), &parteInteira);
     const long double escala = potenciaDez(casas);
     valor = static_cast<long double>(parteInteira) * escala;
     // The places kept of the fraction, rounded to double, and what is left of it.
     const auto casasFracao = static_cast<double>(fracao * escala);
     double inteirasFracao;
-    const double resto = std::modf(casasFracao, &inteirasFracao);
+    const double resto = separa(casasFracao, &inteirasFracao);
     valor += inteirasFracao;
     if (arredondaParaCima(resto)) valor += 1;
 }
@@ -62,7 +70,7 @@ void decimal::normaliza(uint16_t n) {
     } else if (n < casas) {
         const auto t = static_cast<double>(valor * potenciaDez(n - casas));
         double parteInteira;
-        const double fracao = std::modf(t, &parteInteira);
+        const double fracao = separa(t, &parteInteira);
         valor = parteInteira;
         if (arredondaParaCima(fracao)) valor += 1;
     }
@@ -112,7 +120,7 @@ decimal& decimal::operator/=(const decimal& b) {
     divisor.normaliza(maiorCasas);
     const auto quociente = static_cast<double>(valor / divisor.valor);
     double parteInteira;
-    const double fracao = std::modf(quociente, &parteInteira);
+    const double fracao = separa(quociente, &parteInteira);
     const long double escala = potenciaDez(casas);
     long double inteirasFracao;
     const long double resto = std::modf(fracao * escala, &inteirasFracao);
