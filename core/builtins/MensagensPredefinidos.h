@@ -113,4 +113,27 @@ inline constexpr std::string_view VAL_TERCEIRO =
 // ARGUMENTO_INTEIRO_INICIO + registered name + suffix (upcase).
 inline constexpr std::string_view UPCASE_TIPO_FIM = " deve ter o tipo caracter!";
 
+// --- numeric functions (ComandosNumericos.cpp); ARGUMENTO_INTEIRO_INICIO +
+// registered name + suffix
+inline constexpr std::string_view TIPO_NUMERICO_FIM = " deve ter um tipo numérico!";
+inline constexpr std::string_view LN_DE_ZERO = " => O argumento da função LN não pode ser zero! ";
+inline constexpr std::string_view SQRT_NEGATIVO = " => O argumento da função SQRT não pode ser menor que zero!";
+
+// --- ordinal functions (ComandosOrdinais.cpp)
+inline constexpr std::string_view ORD_TIPO = " => O argumento da função ORD deve o tipo char ou ennumeração!";
+// ARGUMENTO_INTEIRO_INICIO + registered name + suffix (pred, succ).
+inline constexpr std::string_view INTEIRO_OU_CARACTER_FIM = " deve ter o tipo inteiro ou caracter!";
+
+// --- pointer and counter procedures (ComandosPonteiros.cpp)
+// prefix + "2" + middle + registered name + "!" (inc, dec).
+inline constexpr std::string_view SAO_ESPERADOS_INICIO = " => Sao esperado(s) ";
+inline constexpr std::string_view SAO_ESPERADOS_MEIO = " parâmetro(s) para o subprograma ";
+inline constexpr std::string_view SAO_ESPERADOS_FIM = "!";
+// FORA_DE_LACO_INICIO (" => O comando ") + registered name + suffix.
+inline constexpr std::string_view VARIAVEL_INTEIRA_OU_CHAR_FIM =
+    " espera como argumento uma variável do tipo inteiro ou char!";
+inline constexpr std::string_view NEW_SEM_PONTEIRO = " => O argumento do comando new deve ser um ponteiro!";
+inline constexpr std::string_view DISPOSE_SEM_PONTEIRO = " => O argumento do comando dispose deve ser um ponteiro!";
+inline constexpr std::string_view TIPO_PONTEIRO = "ponteiro";
+
 }  // namespace tabulix::mensagensPredefinidos

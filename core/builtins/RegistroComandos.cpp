@@ -13,6 +13,9 @@
 #include "builtins/ComandosControle.h"
 #include "builtins/ComandosGenericos.h"
 #include "builtins/ComandosLeituraEscrita.h"
+#include "builtins/ComandosNumericos.h"
+#include "builtins/ComandosOrdinais.h"
+#include "builtins/ComandosPonteiros.h"
 #include "builtins/SizeOfCommand.h"
 
 #include <bit>
@@ -67,64 +70,64 @@ const double VALOR_PI = std::bit_cast<double>(uint64_t{0x400921FB54442D11});
 void registrarComandosSistema(TabelaComandos& tabela) {
     const std::string& S = UNIDADE_SISTEMA;
     Registro r(tabela);
-    r.pendente("abs", S, FUNCAO, 1);
+    r.comando<AbsCommand>();
     r.pendente("append", S, PROCEDIMENTO, 1);
-    r.pendente("arcTan", S, FUNCAO, 1);
+    r.comando<ArctanCommand>();
     r.pendente("assign", S, PROCEDIMENTO, 2, {REF});
     r.comando<BreakCommand>();
     r.pendente("chDir", S, PROCEDIMENTO, 1);
-    r.pendente("chr", S, FUNCAO, 1);
+    r.comando<ChrCommand>();
     r.pendente("close", S, PROCEDIMENTO, 1);
     r.procedimentoInteiros("clrEol", S, I::CLREOL, 0);
     r.procedimentoInteiros("clrScr", S, I::CLRSCR, 0);
     r.comando<ConcatCommand>();
     r.comando<ContinueCommand>();
     r.comando<CopyCommand>();
-    r.pendente("cos", S, FUNCAO, 1);
+    r.comando<CosCommand>();
     r.comando<CursorOffCommand>();
     r.comando<CursorOnCommand>();
-    r.pendente("dec", S, PROCEDIMENTO, QUALQUER, {REF}, 0, 1);
+    r.comando<DecCommand>();
     r.procedimentoInteiros("delay", S, I::DELAY, 1);
     r.comando<DeleteCommand>();
     r.procedimentoInteiros("delLine", S, I::DELLINE, 0);
-    r.pendente("dispose", S, PROCEDIMENTO, 1, {REF});
+    r.comando<DisposeCommand>();
     r.pendente("eof", S, FUNCAO, 1);
     r.pendente("eoLn", S, FUNCAO, 1);
     r.pendente("erase", S, PROCEDIMENTO, 1);
     r.comando<ExitCommand>();
-    r.pendente("exp", S, FUNCAO, 1);
+    r.comando<ExpCommand>();
     r.pendente("filePos", S, FUNCAO, 1);
     r.pendente("fileSize", S, FUNCAO, 1);
-    r.pendente("frac", S, FUNCAO, 1);
-    r.pendente("freeMem", S, PROCEDIMENTO, 2, {REF, VAL});
+    r.comando<FracCommand>();
+    r.comando<FreeMemCommand>();
     r.comando<GetDateCommand>();
     r.pendente("getDir", S, PROCEDIMENTO, 2, {VAL, REF});
-    r.pendente("GetMem", S, PROCEDIMENTO, 2, {REF, VAL});
+    r.comando<GetMemCommand>();
     r.comando<GetTimeCommand>();
     r.procedimentoInteiros("gotoxy", S, I::GOTOXY, 2);
     r.comando<HaltCommand>();
     r.procedimentoInteiros("highVideo", S, I::HIGHVIDEO, 0);
-    r.pendente("inc", S, PROCEDIMENTO, QUALQUER, {REF}, 0, 1);
+    r.comando<IncCommand>();
     r.comando<InsertCommand>();
     r.procedimentoInteiros("insLine", S, I::INSLINE, 0);
-    r.pendente("int", S, FUNCAO, 1);
+    r.comando<IntCommand>();
     r.funcaoInteiros("ioresult", S, I::IORESULT, 0);
     r.comando<KeyPressedCommand>();
     r.comando<LengthCommand>();
-    r.pendente("ln", S, FUNCAO, 1);
+    r.comando<LnCommand>();
     r.procedimentoInteiros("lowVideo", S, I::LOWVIDEO, 0);
     r.inteira("MaxInt", S, 32767);
     r.inteira("MaxLongInt", S, 2147483647);
     r.pendente("mkDir", S, PROCEDIMENTO, 1);
-    r.pendente("new", S, PROCEDIMENTO, 1, {REF});
+    r.comando<NewCommand>();
     r.procedimentoInteiros("normVideo", S, I::NORMVIDEO, 0);
-    r.pendente("odd", S, FUNCAO, 1);
-    r.pendente("ord", S, FUNCAO, 1);
+    r.comando<OddCommand>();
+    r.comando<OrdCommand>();
     r.funcaoInteiros("paramCount", S, I::PARAMCOUNT, 0);
     r.comando<ParamStrCommand>();
     r.comando<ConstanteRealCommand>(VALOR_PI, "pi", S);
     r.comando<PosCommand>();
-    r.pendente("pred", S, FUNCAO, 1);
+    r.comando<PredCommand>();
     r.funcaoInteiros("random", S, I::RANDOM, 1);
     r.comando<RandomizeCommand>();
     r.comando<ReadCommand>();
@@ -134,17 +137,17 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.pendente("reset", S, PROCEDIMENTO, 1);
     r.pendente("rewrite", S, PROCEDIMENTO, 1);
     r.pendente("rmDir", S, PROCEDIMENTO, 1);
-    r.pendente("round", S, FUNCAO, 1);
+    r.comando<RoundCommand>();
     r.pendente("seek", S, PROCEDIMENTO, 2);
-    r.pendente("sin", S, FUNCAO, 1);
+    r.comando<SinCommand>();
     r.comando<SizeOfCommand>();
-    r.pendente("sqr", S, FUNCAO, 1);
-    r.pendente("sqrt", S, FUNCAO, 1);
+    r.comando<SqrCommand>();
+    r.comando<SqrtCommand>();
     r.comando<StrCommand>();
-    r.pendente("succ", S, FUNCAO, 1);
+    r.comando<SuccCommand>();
     r.procedimentoInteiros("textBackGround", S, I::TEXTBACKGROUND, 1);
     r.procedimentoInteiros("textColor", S, I::TEXTCOLOR, 1);
-    r.pendente("trunc", S, FUNCAO, 1);
+    r.comando<TruncCommand>();
     r.comando<UpcaseCommand>();
     r.comando<ValCommand>();
     r.funcaoInteiros("whereX", S, I::WHEREX, 0);

@@ -1,8 +1,11 @@
 // Folding of binary operators. Integer arithmetic wraps in 32 bits through
-// unsigned arithmetic; reals are folded in double precision.
+// unsigned arithmetic; reals are folded with the machine's own decimal
+// arithmetic (comum/Decimal.h), so a constant expression has exactly the
+// value the same expression of variables gets at run time.
 #include "compiler/AvaliacaoConstantes.h"
 
 #include "comum/Conversoes.h"
+#include "comum/Decimal.h"
 #include "comum/ListaConjuntos.h"
 
 #include <cstdint>
@@ -33,6 +36,26 @@ double comoReal(const ExpressaoVO& e, Classe c) {
     return c == Classe::Inteiro ? static_cast<double>(e.getValorInteiro()) : e.getValorReal();
 }
 
+enum class Relacao { Menor, MenorIgual, Maior, MaiorIgual, Igual, Diferente };
+
+// A real operation of the machine (somaReal, igualReal...) on two values.
+template <typename Resultado>
+Resultado operacaoMaquina(Resultado (*operacao)(int32_t, int32_t, int32_t, int32_t), double x, double y) {
+    int32_t px[2];
+    int32_t py[2];
+    separaReal(x, px);
+    separaReal(y, py);
+    return operacao(px[0], px[1], py[0], py[1]);
+}
+
+void guardaReal(ExpressaoVO* resultado, long double (*operacao)(int32_t, int32_t, int32_t, int32_t), double x,
+                double y) {
+    resultado->setValorReal(static_cast<double>(operacaoMaquina(operacao, x, y)));
+}
+
+// The six relations on reals, as the machine compares them (5 places).
+bool comparaReais(double x, double y, Relacao r);
+
 bool parNumericoComReal(Classe a, Classe b) {
     return (a == Classe::Real && (b == Classe::Real || b == Classe::Inteiro)) ||
            (a == Classe::Inteiro && b == Classe::Real);
@@ -49,8 +72,6 @@ bool parTexto(Classe a, Classe b) {
            (a == Classe::Char && b == Classe::Cadeia);
 }
 
-enum class Relacao { Menor, MenorIgual, Maior, MaiorIgual, Igual, Diferente };
-
 template <typename T>
 bool compara(const T& a, const T& b, Relacao r) {
     switch (r) {
@@ -60,6 +81,18 @@ bool compara(const T& a, const T& b, Relacao r) {
         case Relacao::MaiorIgual: return a >= b;
         case Relacao::Igual: return a == b;
         case Relacao::Diferente: return !(a == b);
+    }
+    return false;
+}
+
+bool comparaReais(double x, double y, Relacao r) {
+    switch (r) {
+        case Relacao::Menor: return operacaoMaquina(menorReal, x, y);
+        case Relacao::MenorIgual: return operacaoMaquina(menorIgualReal, x, y);
+        case Relacao::Maior: return operacaoMaquina(maiorReal, x, y);
+        case Relacao::MaiorIgual: return operacaoMaquina(maiorIgualReal, x, y);
+        case Relacao::Igual: return operacaoMaquina(igualReal, x, y);
+        case Relacao::Diferente: return !operacaoMaquina(igualReal, x, y);
     }
     return false;
 }
@@ -83,11 +116,11 @@ void avaliarRelacao(ExpressaoVO* resultado, const ExpressaoVO& esq, const Expres
                       (a == Classe::Enumerado && b == Classe::Enumerado && esq.ehCompativel(dir.tipo)))) {
         return guarda(compara(esq.getValorInteiro(), dir.getValorInteiro(), r));
     }
-    if (a == Classe::Real && b == Classe::Real) return guarda(compara(esq.getValorReal(), dir.getValorReal(), r));
+    if (a == Classe::Real && b == Classe::Real) return guarda(comparaReais(esq.getValorReal(), dir.getValorReal(), r));
     if (a == Classe::Cadeia && b == Classe::Cadeia) {
         return guarda(compara(comparaTextos(esq.getTextoValor(), dir.getTextoValor()), 0, r));
     }
-    if (parNumericoComReal(a, b)) return guarda(compara(comoReal(esq, a), comoReal(dir, b), r));
+    if (parNumericoComReal(a, b)) return guarda(comparaReais(comoReal(esq, a), comoReal(dir, b), r));
     if (parTexto(a, b)) return guarda(compara(comparaTextos(comoTexto(esq, a), comoTexto(dir, b)), 0, r));
     if (a == Classe::Conjunto && b == Classe::Conjunto) {
         switch (r) {
@@ -107,7 +140,7 @@ void avaliarSoma(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {
     const Classe a = classe(esq), b = classe(dir);
     if (a == Classe::Inteiro && b == Classe::Inteiro)
         return resultado->setValorInteiro(somaComVolta(esq.getValorInteiro(), dir.getValorInteiro()));
-    if (parNumericoComReal(a, b)) return resultado->setValorReal(comoReal(esq, a) + comoReal(dir, b));
+    if (parNumericoComReal(a, b)) return guardaReal(resultado, somaReal, comoReal(esq, a), comoReal(dir, b));
     // The direct assignment keeps `valorVazio`: an empty concatenation is no constant.
     if ((a == Classe::Char && b == Classe::Char) || parTexto(a, b)) {
         resultado->valor = comoTexto(esq, a) + comoTexto(dir, b);
@@ -122,7 +155,7 @@ void avaliarSubtracao(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) 
     const Classe a = classe(esq), b = classe(dir);
     if (a == Classe::Inteiro && b == Classe::Inteiro)
         return resultado->setValorInteiro(diferencaComVolta(esq.getValorInteiro(), dir.getValorInteiro()));
-    if (parNumericoComReal(a, b)) return resultado->setValorReal(comoReal(esq, a) - comoReal(dir, b));
+    if (parNumericoComReal(a, b)) return guardaReal(resultado, subtraiReal, comoReal(esq, a), comoReal(dir, b));
     if (a == Classe::Conjunto && b == Classe::Conjunto)
         resultado->setValorConjunto(diferencaConjuntos(esq.getValorConjunto(), dir.getValorConjunto()));
 }
@@ -132,7 +165,7 @@ void avaliarMultiplicacao(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO d
     const Classe a = classe(esq), b = classe(dir);
     if (a == Classe::Inteiro && b == Classe::Inteiro)
         return resultado->setValorInteiro(produtoComVolta(esq.getValorInteiro(), dir.getValorInteiro()));
-    if (parNumericoComReal(a, b)) return resultado->setValorReal(comoReal(esq, a) * comoReal(dir, b));
+    if (parNumericoComReal(a, b)) return guardaReal(resultado, multiplicaReal, comoReal(esq, a), comoReal(dir, b));
     if (a == Classe::Conjunto && b == Classe::Conjunto)
         resultado->setValorConjunto(interseccaoConjuntos(esq.getValorConjunto(), dir.getValorConjunto()));
 }
@@ -141,7 +174,7 @@ void avaliarDivisaoReal(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir
     if (!ambosConstantes(esq, dir)) return;
     const Classe a = classe(esq), b = classe(dir);
     if ((a == Classe::Inteiro && b == Classe::Inteiro) || parNumericoComReal(a, b))
-        resultado->setValorReal(comoReal(esq, a) / comoReal(dir, b));
+        guardaReal(resultado, divideReal, comoReal(esq, a), comoReal(dir, b));
 }
 
 void avaliarDiv(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {

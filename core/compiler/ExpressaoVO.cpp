@@ -68,8 +68,9 @@ void ExpressaoVO::setValorInteiro(int32_t n) { valor = inteiroParaTexto(n); }
 
 void ExpressaoVO::setValorReal(double d) {
     // A six-decimal text would turn small constants such as 1e-7 into zero;
-    // the shortest exact text keeps every fold at full precision.
-    valor = textoRealExato(d);
+    // the shortest exact text keeps every fold at full precision. A folded
+    // zero has no sign: -0.0 would print as "-0.000000".
+    valor = textoRealExato(d == 0.0 ? 0.0 : d);
 }
 
 void ExpressaoVO::setValorConjunto(const ValorConjunto& intervalos) {

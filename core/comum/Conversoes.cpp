@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cmath>
 
 #include "comum/PaginasCodigo.h"
 
@@ -78,7 +79,33 @@ void separaReal(double valor, int32_t palavras[2]) {
 }
 
 std::string realParaTexto(double valor, int32_t casasDecimais) {
-    const int32_t casas = casasDecimais <= 0 ? casasPadrao : std::min(casasDecimais, maximoCasasDecimais);
+    if (casasDecimais > 0) return realFixoParaTexto(valor, std::min(casasDecimais, maximoCasasDecimais));
+    std::string texto(tamanhoMaximoTextoReal, '\0');
+    const auto resultado =
+        std::to_chars(texto.data(), texto.data() + texto.size(), valor, std::chars_format::fixed, casasPadrao);
+    texto.resize(static_cast<std::size_t>(resultado.ptr - texto.data()));
+    return texto;
+}
+
+namespace {
+
+// The value lies exactly halfway between two texts of `casas` decimals. A
+// double is m / 2^k with m odd; its decimal expansion then has exactly k
+// places and ends in 5 (m x 5^k / 10^k), so it is such a tie exactly when
+// k = casas + 1, that is when valor x 2^(casas + 1) is an odd whole number.
+bool meioEntreDoisTextos(double valor, int32_t casas) {
+    if (!std::isfinite(valor)) return false;
+    const double escalado = std::ldexp(valor, casas + 1);
+    return std::isfinite(escalado) && escalado == std::trunc(escalado) && std::fmod(escalado, 2.0) != 0.0;
+}
+
+}  // namespace
+
+std::string realFixoParaTexto(double valor, int32_t casas) {
+    // The next double away from zero lies past the tie and far before the
+    // next one, so printf's rounding of it is the rounding away from zero.
+    if (meioEntreDoisTextos(valor, casas))
+        valor = std::nextafter(valor, valor > 0 ? HUGE_VAL : -HUGE_VAL);
     std::string texto(tamanhoMaximoTextoReal, '\0');
     const auto resultado =
         std::to_chars(texto.data(), texto.data() + texto.size(), valor, std::chars_format::fixed, casas);

@@ -45,7 +45,15 @@ void separaReal(double valor, int32_t palavras[2]);
 // "%f" (six decimals) when `casasDecimais` is 0 or negative, "%.Nf" when it
 // is positive, exactly as C's printf prints in the C locale; the whole text,
 // however long. Decimals beyond `maximoCasasDecimais` are not asked for.
+// Written with a number of decimals, a value exactly halfway between two
+// results rounds away from zero (see realFixoParaTexto).
 std::string realParaTexto(double valor, int32_t casasDecimais);
+// "%.Nf" for 0 <= casas <= maximoCasasDecimais, except that a value exactly
+// halfway between two results rounds away from zero, as one rounds by hand
+// (2.5 with no decimals is 3, 0.125 with two is 0.13; printf rounds these
+// to even). Values not exactly halfway keep printf's digits: 1.005 is stored
+// just below 1.005, so it gives 1.00.
+std::string realFixoParaTexto(double valor, int32_t casas);
 // The real made of two machine words, as text with "%f".
 std::string realEmPalavrasParaTexto(int32_t palavraBaixa, int32_t palavraAlta);
 

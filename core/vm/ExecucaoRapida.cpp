@@ -364,6 +364,7 @@ despacho:
 
     CASO(VAL) {
         EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        EXIGE(mem[spr] != 0);  // nil: the reference step stops the run
         int32_t v;
         LE(mem[spr], v);
         COMPROMETE_LINHA();

@@ -21,6 +21,7 @@
 #include "vm/console/InstrucoesConsole.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <new>
@@ -465,6 +466,8 @@ void Interpretador::executaCalcPosVet() {
     }
     sp = subtrai32(sp, multiplica32(2, dimensoes));
     const int32_t base = topo();
+    // An array reached through a nil pointer: no variable lives at address 0.
+    if (base == 0) geraErroExecucao(deUtf8(mensagens::PONTEIRO_NIL));
     const int32_t deslocamento = multiplica32(linear, tamanhoElemento);
     trocaTopo(base >= 0 ? soma32(base, deslocamento) : subtrai32(base, deslocamento));
     pc = soma32(pc, 3);
@@ -491,7 +494,7 @@ void Interpretador::executaFixParStr() {
 }
 
 // |v| of an integer (k = 1; the smallest integer stays itself), or of the
-// real on top for any other k (a negative zero and a NaN stay as they are).
+// real on top for any other k.
 void Interpretador::executaAbs() {
     if (operando(1) == argumentoNumerico::INTEIRO) {
         const int32_t valor = topo();
@@ -499,7 +502,8 @@ void Interpretador::executaAbs() {
     } else {
         const int32_t abaixo = subtrai32(sp, 1);
         const double valor = juntaReal(topo(), leMemoriaSemDeslocamento(abaixo));
-        if (valor < 0.0) {
+        // |-0.0| is 0.0; not a number stays as it is.
+        if (valor < 0.0 || (valor == 0.0 && std::signbit(valor))) {
             int32_t palavras[2];
             separaReal(-valor, palavras);
             trocaTopo(palavras[0]);
@@ -776,6 +780,9 @@ void Interpretador::laco() {
         case FIELD: {
             const int32_t deslocamento = operando(1);
             const int32_t base = topo();
+            // A field of a record reached through nil would land on the
+            // first heap blocks.
+            if (base == 0) geraErroExecucao(deUtf8(mensagens::PONTEIRO_NIL));
             trocaTopo(base >= 1 ? soma32(base, deslocamento) : subtrai32(base, deslocamento));
             pc = soma32(pc, 2);
             break;

@@ -154,19 +154,20 @@ public:
     // True when the graphics window asked the program to stop.
     bool verificaJanelaGraficaFechada();
 
-    // Memory operations. A non-negative address reaches the static memory,
+    // Memory operations. A positive address reaches the static memory,
     // which grows with zero words up to any word accessed; a negative one
-    // reaches the heap (word k of a value at A < 0 is at A - k), where a word
-    // outside every live block reads 0 and ignores writes.
+    // reaches the heap (word k of a value at A < 0 is at A - k). A base of 0
+    // is nil, and a heap word outside every live block (a freed block, a
+    // pointer moved off its block) has no value: both stop the run.
     int32_t leMemoria(int32_t endereco, int32_t deslocamento) {
-        if (endereco < 0) return memoriaDinamica.le(int64_t{endereco} - deslocamento);
+        if (endereco <= 0) [[unlikely]] return palavraApontada(endereco, deslocamento);
         const int64_t indice = int64_t{endereco} + deslocamento;
         if (static_cast<uint64_t>(indice) < memoria.size()) return memoria[static_cast<size_t>(indice)];
         return palavraEstatica(indice);
     }
     void escreveMemoria(int32_t endereco, int32_t deslocamento, int32_t valor) {
-        if (endereco < 0) {
-            memoriaDinamica.escreve(int64_t{endereco} - deslocamento, valor);
+        if (endereco <= 0) [[unlikely]] {
+            palavraApontada(endereco, deslocamento) = valor;
             return;
         }
         const int64_t indice = int64_t{endereco} + deslocamento;
@@ -251,6 +252,9 @@ private:
     // The word at a static index outside the current memory: grows it or
     // stops the run (an index below 0, or past the memory cap).
     int32_t& palavraEstatica(int64_t indice);
+    // The word a value at base address A <= 0 reaches: a heap word, or an
+    // error for nil and for words outside the live blocks.
+    int32_t& palavraApontada(int32_t endereco, int32_t deslocamento);
     int64_t limitePalavras() const;
     // Makes room for `palavras` static words: a first mebibyte, then the
     // whole cap at once, so that a large memory is never copied to grow.

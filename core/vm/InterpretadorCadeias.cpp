@@ -15,7 +15,7 @@
 #include "comum/Limites.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
-#include "vm/Decimal.h"
+#include "comum/Decimal.h"
 #include "vm/MensagensExecucao.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The machine's dynamic-memory and pointer instructions: the blocks of "new"
-// and "GetMem", their release by "dispose" and "freeMem", and pointer steps.
+// and "GetMem", their release by "dispose" and "freeMem", pointer steps, and
+// the access to the word a pointer reaches.
 //
 // A heap pointer is negative and the words of a block run toward more
 // negative addresses, so a step forward moves a heap pointer down and a
@@ -8,6 +9,8 @@
 #include "vm/Interpretador.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/PaginasCodigo.h"
+#include "vm/MensagensExecucao.h"
 
 namespace tabulix {
 
@@ -17,6 +20,15 @@ namespace {
 constexpr uint32_t BYTES_POR_PALAVRA = 4;
 
 }  // namespace
+
+int32_t& Interpretador::palavraApontada(int32_t endereco, int32_t deslocamento) {
+    // No variable lives at address 0 (the first code word): a base of 0 is
+    // nil, and reading or writing through it would reach the code.
+    if (endereco == 0) geraErroExecucao(deUtf8(mensagens::PONTEIRO_NIL));
+    int32_t* palavra = memoriaDinamica.palavra(int64_t{endereco} - deslocamento);
+    if (palavra == nullptr) geraErroExecucao(deUtf8(mensagens::PONTEIRO_INVALIDO));
+    return *palavra;
+}
 
 // GETMEM: address size -> (a block of size div 4 words, the size taken as
 // an unsigned number of bytes, stored into the pointer variable).

@@ -12,10 +12,11 @@
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
-#include "vm/Decimal.h"
+#include "comum/Decimal.h"
 #include "vm/MensagensExecucao.h"
 
 #include <cmath>
+#include <optional>
 
 namespace tabulix {
 
@@ -23,8 +24,6 @@ namespace {
 
 // The sign bit of a real, in its high word.
 constexpr uint32_t BIT_SINAL_REAL = 0x80000000u;
-// 2^63: from this magnitude on a real has no 64-bit truncation.
-constexpr double LIMITE_64_BITS = 9223372036854775808.0;
 
 // The two reals of a two-operand instruction, popped: y on top, x under it.
 struct OperandosReais {
@@ -41,12 +40,6 @@ OperandosReais desempilhaOperandosReais(Interpretador& maquina) {
     o.xBaixa = maquina.desempilha();
     o.xAlta = maquina.desempilha();
     return o;
-}
-
-// INT truncates the value after rounding it to single precision.
-int32_t inteiroEmPrecisaoSimples(double valor) {
-    if (!(std::fabs(valor) < LIMITE_64_BITS)) return realParaInteiro(valor);
-    return realParaInteiro(static_cast<float>(valor));
 }
 
 }  // namespace
@@ -161,26 +154,25 @@ void Interpretador::executaFuncaoReal(int32_t codigo) {
 
 // INT k, ROUND k, TRUNC: an argument made an integer word. INT and ROUND
 // take an integer word (replaced in place) unless their operand says real;
-// TRUNC always takes a real.
+// TRUNC always takes a real. A real that is not a number, or whose whole
+// part lies outside the 32-bit integers, stops the run.
 void Interpretador::executaRealParaInteiro(int32_t codigo) {
     using enum CodigoInstrucao;
     const auto conversao = static_cast<CodigoInstrucao>(codigo);
-    if (conversao == TRUNC) {
-        empilha(realParaInteiro(std::trunc(desempilhaReal())));
-        pc = soma32(pc, 1);
-        return;
-    }
-    if (conversao == INT) {
-        if (operando(1) == argumentoNumerico::INTEIRO)
-            trocaTopo(inteiroEmPrecisaoSimples(topo()));
-        else
-            empilha(inteiroEmPrecisaoSimples(desempilhaReal()));
-    } else if (operando(1) == argumentoNumerico::REAL) {
-        // Halves round toward plus infinity.
-        empilha(realParaInteiro(std::floor(desempilhaReal() + 0.5)));
+    bool argumentoReal = true;
+    if (conversao == INT) argumentoReal = operando(1) != argumentoNumerico::INTEIRO;
+    if (conversao == ROUND) argumentoReal = operando(1) == argumentoNumerico::REAL;
+    if (argumentoReal) {
+        const double valor = desempilhaReal();
+        const std::optional<int32_t> inteiro =
+            inteiroDoReal(conversao == ROUND ? arredondaReal(valor) : truncaReal(valor));
+        if (!inteiro) geraErroExecucao(deUtf8(mensagens::REAL_FORA_FAIXA_INTEIRO));
+        empilha(conversao == INT ? inteiroEmPrecisaoSimples(valor) : *inteiro);
+    } else if (conversao == INT) {
+        trocaTopo(inteiroEmPrecisaoSimples(topo()));
     }
     // ROUND of an integer leaves it as it is.
-    pc = soma32(pc, 2);
+    pc = soma32(pc, conversao == TRUNC ? 1 : 2);
 }
 
 }  // namespace tabulix

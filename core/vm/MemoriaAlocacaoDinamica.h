@@ -6,18 +6,21 @@
 // address alone tells a heap word from a static one. The first block starts
 // at 2, so no pointer to a block is nil (0) or -1. Addresses only grow and
 // freed ranges are never handed out again: a pointer to a freed block never
-// aliases a later one. A block of zero words takes the address the next block
-// will also start at.
+// aliases a later one. A block of zero words (GetMem of fewer than 4 bytes)
+// still takes one address of its own, so it never shares its address with
+// the next block; it has no word to read or write.
 //
 // Blocks are indexed by their start, so an access costs a logarithmic search
-// instead of a scan of every live block; the answers are the same, since the
-// ranges of blocks that hold words never overlap.
+// instead of a scan of every live block, and the block found last is kept at
+// hand: walking a list touches each node's words one after the other, and
+// those accesses cost no search at all.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace tabulix {
 
@@ -34,8 +37,10 @@ public:
     int32_t aloca(int32_t n);
     // Releases the block that starts at the address; any other address is ignored.
     void libera(int32_t endereco);
+    // The word at a negative address inside a live block; null outside them.
+    int32_t* palavra(int64_t endereco);
     // The word at a negative address; 0 outside every live block.
-    int32_t le(int64_t endereco) const;
+    int32_t le(int64_t endereco);
     // Stores the word; dropped outside every live block.
     void escreve(int64_t endereco, int32_t valor);
 
@@ -55,11 +60,16 @@ private:
         int32_t fim;  // last positive address, inclusive
         std::unique_ptr<int32_t[]> dados;
     };
-
-    int32_t* celula(int64_t endereco) const;
+    // The block found by the last access.
+    struct UltimoBloco {
+        int64_t inicio = 0;
+        int64_t fim = -1;
+        int32_t* dados = nullptr;
+    };
 
     std::map<int32_t, BlocoMemoria> blocos;  // blocks that hold words, by inicio
-    std::map<int32_t, int32_t> vazios;       // live zero-word blocks: inicio -> count
+    std::set<int32_t> vazios;                // starts of the live zero-word blocks
+    UltimoBloco ultimo;
     int64_t proximoEndereco = PRIMEIRO_ENDERECO;  // only grows
     int64_t emUso = 0;
 };

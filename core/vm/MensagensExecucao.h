@@ -64,6 +64,16 @@ inline constexpr std::string_view ESTOURO_PILHA =
 inline constexpr std::string_view FIM_ENTRADA = " => Fim da entrada: não há mais dados para ler!";
 // An address computed below word 0 of the static memory.
 inline constexpr std::string_view ENDERECO_INVALIDO = " => Acesso a um endereço de memória inválido: ";
+// A real that trunc, round or int cannot make an integer.
+inline constexpr std::string_view REAL_FORA_FAIXA_INTEIRO =
+    " => O valor real não pode ser convertido em inteiro: não é um número ou está fora da faixa de -2147483648 a "
+    "2147483647!";
+// A pointer dereferenced while it holds nil.
+inline constexpr std::string_view PONTEIRO_NIL = " => Acesso à memória através de um ponteiro nil!";
+// A heap address outside every live block: the block was freed, or the
+// pointer was moved off its block.
+inline constexpr std::string_view PONTEIRO_INVALIDO =
+    " => Acesso à memória dinâmica fora de um bloco alocado (ponteiro já liberado ou inválido)!";
 // A failure of the host (not of the program) ended the run; followed by its description.
 inline constexpr std::string_view FALHA_INTERNA = " => Falha interna da máquina: ";
 

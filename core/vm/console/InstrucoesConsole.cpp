@@ -25,9 +25,6 @@ constexpr uint8_t TECLA_ENTER = 13;
 // field needs more memory than this.
 constexpr int64_t MAXIMO_CAMPO_INTEIRO = 65536;
 constexpr int64_t PEDACO_PREENCHIMENTO = 4096;
-// The longest fixed-notation text of a double: sign, 309 integer digits,
-// point, and the places a double can hold.
-constexpr size_t MAXIMO_TEXTO_REAL = 1 + 309 + 1 + maximoCasasDecimais;
 // printf's places for "%f" and for a negative precision.
 constexpr int32_t CASAS_PADRAO = 6;
 
@@ -182,9 +179,7 @@ std::string textoRealFixo(double valor, int32_t casas, int64_t& zerosFinais) {
     const int32_t pedidas = casas < 0 ? CASAS_PADRAO : casas;
     const int32_t calculadas = std::min(pedidas, maximoCasasDecimais);
     zerosFinais = std::isfinite(valor) ? pedidas - calculadas : 0;
-    char area[MAXIMO_TEXTO_REAL];
-    const auto resultado = std::to_chars(area, area + sizeof area, valor, std::chars_format::fixed, calculadas);
-    return std::string(area, resultado.ptr);
+    return realFixoParaTexto(valor, calculadas);
 }
 
 }  // namespace

@@ -248,7 +248,8 @@ TEST_F(InstrucoesConsoleTeste, Escrita) {
         {[](Console& c) { escreverRealConsole(c, 3.5); }, "3.500000"},
         {[](Console& c) { escreverRealConsole(c, -0.25); }, "-0.250000"},
         {[](Console& c) { escreverRealComCasasConsole(c, 3.5, 8, 2); }, "    3.50"},
-        {[](Console& c) { escreverRealComCasasConsole(c, 2.5, 0, 0); }, "2"},
+        // Exactly halfway: away from zero.
+        {[](Console& c) { escreverRealComCasasConsole(c, 2.5, 0, 0); }, "3"},
         {[](Console& c) { escreverRealComCasasConsole(c, 3.5, 1, -3); }, "3.500000"},
         {[](Console& c) { escreverRealComCasasConsole(c, -1.0, -8, 1); }, "-1.0"},
         {[](Console& c) { escreverRealFormatadoConsole(c, 1.0, 10); }, "  1.000000"},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 
 namespace tabulix {
@@ -135,17 +136,29 @@ TEST_F(Dobragem, DivisoesQueAMaquinaDecideNaoSaoDobradas) {
     EXPECT_EQ(dobra(avaliarMod, inteiro(INT_MIN), inteiro(-1)), "");
 }
 
-TEST_F(Dobragem, ReaisComPrecisaoDupla) {
+// Reals fold as the machine computes them: operands at 15 decimal places
+// for + - * /, at 5 for the comparisons.
+TEST_F(Dobragem, ReaisComAAritmeticaDaMaquina) {
     EXPECT_EQ(textoParaReal(dobra(avaliarDivisaoReal, inteiro(7), inteiro(2))), 3.5);
     EXPECT_EQ(textoParaReal(dobra(avaliarDivisaoReal, inteiro(1), inteiro(4))), 0.25);
     // A six-decimal text would make this zero.
     EXPECT_EQ(textoParaReal(dobra(avaliarMultiplicacao, real("1E-7"), inteiro(1))), 1e-7);
-    EXPECT_EQ(textoParaReal(dobra(avaliarSoma, real("0.1"), real("0.2"))), 0.1 + 0.2);
+    EXPECT_EQ(textoParaReal(dobra(avaliarSoma, real("0.1"), real("0.2"))), 0.3);
+    EXPECT_EQ(textoParaReal(dobra(avaliarSubtracao, real("0.3"), real("0.1"))), 0.2);
     ExpressaoVO terco;
     avaliarDivisaoReal(&terco, inteiro(1), inteiro(3));
     terco.tipo = new TipoReal();
-    EXPECT_EQ(textoParaReal(dobra(avaliarMultiplicacao, terco, inteiro(3))), 1.0);
+    EXPECT_EQ(textoParaReal(terco.valor), 0.333333333333333);
+    EXPECT_EQ(textoParaReal(dobra(avaliarMultiplicacao, terco, inteiro(3))), 0.999999999999999);
     EXPECT_EQ(dobra(avaliarMenor, inteiro(1), real("1.5")), "1");
+    EXPECT_EQ(dobra(avaliarIgual, real("2.000004"), inteiro(2)), "1");
+    EXPECT_EQ(dobra(avaliarIgual, real("2.000006"), inteiro(2)), "0");
+    EXPECT_EQ(dobra(avaliarDiferente, real("2.000006"), inteiro(2)), "1");
+    EXPECT_EQ(dobra(avaliarMenor, real("-0.000001"), real("0.0")), "1");
+    EXPECT_EQ(dobra(avaliarMaiorIgual, real("-0.000001"), real("0.0")), "0");
+    // A difference that ends at zero is a zero without sign.
+    EXPECT_EQ(textoParaReal(dobra(avaliarSubtracao, real("-0.5"), real("-0.5"))), 0.0);
+    EXPECT_FALSE(std::signbit(textoParaReal(dobra(avaliarMultiplicacao, real("-1.0"), real("0.0")))));
 }
 
 TEST_F(Dobragem, CadeiasECaracteres) {

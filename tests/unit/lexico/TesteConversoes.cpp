@@ -86,8 +86,41 @@ TEST(Conversoes, RealParaTextoEscolheOFormato) {
     EXPECT_EQ(realParaTexto(-0.0, 0), "-0.000000");
 }
 
-// The text must be what C's printf gives in the C locale, digit for digit,
-// for large magnitudes and many decimals too.
+// Values exactly halfway between two texts of so many decimals round away
+// from zero, where printf rounds to even.
+const struct {
+    double valor;
+    int32_t casas;
+    const char* texto;
+} EMPATES[] = {
+    {2.5, 0, "3"},       {-2.5, 0, "-3"},    {0.5, 0, "1"},        {0.125, 2, "0.13"},  {-0.125, 2, "-0.13"},
+    {9.25, 1, "9.3"},    {0.375, 2, "0.38"}, {1.5, 0, "2"},        {0.0625, 3, "0.063"},
+    {4503599627370495.5, 0, "4503599627370496"},
+};
+
+TEST(Conversoes, RealFixoArredondaOMeioParaLongeDoZero) {
+    for (const auto& caso : EMPATES) {
+        EXPECT_EQ(realFixoParaTexto(caso.valor, caso.casas), caso.texto) << caso.valor << " com " << caso.casas;
+        if (caso.casas > 0) EXPECT_EQ(realParaTexto(caso.valor, caso.casas), caso.texto) << caso.valor;
+    }
+    // Not exactly halfway: printf's digits (1.005 is stored below the tie,
+    // 2.675 too, 0.15 above it).
+    EXPECT_EQ(realFixoParaTexto(1.005, 2), "1.00");
+    EXPECT_EQ(realFixoParaTexto(2.675, 2), "2.67");
+    EXPECT_EQ(realFixoParaTexto(0.15, 1), "0.1");
+    EXPECT_EQ(realFixoParaTexto(2.4999999999999996, 0), "2");
+    EXPECT_EQ(realFixoParaTexto(0.25, 0), "0");
+    EXPECT_EQ(realFixoParaTexto(-0.0, 1), "-0.0");
+}
+
+bool ehEmpate(double valor, int32_t casas) {
+    for (const auto& caso : EMPATES)
+        if (caso.valor == valor && caso.casas == casas) return true;
+    return false;
+}
+
+// Every other text must be what C's printf gives in the C locale, digit for
+// digit, for large magnitudes and many decimals too.
 TEST(Conversoes, RealParaTextoIgualAoPrintf) {
     const double valores[] = {0.0,     1.0,     -1.5,    0.125,   0.375,   2.675,  1e-7,  123456789.987654321,
                               1e15,    1e22,    1e51,    -1e51,   1e52,    1e300,  5e-324, 0.1,
@@ -96,6 +129,7 @@ TEST(Conversoes, RealParaTextoIgualAoPrintf) {
     std::vector<char> esperado(2000);
     for (double valor : valores) {
         for (int32_t n : casas) {
+            if (ehEmpate(valor, n)) continue;
             std::snprintf(esperado.data(), esperado.size(), "%.*f", n <= 0 ? 6 : n, valor);
             EXPECT_EQ(realParaTexto(valor, n), esperado.data()) << valor << " com " << n;
         }

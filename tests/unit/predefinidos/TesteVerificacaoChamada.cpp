@@ -43,8 +43,8 @@ TEST_F(VerificacaoChamada, MensagensDasVerificacoesComuns) {
          " => Você precisa adicionar a declaração 'uses graph'"},
         {"InstallUserDriver('x', p)", "INSTALLUSERDRIVER", [&] { return A{argumentoChar('x'), argumentoVariavel(i)}; },
          " => A função/procedimento InstallUserDriver não é suportada pelo compilador!"},
-        {"abs, ainda sem compilação", "ABS", [&] { return A{argumentoInteiro(1)}; },
-         " => A função predefinida abs ainda não está disponível nesta versão do compilador!"},
+        {"abs('x'): a verificação do próprio comando vem depois", "ABS", [&] { return A{argumentoChar('x')}; },
+         " => O argumento da função abs deve ter um tipo numérico!"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.descricao);

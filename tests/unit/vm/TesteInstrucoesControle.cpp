@@ -264,7 +264,6 @@ TEST(InstrucoesControle, MovimentoDePalavrasNaPilha) {
         {"CONST 7; CLONE 2", {7, 7, 7}},
         {"CONST 7; CLONE 0", {7}},
         {"CONST 5; FIELD 3", {8}},
-        {"CONST 0; FIELD 3", {-3}},
         {"CONST -2; FIELD 3", {-5}},
         {"CONST 1; INDEX 1 5", {0, 5}},
         {"CONST 5; INDEX 1 5", {4, 5}},
@@ -275,7 +274,7 @@ TEST(InstrucoesControle, MovimentoDePalavrasNaPilha) {
         {"CONST 100; CONST 2; INDEX 1 3; CONST 3; INDEX 1 4; CALCPOSVET 2 2", {112}},
         {"CONST -100; CONST 2; INDEX 1 3; CONST 3; INDEX 1 4; CALCPOSVET 2 2", {-112}},
         // array[0..1, 0..2, 0..3] of integer, element [1, 2, 3]: 1*12 + 2*4 + 3.
-        {"CONST 0; CONST 1; INDEX 0 1; CONST 2; INDEX 0 2; CONST 3; INDEX 0 3; CALCPOSVET 3 1", {23}},
+        {"CONST 100; CONST 1; INDEX 0 1; CONST 2; INDEX 0 2; CONST 3; INDEX 0 3; CALCPOSVET 3 1", {123}},
         {"CONST 1; CONST 2; CONST 3; LIMPAPILHA 2", {1}},
         {"CONST 1; CONST 2; LIBERAPOSICAOVETOR", {1}},
         // The string 'abc': 'c', 'b', 'a', 3; made a 5-word variable: 3, 'a', 'b', 'c', and one word left over.

@@ -131,7 +131,7 @@ TEST(InstrucoesInteiras, AbsDeUmRealTrocaApenasOSinalDosNegativos) {
     const struct {
         double valor;
         double esperado;
-    } casos[] = {{-2.5, 2.5}, {2.5, 2.5}, {-0.0, -0.0}, {-1e300, 1e300}};
+    } casos[] = {{-2.5, 2.5}, {2.5, 2.5}, {-0.0, 0.0}, {0.0, 0.0}, {-1e300, 1e300}};
     for (const auto& caso : casos) {
         int32_t palavras[2];
         separaReal(caso.valor, palavras);

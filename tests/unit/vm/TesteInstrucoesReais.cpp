@@ -3,7 +3,7 @@
 #include "VerificacoesMaquina.h"
 
 #include "comum/Conversoes.h"
-#include "vm/Decimal.h"
+#include "comum/Decimal.h"
 
 #include <cmath>
 #include <cstring>
@@ -139,16 +139,34 @@ TEST(InstrucoesReais, ResultadosInteiros) {
         // INT goes through single precision: 2^24 + 1 becomes 2^24.
         {"REALCONST 16777217.0; INT 2", 16777216},
         {"CONST 16777217; INT 1", 16777216},
-        // Of the 64-bit truncation the low 32 bits are kept.
-        {"REALCONST 4294967301.0; TRUNC", 5},
-        {"REALCONST -4294967301.0; ROUND 2", -5},
-        // Beyond 64 bits, and for what is not a number, the result is 0.
-        {"REALCONST 1e300; TRUNC", 0},
-        {"REALCONST -1e300; INT 2", 0},
-        {"REALCONST nan; ROUND 2", 0},
-        {"REALCONST inf; TRUNC", 0},
+        // The ends of the integers.
+        {"REALCONST 2147483647.9; TRUNC", 2147483647},
+        {"REALCONST -2147483648.9; TRUNC", -2147483647 - 1},
+        {"REALCONST -2147483648.5; ROUND 2", -2147483647 - 1},
     };
     for (const auto& caso : casos) esperaPalavra(caso.codigo, caso.esperado);
+}
+
+TEST(InstrucoesReais, RealSemInteiroParaAExecucao) {
+    const char* casos[] = {
+        "REALCONST 2147483648.0; falha: TRUNC",
+        "REALCONST -2147483649.0; falha: TRUNC",
+        "REALCONST 2147483647.5; falha: ROUND 2",
+        "REALCONST 4294967301.0; falha: TRUNC",
+        "REALCONST 1e300; falha: TRUNC",
+        "REALCONST -1e300; falha: INT 2",
+        "REALCONST nan; falha: ROUND 2",
+        "REALCONST inf; falha: TRUNC",
+        "REALCONST -inf; falha: INT 2",
+    };
+    for (const char* caso : casos) {
+        MaquinaTeste maquina;
+        maquina.executa(programaExpressao(caso));
+        esperaErroEmFalha(maquina, 0,
+                          " => O valor real não pode ser convertido em inteiro: não é um número ou está fora da "
+                          "faixa de -2147483648 a 2147483647!",
+                          caso);
+    }
 }
 
 TEST(InstrucoesReais, RealConstEmpilhaAMetadeAltaEmbaixo) {

@@ -56,6 +56,9 @@ struct Preparo {
 const std::map<std::string_view, Preparo> PREPAROS = {
     // The address of a variable that holds a value within the range.
     {"INS_BETWEEN_INTERVALO", {"VAR 0 3; CONST 1; ASSIGN 1; VAR 0 3", " 1 1"}},
+    // A parameter slot of the main frame: one static link up from it is
+    // address 0, which only nil reaches.
+    {"VARPARAM", {"", " 0 1"}},
     // An integer, no width, into a string variable of up to 10 characters.
     {"STR", {"CONST 1; VAR 0 3", " 0 0 10"}},
 };

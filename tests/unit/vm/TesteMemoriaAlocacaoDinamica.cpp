@@ -46,16 +46,33 @@ TEST(MemoriaAlocacaoDinamica, LiberarUmEnderecoQueNaoIniciaBlocoNaoFazNada) {
     EXPECT_EQ(heap.palavrasEmUso(), 0);
 }
 
-TEST(MemoriaAlocacaoDinamica, BlocoVazioTemOEnderecoDoProximo) {
+TEST(MemoriaAlocacaoDinamica, BlocoVazioTemUmEnderecoSoSeuESemPalavras) {
     MemoriaAlocacaoDinamica heap;
     EXPECT_EQ(heap.aloca(0), -2);
-    EXPECT_EQ(heap.aloca(2), -2);
-    heap.escreve(-2, 4);
-    // The empty block was allocated first, so it is the one released first.
+    EXPECT_EQ(heap.aloca(2), -3);
+    EXPECT_EQ(heap.palavra(-2), nullptr);
+    heap.escreve(-3, 4);
     heap.libera(-2);
-    EXPECT_EQ(heap.le(-2), 4);
+    EXPECT_EQ(heap.le(-3), 4) << "releasing the empty block leaves the next one alone";
+    heap.libera(-3);
+    EXPECT_EQ(heap.palavra(-3), nullptr);
+    EXPECT_EQ(heap.aloca(0), -5);
+}
+
+TEST(MemoriaAlocacaoDinamica, PalavraDeEnderecosDentroEForaDosBlocos) {
+    MemoriaAlocacaoDinamica heap;
+    heap.aloca(3);  // -2 .. -4
+    heap.aloca(1);  // -5
+    heap.escreve(-4, 9);
+    const struct {
+        int64_t endereco;
+        bool existe;
+    } casos[] = {{-2, true}, {-4, true}, {-5, true}, {-6, false}, {-1, false}, {0, false}, {5, false}};
+    for (const auto& caso : casos) EXPECT_EQ(heap.palavra(caso.endereco) != nullptr, caso.existe) << caso.endereco;
+    EXPECT_EQ(*heap.palavra(-4), 9);
     heap.libera(-2);
-    EXPECT_EQ(heap.le(-2), 0);
+    EXPECT_EQ(heap.palavra(-4), nullptr) << "the last block found is forgotten when it is freed";
+    EXPECT_NE(heap.palavra(-5), nullptr);
 }
 
 TEST(MemoriaAlocacaoDinamica, OsEnderecosAcabamAntesDeTransbordar) {

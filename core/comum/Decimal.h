@@ -11,9 +11,15 @@
 // the power `casas`, a whole number held in an 80-bit extended float. A
 // negative value that rounds to zero keeps its sign, so in comparisons
 // -0.000001 is less than 0.0.
+//
+// The compiler folds constant real operations with these same functions, so
+// a constant expression has exactly the value the machine computes for it.
+// This file is built without contracted floating-point operations (see
+// CMakeLists.txt): a fused multiply-add would change the digits.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace tabulix {
 
@@ -75,5 +81,16 @@ bool maiorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta
 // infinities, magnitudes from 2^63) give 0, the low half of the processor's
 // "integer indefinite".
 int32_t realParaInteiro(double x);
+
+// The whole numbers that trunc and round make of a real: toward zero, and
+// floor(x + 0.5) (halves toward plus infinity).
+double truncaReal(double x);
+double arredondaReal(double x);
+// A whole-number real as a machine integer; nothing when it is not a number,
+// an infinity, or outside -2147483648 .. 2147483647.
+std::optional<int32_t> inteiroDoReal(double inteiro);
+// The integer the machine's "int" gives: the value rounded to single
+// precision, then truncated toward zero (low 32 bits kept).
+int32_t inteiroEmPrecisaoSimples(double x);
 
 }  // namespace tabulix

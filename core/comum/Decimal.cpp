@@ -1,5 +1,5 @@
 // The fixed-point numbers of the machine's real arithmetic (see Decimal.h).
-#include "vm/Decimal.h"
+#include "comum/Decimal.h"
 
 #include "comum/Conversoes.h"
 
@@ -28,6 +28,14 @@ struct TabelaPotencias {
 bool arredondaParaCima(double fracao) { return std::trunc(fracao * 10.0) > 4; }
 bool arredondaParaCima(long double fracao) { return std::trunc(fracao * 10.0L) > 4; }
 
+// modf of a double: the fraction of a finite double, x minus its truncation,
+// is exact, so the subtraction gives modf's own answer without the call.
+double separa(double x, double* parteInteira) {
+    if (!std::isfinite(x)) return std::modf(x, parteInteira);
+    *parteInteira = std::trunc(x);
+    return x - *parteInteira;
+}
+
 }  // namespace
 
 long double potenciaDez(int32_t n) {
@@ -39,13 +47,13 @@ long double potenciaDez(int32_t n) {
 
 decimal::decimal(uint16_t casasDecimais, double x) : sinal(x < 0.0 ? 0 : 1), casas(casasDecimais) {
     double parteInteira;
-    const double fracao = std::modf(std::fabs(x), &parteInteira);
+    const double fracao = separa(std::fabs(x), &parteInteira);
     const long double escala = potenciaDez(casas);
     valor = static_cast<long double>(parteInteira) * escala;
     // The places kept of the fraction, rounded to double, and what is left of it.
     const auto casasFracao = static_cast<double>(fracao * escala);
     double inteirasFracao;
-    const double resto = std::modf(casasFracao, &inteirasFracao);
+    const double resto = separa(casasFracao, &inteirasFracao);
     valor += inteirasFracao;
     if (arredondaParaCima(resto)) valor += 1;
 }
@@ -62,7 +70,7 @@ void decimal::normaliza(uint16_t n) {
     } else if (n < casas) {
         const auto t = static_cast<double>(valor * potenciaDez(n - casas));
         double parteInteira;
-        const double fracao = std::modf(t, &parteInteira);
+        const double fracao = separa(t, &parteInteira);
         valor = parteInteira;
         if (arredondaParaCima(fracao)) valor += 1;
     }
@@ -112,7 +120,7 @@ decimal& decimal::operator/=(const decimal& b) {
     divisor.normaliza(maiorCasas);
     const auto quociente = static_cast<double>(valor / divisor.valor);
     double parteInteira;
-    const double fracao = std::modf(quociente, &parteInteira);
+    const double fracao = separa(quociente, &parteInteira);
     const long double escala = potenciaDez(casas);
     long double inteirasFracao;
     const long double resto = std::modf(fracao * escala, &inteirasFracao);
@@ -199,6 +207,23 @@ int32_t realParaInteiro(double x) {
     if (!(std::fabs(x) < LIMITE_64_BITS)) return 0;
     const auto truncado = static_cast<int64_t>(x);
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(truncado)));
+}
+
+double truncaReal(double x) { return x < 0 ? -std::floor(-x) : std::floor(x); }
+
+double arredondaReal(double x) { return std::floor(x + 0.5); }
+
+std::optional<int32_t> inteiroDoReal(double inteiro) {
+    // Written so that not a number fails both tests.
+    if (!(inteiro >= -2147483648.0 && inteiro <= 2147483647.0)) return std::nullopt;
+    return static_cast<int32_t>(inteiro);
+}
+
+int32_t inteiroEmPrecisaoSimples(double x) {
+    // 2^63: from this magnitude on a real has no 64-bit truncation.
+    constexpr double LIMITE_64_BITS = 9223372036854775808.0;
+    if (!(std::fabs(x) < LIMITE_64_BITS)) return realParaInteiro(x);
+    return realParaInteiro(static_cast<float>(x));
 }
 
 }  // namespace tabulix
