@@ -42,7 +42,11 @@ protected:
         fs::create_directories(pasta);
         compilador.definePredefinidos(&comandosPredefinidos());
     }
-    void TearDown() override { fs::remove_all(pasta); }
+    void TearDown() override {
+        // The types of the last compile live until the next one starts.
+        compilador.limpar();
+        fs::remove_all(pasta);
+    }
 
     fs::path fonte(const std::string& nome, const std::string& texto) {
         const fs::path caminho = pasta / nome;
