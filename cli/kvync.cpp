@@ -1,18 +1,22 @@
 // kvync: the command line of Tabulix. Compiles a program, prints its object
-// code listing, or compiles and runs it in the terminal.
+// code listing, compiles and runs it in the terminal, or turns it into a
+// stand-alone executable.
 //
 //   kvync [-c | -l] ARQUIVO[.pas] [PARÂMETRO...]
+//   kvync -o SAÍDA | -e  ARQUIVO[.pas]
 //
 // Exit codes: 0 success, 1 compile error, 2 run-time error or interruption,
-// 64 usage error, 66 source file that cannot be read.
+// 64 usage error, 66 source file that cannot be read, 73 executable that
+// cannot be written.
 
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
 #include "comum/VersaoSistema.h"
+#include "execucao/ImagemExecucao.h"
 #include "execucao/MaquinaInterpretador.h"
-#include "vm/console/Console.h"
-#include "terminal/FrentePadrao.h"
+#include "gerador/GeradorArquivoExecutavel.h"
+#include "terminal/ExecucaoTerminal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -29,24 +33,29 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSaidaErroCompilacao = 1;
-constexpr int kSaidaErroExecucao = 2;
 constexpr int kSaidaUso = 64;
 constexpr int kSaidaSemEntrada = 66;
+constexpr int kSaidaNaoCriado = 73;
 
 constexpr const char* kExtensaoFonte = ".pas";
 
-enum class Modo { Executar, Compilar, Listar };
+enum class Modo { Executar, Compilar, Listar, GerarExecutavel };
 
 const char* const kUso =
     "Uso: kvync [-c | -l] ARQUIVO[.pas] [PARÂMETRO...]\n"
+    "     kvync -o SAÍDA | -e  ARQUIVO[.pas]\n"
     "Experimente 'kvync --ajuda' para mais informações.\n";
 
 const char* const kAjuda =
     "Uso: kvync [-c | -l] ARQUIVO[.pas] [PARÂMETRO...]\n"
+    "     kvync -o SAÍDA | -e  ARQUIVO[.pas]\n"
     "Compila um programa Pascal do Tabulix e o executa no terminal.\n"
     "\n"
     "  -c                    apenas compila e informa o resultado\n"
     "  -l                    exibe a listagem do código objeto\n"
+    "  -o SAÍDA              gera o executável SAÍDA, que roda sem o kvync\n"
+    "  -e                    gera o executável ao lado do programa, com o nome\n"
+    "                        do arquivo sem a extensão\n"
     "  -h, --ajuda, --help   mostra esta ajuda\n"
     "  --version             mostra a versão\n"
     "\n"
@@ -72,8 +81,12 @@ const char* const kAjuda =
     "'units' ao lado do kvync. Um erro dentro de uma unidade traz antes da\n"
     "mensagem o arquivo da unidade.\n"
     "\n"
+    "Um executável gerado recebe os PARÂMETROS na sua própria linha de comando\n"
+    "e termina com o código 2 após um erro de execução ou uma interrupção.\n"
+    "\n"
     "Códigos de saída: 0 sucesso, 1 erro de compilação, 2 erro de execução\n"
-    "ou interrupção, 64 uso incorreto, 66 arquivo ilegível.\n";
+    "ou interrupção, 64 uso incorreto, 66 arquivo ilegível, 73 executável que\n"
+    "não pôde ser criado.\n";
 
 bool lerArquivo(const std::filesystem::path& caminho, std::string& conteudo) {
     // Read once into a string sized from the file: a large source is not
@@ -86,13 +99,6 @@ bool lerArquivo(const std::filesystem::path& caminho, std::string& conteudo) {
     entrada.seekg(0);
     entrada.read(conteudo.data(), tamanho);
     return entrada.gcount() == tamanho;
-}
-
-// Prints a message of the system (code page 1252) as UTF-8, then a line end.
-void imprimirMensagem(std::FILE* destino, const std::string& mensagem1252) {
-    const std::string texto = tabulix::cp1252ParaUtf8(mensagem1252);
-    std::fwrite(texto.data(), 1, texto.size(), destino);
-    std::fputc('\n', destino);
 }
 
 // A path as the user would type it: relative to the current folder when the
@@ -113,33 +119,52 @@ void imprimirErro(const tabulix::Compilador& compilador, const std::string& cami
     if (!arquivoExecucao.empty() && arquivoExecucao != caminhoPrograma) arquivo = arquivoExecucao;
     // Paths are UTF-8 bytes and are printed as they are.
     if (!arquivo.empty()) std::fprintf(stderr, "No arquivo '%s':\n", caminhoParaMostrar(arquivo).c_str());
-    imprimirMensagem(stderr, compilador.getMensagem());
+    tabulix::imprimirMensagemSistema(stderr, compilador.getMensagem());
 }
 
 // Compiles and runs the program in this terminal (or on the plain streams
 // when they are not a terminal).
 int executar(tabulix::Compilador& compilador, const std::string& fonte, const std::string& caminho) {
-    bool executou = false;
-    {
-        // The console and its front end go before any message is printed, so
-        // the program's output is flushed and the terminal restored first.
-        std::unique_ptr<tabulix::FrenteConsole> frente = tabulix::criarFrenteConsolePadrao();
-        tabulix::Console console(*frente);
+    const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
         tabulix::MaquinaInterpretador maquina(&console);
         compilador.defineMaquina(&maquina);
         compilador.compilarExecutar(fonte, caminho, false);
         compilador.defineMaquina(nullptr);
-        executou = maquina.executouPrograma();
-        // The message after a run starts on a line of its own.
-        if (executou && compilador.possuiErro()) console.comecarLinha();
-    }
-    if (!compilador.possuiErro()) return 0;
+        if (!compilador.possuiErro()) return tabulix::FimExecucao::Concluida;
+        return maquina.executouPrograma() ? tabulix::FimExecucao::ErroExecucao : tabulix::FimExecucao::NaoIniciada;
+    });
+    if (fim == tabulix::FimExecucao::Concluida) return 0;
     if (compilador.ehUnidade()) {
-        imprimirMensagem(stdout, compilador.getMensagem());
+        tabulix::imprimirMensagemSistema(stdout, compilador.getMensagem());
         return 0;
     }
     imprimirErro(compilador, caminho);
-    return executou ? kSaidaErroExecucao : kSaidaErroCompilacao;
+    return fim == tabulix::FimExecucao::ErroExecucao ? tabulix::SAIDA_ERRO_EXECUCAO : kSaidaErroCompilacao;
+}
+
+// Compiles the program and writes it as a stand-alone executable at `saida`
+// (empty: beside the source, named after it without the extension).
+int gerarExecutavel(tabulix::Compilador& compilador, const std::string& fonte, const std::string& caminho,
+                    const std::string& saida) {
+    const tabulix::GeradorArquivoExecutavel gerador(compilador, fonte, caminho, tabulix::imagemProgramaExecucao(),
+                                                    saida);
+    switch (gerador.getResultado()) {
+        case tabulix::ResultadoGeracao::Gerado:
+            // Paths are UTF-8 bytes, printed as they are.
+            std::printf("O arquivo executável '%s' foi gerado com sucesso!\n",
+                        caminhoParaMostrar(gerador.getCaminhoExecutavel()).c_str());
+            return 0;
+        case tabulix::ResultadoGeracao::Unidade:
+            tabulix::imprimirMensagemSistema(stdout, gerador.getMensagem());
+            return 0;
+        case tabulix::ResultadoGeracao::ErroCompilacao:
+            imprimirErro(compilador, caminho);
+            return kSaidaErroCompilacao;
+        case tabulix::ResultadoGeracao::ErroEscrita: break;
+    }
+    std::fprintf(stderr, "No arquivo '%s':\n", caminhoParaMostrar(gerador.getCaminhoExecutavel()).c_str());
+    tabulix::imprimirMensagemSistema(stderr, gerador.getMensagem());
+    return kSaidaNaoCriado;
 }
 
 // The source file the user named: the name as given, or with ".pas" added
@@ -174,6 +199,7 @@ std::optional<fs::path> localizarFonte(const std::string& nome) {
 int main(int argc, char** argv) {
     Modo modo = Modo::Executar;
     const char* opcaoModo = nullptr;
+    std::string saida;  // of -o; empty: beside the source
     int i = 1;
     for (; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -186,17 +212,29 @@ int main(int argc, char** argv) {
                         tabulix::VERSAO_TABULIX.data());
             return 0;
         }
-        if (arg == "-c" || arg == "-l") {
-            const Modo pedido = arg == "-c" ? Modo::Compilar : Modo::Listar;
+        if (arg == "-c" || arg == "-l" || arg == "-o" || arg == "-e") {
+            const Modo pedido = arg == "-c" ? Modo::Compilar : arg == "-l" ? Modo::Listar : Modo::GerarExecutavel;
             if (modo != Modo::Executar && modo != pedido) {
-                std::fprintf(stderr,
-                             "kvync: as opções %s e %s não podem ser usadas juntas: -c apenas compila e -l "
-                             "lista o código objeto; escolha uma delas\n%s",
-                             opcaoModo, argv[i], kUso);
+                if (pedido == Modo::GerarExecutavel || modo == Modo::GerarExecutavel) {
+                    std::fprintf(stderr, "kvync: as opções %s e %s não podem ser usadas juntas; escolha uma delas\n%s",
+                                 opcaoModo, argv[i], kUso);
+                } else {
+                    std::fprintf(stderr,
+                                 "kvync: as opções %s e %s não podem ser usadas juntas: -c apenas compila e -l "
+                                 "lista o código objeto; escolha uma delas\n%s",
+                                 opcaoModo, argv[i], kUso);
+                }
                 return kSaidaUso;
             }
             modo = pedido;
             opcaoModo = argv[i];
+            if (arg == "-o") {
+                if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                    std::fprintf(stderr, "kvync: a opção -o precisa do nome do executável\n%s", kUso);
+                    return kSaidaUso;
+                }
+                saida = argv[++i];
+            }
         } else if (arg == "--") {
             ++i;
             break;
@@ -221,6 +259,11 @@ int main(int argc, char** argv) {
         return kSaidaSemEntrada;
     }
     std::vector<std::string> parametros(argv + i + 1, argv + argc);
+    if (modo == Modo::GerarExecutavel && !parametros.empty()) {
+        std::fprintf(stderr, "kvync: um executável recebe os parâmetros quando é executado, não ao ser gerado\n%s",
+                     kUso);
+        return kSaidaUso;
+    }
 
     const std::string fonte = tabulix::fonteParaCp1252(bytes);
     tabulix::Compilador& compilador = tabulix::compiladorPrincipal();
@@ -252,5 +295,6 @@ int main(int argc, char** argv) {
         std::printf("O arquivo '%s' foi compilado com sucesso!\n", caminho.filename().c_str());
         return 0;
     }
+    if (modo == Modo::GerarExecutavel) return gerarExecutavel(compilador, fonte, caminho.string(), saida);
     return executar(compilador, fonte, caminho.string());
 }

@@ -5,6 +5,7 @@
 # Usage: teste_linha_comando.sh KVYNC
 set -uo pipefail
 kvync=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../apoio/casos_kvync.sh"
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
 cd "$pasta"
@@ -12,20 +13,6 @@ printf 'program ola;\nbegin\n  writeln(%s);\nend.\n' "'Ola'" > ola.pas
 mkdir pasta pasta.pas
 printf 'program outro;\nbegin\n  writeln(%s);\nend.\n' "'Outro'" > pasta2.pas
 mkdir pasta2
-
-falhas=0
-caso() {
-  local esperado=$1 texto=$2
-  shift 2
-  local saida
-  saida=$("$kvync" "$@" 2>&1 </dev/null)
-  local codigo=$?
-  if [ "$codigo" != "$esperado" ] || ! grep -qF -- "$texto" <<<"$saida"; then
-    echo "FALHOU: kvync $* -> $codigo (esperado $esperado, com '$texto'):"
-    echo "$saida"
-    falhas=$((falhas + 1))
-  fi
-}
 
 caso 0  "PARÂMETRO"                       -h
 caso 0  "--ajuda"                         --ajuda

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a program that clears the screen, writes in colour at a position and
 # reads from the keyboard in a real terminal (tmux), then reads the screen
-# back. Usage: teste_terminal.sh KVYNC
+# back, from kvync and from an executable it generates.
+# Usage: teste_terminal.sh KVYNC
 set -euo pipefail
 kvync=$1
 aqui=$(cd "$(dirname "$0")" && pwd)
@@ -47,4 +48,18 @@ tela=$(tmux capture-pane -p -t "$sessao")
 grep -qx "Numero: *" <<<"$tela" || falha "o pedido não ficou sozinho na sua linha"
 grep -qx " => Erro de execução na linha 5\.\.\." <<<"$tela" || falha "a mensagem não começa numa linha própria"
 grep -qF "Fim da entrada: não há mais dados para ler!" <<<"$tela" || falha "sem a mensagem de fim da entrada"
+tmux kill-session -t "$sessao"
+
+# A stand-alone executable of the same program draws the same screen, and
+# Ctrl+C while it reads stops it with the interruption message and exit 2.
+(cd "$pasta" && "$kvync" -o cores cores.pas >/dev/null) || falha "kvync -o cores.pas falhou"
+tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" \
+  "LANG=C.UTF-8 ./cores; echo \"[saiu com \$?]\"; sleep 30"
+espera "Dois números:"
+linha5=$(tmux capture-pane -p -t "$sessao" | sed -n 5p)
+[ "$linha5" = "         Olá, Tabulix!" ] || falha "executável: linha 5 inesperada: '$linha5'"
+tmux send-keys -t "$sessao" C-c
+espera "[saiu com 2]"
+tmux capture-pane -p -t "$sessao" | grep -qx " => A execução do programa foi interrompida pelo usuário!" ||
+  falha "executável: sem a mensagem de interrupção numa linha própria"
 echo "ok"

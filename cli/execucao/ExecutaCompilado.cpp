@@ -1,0 +1,91 @@
+// kvyn-exec: the run-time program of stand-alone executables. A generated
+// executable is this program's image with a compiled program appended
+// (executavel/ArquivoExecutavel.h); started, the loader below reads its own
+// file, finds the program after the end of its ELF image, and runs it in the
+// terminal like kvync does, with the command line's arguments as the
+// program's parameters. It holds the machine and the terminal console, never
+// the compiler.
+//
+// Exit codes: 0 the program ended, 2 run-time error or interruption, 66 the
+// file carries no program that can be read.
+
+#include "executavel/ArquivoExecutavel.h"
+#include "terminal/ExecucaoTerminal.h"
+#include "vm/ExecucaoPrograma.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The file of the running process, whatever name or link started it.
+constexpr const char* ARQUIVO_PROPRIO = "/proc/self/exe";
+constexpr int SAIDA_SEM_PROGRAMA = 66;
+
+bool lerArquivoProprio(std::vector<uint8_t>& bytes) {
+    std::ifstream entrada(ARQUIVO_PROPRIO, std::ios::binary);
+    if (!entrada) return false;
+    constexpr size_t BLOCO = 1 << 16;
+    size_t lidos = 0;
+    while (entrada) {
+        bytes.resize(lidos + BLOCO);
+        entrada.read(reinterpret_cast<char*>(bytes.data() + lidos), BLOCO);
+        lidos += static_cast<size_t>(entrada.gcount());
+    }
+    bytes.resize(lidos);
+    return entrada.eof();
+}
+
+// Why the file holds no program to run, or nothing when it holds one.
+const char* problemaPrograma(const tabulix::ProgramaEncontrado& programa) {
+    switch (programa.situacao) {
+        case tabulix::SituacaoPrograma::Encontrado: return nullptr;
+        case tabulix::SituacaoPrograma::ImagemInvalida: return "O arquivo do programa não é um executável válido.";
+        case tabulix::SituacaoPrograma::SemPrograma:
+            return "Este arquivo não traz um programa: gere um executável com 'kvync -o SAÍDA ARQUIVO.pas'.";
+        case tabulix::SituacaoPrograma::ConteinerInvalido:
+        case tabulix::SituacaoPrograma::CodigoInvalido: return "O programa deste executável está danificado.";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<uint8_t> arquivo;
+    if (!lerArquivoProprio(arquivo)) {
+        std::fprintf(stderr, "\nCould not open program file %s... Aborting operation\n", ARQUIVO_PROPRIO);
+        return SAIDA_SEM_PROGRAMA;
+    }
+    tabulix::ProgramaEncontrado encontrado = tabulix::extrairPrograma(arquivo);
+    arquivo = {};
+    if (const char* problema = problemaPrograma(encontrado)) {
+        const std::string_view detalhe = tabulix::conteiner::mensagemDecodificacao(encontrado.decodificacao);
+        if (!detalhe.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(detalhe.size()), detalhe.data());
+        std::fprintf(stderr, "%s\n", problema);
+        return SAIDA_SEM_PROGRAMA;
+    }
+
+    // The program's relative file names are resolved against its own folder.
+    std::error_code erro;
+    const fs::path caminho = fs::read_symlink(ARQUIVO_PROPRIO, erro);
+    tabulix::ProgramaExecucao programa;
+    programa.codigo = std::move(encontrado.codigo);
+    if (!erro) programa.caminho = caminho.string();
+    programa.parametros.assign(argv + 1, argv + argc);
+    // The graphics window joins here (programa.graficos) once the machine has one.
+    tabulix::DesfechoExecucao desfecho;
+    const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
+        programa.console = &console;
+        desfecho = tabulix::executarPrograma(std::move(programa));
+        return desfecho.erro ? tabulix::FimExecucao::ErroExecucao : tabulix::FimExecucao::Concluida;
+    });
+    if (fim == tabulix::FimExecucao::Concluida) return 0;
+    tabulix::imprimirMensagemSistema(stderr, desfecho.mensagem);
+    return tabulix::SAIDA_ERRO_EXECUCAO;
+}

@@ -1,0 +1,102 @@
+// The generator of stand-alone executables (see GeradorArquivoExecutavel.h).
+#include "gerador/GeradorArquivoExecutavel.h"
+
+#include "compiler/Compilador.h"
+#include "compiler/MensagensCompilacao.h"
+#include "comum/PaginasCodigo.h"
+#include "executavel/ArquivoExecutavel.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace tabulix {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first line of every failure to write the executable, then its cause.
+constexpr std::string_view ERRO_CRIAR = " => Erro ao criar o arquivo executável.\n";
+constexpr std::string_view CAUSA_DISCO_PROTEGIDO = " => Verifique se o disco está protegido.";
+constexpr std::string_view CAUSA_ARQUIVO_PROTEGIDO =
+    " => Verifique se o arquivo está protegido contra escrita ou se está sendo utilizado pelo Windows.";
+constexpr std::string_view CAUSA_PASTA_INEXISTENTE = " => A pasta do arquivo não existe.";
+constexpr std::string_view CAUSA_EH_PASTA = " => Já existe uma pasta com esse nome.";
+constexpr std::string_view CAUSA_MESMO_ARQUIVO = " => O executável substituiria o arquivo do programa.";
+
+std::string erroCriar(std::string_view causa) { return deUtf8(ERRO_CRIAR) + deUtf8(causa); }
+
+// Execute permission wherever there is read permission, as chmod +x gives
+// under the usual umask.
+void tornarExecutavel(const fs::path& caminho, std::error_code& erro) {
+    const fs::perms atuais = fs::status(caminho, erro).permissions();
+    if (erro) return;
+    fs::perms execucao = fs::perms::none;
+    if ((atuais & fs::perms::owner_read) != fs::perms::none) execucao |= fs::perms::owner_exec;
+    if ((atuais & fs::perms::group_read) != fs::perms::none) execucao |= fs::perms::group_exec;
+    if ((atuais & fs::perms::others_read) != fs::perms::none) execucao |= fs::perms::others_exec;
+    fs::permissions(caminho, execucao, fs::perm_options::add, erro);
+}
+
+}  // namespace
+
+GeradorArquivoExecutavel::GeradorArquivoExecutavel(Compilador& compilador, const std::string& texto,
+                                                   const std::string& caminhoFonte, std::span<const uint8_t> imagem,
+                                                   std::string caminhoExecutavel)
+    : caminhoExecutavel(std::move(caminhoExecutavel)) {
+    compilador.compilar(texto, caminhoFonte);
+    if (compilador.possuiErro()) {
+        resultado = ResultadoGeracao::ErroCompilacao;
+        mensagem = compilador.getMensagem();
+        return;
+    }
+    if (compilador.ehUnidade()) {
+        resultado = ResultadoGeracao::Unidade;
+        mensagem = deUtf8(mensagensCompilacao::UNIDADE_COMPILADA);
+        return;
+    }
+    if (this->caminhoExecutavel.empty())
+        this->caminhoExecutavel = fs::path(caminhoFonte).replace_extension().string();
+    const std::vector<int32_t> codigo = compilador.getGeradorCodigo()->getCodigo();
+    escrever(imagem, codigo, caminhoFonte);
+    if (!mensagem.empty()) resultado = ResultadoGeracao::ErroEscrita;
+}
+
+void GeradorArquivoExecutavel::escrever(std::span<const uint8_t> imagem, std::span<const int32_t> codigo,
+                                       const std::string& caminhoFonte) {
+    const fs::path caminho(caminhoExecutavel);
+    std::error_code erro;
+    if (fs::is_directory(caminho, erro)) {
+        mensagem = erroCriar(CAUSA_EH_PASTA);
+        return;
+    }
+    // The source was read already, but writing over it would lose it.
+    if (fs::equivalent(caminho, caminhoFonte, erro)) {
+        mensagem = erroCriar(CAUSA_MESMO_ARQUIVO);
+        return;
+    }
+    const fs::path pasta = caminho.parent_path().empty() ? fs::path(".") : caminho.parent_path();
+    if (!fs::is_directory(pasta, erro)) {
+        mensagem = erroCriar(CAUSA_PASTA_INEXISTENTE);
+        return;
+    }
+    const std::vector<uint8_t> anexo = programaAnexado(codigo);
+    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+    if (!saida) {
+        mensagem = erroCriar(errno == EROFS ? CAUSA_DISCO_PROTEGIDO : CAUSA_ARQUIVO_PROTEGIDO);
+        return;
+    }
+    saida.write(reinterpret_cast<const char*>(imagem.data()), static_cast<std::streamsize>(imagem.size()));
+    saida.write(reinterpret_cast<const char*>(anexo.data()), static_cast<std::streamsize>(anexo.size()));
+    saida.close();
+    if (saida) tornarExecutavel(caminho, erro);
+    if (!saida || erro) {
+        // A partial executable would fail when started: none is left.
+        fs::remove(caminho, erro);
+        mensagem = erroCriar(CAUSA_ARQUIVO_PROTEGIDO);
+    }
+}
+
+}  // namespace tabulix

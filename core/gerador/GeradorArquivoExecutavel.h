@@ -1,0 +1,49 @@
+// The generator of stand-alone executables: compiles a program and writes the
+// run-time program's image followed by the program's code words
+// (executavel/ArquivoExecutavel.h), all in memory and in one file, which it
+// makes executable.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tabulix {
+
+class Compilador;
+
+enum class ResultadoGeracao {
+    Gerado,
+    // The compiler's message: a compile error.
+    ErroCompilacao,
+    // A unit compiles but is no program: nothing is written.
+    Unidade,
+    // The executable could not be written; no file is left behind.
+    ErroEscrita,
+};
+
+class GeradorArquivoExecutavel {
+public:
+    // Compiles `texto`, the source found at `caminhoFonte`, with `compilador`
+    // and writes the executable at `caminhoExecutavel`, or, when that is
+    // empty, beside the source with the source's name without its extension.
+    // `imagem` is the run-time program.
+    GeradorArquivoExecutavel(Compilador& compilador, const std::string& texto, const std::string& caminhoFonte,
+                             std::span<const uint8_t> imagem, std::string caminhoExecutavel = {});
+
+    ResultadoGeracao getResultado() const { return resultado; }
+    bool temErro() const { return !mensagem.empty(); }
+    // Empty on success; the compiler's message, the unit's, or why the file
+    // could not be written (code page 1252).
+    const std::string& getMensagem() const { return mensagem; }
+    const std::string& getCaminhoExecutavel() const { return caminhoExecutavel; }
+
+private:
+    void escrever(std::span<const uint8_t> imagem, std::span<const int32_t> codigo, const std::string& caminhoFonte);
+
+    ResultadoGeracao resultado = ResultadoGeracao::Gerado;
+    std::string mensagem;
+    std::string caminhoExecutavel;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,36 @@
+// What the command-line programs share to run a program in this process's
+// terminal (or on its plain streams) and to report how it ended: kvync and
+// the run-time program of stand-alone executables.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace tabulix {
+
+class Console;
+
+// The exit code of a run stopped by a run-time error or an interruption.
+inline constexpr int SAIDA_ERRO_EXECUCAO = 2;
+
+enum class FimExecucao {
+    Concluida,
+    // Stopped before the program started (a compile error, a unit).
+    NaoIniciada,
+    // The program started and stopped with a message: a run-time error or an
+    // interruption.
+    ErroExecucao,
+};
+
+// Hands `executar` a console over this process's front end (the terminal
+// when both standard streams are one, else the plain text mode) and closes
+// both before returning, so that the program's output is flushed and the
+// terminal restored before anything else is printed. After a run that
+// stopped with a message, the cursor is first put on a line of its own.
+FimExecucao executarNoConsolePadrao(const std::function<FimExecucao(Console&)>& executar);
+
+// Prints a message of the system (code page 1252) as UTF-8, then a line end.
+void imprimirMensagemSistema(std::FILE* destino, const std::string& mensagem1252);
+
+}  // namespace tabulix

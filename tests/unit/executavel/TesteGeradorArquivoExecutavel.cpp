@@ -1,0 +1,143 @@
+// The generator of stand-alone executables: the file it writes, where, with
+// which permissions, and what it writes when it cannot or should not.
+#include "gerador/GeradorArquivoExecutavel.h"
+
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
+#include "comum/PaginasCodigo.h"
+#include "executavel/ArquivoExecutavel.h"
+
+#include "ElfSintetico.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tabulix {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string PROGRAMA = "program ola;\nbegin\n  writeln('Ola');\nend.\n";
+const std::string UNIDADE = "unit util;\ninterface\nprocedure p;\nimplementation\nprocedure p;\nbegin\nend;\nend.\n";
+const std::string COM_ERRO = "program ola;\nbegin\n  writeln('Ola')\n  x := 1;\nend.\n";
+const std::vector<uint8_t> IMAGEM = teste::ElfSintetico(64).segmento(0, 200).bytes(200);
+
+std::vector<uint8_t> ler(const fs::path& caminho) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+class Gerador : public testing::Test {
+protected:
+    void SetUp() override {
+        pasta = fs::temp_directory_path() /
+                ("tabulix-gerador-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(pasta);
+        fs::create_directories(pasta);
+        compilador.definePredefinidos(&comandosPredefinidos());
+    }
+    void TearDown() override {
+        // The types of the last compile live until the next one starts.
+        compilador.limpar();
+        fs::remove_all(pasta);
+    }
+
+    fs::path fonte(const std::string& nome, const std::string& texto) {
+        const fs::path caminho = pasta / nome;
+        std::ofstream(caminho) << texto;
+        return caminho;
+    }
+
+    GeradorArquivoExecutavel gerar(const fs::path& caminhoFonte, const std::string& texto, std::string saida = {}) {
+        return GeradorArquivoExecutavel(compilador, texto, caminhoFonte.string(), IMAGEM, std::move(saida));
+    }
+
+    fs::path pasta;
+    Compilador compilador;
+};
+
+TEST_F(Gerador, AoLadoDaFonteComONomeSemExtensao) {
+    const GeradorArquivoExecutavel gerador = gerar(fonte("ola.pas", PROGRAMA), PROGRAMA);
+    ASSERT_FALSE(gerador.temErro()) << gerador.getMensagem();
+    EXPECT_EQ(gerador.getResultado(), ResultadoGeracao::Gerado);
+    EXPECT_EQ(gerador.getCaminhoExecutavel(), (pasta / "ola").string());
+    const std::vector<uint8_t> arquivo = ler(pasta / "ola");
+    ASSERT_GT(arquivo.size(), IMAGEM.size());
+    EXPECT_EQ(std::vector<uint8_t>(arquivo.begin(), arquivo.begin() + IMAGEM.size()), IMAGEM);
+    const ProgramaEncontrado programa = extrairPrograma(arquivo);
+    EXPECT_EQ(programa.situacao, SituacaoPrograma::Encontrado);
+    EXPECT_EQ(programa.codigo, compilador.getGeradorCodigo()->getCodigo());
+    const fs::perms permissoes = fs::status(pasta / "ola").permissions();
+    EXPECT_NE(permissoes & fs::perms::owner_exec, fs::perms::none);
+    // Nothing else is left in the folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 2);
+}
+
+TEST_F(Gerador, SubstituiUmArquivoETornaOExecutavel) {
+    const fs::path saida = pasta / "saida";
+    std::ofstream(saida) << std::string(100000, 'x');
+    fs::permissions(saida, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const GeradorArquivoExecutavel gerador = gerar(fonte("ola.pas", PROGRAMA), PROGRAMA, saida.string());
+    ASSERT_FALSE(gerador.temErro()) << gerador.getMensagem();
+    EXPECT_EQ(extrairPrograma(ler(saida)).situacao, SituacaoPrograma::Encontrado);
+    EXPECT_EQ(fs::status(saida).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
+                                                   fs::perms::group_read | fs::perms::group_exec);
+}
+
+struct CasoSemArquivo {
+    const char* nome;
+    const std::string* texto;
+    std::string saida;  // relative to the test's folder; "" for the default
+    ResultadoGeracao resultado;
+    const char* mensagem;
+};
+
+class GeradorSemArquivo : public Gerador, public testing::WithParamInterface<CasoSemArquivo> {};
+
+// Whatever stops the generation leaves no executable and keeps the source.
+TEST_P(GeradorSemArquivo, NaoDeixaExecutavel) {
+    const CasoSemArquivo& caso = GetParam();
+    fs::create_directory(pasta / "pasta");
+    const fs::path caminhoFonte = fonte("util.pas", *caso.texto);
+    const std::string saida = caso.saida.empty() ? std::string() : (pasta / caso.saida).string();
+    const GeradorArquivoExecutavel gerador = gerar(caminhoFonte, *caso.texto, saida);
+    EXPECT_EQ(gerador.getResultado(), caso.resultado);
+    EXPECT_TRUE(gerador.temErro());
+    EXPECT_NE(cp1252ParaUtf8(gerador.getMensagem()).find(caso.mensagem), std::string::npos) << gerador.getMensagem();
+    EXPECT_FALSE(fs::exists(pasta / "util"));
+    // Only the source and the folder made above.
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 2);
+    std::ifstream entrada(caminhoFonte);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()), *caso.texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gerador, GeradorSemArquivo,
+    testing::Values(
+        CasoSemArquivo{"unidade", &UNIDADE, "", ResultadoGeracao::Unidade, "Unidade compilada com sucesso!"},
+        CasoSemArquivo{"erroDeCompilacao", &COM_ERRO, "", ResultadoGeracao::ErroCompilacao, "Erro sintático na linha 3"},
+        CasoSemArquivo{"pastaInexistente", &PROGRAMA, "nada/ola", ResultadoGeracao::ErroEscrita,
+                       " => Erro ao criar o arquivo executável.\n => A pasta do arquivo não existe."},
+        CasoSemArquivo{"saidaEhUmaPasta", &PROGRAMA, "pasta", ResultadoGeracao::ErroEscrita,
+                       "Já existe uma pasta com esse nome."},
+        CasoSemArquivo{"saidaEhAFonte", &PROGRAMA, "util.pas", ResultadoGeracao::ErroEscrita,
+                       "O executável substituiria o arquivo do programa."}),
+    [](const testing::TestParamInfo<CasoSemArquivo>& info) { return std::string(info.param.nome); });
+
+// A source without an extension would be its own default executable.
+TEST_F(Gerador, FonteSemExtensaoNaoESubstituida) {
+    const fs::path caminhoFonte = fonte("ola", PROGRAMA);
+    const GeradorArquivoExecutavel gerador = gerar(caminhoFonte, PROGRAMA);
+    EXPECT_EQ(gerador.getResultado(), ResultadoGeracao::ErroEscrita);
+    std::ifstream entrada(caminhoFonte);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()), PROGRAMA);
+}
+
+}  // namespace
+}  // namespace tabulix
