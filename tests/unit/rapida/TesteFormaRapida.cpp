@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -172,22 +173,34 @@ std::vector<fs::path> programasComExpectativa() {
     return programas;
 }
 
-TEST(FormaRapida, FixturesEExemplosTerminamIgualANaReferencia) {
-    int executados = 0;
-    for (const fs::path& programa : programasComExpectativa()) {
-        const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
-        if (codigo.empty()) continue;
-        SCOPED_TRACE(programa.string());
-        Ambiente ambiente;
-        // Piped input arrives as lines; typed here, each line ends with Enter.
-        for (const std::string& linha : linhasDe(fs::path(programa).replace_extension(".in")))
-            ambiente.entrada += utf8Para850(linha) + "\r";
-        ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
-        comparaFormas(codigo, programa.string(), ambiente);
-        ++executados;
-    }
+// One test per program, so that ctest runs them side by side.
+class ProgramaComExpectativa : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
+    const fs::path& programa = GetParam();
+    const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
+    if (codigo.empty()) return;
+    Ambiente ambiente;
+    // Piped input arrives as lines; typed here, each line ends with Enter.
+    for (const std::string& linha : linhasDe(fs::path(programa).replace_extension(".in")))
+        ambiente.entrada += utf8Para850(linha) + "\r";
+    ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
+    comparaFormas(codigo, programa.string(), ambiente);
+}
+
+std::string nomeDoPrograma(const ::testing::TestParamInfo<fs::path>& info) {
+    std::string nome = fs::relative(info.param, TABULIX_DIR_TESTES "/..").replace_extension().string();
+    for (char& c : nome)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(FixturesEExemplos, ProgramaComExpectativa, ::testing::ValuesIn(programasComExpectativa()),
+                         nomeDoPrograma);
+
+TEST(FormaRapida, FixturesEExemplosSaoEncontrados) {
     // The fixtures hold many programs that run; none of them skipped silently.
-    EXPECT_GT(executados, 25);
+    EXPECT_GT(programasComExpectativa().size(), 25u);
 }
 
 // ---------------------------------------------------------------------------
