@@ -9,6 +9,7 @@
 #include "builtins/TabelaComandos.h"
 
 #include "builtins/ComandoIndisponivelCommand.h"
+#include "builtins/ComandosArquivos.h"
 #include "builtins/ComandosControle.h"
 #include "builtins/ComandosGenericos.h"
 #include "builtins/ComandosLeituraEscrita.h"
@@ -67,13 +68,13 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     const std::string& S = UNIDADE_SISTEMA;
     Registro r(tabela);
     r.pendente("abs", S, FUNCAO, 1);
-    r.pendente("append", S, PROCEDIMENTO, 1);
+    r.comando<AbreArquivoCommand>("append", I::APPENDARQ);
     r.pendente("arcTan", S, FUNCAO, 1);
-    r.pendente("assign", S, PROCEDIMENTO, 2, {REF});
+    r.comando<AssignCommand>();
     r.comando<BreakCommand>();
-    r.pendente("chDir", S, PROCEDIMENTO, 1);
+    r.comando<PastaCommand>("chDir", I::CHDIR);
     r.pendente("chr", S, FUNCAO, 1);
-    r.pendente("close", S, PROCEDIMENTO, 1);
+    r.comando<ProcedimentoArquivoCommand>("close", I::CLOSEARQ);
     r.procedimentoInteiros("clrEol", S, I::CLREOL, 0);
     r.procedimentoInteiros("clrScr", S, I::CLRSCR, 0);
     r.pendente("concat", S, FUNCAO, QUALQUER);
@@ -87,17 +88,17 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.pendente("delete", S, PROCEDIMENTO, 3, {REF});
     r.procedimentoInteiros("delLine", S, I::DELLINE, 0);
     r.pendente("dispose", S, PROCEDIMENTO, 1, {REF});
-    r.pendente("eof", S, FUNCAO, 1);
-    r.pendente("eoLn", S, FUNCAO, 1);
-    r.pendente("erase", S, PROCEDIMENTO, 1);
+    r.comando<FimArquivoCommand>("eof", I::FEOF);
+    r.comando<FimArquivoCommand>("eoLn", I::FEOLN);
+    r.comando<ProcedimentoArquivoCommand>("erase", I::ERASE);
     r.comando<ExitCommand>();
     r.pendente("exp", S, FUNCAO, 1);
-    r.pendente("filePos", S, FUNCAO, 1);
-    r.pendente("fileSize", S, FUNCAO, 1);
+    r.comando<PosicaoArquivoCommand>("filePos", I::FILEPOS);
+    r.comando<PosicaoArquivoCommand>("fileSize", I::FILESIZE);
     r.pendente("frac", S, FUNCAO, 1);
     r.pendente("freeMem", S, PROCEDIMENTO, 2, {REF, VAL});
     r.comando<GetDateCommand>();
-    r.pendente("getDir", S, PROCEDIMENTO, 2, {VAL, REF});
+    r.comando<GetDirCommand>();
     r.pendente("GetMem", S, PROCEDIMENTO, 2, {REF, VAL});
     r.comando<GetTimeCommand>();
     r.procedimentoInteiros("gotoxy", S, I::GOTOXY, 2);
@@ -114,7 +115,7 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.procedimentoInteiros("lowVideo", S, I::LOWVIDEO, 0);
     r.inteira("MaxInt", S, 32767);
     r.inteira("MaxLongInt", S, 2147483647);
-    r.pendente("mkDir", S, PROCEDIMENTO, 1);
+    r.comando<PastaCommand>("mkDir", I::MKDIR);
     r.pendente("new", S, PROCEDIMENTO, 1, {REF});
     r.procedimentoInteiros("normVideo", S, I::NORMVIDEO, 0);
     r.pendente("odd", S, FUNCAO, 1);
@@ -129,12 +130,12 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.comando<ReadCommand>();
     r.comando<ReadKeyCommand>();
     r.comando<ReadLnCommand>();
-    r.pendente("rename", S, PROCEDIMENTO, 2);
-    r.pendente("reset", S, PROCEDIMENTO, 1);
-    r.pendente("rewrite", S, PROCEDIMENTO, 1);
-    r.pendente("rmDir", S, PROCEDIMENTO, 1);
+    r.comando<RenameCommand>();
+    r.comando<AbreArquivoCommand>("reset", I::RESETARQ);
+    r.comando<AbreArquivoCommand>("rewrite", I::REWRITEARQ);
+    r.comando<PastaCommand>("rmDir", I::RMDIR);
     r.pendente("round", S, FUNCAO, 1);
-    r.pendente("seek", S, PROCEDIMENTO, 2);
+    r.comando<SeekCommand>();
     r.pendente("sin", S, FUNCAO, 1);
     r.comando<SizeOfCommand>();
     r.pendente("sqr", S, FUNCAO, 1);

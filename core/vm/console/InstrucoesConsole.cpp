@@ -175,9 +175,8 @@ void escreverCampo(Console& console, std::string_view texto, int32_t largura, in
     if (!aDireita) escreverRepetido(console, ' ', brancos);
 }
 
-// printf's "%.*f": fixed notation with `casas` decimals (6 when negative).
-// The places past what a double holds are all zeros; their count comes back
-// in `zerosFinais` instead of in the text.
+}  // namespace
+
 std::string textoRealFixo(double valor, int32_t casas, int64_t& zerosFinais) {
     const int32_t pedidas = casas < 0 ? CASAS_PADRAO : casas;
     const int32_t calculadas = std::min(pedidas, maximoCasasDecimais);
@@ -186,8 +185,6 @@ std::string textoRealFixo(double valor, int32_t casas, int64_t& zerosFinais) {
     const auto resultado = std::to_chars(area, area + sizeof area, valor, std::chars_format::fixed, calculadas);
     return std::string(area, resultado.ptr);
 }
-
-}  // namespace
 
 LeituraValor lerValorConsole(Console& console, int32_t tipo) {
     switch (tipo) {
