@@ -323,15 +323,15 @@ void Interpretador::executaErase() {
     pc = soma32(pc, 1);
 }
 
-// RENAME: name, new name -> (renamed when not open). The new name is taken
-// as given, in the run's current folder when relative; an existing file is
-// never replaced.
+// RENAME: name, new name -> (renamed when not open). The new name is placed
+// by the same rule as every file name, so a bare new name keeps the file in
+// the program's folder; an existing file is never replaced.
 void Interpretador::executaRename() {
-    const std::string novoNome = desempilhaString();
+    const std::string novoCaminho = montaCaminhoArquivo(desempilhaString());
     const std::string caminho = montaCaminhoArquivo(desempilhaString());
     erroArquivo = ErroArquivo::NENHUM;
     if (!arquivos.busca(caminho, UsoArquivo::QUALQUER))
-        erroArquivo = sistemaArquivos->renomeia(caminho, caminhoNaPastaAtual(novoNome));
+        erroArquivo = sistemaArquivos->renomeia(caminho, novoCaminho);
     pc = soma32(pc, 1);
 }
 

@@ -45,7 +45,6 @@ public:
     // is not open.
     ErroArquivo fecha(const std::string& nome);
     void fechaTodos();
-    bool vazia() const { return entradas.empty(); }
 
 private:
     std::vector<ArquivoAberto> entradas;

@@ -165,6 +165,7 @@ ErroArquivo SistemaArquivosDisco::removePasta(const std::string& caminho) {
 }
 
 std::string SistemaArquivosDisco::pastaInicial() {
+    if (!inicial.empty()) return inicial;
     std::error_code codigo;
     const fs::path pasta = fs::current_path(codigo);
     return codigo ? std::string("/") : pasta.string();

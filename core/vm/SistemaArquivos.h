@@ -77,6 +77,8 @@ public:
 
 class SistemaArquivosDisco final : public SistemaArquivos {
 public:
+    // Runs start in `pastaInicial`, or in the process's current folder when it is empty.
+    explicit SistemaArquivosDisco(std::string pastaInicial = {}) : inicial(std::move(pastaInicial)) {}
     std::unique_ptr<FluxoArquivo> abre(const std::string& caminho, ModoAbertura modo, ErroArquivo& erro) override;
     ErroArquivo verificaExistencia(const std::string& caminho) override;
     ErroArquivo verificaPasta(const std::string& caminho) override;
@@ -85,6 +87,9 @@ public:
     ErroArquivo criaPasta(const std::string& caminho) override;
     ErroArquivo removePasta(const std::string& caminho) override;
     std::string pastaInicial() override;
+
+private:
+    std::string inicial;
 };
 
 }  // namespace tabulix

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace tabulix::teste {
 namespace {
 
@@ -52,6 +54,9 @@ struct Ambiente {
     std::string entrada;                  // typed before the run (code page 850)
     std::vector<std::string> parametros;  // program parameters
     uint32_t limiteMiB = LIMITE_MEMORIA_PADRAO_MIB;
+    // When set, the run works on a fresh copy of the program's folder made
+    // here, and starts in it: the files one run writes never reach the next.
+    fs::path pasta;
 };
 
 ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho, FormaExecucao forma,
@@ -61,7 +66,15 @@ ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho
     frente.digitar(ambiente.entrada);
     Console console(frente);
     RelogioFixo relogio;
-    Interpretador maquina(codigo, caminho);
+    std::string caminhoRun = caminho;
+    if (!ambiente.pasta.empty()) {
+        fs::remove_all(ambiente.pasta);
+        fs::copy(fs::path(caminho).parent_path(), ambiente.pasta, fs::copy_options::recursive);
+        caminhoRun = (ambiente.pasta / fs::path(caminho).filename()).string();
+    }
+    SistemaArquivosDisco disco(ambiente.pasta.string());
+    Interpretador maquina(codigo, caminhoRun);
+    maquina.defineSistemaArquivos(disco);
     maquina.defineConsole(console);
     maquina.defineRelogio(relogio);
     maquina.defineSementeAleatoria(2024);
@@ -80,6 +93,7 @@ ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho
     const auto memoria = maquina.getMemoriaEstatica();
     r.memoria.assign(memoria.begin(), memoria.end());
     limpaEstadoExecucao();
+    if (!ambiente.pasta.empty()) fs::remove_all(ambiente.pasta);
     return r;
 }
 
@@ -174,6 +188,8 @@ std::vector<fs::path> programasComExpectativa() {
 
 TEST(FormaRapida, FixturesEExemplosTerminamIgualANaReferencia) {
     int executados = 0;
+    const fs::path pastaTemporaria =
+        fs::temp_directory_path() / ("tabulix-rapida-" + std::to_string(::getpid()));
     for (const fs::path& programa : programasComExpectativa()) {
         const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
         if (codigo.empty()) continue;
@@ -183,6 +199,7 @@ TEST(FormaRapida, FixturesEExemplosTerminamIgualANaReferencia) {
         for (const std::string& linha : linhasDe(fs::path(programa).replace_extension(".in")))
             ambiente.entrada += utf8Para850(linha) + "\r";
         ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
+        ambiente.pasta = pastaTemporaria;
         comparaFormas(codigo, programa.string(), ambiente);
         ++executados;
     }

@@ -65,6 +65,16 @@ TEST_F(ArquivosMemoria, ChDirMudaSoAPastaDaExecucao) {
     EXPECT_EQ(maquina->montaCaminhoArquivo("d\\x.txt"), "/trabalho/sub/d/x.txt");
 }
 
+// A bare new name keeps the renamed file in the program's folder, wherever the run is.
+TEST_F(ArquivosMemoria, RenameFicaNaPastaDoPrograma) {
+    sistema.grava("/tmp/a.txt", "a");
+    executa("STRING 'a.txt'; STRING 'b.txt'; RENAME; IORESULT");
+    ASSERT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_EQ(maquina->desempilha(), 0);
+    EXPECT_EQ(sistema.conteudo("/tmp/b.txt"), "a");
+    EXPECT_FALSE(sistema.existe("/tmp/a.txt"));
+}
+
 // Each failure of opening leaves its code for IORESULT, and it stays there.
 TEST_F(ArquivosMemoria, IoResultPeloSentidoDoErro) {
     struct Caso {
