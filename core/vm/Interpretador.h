@@ -155,8 +155,8 @@ public:
     // Files (InterpretadorArquivos.cpp). The full path of a file name given
     // by the program (code page 850): a bare name, or one whose folder part
     // starts with ".", lies in the program's folder; an absolute name stays;
-    // any other relative name lies in the run's current folder. "\\" and "/"
-    // both separate folders.
+    // any other relative name lies in the run's current folder. Both "\" and
+    // "/" separate folders.
     std::string montaCaminhoArquivo(std::string_view nome) const;
     // The run's current folder (UTF-8), which chDir changes; the process's
     // own current folder never changes.
