@@ -77,6 +77,22 @@ inline constexpr std::string_view INDISPONIVEL_FIM = " ainda não está disponí
 inline constexpr std::string_view WRITELN_BINARIO =
     " => O comando writeln não pode ser usado para escrita em arquivos binários!";
 
+// --- file and folder commands (ComandosArquivos.cpp): prefix + registered name + suffix
+inline constexpr std::string_view PARAMETRO_ARQUIVO_INICIO = " => O primeiro parâmetro do comando '";
+inline constexpr std::string_view PARAMETRO_ARQUIVO_FIM = "' deve ser do tipo TEXT ou FILE!";
+inline constexpr std::string_view PARAMETRO_NOME_INICIO = " => O segundo parâmetro do comando ";
+inline constexpr std::string_view PARAMETRO_NOME_FIM = " deve ser do tipo string!";
+inline constexpr std::string_view PARAMETRO_TIPADO_INICIO = " => O primeiro parâmetro do comando ";
+inline constexpr std::string_view PARAMETRO_TIPADO_FIM = " deve ter o tipo FILE!";
+inline constexpr std::string_view POSICAO_SEEK = " => A posição informada no comando seek deve ter o tipo INTEGER!";
+// chDir, mkDir, rmDir: TIPO_ARGUMENTO_INICIO + TIPO_ARGUMENTO_MEIO (no
+// ordinal between them) + registered name + TIPO_ARGUMENTO_TIPO + TIPO_STRING + TIPO_ARGUMENTO_FIM.
+inline constexpr std::string_view TIPO_STRING = "string";
+inline constexpr std::string_view UNIDADE_GETDIR_INICIO = " => O primeiro argumento da função ";
+// UNIDADE_GETDIR_INICIO + registered name + ARGUMENTO_INTEIRO_FIM.
+inline constexpr std::string_view PASTA_GETDIR_INICIO = " => O segundo argumento da função ";
+inline constexpr std::string_view PASTA_GETDIR_FIM = " deve ter uma variável do tipo string!";
+
 // --- sizeOf (SizeOfCommand.cpp)
 // ARGUMENTO_INTEIRO_INICIO + registered name + suffix.
 inline constexpr std::string_view SEM_TIPO_FIM = " deve ter um tipo!";

@@ -10,6 +10,7 @@
 
 #include "builtins/ComandoIndisponivelCommand.h"
 #include "builtins/ComandosCadeias.h"
+#include "builtins/ComandosArquivos.h"
 #include "builtins/ComandosControle.h"
 #include "builtins/ComandosGenericos.h"
 #include "builtins/ComandosLeituraEscrita.h"
@@ -71,13 +72,13 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     const std::string& S = UNIDADE_SISTEMA;
     Registro r(tabela);
     r.comando<AbsCommand>();
-    r.pendente("append", S, PROCEDIMENTO, 1);
+    r.comando<AbreArquivoCommand>("append", I::APPENDARQ);
     r.comando<ArctanCommand>();
-    r.pendente("assign", S, PROCEDIMENTO, 2, {REF});
+    r.comando<AssignCommand>();
     r.comando<BreakCommand>();
-    r.pendente("chDir", S, PROCEDIMENTO, 1);
+    r.comando<PastaCommand>("chDir", I::CHDIR);
     r.comando<ChrCommand>();
-    r.pendente("close", S, PROCEDIMENTO, 1);
+    r.comando<ProcedimentoArquivoCommand>("close", I::CLOSEARQ);
     r.procedimentoInteiros("clrEol", S, I::CLREOL, 0);
     r.procedimentoInteiros("clrScr", S, I::CLRSCR, 0);
     r.comando<ConcatCommand>();
@@ -91,17 +92,17 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.comando<DeleteCommand>();
     r.procedimentoInteiros("delLine", S, I::DELLINE, 0);
     r.comando<DisposeCommand>();
-    r.pendente("eof", S, FUNCAO, 1);
-    r.pendente("eoLn", S, FUNCAO, 1);
-    r.pendente("erase", S, PROCEDIMENTO, 1);
+    r.comando<FimArquivoCommand>("eof", I::FEOF);
+    r.comando<FimArquivoCommand>("eoLn", I::FEOLN);
+    r.comando<ProcedimentoArquivoCommand>("erase", I::ERASE);
     r.comando<ExitCommand>();
     r.comando<ExpCommand>();
-    r.pendente("filePos", S, FUNCAO, 1);
-    r.pendente("fileSize", S, FUNCAO, 1);
+    r.comando<PosicaoArquivoCommand>("filePos", I::FILEPOS);
+    r.comando<PosicaoArquivoCommand>("fileSize", I::FILESIZE);
     r.comando<FracCommand>();
     r.comando<FreeMemCommand>();
     r.comando<GetDateCommand>();
-    r.pendente("getDir", S, PROCEDIMENTO, 2, {VAL, REF});
+    r.comando<GetDirCommand>();
     r.comando<GetMemCommand>();
     r.comando<GetTimeCommand>();
     r.procedimentoInteiros("gotoxy", S, I::GOTOXY, 2);
@@ -118,7 +119,7 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.procedimentoInteiros("lowVideo", S, I::LOWVIDEO, 0);
     r.inteira("MaxInt", S, 32767);
     r.inteira("MaxLongInt", S, 2147483647);
-    r.pendente("mkDir", S, PROCEDIMENTO, 1);
+    r.comando<PastaCommand>("mkDir", I::MKDIR);
     r.comando<NewCommand>();
     r.procedimentoInteiros("normVideo", S, I::NORMVIDEO, 0);
     r.comando<OddCommand>();
@@ -133,12 +134,12 @@ void registrarComandosSistema(TabelaComandos& tabela) {
     r.comando<ReadCommand>();
     r.comando<ReadKeyCommand>();
     r.comando<ReadLnCommand>();
-    r.pendente("rename", S, PROCEDIMENTO, 2);
-    r.pendente("reset", S, PROCEDIMENTO, 1);
-    r.pendente("rewrite", S, PROCEDIMENTO, 1);
-    r.pendente("rmDir", S, PROCEDIMENTO, 1);
+    r.comando<RenameCommand>();
+    r.comando<AbreArquivoCommand>("reset", I::RESETARQ);
+    r.comando<AbreArquivoCommand>("rewrite", I::REWRITEARQ);
+    r.comando<PastaCommand>("rmDir", I::RMDIR);
     r.comando<RoundCommand>();
-    r.pendente("seek", S, PROCEDIMENTO, 2);
+    r.comando<SeekCommand>();
     r.comando<SinCommand>();
     r.comando<SizeOfCommand>();
     r.comando<SqrCommand>();

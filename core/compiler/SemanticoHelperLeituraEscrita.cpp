@@ -72,6 +72,14 @@ void percorrerComponentes(SemanticoHelper* semantico, Tipo* tipoArquivo, Transfe
     }
 }
 
+// READARQB's size of a component: its bytes, with the sign rule of the
+// shortint and the word.
+int32_t tamanhoLeitura(const Tipo* componente) {
+    if (ehTipoShortInt(componente)) return tamanhoComponente::SHORTINT;
+    if (ehTipoWord(componente)) return tamanhoComponente::WORD;
+    return componente->tamanho();
+}
+
 // The cells of a typed file's element.
 int32_t celulasElemento(Tipo* tipoArquivo) {
     const TipoDecorador* arquivo = comoTipoDecorador(tipoArquivo);
@@ -137,7 +145,7 @@ void SemanticoHelper::emitirLeituraBinaria(Tipo* tipoArquivo) {
             gerador->emitirComDoisOperandos(CodigoInstrucao::READARQB_STR, deslocamento,
                                             componente->quantidadePosicoes() - 1);
         else
-            gerador->emitirComDoisOperandos(CodigoInstrucao::READARQB, deslocamento, componente->tamanho());
+            gerador->emitirComDoisOperandos(CodigoInstrucao::READARQB, deslocamento, tamanhoLeitura(componente));
     });
     gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 1);
 }

@@ -48,6 +48,18 @@ namespace fimLinhaLeitura {
 enum Valor : int32_t { MANTER = 0, TERMINAR = 1 };
 }  // namespace fimLinhaLeitura
 
+// READARQB's size operand: the bytes of one typed-file component, 1, 2, 4 or
+// 6 (a real). A 1-byte component is read back as 0..255 and a 2-byte one with
+// its sign, except the two types whose rule is the other one, which are
+// given as a negative size: a shortint keeps its sign and a word is read back
+// as 0..65535. WRITEARQB writes the low bytes whatever the sign.
+namespace tamanhoComponente {
+enum Valor : int32_t {
+    SHORTINT = -1,
+    WORD = -2,
+};
+}  // namespace tamanhoComponente
+
 // ENDFUNC's third operand: the form of the function's result.
 namespace formaResultado {
 enum Valor : int32_t {

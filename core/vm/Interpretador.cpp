@@ -44,6 +44,7 @@ constexpr size_t PALAVRAS_RESERVA_INICIAL = 256 * 1024;
 
 GraficosNulos graficosNulos;
 RelogioSistema relogioSistema;
+SistemaArquivosDisco sistemaArquivosDisco;
 
 // A character word of a string on the stack or in memory is taken modulo 256.
 char caractereDaPalavra(int32_t palavra) { return static_cast<char>(static_cast<uint8_t>(palavra)); }
@@ -56,6 +57,7 @@ Interpretador::Interpretador(std::vector<int32_t> codigo, std::string caminho)
       caminhoPrograma(std::move(caminho)),
       graficos(&graficosNulos),
       relogio(&relogioSistema),
+      sistemaArquivos(&sistemaArquivosDisco),
       frentePropria(std::make_unique<FrenteNula>()),
       consolePropria(std::make_unique<Console>(*frentePropria)) {
     console = consolePropria.get();
@@ -67,6 +69,7 @@ Interpretador::Interpretador(std::vector<int32_t> codigo, std::string caminho)
     sp = soma32(fp, 2);
     inicioPilha = fp;
     escopos.empilha("PROGRAM", fp);
+    iniciaPastas();
 }
 
 Interpretador::~Interpretador() {
@@ -82,6 +85,11 @@ void Interpretador::defineConsole(Console& novoConsole) { console = &novoConsole
 void Interpretador::defineGraficos(GraficosMaquina& novosGraficos) { graficos = &novosGraficos; }
 
 void Interpretador::defineRelogio(RelogioMaquina& novoRelogio) { relogio = &novoRelogio; }
+
+void Interpretador::defineSistemaArquivos(SistemaArquivos& sistema) {
+    sistemaArquivos = &sistema;
+    iniciaPastas();
+}
 
 void Interpretador::defineLimiteMemoria(uint32_t mebibytes) { limiteMemoriaMiB = std::max<uint32_t>(mebibytes, 1); }
 
@@ -99,6 +107,8 @@ void Interpretador::inicia() {
     }
     aleatorio.semeia(sementeFixa.value_or(static_cast<uint32_t>(std::time(nullptr))));
     execucao.iniciaExecucao();
+    iniciaPastas();
+    lfPendente = false;
     pc = 0;
 }
 
@@ -114,6 +124,8 @@ void Interpretador::finaliza() {
     }
     console->limparTeclado();
     if (execucao.modoGrafico.load()) fechaGraficos();
+    // Whatever ended the run, nothing written to a file is lost.
+    arquivos.fechaTodos();
 }
 
 void Interpretador::executa() {
@@ -871,6 +883,35 @@ void Interpretador::laco() {
             pc = soma32(pc, 1);
             break;
         case PARAMSTR: executaParamStr(); break;
+
+        // Files and folders (InterpretadorArquivos.cpp).
+        case RESETARQ: executaAbreArquivo(codigo); break;
+        case REWRITEARQ: executaAbreArquivo(codigo); break;
+        case APPENDARQ: executaAbreArquivo(codigo); break;
+        case CLOSEARQ: executaCloseArq(); break;
+        case ERASE: executaErase(); break;
+        case RENAME: executaRename(); break;
+        case SEEK: executaPosicaoArquivo(codigo); break;
+        case FILEPOS: executaPosicaoArquivo(codigo); break;
+        case FILESIZE: executaPosicaoArquivo(codigo); break;
+        case FEOF: executaFimArquivo(codigo); break;
+        case FEOLN: executaFimArquivo(codigo); break;
+        case IORESULT: empilha(codigoIoResult(erroArquivo)); pc = soma32(pc, 1); break;
+        case CHDIR: executaPasta(codigo); break;
+        case MKDIR: executaPasta(codigo); break;
+        case RMDIR: executaPasta(codigo); break;
+        case GETDIR: executaGetDir(); break;
+        case READARQ: executaReadArq(); break;
+        case READARQSTR: executaReadArqStr(); break;
+        case READARQB: executaReadArqB(); break;
+        case READARQB_STR: executaReadArqBStr(); break;
+        case WRITEARQ: executaWriteArq(codigo); break;
+        case WRITEARQSTR: executaWriteArqStr(codigo); break;
+        case WRITEFORMATARQ: executaWriteArq(codigo); break;
+        case WRITEFORMATREALARQ: executaWriteFormatRealArq(); break;
+        case WRITEFORMATSTRARQ: executaWriteArqStr(codigo); break;
+        case WRITEARQB: executaWriteArqB(); break;
+        case WRITEARQB_STR: executaWriteArqBStr(); break;
         case GETDATE: {
             const DataHoraLocal agora = relogio->agora();
             guardaQuatroValores(agora.ano, agora.mes, agora.dia, agora.diaSemana);

@@ -42,9 +42,11 @@
 #include "vm/EstadoExecucao.h"
 #include "vm/GeradorAleatorio.h"
 #include "vm/GraficosMaquina.h"
+#include "vm/ListaArquivos.h"
 #include "vm/MemoriaAlocacaoDinamica.h"
 #include "vm/PilhaEscopo.h"
 #include "vm/RelogioMaquina.h"
+#include "vm/SistemaArquivos.h"
 
 #include <cstdint>
 #include <exception>
@@ -107,6 +109,9 @@ public:
     // The clock of getDate and getTime; the system's local time by default.
     // The object must outlive the interpreter.
     void defineRelogio(RelogioMaquina& relogio);
+    // The file system of the run's files and folders; the disk by default.
+    // The object must outlive the interpreter.
+    void defineSistemaArquivos(SistemaArquivos& sistema);
     // The memory cap of the run, in MiB (at least 1).
     void defineLimiteMemoria(uint32_t mebibytes);
     // A fixed seed for the random numbers instead of the clock (tests).
@@ -146,6 +151,16 @@ public:
     const std::vector<std::string>& getParametros() const { return parametros; }
     // The static memory as it stands: the code words, then frames and stack.
     std::span<const int32_t> getMemoriaEstatica() const { return memoria; }
+
+    // Files (InterpretadorArquivos.cpp). The full path of a file name given
+    // by the program (code page 850): a bare name, or one whose folder part
+    // starts with ".", lies in the program's folder; an absolute name stays;
+    // any other relative name lies in the run's current folder. Both "\" and
+    // "/" separate folders.
+    std::string montaCaminhoArquivo(std::string_view nome) const;
+    // The run's current folder (UTF-8), which chDir changes; the process's
+    // own current folder never changes.
+    const std::string& getPastaAtual() const { return pastaAtual; }
 
     // Stops the run with a run-time error: sets the flags, frames the text
     // (8-bit, code page 1252) as " => Erro de execução na linha N...\n" + text
@@ -340,6 +355,33 @@ private:
     void reservaPalavrasConjuntos(int64_t palavras);
     // The store's handle count at which a new handle first runs a collection.
     int64_t proximaColetaConjuntos = 0;
+    // File, folder and I/O-result instructions (InterpretadorArquivos.cpp).
+    void executaAbreArquivo(int32_t codigo);
+    void executaCloseArq();
+    void executaErase();
+    void executaRename();
+    void executaPosicaoArquivo(int32_t codigo);
+    void executaFimArquivo(int32_t codigo);
+    void executaPasta(int32_t codigo);
+    void executaGetDir();
+    void executaReadArq();
+    void executaReadArqStr();
+    void executaReadArqB();
+    void executaReadArqBStr();
+    void executaWriteArq(int32_t codigo);
+    void executaWriteArqStr(int32_t codigo);
+    void executaWriteFormatRealArq();
+    void executaWriteArqB();
+    void executaWriteArqBStr();
+    // The open file named by the file variable at the address, or the
+    // run-time error for a file not open for that use.
+    ArquivoAberto& arquivoDaVariavel(int32_t endereco, UsoArquivo uso, std::string_view erroFechado);
+    // The run's folders, from the file system's starting folder.
+    void iniciaPastas();
+    // A folder or new-file name given by the program: absolute, or in the
+    // run's current folder.
+    std::string caminhoNaPastaAtual(std::string_view nome) const;
+
 
     int32_t pc = 0;
     int32_t sp = 0;
@@ -367,6 +409,15 @@ private:
     Console* console;
     GraficosMaquina* graficos;
     RelogioMaquina* relogio;
+    SistemaArquivos* sistemaArquivos;
+    ListaArquivos arquivos;
+    // The last I/O error, which IORESULT reports; it outlives the run.
+    ErroArquivo erroArquivo = ErroArquivo::NENHUM;
+    // A character read from a text file gave the 13 of a line end; the 10 is
+    // owed to the next character read.
+    bool lfPendente = false;
+    std::string pastaAtual;    // the run's current folder
+    std::string pastaPrograma; // the folder of the program's source file
     // The console of a machine that was given none: the null front end's.
     std::unique_ptr<FrenteConsole> frentePropria;
     std::unique_ptr<Console> consolePropria;

@@ -51,6 +51,9 @@ inline constexpr std::string_view LEITURA_ARQUIVO_NAO_ABERTO =
     " => Tentativa de leitura em arquivo que não foi aberto com sucesso!";
 inline constexpr std::string_view ESCRITA_ARQUIVO_NAO_ABERTO =
     " => Tentativa de escrita em arquivo que não foi aberto com sucesso!";
+// A real too large for the 6 bytes of a real in a typed file (or not a number).
+inline constexpr std::string_view REAL_FORA_FAIXA_ARQUIVO =
+    " => O valor real não cabe nos 6 bytes de um real em arquivo binário!";
 
 // The machine's memory (static words and dynamic blocks together) would pass
 // its cap: prefix + the cap in MiB + suffix.

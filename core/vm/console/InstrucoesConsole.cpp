@@ -172,17 +172,14 @@ void escreverCampo(Console& console, std::string_view texto, int32_t largura, in
     if (!aDireita) escreverRepetido(console, ' ', brancos);
 }
 
-// printf's "%.*f": fixed notation with `casas` decimals (6 when negative).
-// The places past what a double holds are all zeros; their count comes back
-// in `zerosFinais` instead of in the text.
+}  // namespace
+
 std::string textoRealFixo(double valor, int32_t casas, int64_t& zerosFinais) {
     const int32_t pedidas = casas < 0 ? CASAS_PADRAO : casas;
     const int32_t calculadas = std::min(pedidas, maximoCasasDecimais);
     zerosFinais = std::isfinite(valor) ? pedidas - calculadas : 0;
     return realFixoParaTexto(valor, calculadas);
 }
-
-}  // namespace
 
 LeituraValor lerValorConsole(Console& console, int32_t tipo) {
     switch (tipo) {

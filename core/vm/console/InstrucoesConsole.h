@@ -80,6 +80,10 @@ std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente,
 // number, 2 the character of the low 8 bits, 3 "TRUE" or "FALSE", 8 "nil" or
 // "$" and the lower-case hexadecimal word; nothing for other kinds.
 std::optional<std::string> textoPalavraEscrita(int32_t tipo, int32_t palavra);
+// printf's "%.*f": fixed notation with `casas` decimals (6 when negative).
+// The places past what a double holds are all zeros; their count comes back
+// in `zerosFinais` instead of in the text.
+std::string textoRealFixo(double valor, int32_t casas, int64_t& zerosFinais);
 // "[ ", the intervals as "lo..hi" or "n" separated by ", ", then " ]".
 std::string textoConjunto(const ValorConjunto& conjunto);
 

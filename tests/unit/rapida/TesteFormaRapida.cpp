@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace tabulix::teste {
 namespace {
 
@@ -53,6 +55,9 @@ struct Ambiente {
     std::string entrada;                  // typed before the run (code page 850)
     std::vector<std::string> parametros;  // program parameters
     uint32_t limiteMiB = LIMITE_MEMORIA_PADRAO_MIB;
+    // When set, the run works on a fresh copy of the program's folder made
+    // here, and starts in it: the files one run writes never reach the next.
+    fs::path pasta;
 };
 
 ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho, FormaExecucao forma,
@@ -62,7 +67,15 @@ ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho
     frente.digitar(ambiente.entrada);
     Console console(frente);
     RelogioFixo relogio;
-    Interpretador maquina(codigo, caminho);
+    std::string caminhoRun = caminho;
+    if (!ambiente.pasta.empty()) {
+        fs::remove_all(ambiente.pasta);
+        fs::copy(fs::path(caminho).parent_path(), ambiente.pasta, fs::copy_options::recursive);
+        caminhoRun = (ambiente.pasta / fs::path(caminho).filename()).string();
+    }
+    SistemaArquivosDisco disco(ambiente.pasta.string());
+    Interpretador maquina(codigo, caminhoRun);
+    maquina.defineSistemaArquivos(disco);
     maquina.defineConsole(console);
     maquina.defineRelogio(relogio);
     maquina.defineSementeAleatoria(2024);
@@ -81,6 +94,7 @@ ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho
     const auto memoria = maquina.getMemoriaEstatica();
     r.memoria.assign(memoria.begin(), memoria.end());
     limpaEstadoExecucao();
+    if (!ambiente.pasta.empty()) fs::remove_all(ambiente.pasta);
     return r;
 }
 
@@ -185,6 +199,8 @@ TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
     for (const std::string& linha : linhasDe(fs::path(programa).replace_extension(".in")))
         ambiente.entrada += utf8Para850(linha) + "\r";
     ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
+    // Programs that write files work on a copy of their folder.
+    ambiente.pasta = fs::temp_directory_path() / ("tabulix-rapida-" + std::to_string(::getpid()));
     comparaFormas(codigo, programa.string(), ambiente);
 }
 

@@ -11,6 +11,8 @@
 // taken as an address is word 1, an operand of PROGRAM, which has already run.
 #include "MaquinaTeste.h"
 
+#include "apoio/SistemaArquivosMemoria.h"
+
 #include "comum/ConjuntoInstrucoes.h"
 #include "vm/console/Console.h"
 #include "vm/console/FrenteMemoria.h"
@@ -29,21 +31,14 @@ const std::set<std::string_view> DESVIOS = {
     "PROGRAM", "CALLFUNC", "INS_CALLFUNC_PONTEIRO", "ENDPROC", "ENDFUNC", "GOTO", "DO", "HALT",
 };
 
-// The instructions this machine has no handler for yet (files, folders,
-// graphics, and VALPTR, which is never emitted): they stop the run as an
-// invalid instruction. Whoever gives one a handler moves it out of here, so
-// that its width is checked too.
+// The instructions this machine has no handler for yet (graphics, and
+// VALPTR, which is never emitted): they stop the run as an invalid
+// instruction. Whoever gives one a handler moves it out of here, so that its
+// width is checked too.
 bool semTratador(int32_t codigo, std::string_view mnemonico) {
-    static const std::set<std::string_view> ARQUIVOS = {
-        "APPENDARQ", "CHDIR",     "CLOSEARQ",     "ERASE",      "FEOF",      "FEOLN",         "FILEPOS",
-        "FILESIZE",  "GETDIR",    "IORESULT",     "MKDIR",      "READARQ",   "READARQB",      "READARQB_STR",
-        "READARQSTR", "RENAME",   "RESETARQ",     "REWRITEARQ", "RMDIR",     "SEEK",          "WRITEARQ",
-        "WRITEARQB", "WRITEARQB_STR", "WRITEARQSTR", "WRITEFORMATARQ", "WRITEFORMATREALARQ", "WRITEFORMATSTRARQ",
-        "VALPTR",
-    };
     constexpr int32_t PRIMEIRA_GRAFICA = 170;
     constexpr int32_t ULTIMA_GRAFICA = 243;
-    return ARQUIVOS.contains(mnemonico) || (codigo >= PRIMEIRA_GRAFICA && codigo <= ULTIMA_GRAFICA);
+    return mnemonico == "VALPTR" || (codigo >= PRIMEIRA_GRAFICA && codigo <= ULTIMA_GRAFICA);
 }
 
 // The state an instruction needs when the default does not fit: the code
@@ -53,6 +48,12 @@ struct Preparo {
     const char* operandos;
 };
 
+// Global 0 names the file 'a', open as a text file for reading or writing, or as a typed file.
+#define NOMEIA_ARQUIVO "VAR 0 3; STRING 'a'; ASSIGNSTR 254; "
+#define ABRE_ESCRITA NOMEIA_ARQUIVO "STRING 'a'; REWRITEARQ 0; "
+#define ABRE_LEITURA ABRE_ESCRITA "STRING 'a'; CLOSEARQ; STRING 'a'; RESETARQ 0; "
+#define ABRE_TIPADO NOMEIA_ARQUIVO "STRING 'a'; REWRITEARQ 1; "
+
 const std::map<std::string_view, Preparo> PREPAROS = {
     // The address of a variable that holds a value within the range.
     {"INS_BETWEEN_INTERVALO", {"VAR 0 3; CONST 1; ASSIGN 1; VAR 0 3", " 1 1"}},
@@ -61,6 +62,24 @@ const std::map<std::string_view, Preparo> PREPAROS = {
     {"VARPARAM", {"", " 0 1"}},
     // An integer, no width, into a string variable of up to 10 characters.
     {"STR", {"CONST 1; VAR 0 3", " 0 0 10"}},
+    // Files (in the machine's file system in memory): the name 'a' open, or
+    // the file variable at global 0 naming it, with what the instruction takes.
+    {"SEEK", {ABRE_TIPADO "STRING 'a'; CONST 0", " 1"}},
+    {"FILEPOS", {ABRE_TIPADO "STRING 'a'", " 1"}},
+    {"FILESIZE", {ABRE_TIPADO "STRING 'a'", " 1"}},
+    {"FEOF", {ABRE_TIPADO "STRING 'a'", ""}},
+    {"FEOLN", {ABRE_TIPADO "STRING 'a'", ""}},
+    {"READARQ", {ABRE_LEITURA "VAR 0 3; VAR 0 5", " 1 1"}},
+    {"READARQSTR", {ABRE_LEITURA "VAR 0 3; VAR 0 5", " 1 1"}},
+    {"READARQB", {ABRE_TIPADO "VAR 0 3; VAR 0 5", " 0 1"}},
+    {"READARQB_STR", {ABRE_TIPADO "VAR 0 3; VAR 0 5", " 0 1"}},
+    {"WRITEARQ", {ABRE_ESCRITA "VAR 0 3; CONST 1", " 1"}},
+    {"WRITEARQSTR", {ABRE_ESCRITA "VAR 0 3; STRING 'x'", ""}},
+    {"WRITEFORMATARQ", {ABRE_ESCRITA "VAR 0 3; CONST 1; CONST 3", " 1"}},
+    {"WRITEFORMATREALARQ", {ABRE_ESCRITA "VAR 0 3; REALCONST 1.5; CONST 8; CONST 2", ""}},
+    {"WRITEFORMATSTRARQ", {ABRE_ESCRITA "VAR 0 3; STRING 'x'; CONST 3", ""}},
+    {"WRITEARQB", {ABRE_TIPADO "VAR 0 3; CONST 7", " 1 0 1"}},
+    {"WRITEARQB_STR", {ABRE_TIPADO "VAR 0 3; CONST 1; CONST 120", " 2 0 1"}},
 };
 
 constexpr int32_t UNS_NA_PILHA = 12;
@@ -87,9 +106,11 @@ TEST(LarguraInstrucoes, CadaInstrucaoSemDesvioAvancaPcPelaLarguraDaTabela) {
         Console console(frente);
         frente.digitar("1\r1\r");
         MaquinaTeste maquina;
+        SistemaArquivosMemoria arquivos;
         const std::string texto = programa(4, antes + "\nalvo: " + dados->mnemonico + operandos);
         maquina.prepara(texto);
         maquina->defineConsole(console);
+        maquina->defineSistemaArquivos(arquivos);
         const int32_t alvo = maquina.endereco("alvo");
         const int64_t largura = palavrasDaInstrucao(montarCodigo(texto), static_cast<size_t>(alvo));
         maquina->inicia();

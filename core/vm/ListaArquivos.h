@@ -1,0 +1,53 @@
+// The files a run has open, keyed by full path.
+//
+// A file variable holds only the file's name; every file instruction builds
+// the full path from it (Interpretador::montaCaminhoArquivo) and looks the
+// path up here. A file is therefore open for the program exactly while an
+// entry with its path exists, whatever variable reaches it: two variables
+// assigned the same name share one entry. Names are compared exactly, case
+// included. The list owns the streams; `fechaTodos` writes out and closes
+// every one of them when a run ends, however it ends.
+#pragma once
+
+#include "vm/SistemaArquivos.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tabulix {
+
+// What an entry was opened for: a text file opened by reset can only be
+// read, one opened by rewrite or append only written. Typed files, and the
+// instructions that do not read or write, accept any entry (QUALQUER).
+enum class UsoArquivo : uint8_t { LEITURA, ESCRITA, QUALQUER };
+
+struct ArquivoAberto {
+    std::string nome;  // the full path; the key
+    UsoArquivo uso = UsoArquivo::LEITURA;
+    bool binario = false;  // a typed file
+    std::unique_ptr<FluxoArquivo> fluxo;
+};
+
+class ListaArquivos {
+public:
+    ListaArquivos() = default;
+    ~ListaArquivos() { fechaTodos(); }
+    ListaArquivos(const ListaArquivos&) = delete;
+    ListaArquivos& operator=(const ListaArquivos&) = delete;
+
+    // The entry of that name, opened for `uso` (any entry for QUALQUER); null when none.
+    ArquivoAberto* busca(const std::string& nome, UsoArquivo uso);
+    // Enters a newly opened stream; false, entering nothing, when the name is
+    // already open (the caller closes the stream it opened).
+    bool adiciona(std::string nome, std::unique_ptr<FluxoArquivo> fluxo, UsoArquivo uso, bool binario);
+    // Closes the entry's stream and removes the entry; NENHUM for a name that
+    // is not open.
+    ErroArquivo fecha(const std::string& nome);
+    void fechaTodos();
+
+private:
+    std::vector<ArquivoAberto> entradas;
+};
+
+}  // namespace tabulix
