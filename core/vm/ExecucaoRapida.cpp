@@ -9,6 +9,10 @@
 // the operation of the new pc. The run finishes on the reference loop when
 // pc reaches no instruction start or the program has written into its code.
 //
+// A slice of step-by-step execution that runs to the marked lines translates
+// them as PARADA operations, which end the run of this loop; the reference
+// loop that finishes such a slice stops at them as well.
+//
 // The external requests (Ctrl+C, the graphics window's break) are looked at
 // on backward jumps, on calls and after reference steps; the reference step
 // looks at them before each instruction it runs.
@@ -64,7 +68,8 @@ inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_
 
 void Interpretador::executaRapido() {
     codigoEscrito = false;
-    TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)));
+    TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)),
+                            linhasMarcadas);
     // The names of the fused calls, registered once: a call pushes an index.
     std::vector<uint32_t> indicesNomes;
     for (const std::string& nome : traducao.getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
@@ -301,7 +306,7 @@ void Interpretador::executaRapido() {
     {
         const int32_t inicio = traducao.indiceDoPc(pc);
         if (inicio < 0) {
-            laco<Parada::FIM_DA_EXECUCAO>();
+            terminaNaReferencia();
             return;
         }
         op = operacoes + inicio;
@@ -318,6 +323,15 @@ despacho:
     CASO(LINHA) {
         linhaAtual = op->linha;
         SEGUE(op->seguinte);
+    }
+
+    // A marked line: the slice ends with pc on the line's first instruction.
+    CASO(PARADA) {
+        linhaAtual = op->linha;
+        pc = operacoes[op->seguinte].pc;
+        sp = spr;
+        fp = fpr;
+        return;
     }
 
     CASO(GOTO) {
@@ -628,7 +642,7 @@ falha:
     {
         const int32_t seguinte = codigoEscrito ? -1 : traducao.indiceDoPc(pc);
         if (seguinte < 0) {
-            laco<Parada::FIM_DA_EXECUCAO>();
+            terminaNaReferencia();
             return;
         }
         mem = memoria.data();

@@ -33,6 +33,7 @@ namespace tabulix {
 // The kinds of operation, in the order of the fast loop's dispatch table:
 //   REFERENCIA        the instruction runs through the reference step
 //   LINHA             LINHA n alone
+//   PARADA            a marked LINHA n: the run stops right after it
 //   GOTO              GOTO t (a backward one looks at the external requests)
 //   DO                [NOT] [LINHA] DO t with the condition on the stack
 //   EMPILHA           a value operand a (CONST c | VAR k d VAL 1)
@@ -53,7 +54,7 @@ namespace tabulix {
 //   RETORNO_PROC      ENDPROC a
 //   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set)
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
-    X(REFERENCIA) X(LINHA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
+    X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
     X(INCREMENTA) X(PASSO_FOR) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)
 
@@ -121,8 +122,11 @@ struct OperacaoRapida {
 
 class TraducaoRapida {
 public:
-    // Translates the code words from address 0 up to their end.
-    explicit TraducaoRapida(std::span<const int32_t> codigo);
+    // Translates the code words from address 0 up to their end. A LINHA
+    // whose address is marked (a nonzero byte at that index of `paradas`)
+    // becomes a PARADA of its own, never folded into another operation;
+    // every other instruction is translated as without marks.
+    explicit TraducaoRapida(std::span<const int32_t> codigo, std::span<const uint8_t> paradas = {});
 
     // The operation that starts at pc, or -1 when no instruction starts there.
     int32_t indiceDoPc(int64_t pc) const {
