@@ -67,12 +67,18 @@ inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_
 }  // namespace
 
 void Interpretador::executaRapido() {
+    // The slices of a stepped run to the same marked lines share one
+    // translation, as long as the program has not written into its code.
+    const bool novaTraducao = !formaRapida || codigoEscrito || !formaRapida->traduzidaCom(linhasMarcadas);
+    if (novaTraducao) {
+        formaRapida = std::make_unique<TraducaoRapida>(
+            std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)), linhasMarcadas);
+        // The names of the fused calls, registered once: a call pushes an index.
+        indicesNomes.clear();
+        for (const std::string& nome : formaRapida->getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
+    }
     codigoEscrito = false;
-    TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)),
-                            linhasMarcadas);
-    // The names of the fused calls, registered once: a call pushes an index.
-    std::vector<uint32_t> indicesNomes;
-    for (const std::string& nome : traducao.getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
+    TraducaoRapida& traducao = *formaRapida;
     const OperacaoRapida* const operacoes = traducao.getOperacoes().data();
     const int64_t inicioDados = tamanhoCodigo;
 
@@ -218,7 +224,7 @@ void Interpretador::executaRapido() {
     // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
     static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
                                              &&rotulo_ELEMENTO_VA};
-    traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
+    if (novaTraducao) traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
             constexpr auto L = FormaOperando::LOCAL;

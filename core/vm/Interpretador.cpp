@@ -16,6 +16,7 @@
 #include "comum/PaginasCodigo.h"
 #include "comum/VersaoSistema.h"
 #include "vm/MensagensExecucao.h"
+#include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
 #include "vm/console/FrenteNula.h"
 #include "vm/console/InstrucoesConsole.h"

@@ -64,6 +64,7 @@ namespace tabulix {
 
 class Console;
 class FrenteConsole;
+class TraducaoRapida;
 
 // How a whole run executes: the fast form, or only the reference step (for
 // the tests that compare the two).
@@ -379,6 +380,10 @@ private:
     bool codigoEscrito = false;
     // While a slice runs to a marked line: a byte per code address.
     std::span<const uint8_t> linhasMarcadas;
+    // The fast form of the last run or slice, and the scope-name index of
+    // each of its fused calls.
+    std::unique_ptr<TraducaoRapida> formaRapida;
+    std::vector<uint32_t> indicesNomes;
     uint32_t limiteMemoriaMiB = LIMITE_MEMORIA_PADRAO_MIB;
     GeradorAleatorio aleatorio;
     std::optional<uint32_t> sementeFixa;

@@ -415,8 +415,8 @@ private:
 
 }  // namespace
 
-TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const uint8_t> paradas)
-    : indice(codigo.size(), -1) {
+TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const uint8_t> marcas)
+    : indice(codigo.size(), -1), paradas(marcas.begin(), marcas.end()) {
     std::vector<InstrucaoDecodificada> instrucoes;
     size_t pc = 0;
     while (pc < codigo.size()) {
@@ -436,7 +436,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     operacoes.resize(instrucoes.size() + 1);
     operacoes.back().pc = static_cast<int32_t>(pc);
     if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
-    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, paradas);
+    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas);
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
 }
 

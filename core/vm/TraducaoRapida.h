@@ -23,6 +23,7 @@
 // left above sp and the line of its last LINHA.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -134,6 +135,10 @@ public:
         return indice[static_cast<size_t>(pc)];
     }
     const std::vector<OperacaoRapida>& getOperacoes() const { return operacoes; }
+    // Translated with exactly these marks.
+    bool traduzidaCom(std::span<const uint8_t> marcas) const {
+        return std::ranges::equal(paradas, marcas);
+    }
     // The subprogram names of the fused calls, indexed by a CHAMADA's z.
     const std::vector<std::string>& getNomes() const { return nomes; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
@@ -147,6 +152,7 @@ private:
     std::vector<OperacaoRapida> operacoes;
     std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction
     std::vector<std::string> nomes;   // subprogram names of the fused calls
+    std::vector<uint8_t> paradas;     // the marks it was translated with
 };
 
 }  // namespace tabulix
