@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -140,10 +141,29 @@ protected:
     std::unique_ptr<InterpretadorInterativo> interpretador;
 };
 
+// Started outside the IDE's conventions too, a stepped run opens on a
+// cleared console in light green on black, and no instruction has run.
+TEST_F(PassoAPasso, IniciaComOConsoleLimpoEmVerdeSobrePreto) {
+    compilador.compilar(deUtf8(PROGRAMA), escrever("principal.pas", PROGRAMA));
+    ASSERT_FALSE(compilador.possuiErro());
+    execucao.consoleIDE.store(false);
+    console.textColor(4);
+    console.textBackGround(1);
+    console.escreverConsole("antes");
+    InterpretadorInterativo passo(compilador.getGeradorCodigo(), compilador.getTabelaSimbolos(),
+                                  caminho("principal.pas"));
+    passo.defineConsole(console);
+    passo.inicia();
+    EXPECT_EQ(console.getAtributoTexto(), 10);
+    EXPECT_EQ(console.whereX(), 1);
+    EXPECT_EQ(console.whereY(), 1);
+    EXPECT_TRUE(execucao.estadoExecucao.load());
+    EXPECT_EQ(passo.getPc(), 0);
+    EXPECT_EQ(passo.getLinhaAtual(), 0);
+}
+
 TEST_F(PassoAPasso, CadaPassoParaNaLinhaSeguinteDentroDeSubprogramasEUnidades) {
     InterpretadorInterativo& passo = inicia();
-    EXPECT_EQ(passo.getLinhaAtual(), 0);
-    EXPECT_EQ(passo.getPc(), 0);
     const std::vector<Parada> esperadas = {
         {"Contas.pas", 15},                                                  // the unit's initialisation first
         {"principal.pas", 19},                                               // x := fat(3)
@@ -330,23 +350,44 @@ end.
     EXPECT_EQ(lista, esperadas);
 }
 
-TEST_F(PassoAPasso, ErroDeExecucaoNumPasso) {
+// A slice that meets a run-time error, or the user's interruption, returns
+// normally with the run ended and the error kept; nothing runs after it.
+TEST_F(PassoAPasso, ErroOuInterrupcaoNumaFatia) {
     const char* const divisao = "program d;\nvar a, b: integer;\nbegin\n  a := 1;\n  a := a div b;\n  a := 2\nend.\n";
-    InterpretadorInterativo& passo = inicia(divisao, "d.pas");
-    passo.executaPasso();
-    passo.executaPasso();
-    EXPECT_EQ(passo.getLinhaAtual(), 5);
-    passo.executaPasso();
-    EXPECT_FALSE(execucao.estadoExecucao.load());
-    EXPECT_TRUE(Interpretador::getErro());
-    EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
-              " => Erro de execução na linha 5...\n => Divisão por Zero!");
-    EXPECT_EQ(passo.unidadeAtual(), caminho("d.pas"));
-    // Nothing runs after the end.
-    const int32_t pc = passo.getPc();
-    passo.executaPasso();
-    passo.executaAteBreakpoint({{caminho("d.pas"), 6}});
-    EXPECT_EQ(passo.getPc(), pc);
+    const char* const semFim = "program s;\nvar a: integer;\nbegin\n  while true do\n    a := a + 1\nend.\n";
+    struct Caso {
+        const char* nome;
+        const char* fonte;
+        bool interrompe;
+        std::function<void(InterpretadorInterativo&)> fatia;
+        const char* mensagem;
+        int32_t linha;
+    };
+    const auto passo = [](InterpretadorInterativo& i) { i.executaPasso(); };
+    const auto semBreakpoints = [](InterpretadorInterativo& i) { i.executaAteBreakpoint({}); };
+    const std::string erro = " => Erro de execução na linha 5...\n => Divisão por Zero!";
+    const std::string interrupcao = " => A execução do programa foi interrompida pelo usuário!";
+    const std::vector<Caso> casos = {
+        {"erro num passo", divisao, false, passo, erro.c_str(), 5},
+        {"erro a caminho de um breakpoint", divisao, false, semBreakpoints, erro.c_str(), 5},
+        {"interrupção num passo", semFim, true, passo, interrupcao.c_str(), 5},
+        {"interrupção a caminho de um breakpoint", semFim, true, semBreakpoints, interrupcao.c_str(), 5},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        InterpretadorInterativo& interpretador = inicia(caso.fonte, "d.pas");
+        for (int i = 0; i < 3; ++i) interpretador.executaPasso();
+        if (caso.interrompe) Interpretador::interrompe();
+        while (execucao.estadoExecucao.load()) caso.fatia(interpretador);
+        EXPECT_TRUE(Interpretador::getErro());
+        EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()), caso.mensagem);
+        EXPECT_EQ(interpretador.getLinhaAtual(), caso.linha);
+        EXPECT_EQ(interpretador.unidadeAtual(), caminho("d.pas"));
+        const int32_t pc = interpretador.getPc();
+        interpretador.executaPasso();
+        interpretador.executaAteBreakpoint({{caminho("d.pas"), 6}});
+        EXPECT_EQ(interpretador.getPc(), pc);
+    }
 }
 
 }  // namespace
