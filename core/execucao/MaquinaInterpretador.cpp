@@ -1,8 +1,13 @@
 // Runs compiled programs for the compile driver.
 #include "execucao/MaquinaInterpretador.h"
 
+#include "execucao/InterpretadorInterativo.h"
 #include "comum/PaginasCodigo.h"
+#include "vm/EstadoExecucao.h"
 #include "vm/ExecucaoPrograma.h"
+#include "vm/Interpretador.h"
+
+#include <memory>
 
 namespace tabulix {
 
@@ -20,11 +25,22 @@ ResultadoExecucao MaquinaInterpretador::executar(std::vector<int32_t> codigo, st
     return {desfecho.erro, std::move(desfecho.mensagem), desfecho.linha, desfecho.pc};
 }
 
-InterpretadorInterativo* MaquinaInterpretador::iniciarPassoAPasso(GeradorCodigoCompilado*, TabelaSimbolos*,
-                                                                  std::string, std::vector<std::string>,
+// A stepped run always follows the IDE's console conventions.
+InterpretadorInterativo* MaquinaInterpretador::iniciarPassoAPasso(GeradorCodigoCompilado* gerador,
+                                                                  TabelaSimbolos* tabela, std::string caminho,
+                                                                  std::vector<std::string> parametros,
                                                                   ResultadoExecucao& resultado) {
+    execucao.consoleIDE.store(true);
+    auto interpretador = std::make_unique<InterpretadorInterativo>(gerador, tabela, std::move(caminho));
+    interpretador->defineParametros(std::move(parametros));
+    if (console) interpretador->defineConsole(*console);
+    if (limiteMemoria) interpretador->defineLimiteMemoria(*limiteMemoria);
+    interpretador->inicia();
+    if (!Interpretador::getErro()) return interpretador.release();
     resultado.erro = true;
-    resultado.mensagem = deUtf8(" => A execução passo a passo ainda não está disponível nesta versão!");
+    resultado.mensagem = Interpretador::getMensagemErro();
+    resultado.linha = interpretador->getLinhaAtual();
+    resultado.pc = interpretador->getPc();
     return nullptr;
 }
 

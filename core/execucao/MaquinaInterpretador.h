@@ -1,6 +1,7 @@
 // The machine the compile driver runs programs on: an Interpretador over a
 // copy of the compiled code, on the caller's thread, with the console that
-// the front end (kvync, the IDE, a test) hands it.
+// the front end (kvync, the IDE, a test) hands it; for step-by-step
+// execution, a started InterpretadorInterativo over the same console.
 #pragma once
 
 #include "compiler/ServicosMaquina.h"

@@ -9,6 +9,10 @@
 // the operation of the new pc. The run finishes on the reference loop when
 // pc reaches no instruction start or the program has written into its code.
 //
+// A slice of step-by-step execution that runs to the marked lines translates
+// them as PARADA operations, which end the run of this loop; the reference
+// loop that finishes such a slice stops at them as well.
+//
 // The external requests (Ctrl+C, the graphics window's break) are looked at
 // on backward jumps, on calls and after reference steps; the reference step
 // looks at them before each instruction it runs.
@@ -63,11 +67,18 @@ inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_
 }  // namespace
 
 void Interpretador::executaRapido() {
+    // The slices of a stepped run to the same marked lines share one
+    // translation, as long as the program has not written into its code.
+    const bool novaTraducao = !formaRapida || codigoEscrito || !formaRapida->traduzidaCom(linhasMarcadas);
+    if (novaTraducao) {
+        formaRapida = std::make_unique<TraducaoRapida>(
+            std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)), linhasMarcadas);
+        // The names of the fused calls, registered once: a call pushes an index.
+        indicesNomes.clear();
+        for (const std::string& nome : formaRapida->getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
+    }
     codigoEscrito = false;
-    TraducaoRapida traducao(std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)));
-    // The names of the fused calls, registered once: a call pushes an index.
-    std::vector<uint32_t> indicesNomes;
-    for (const std::string& nome : traducao.getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
+    TraducaoRapida& traducao = *formaRapida;
     const OperacaoRapida* const operacoes = traducao.getOperacoes().data();
     const int64_t inicioDados = tamanhoCodigo;
 
@@ -213,7 +224,7 @@ void Interpretador::executaRapido() {
     // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
     static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
                                              &&rotulo_ELEMENTO_VA};
-    traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
+    if (novaTraducao) traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
             constexpr auto L = FormaOperando::LOCAL;
@@ -301,7 +312,7 @@ void Interpretador::executaRapido() {
     {
         const int32_t inicio = traducao.indiceDoPc(pc);
         if (inicio < 0) {
-            laco<Parada::FIM_DA_EXECUCAO>();
+            terminaNaReferencia();
             return;
         }
         op = operacoes + inicio;
@@ -318,6 +329,15 @@ despacho:
     CASO(LINHA) {
         linhaAtual = op->linha;
         SEGUE(op->seguinte);
+    }
+
+    // A marked line: the slice ends with pc on the line's first instruction.
+    CASO(PARADA) {
+        linhaAtual = op->linha;
+        pc = operacoes[op->seguinte].pc;
+        sp = spr;
+        fp = fpr;
+        return;
     }
 
     CASO(GOTO) {
@@ -629,7 +649,7 @@ falha:
     {
         const int32_t seguinte = codigoEscrito ? -1 : traducao.indiceDoPc(pc);
         if (seguinte < 0) {
-            laco<Parada::FIM_DA_EXECUCAO>();
+            terminaNaReferencia();
             return;
         }
         mem = memoria.data();

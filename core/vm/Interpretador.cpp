@@ -15,6 +15,7 @@
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "vm/MensagensExecucao.h"
+#include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
 #include "vm/console/FaixaTabulix.h"
 #include "vm/console/FrenteNula.h"
@@ -128,13 +129,10 @@ void Interpretador::finaliza() {
     arquivos.fechaTodos();
 }
 
-void Interpretador::executa() {
+template <typename Corpo>
+void Interpretador::capturaFalhas(Corpo&& corpo) {
     try {
-        inicia();
-        if (formaExecucao == FormaExecucao::RAPIDA)
-            executaRapido();
-        else
-            laco<Parada::FIM_DA_EXECUCAO>();
+        corpo();
     } catch (const ExecaoInterpretador&) {
         // The flags and the message are already set.
     } catch (const std::bad_alloc&) {
@@ -144,11 +142,46 @@ void Interpretador::executa() {
     } catch (...) {
         registraFalha(deUtf8(mensagens::FALHA_INTERNA));
     }
+}
+
+void Interpretador::executa() {
+    capturaFalhas([this] {
+        inicia();
+        if (formaExecucao == FormaExecucao::RAPIDA)
+            executaRapido();
+        else
+            laco<Parada::FIM_DA_EXECUCAO>();
+    });
     try {
         finaliza();
     } catch (...) {
         // The run is over; a console that fails while closing it changes nothing.
     }
+}
+
+void Interpretador::executaAteProximaLinha() {
+    capturaFalhas([this] { laco<Parada::PROXIMA_LINHA>(); });
+}
+
+// The fast form stops at the marked lines too: they are translated as
+// operations that stop, and every other line runs as in a whole run.
+void Interpretador::executaAteLinhaMarcada(std::span<const uint8_t> marcas) {
+    if (!execucao.estadoExecucao.load()) return;
+    linhasMarcadas = marcas;
+    capturaFalhas([this] {
+        if (formaExecucao == FormaExecucao::RAPIDA)
+            executaRapido();
+        else
+            laco<Parada::LINHA_MARCADA>();
+    });
+    linhasMarcadas = {};
+}
+
+void Interpretador::terminaNaReferencia() {
+    if (linhasMarcadas.empty())
+        laco<Parada::FIM_DA_EXECUCAO>();
+    else
+        laco<Parada::LINHA_MARCADA>();
 }
 
 void Interpretador::executaInstrucao() { laco<Parada::UMA_INSTRUCAO>(); }
@@ -732,6 +765,7 @@ void Interpretador::laco() {
         case LINHA:
             linhaAtual = operando(1);
             pc = soma32(pc, 2);
+            if (paraDepoisDaLinha<P>(subtrai32(pc, 2))) return;
             break;
 
         // Addressing and data movement.

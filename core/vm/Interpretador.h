@@ -30,7 +30,10 @@
 // derived from the code words when it starts; every instruction the fast
 // form does not cover, and everything that fails a check there, runs through
 // the reference step of the dispatch loop (`laco`), which alone raises
-// errors and grows memory. Single steps always use the reference step.
+// errors and grows memory. Single steps always use the reference step, and so
+// does a step to the next line; a slice that runs to the marked lines (the
+// breakpoints of step-by-step execution) runs a fast form in which exactly
+// those lines stop.
 //
 // A run-time error sets the run-state flags and message (EstadoExecucao.h)
 // and throws `ExecaoInterpretador`, which the run loops catch; callers read
@@ -63,6 +66,7 @@ namespace tabulix {
 
 class Console;
 class FrenteConsole;
+class TraducaoRapida;
 
 // How a whole run executes: the fast form, or only the reference step (for
 // the tests that compare the two).
@@ -105,6 +109,7 @@ public:
     // makes its own over the null front end, which shows nothing and has no
     // input (a value read then stops the run at the end of the input).
     void defineConsole(Console& console);
+    Console& getConsole() { return *console; }
     void defineGraficos(GraficosMaquina& graficos);
     // The clock of getDate and getTime; the system's local time by default.
     // The object must outlive the interpreter.
@@ -132,6 +137,13 @@ public:
     // request or the graphics window's break, executing nothing then.
     // A run-time error propagates as ExecaoInterpretador.
     void executaInstrucao();
+    // Runs in slices for step-by-step execution: on from pc, without inicia
+    // or finaliza, until the run ends or, for the first, a LINHA has been
+    // executed; for the second, a LINHA whose address is marked (a nonzero
+    // byte at that code address) has been executed. Catch every failure as
+    // executa does: the error is then in getErro and the run has ended.
+    void executaAteProximaLinha();
+    void executaAteLinhaMarcada(std::span<const uint8_t> marcas);
 
     // Asks the current run to stop on the user's request; safe from any
     // thread. The machine stops at the next instruction boundary with
@@ -246,11 +258,26 @@ public:
     ListaConjuntos& getConjuntos() { return conjuntos; }
 
 private:
-    // Where a run of the dispatch loop stops besides the end of the run.
-    enum class Parada { FIM_DA_EXECUCAO, UMA_INSTRUCAO };
+    // Where a run of the dispatch loop stops besides the end of the run:
+    // nowhere, after one instruction, after any LINHA, after a LINHA marked
+    // in `linhasMarcadas`.
+    enum class Parada { FIM_DA_EXECUCAO, UMA_INSTRUCAO, PROXIMA_LINHA, LINHA_MARCADA };
 
     template <Parada P>
     void laco();
+    template <Parada P>
+    bool paraDepoisDaLinha(int32_t endereco) const {
+        if constexpr (P == Parada::PROXIMA_LINHA) return true;
+        if constexpr (P == Parada::LINHA_MARCADA)
+            return static_cast<uint32_t>(endereco) < linhasMarcadas.size() && linhasMarcadas[endereco] != 0;
+        return false;
+    }
+    // The rest of a run on the reference loop, stopping where the current
+    // slice stops (at a marked LINHA while linhasMarcadas is set).
+    void terminaNaReferencia();
+    // Runs `corpo`, turning every failure into the end of the run.
+    template <typename Corpo>
+    void capturaFalhas(Corpo&& corpo);
     // The run on the fast form (ExecucaoRapida.cpp); it finishes on the
     // reference loop when the form cannot go on.
     void executaRapido();
@@ -401,6 +428,12 @@ private:
     int32_t tamanhoCodigo = 0;
     FormaExecucao formaExecucao = FormaExecucao::RAPIDA;
     bool codigoEscrito = false;
+    // While a slice runs to a marked line: a byte per code address.
+    std::span<const uint8_t> linhasMarcadas;
+    // The fast form of the last run or slice, and the scope-name index of
+    // each of its fused calls.
+    std::unique_ptr<TraducaoRapida> formaRapida;
+    std::vector<uint32_t> indicesNomes;
     uint32_t limiteMemoriaMiB = LIMITE_MEMORIA_PADRAO_MIB;
     GeradorAleatorio aleatorio;
     std::optional<uint32_t> sementeFixa;

@@ -50,8 +50,9 @@ class Reconhecedor {
 public:
     Reconhecedor(const std::vector<InstrucaoDecodificada>& instrucoes, const std::vector<int32_t>& indice,
                  std::vector<OperacaoRapida>& operacoes, std::vector<std::string>& nomes,
-                 std::span<const int32_t> codigo)
-        : instrucoes(instrucoes), indice(indice), operacoes(operacoes), nomes(nomes), codigo(codigo) {}
+                 std::span<const int32_t> codigo, std::span<const uint8_t> paradas)
+        : instrucoes(instrucoes), indice(indice), operacoes(operacoes), nomes(nomes), codigo(codigo),
+          paradas(paradas) {}
 
     OperacaoRapida constroi(size_t i) {
         OperacaoRapida op;
@@ -73,6 +74,12 @@ private:
         return j < instrucoes.size() && instrucoes[j].codigo == paraPalavra(codigo);
     }
     int32_t operando(size_t j, int n) const { return instrucoes[j].operandos[n]; }
+    // LINHA n at j, not marked: it may be folded into an operation.
+    bool linhaComum(size_t j) const {
+        if (!eh(j, LINHA)) return false;
+        const auto pc = static_cast<size_t>(instrucoes[j].pc);
+        return pc >= paradas.size() || paradas[pc] == 0;
+    }
     int32_t indiceDoAlvo(int32_t pc) const {
         if (pc < 0 || static_cast<size_t>(pc) >= indice.size()) return -1;
         return indice[static_cast<size_t>(pc)];
@@ -113,7 +120,7 @@ private:
         op.nega = eh(k, NOT);
         if (op.nega) ++k;
         int32_t linha = -1;
-        if (eh(k, LINHA)) {
+        if (linhaComum(k)) {
             linha = operando(k, 0);
             ++k;
         }
@@ -131,9 +138,16 @@ private:
         const InstrucaoDecodificada& in = instrucoes[i];
         switch (static_cast<CodigoInstrucao>(in.codigo)) {
         case LINHA: {
+            if (!linhaComum(i)) {
+                op.tipo = TipoOperacao::PARADA;
+                op.linha = in.operandos[0];
+                fim = i + 1;
+                return true;
+            }
             // operacoes[i + 1] exists: the last one is the end's sentinel.
             const OperacaoRapida& depois = operacoes[i + 1];
-            if (depois.tipo != TipoOperacao::REFERENCIA && depois.tipo != TipoOperacao::LINHA) {
+            if (depois.tipo != TipoOperacao::REFERENCIA && depois.tipo != TipoOperacao::LINHA &&
+                depois.tipo != TipoOperacao::PARADA) {
                 const int32_t pc = op.pc;
                 op = depois;
                 op.pc = pc;
@@ -160,7 +174,7 @@ private:
         case NOT: {
             // NOT [LINHA n] DO t: the negated condition on the stack.
             size_t k = i + 1;
-            if (eh(k, LINHA)) {
+            if (linhaComum(k)) {
                 op.linha = operando(k, 0);
                 ++k;
             }
@@ -396,11 +410,13 @@ private:
     std::vector<OperacaoRapida>& operacoes;
     std::vector<std::string>& nomes;
     std::span<const int32_t> codigo;
+    std::span<const uint8_t> paradas;
 };
 
 }  // namespace
 
-TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo) : indice(codigo.size(), -1) {
+TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const uint8_t> marcas)
+    : indice(codigo.size(), -1), paradas(marcas.begin(), marcas.end()) {
     std::vector<InstrucaoDecodificada> instrucoes;
     size_t pc = 0;
     while (pc < codigo.size()) {
@@ -420,7 +436,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo) : indice(codigo.
     operacoes.resize(instrucoes.size() + 1);
     operacoes.back().pc = static_cast<int32_t>(pc);
     if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
-    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo);
+    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas);
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
 }
 

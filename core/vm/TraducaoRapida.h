@@ -23,6 +23,7 @@
 // left above sp and the line of its last LINHA.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -33,6 +34,7 @@ namespace tabulix {
 // The kinds of operation, in the order of the fast loop's dispatch table:
 //   REFERENCIA        the instruction runs through the reference step
 //   LINHA             LINHA n alone
+//   PARADA            a marked LINHA n: the run stops right after it
 //   GOTO              GOTO t (a backward one looks at the external requests)
 //   DO                [NOT] [LINHA] DO t with the condition on the stack
 //   EMPILHA           a value operand a (CONST c | VAR k d VAL 1)
@@ -53,7 +55,7 @@ namespace tabulix {
 //   RETORNO_PROC      ENDPROC a
 //   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set)
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
-    X(REFERENCIA) X(LINHA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
+    X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
     X(INCREMENTA) X(PASSO_FOR) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)
 
@@ -121,8 +123,11 @@ struct OperacaoRapida {
 
 class TraducaoRapida {
 public:
-    // Translates the code words from address 0 up to their end.
-    explicit TraducaoRapida(std::span<const int32_t> codigo);
+    // Translates the code words from address 0 up to their end. A LINHA
+    // whose address is marked (a nonzero byte at that index of `paradas`)
+    // becomes a PARADA of its own, never folded into another operation;
+    // every other instruction is translated as without marks.
+    explicit TraducaoRapida(std::span<const int32_t> codigo, std::span<const uint8_t> paradas = {});
 
     // The operation that starts at pc, or -1 when no instruction starts there.
     int32_t indiceDoPc(int64_t pc) const {
@@ -130,6 +135,10 @@ public:
         return indice[static_cast<size_t>(pc)];
     }
     const std::vector<OperacaoRapida>& getOperacoes() const { return operacoes; }
+    // Translated with exactly these marks.
+    bool traduzidaCom(std::span<const uint8_t> marcas) const {
+        return std::ranges::equal(paradas, marcas);
+    }
     // The subprogram names of the fused calls, indexed by a CHAMADA's z.
     const std::vector<std::string>& getNomes() const { return nomes; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
@@ -143,6 +152,7 @@ private:
     std::vector<OperacaoRapida> operacoes;
     std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction
     std::vector<std::string> nomes;   // subprogram names of the fused calls
+    std::vector<uint8_t> paradas;     // the marks it was translated with
 };
 
 }  // namespace tabulix

@@ -20,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -40,7 +42,18 @@ public:
     DataHoraLocal agora() override { return {2025, 3, 14, 5, 15, 9, 26}; }
 };
 
+// The stops of a run in slices that are compared one by one.
+constexpr size_t MAXIMO_PARADAS = 20000;
+// The memory cap of the runs in slices.
+constexpr uint32_t LIMITE_MIB_FATIAS = 8;
+
+// Where a slice of a run stopped: line, pc, sp and fp.
+using ParadaRun = std::array<int32_t, 4>;
+// Runs one slice of a run in progress.
+using Fatia = std::function<void(Interpretador&)>;
+
 struct ResultadoRun {
+    std::vector<ParadaRun> paradas;  // the stops of a run in slices
     std::string saida;
     bool erro = false;
     std::string mensagem;
@@ -60,8 +73,9 @@ struct Ambiente {
     fs::path pasta;
 };
 
+// Runs the code to its end: whole, or from its start in slices while it goes on.
 ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho, FormaExecucao forma,
-                  const Ambiente& ambiente) {
+                  const Ambiente& ambiente, const Fatia& fatia = {}) {
     limpaEstadoExecucao();
     FrenteMemoria frente;
     frente.digitar(ambiente.entrada);
@@ -82,8 +96,19 @@ ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho
     maquina.defineParametros(ambiente.parametros);
     maquina.defineLimiteMemoria(ambiente.limiteMiB);
     maquina.defineFormaExecucao(forma);
-    maquina.executa();
     ResultadoRun r;
+    if (!fatia) maquina.executa();
+    if (fatia) maquina.inicia();
+    while (fatia && execucao.estadoExecucao.load()) {
+        // A deep recursion stops millions of times: past the first stops,
+        // one slice that stops nowhere finishes the run.
+        if (r.paradas.size() < MAXIMO_PARADAS)
+            fatia(maquina);
+        else
+            maquina.executaAteLinhaMarcada({});
+        if (execucao.estadoExecucao.load())
+            r.paradas.push_back({maquina.getLinhaAtual(), maquina.getPc(), maquina.getSp(), maquina.getFp()});
+    }
     r.saida = frente.textoSaida();
     r.erro = Interpretador::getErro();
     r.mensagem = cp1252ParaUtf8(Interpretador::getMensagemErro());
@@ -107,11 +132,8 @@ std::string primeiraDiferenca(const std::vector<int32_t>& a, const std::vector<i
            std::to_string(*par.second);
 }
 
-// Runs the code both ways and compares everything; returns the reference run.
-ResultadoRun comparaFormas(const std::vector<int32_t>& codigo, const std::string& caminho,
-                           const Ambiente& ambiente = {}) {
-    const ResultadoRun rapida = roda(codigo, caminho, FormaExecucao::RAPIDA, ambiente);
-    const ResultadoRun referencia = roda(codigo, caminho, FormaExecucao::REFERENCIA, ambiente);
+void comparaRuns(const ResultadoRun& rapida, const ResultadoRun& referencia) {
+    EXPECT_EQ(rapida.paradas, referencia.paradas);
     EXPECT_EQ(rapida.saida, referencia.saida);
     EXPECT_EQ(rapida.erro, referencia.erro);
     EXPECT_EQ(rapida.mensagem, referencia.mensagem);
@@ -120,7 +142,41 @@ ResultadoRun comparaFormas(const std::vector<int32_t>& codigo, const std::string
     EXPECT_EQ(rapida.sp, referencia.sp);
     EXPECT_EQ(rapida.fp, referencia.fp);
     EXPECT_EQ(primeiraDiferenca(rapida.memoria, referencia.memoria), "");
+}
+
+// Runs the code both ways and compares everything; returns the reference run.
+ResultadoRun comparaFormas(const std::vector<int32_t>& codigo, const std::string& caminho,
+                           const Ambiente& ambiente = {}) {
+    const ResultadoRun referencia = roda(codigo, caminho, FormaExecucao::REFERENCIA, ambiente);
+    comparaRuns(roda(codigo, caminho, FormaExecucao::RAPIDA, ambiente), referencia);
     return referencia;
+}
+
+// The addresses of the LINHA instructions, every `passo`-th one marked.
+std::vector<uint8_t> marcaLinhas(const std::vector<int32_t>& codigo, int passo) {
+    std::vector<uint8_t> marcas(codigo.size());
+    int contagem = 0;
+    for (size_t pc = 0; pc < codigo.size(); pc += static_cast<size_t>(palavrasDaInstrucao(codigo, pc)))
+        if (codigo[pc] == paraPalavra(CodigoInstrucao::LINHA) && contagem++ % passo == 0) marcas[pc] = 1;
+    return marcas;
+}
+
+// A run in slices to marked lines stops at the same lines with the same
+// state on both forms; with every line marked, where a step to the next line
+// stops.
+void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente = {}) {
+    // A small memory keeps the recursions without end (and the deep ones) short.
+    ambiente.limiteMiB = std::min<uint32_t>(ambiente.limiteMiB, LIMITE_MIB_FATIAS);
+    const ResultadoRun passos = roda(codigo, caminho, FormaExecucao::REFERENCIA, ambiente,
+                                     [](Interpretador& m) { m.executaAteProximaLinha(); });
+    for (int passo : {1, 3}) {
+        SCOPED_TRACE("uma linha marcada a cada " + std::to_string(passo));
+        const std::vector<uint8_t> marcas = marcaLinhas(codigo, passo);
+        const Fatia fatia = [&](Interpretador& m) { m.executaAteLinhaMarcada(marcas); };
+        const ResultadoRun referencia = roda(codigo, caminho, FormaExecucao::REFERENCIA, ambiente, fatia);
+        comparaRuns(roda(codigo, caminho, FormaExecucao::RAPIDA, ambiente, fatia), referencia);
+        if (passo == 1) comparaRuns(referencia, passos);
+    }
 }
 
 std::string leArquivo(const fs::path& caminho) {
@@ -202,6 +258,7 @@ TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
     // Programs that write files work on a copy of their folder.
     ambiente.pasta = fs::temp_directory_path() / ("tabulix-rapida-" + std::to_string(::getpid()));
     comparaFormas(codigo, programa.string(), ambiente);
+    comparaFatias(codigo, programa.string(), ambiente);
 }
 
 std::string nomeDoPrograma(const ::testing::TestParamInfo<fs::path>& info) {
@@ -335,6 +392,7 @@ TEST(FormaRapida, ProgramasGeradosTerminamIgualANaReferencia) {
         ++compilados;
         SCOPED_TRACE("semente " + std::to_string(semente) + "\n" + fonte);
         comErro += comparaFormas(codigo, "/tmp/gerado.pas").erro ? 1 : 0;
+        if (semente % 3 == 0) comparaFatias(codigo, "/tmp/gerado.pas");
     }
     // The generator must keep producing programs that compile, and both ends.
     EXPECT_GT(compilados, 250);
