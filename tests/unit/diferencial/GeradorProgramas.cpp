@@ -1,7 +1,6 @@
 // The program generator of the differential test (GeradorProgramas.h).
 #include "GeradorProgramas.h"
 
-#include <cstdlib>
 #include <functional>
 #include <random>
 #include <unordered_map>
@@ -478,18 +477,7 @@ Comando Gerador::comando(Escopo& escopo, int32_t profundidade) {
                 }};
     }
     case 3: {
-        Comando atribuicao = atribuicaoConjunto(escopo);
-        if (!std::getenv("TABULIX_RASTRO_CONJUNTO")) return atribuicao;
-        std::string rastro = "writeln(";
-        for (int32_t i = 0; i < 16; ++i) rastro += (i ? ", " : "") + std::to_string(i) + " in s";
-        rastro += ")";
-        auto executar = atribuicao.executar;
-        return {"begin " + atribuicao.texto + "; " + rastro + " end", [executar](Estado& e) {
-                    executar(e);
-                    for (int32_t i = 0; i < 16; ++i) e.saida += ((e.celula("s") >> i) & 1) ? "TRUE" : "FALSE";
-                    e.saida += "\n";
-                    return Fluxo::SEGUE;
-                }};
+        return atribuicaoConjunto(escopo);
     }
     case 4: {
         if (chance(50)) {
@@ -581,6 +569,9 @@ std::string Gerador::procedimento(int32_t k) {
     auto executarCorpo = corpo.executar;
     const std::string local = p + "_l";
     corpos[static_cast<size_t>(k)] = [vi, executarCorpo, local](Estado& e) {
+        // The machine starts every call with its locals at 0; the first
+        // value of the local may read it.
+        e.celulas[local] = 0;
         e.celulas[local] = vi(e);
         executarCorpo(e);
     };

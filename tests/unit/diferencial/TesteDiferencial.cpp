@@ -14,19 +14,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 
 namespace tabulix::teste {
 namespace {
 
 constexpr uint32_t kProgramasPadrao = 300;
-
-// Seeds whose programs print something else on the machine than the
-// generator computed, with a global set changed where no statement of the
-// program changes it; the cause is not found yet. They are reported, not
-// failed, so that any other divergence stands out.
-const std::set<uint32_t> kSementesEmInvestigacao = {21, 159};
 
 uint32_t quantidadeProgramas() {
     const char* pedido = std::getenv("TABULIX_PROGRAMAS_GERADOS");
@@ -59,10 +52,6 @@ TEST(Diferencial, ProgramasGeradosEscrevemOQueOGeradorCalculou) {
         std::string mensagem;
         const std::string saida = executar(programa.fonte, mensagem);
         if (mensagem.empty() && saida == programa.saidaEsperada) continue;
-        if (kSementesEmInvestigacao.contains(semente)) {
-            std::printf("semente %u: divergência conhecida, em investigação\n", semente);
-            continue;
-        }
         // The first divergence is shown whole; the others by their seeds.
         if (divergentes.empty()) {
             EXPECT_EQ(mensagem, "") << "semente " << semente << "\n" << programa.fonte;
