@@ -67,6 +67,8 @@ void SemanticoHelper::adicionarDonosVisiveis(const std::vector<EntradaTabelaSimb
 
 // --- replay of the parse record
 
+int32_t SemanticoHelper::getLinhaUltimaProducao() const { return dados ? dados->getLinhaUltimaProducao() : 0; }
+
 Producao SemanticoHelper::desempilharProducao() { return static_cast<Producao>(dados->desempilharProducao()); }
 
 int32_t SemanticoHelper::desempilharValor() { return dados->desempilharValor(); }

@@ -140,6 +140,9 @@ public:
     int32_t getLinhaAtual() const { return linhaAtual; }
     // For the checks that report a stored line instead of the last token's.
     void setLinhaAtual(int32_t linha) { linhaAtual = linha; }
+    // The line of the first token of the production read last from the
+    // parse record (0 without one).
+    int32_t getLinhaUltimaProducao() const;
     // The last error, framed (1252), and as fields.
     std::string getMensagem() const { return formatarMensagemCompilacao(ultimoErro); }
     const ResultadoCompilacao& getErro() const { return ultimoErro; }
