@@ -21,3 +21,5 @@ PACOTES_COMPILACAO+=(libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-l
 # What the tests need besides: GoogleTest and a terminal multiplexer for the
 # terminal tests.
 PACOTES_TESTES=(libgtest-dev libgmock-dev tmux)
+# The fuzzers' build: clang with its libFuzzer and sanitizer runtimes.
+PACOTES_FUZZ=(clang-14 libclang-rt-14-dev)

@@ -18,9 +18,7 @@ namespace {
 // A GOTO whose target is not known yet: the walker writes it when it closes
 // the loop or the subprogram.
 void emitirDesvioPendente(ContextoComando* semantico, DesvioPendente desvio) {
-    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
-    semantico->registrarDesvioPendente(desvio, gerador->getEnderecoAtual() + 1);
-    gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
+    semantico->emitirDesvioPendente(desvio);
 }
 
 void exigirLaco(ContextoComando* semantico, const std::string& nome, DentroDeLaco dentroDeLaco) {

@@ -50,8 +50,13 @@ constexpr const char* PREFIXO_DONO_IMPLEMENTACAO = "IMPLEMENTATION_";
 AnalisadorSemantico::AnalisadorSemantico() = default;
 
 AnalisadorSemantico::NivelAninhamento::NivelAninhamento(AnalisadorSemantico& analisador) : analisador(analisador) {
-    if (analisador.niveisAninhamento >= MAXIMO_NIVEIS_ANINHAMENTO)
+    if (analisador.niveisAninhamento >= MAXIMO_NIVEIS_ANINHAMENTO) {
+        // The construct that passes the limit may hold no token the walker
+        // has read yet (nested begins): its line comes from the parse record.
+        const int32_t linha = analisador.auxiliar.getLinhaUltimaProducao();
+        if (linha > analisador.auxiliar.getLinhaAtual()) analisador.auxiliar.setLinhaAtual(linha);
         analisador.auxiliar.erro(deUtf8(mensagensCompilacao::ANINHAMENTO_EXCESSIVO));
+    }
     ++analisador.niveisAninhamento;
 }
 

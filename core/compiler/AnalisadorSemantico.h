@@ -371,6 +371,15 @@ private:
     void emitirCarga(int32_t celulas, CargaValor carga, AcessoVariavel& acesso);
     void emitirCargaValor(Tipo* tipo, AcessoVariavel& acesso);
     void converterArgumento(ExpressaoVO& argumento, Tipo* parametro);
+    // A subprogram's name given as the value of a procedural variable or
+    // parameter: only one declared at the program's level has no enclosing
+    // frame to reach, so any other is refused.
+    void verificarSubprogramaComoValor(const ExpressaoVO& valor, const Tipo* destino);
+    // A string variable passed to a var string parameter: the callee may
+    // store as many characters as the parameter holds, so the variable must
+    // hold as many. `posicao` is 0-based.
+    void verificarCapacidadeCadeiaVar(const ExpressaoVO& argumento, const Tipo* parametro, int32_t posicao,
+                                      const EntradaTabelaSimbolos* subprograma);
 
     AcessoVariavel ultimoAcesso;
     // The last value load of a factor read a part of a temporary value.

@@ -21,6 +21,10 @@
 // for each test between it and the last label; those copies are dropped on the
 // way to the statement (p1 above), so that whichever label matched, no copy of
 // the selector is left once the statement is reached and its LIMPAPILHA has run.
+// While an alternative's statement runs, the copies for the tests of the
+// alternatives after it are still on the stack: a break, continue, exit or
+// goto that leaves the statement drops them with a LIMPAPILHA of its own
+// before its GOTO (SemanticoHelper::emitirDesvioPendente, emitirGoto).
 //
 // WITH emits no code of its own: for each record it names, the code that
 // pushes the record's address is lifted out of the buffer and kept, with the
@@ -77,6 +81,7 @@ int32_t AnalisadorSemantico::analisaListaAlternativasCase(bool dentroDeLaco, Tip
             gerador->alterarPalavra(posicaoComando, gerador->getEnderecoAtual());
         }
 
+        auxiliar.abrirAlternativaCase();
         analisaComando(dentroDeLaco, rotulos);
         // The copies for the tests of the alternatives after this one; the
         // count is known when the whole statement has been read.

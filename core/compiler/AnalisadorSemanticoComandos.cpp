@@ -103,7 +103,7 @@ void AnalisadorSemantico::analisaComando(bool dentroDeLaco, RotulosBloco& rotulo
                 auxiliar.erro(textoMensagem(mensagensCompilacao::ROTULO_NAO_DECLARADO, {texto}));
             if (rotulo->endereco != -1)
                 auxiliar.erro(textoMensagem(mensagensCompilacao::ROTULO_REPETIDO, {texto}));
-            rotulo->endereco = gerador->getEnderecoAtual();
+            auxiliar.posicionarRotulo(*rotulo);
             analisaComando(dentroDeLaco, rotulos);
             break;
         }
@@ -112,8 +112,7 @@ void AnalisadorSemantico::analisaComando(bool dentroDeLaco, RotulosBloco& rotulo
             RotuloInstrucaoLabel* rotulo = rotulos.buscar(texto);
             if (!rotulo)
                 auxiliar.erro(textoMensagem(mensagensCompilacao::ROTULO_NAO_DECLARADO, {texto}));
-            rotulo->adicionarPendente(gerador->getEnderecoAtual() + 1);
-            gerador->emitirComOperando(Op::GOTO, 0);
+            auxiliar.emitirGoto(*rotulo);
             break;
         }
         default: break;
@@ -149,9 +148,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
     }
 
     const ExpressaoVO valor = analisaOperando(analisaExpressaoRelacional(ehTipoFuncao(tipo)));
-    if (ehTipoFuncao(tipo) && valor.ehFuncao() && valor.simbolo &&
-        (valor.simbolo->funcao || valor.simbolo->procedimento) && !auxiliar.ehDoNivelMaisExterno(valor.simbolo))
-        auxiliar.erro(deUtf8(mensagensCompilacao::ATRIBUICAO_FUNCAO_FORA_PROGRAMA));
+    verificarSubprogramaComoValor(valor, tipo);
 
     const bool compativel = valor.ehCompativel(tipo);
     const bool realDeInteiro = ehTipoReal(tipo) && valor.ehInteiro();

@@ -357,7 +357,8 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaArgumentos(EntradaTabelaSim
     return analisaListaArgumentos(entrada, assinatura);
 }
 
-std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabelaSimbolos*, TipoFuncao* assinatura) {
+std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabelaSimbolos* subprograma,
+                                                                     TipoFuncao* assinatura) {
     // ListaArgumentos ',' Argumento or Argumento.
     const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaArgumentosMaisUm});
     const int32_t parametros = assinatura ? assinatura->quantidadeParametros() : 0;
@@ -384,9 +385,11 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
             // A part of a function's result has no address to pass on.
             if (ultimaCargaDeTemporario)
                 auxiliar.erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
+            verificarCapacidadeCadeiaVar(argumento, parametro, posicao, subprograma);
             // The factor's value load goes: what stays is the variable's address.
             auxiliar.descartarUltimaInstrucao();
         } else if (parametro) {
+            verificarSubprogramaComoValor(argumento, parametro);
             converterArgumento(argumento, parametro);
         }
         argumento.inicioCodigo = inicio;
@@ -395,6 +398,25 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
         argumentos.push_back(std::move(argumento));
     }
     return argumentos;
+}
+
+void AnalisadorSemantico::verificarSubprogramaComoValor(const ExpressaoVO& valor, const Tipo* destino) {
+    if (!ehTipoFuncao(destino) || !valor.ehFuncao() || !valor.simbolo) return;
+    if (!valor.simbolo->funcao && !valor.simbolo->procedimento) return;
+    if (!auxiliar.ehDoNivelMaisExterno(valor.simbolo))
+        auxiliar.erro(deUtf8(mensagensCompilacao::ATRIBUICAO_FUNCAO_FORA_PROGRAMA));
+}
+
+void AnalisadorSemantico::verificarCapacidadeCadeiaVar(const ExpressaoVO& argumento, const Tipo* parametro,
+                                                       int32_t posicao, const EntradaTabelaSimbolos* subprograma) {
+    if (!ehTipoString(parametro) || !argumento.ehString()) return;
+    // A string's cells are its length word and its characters.
+    const int32_t capacidade = argumento.tipo->quantidadePosicoes() - 1;
+    const int32_t capacidadeParametro = parametro->quantidadePosicoes() - 1;
+    if (capacidade >= capacidadeParametro) return;
+    auxiliar.erro(textoMensagem(mensagensCompilacao::CADEIA_VAR_MENOR,
+                                {inteiroParaTexto(posicao + 1), subprograma ? subprograma->nome : std::string(),
+                                 inteiroParaTexto(capacidade), inteiroParaTexto(capacidadeParametro)}));
 }
 
 void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* parametro) {

@@ -79,6 +79,8 @@ void AnalisadorSintatico::reiniciar() {
     valores.clear();
     reducoes.clear();
     alternativas.clear();
+    linhasReducoes.clear();
+    linhasAlternativas.clear();
     unidadesUsadas.clear();
     linhasUnidades.clear();
     erro = {};
@@ -91,6 +93,10 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     std::vector<int32_t> estados;
     estados.reserve(256);
     estados.push_back(0);
+    // The line of the first token under each state.
+    std::vector<int32_t> linhasEstados;
+    linhasEstados.reserve(256);
+    linhasEstados.push_back(1);
     reiniciar();
     // A program's record takes about one entry of each kind per two bytes
     // of text (reductions a little more): reserved once, the containers are
@@ -100,11 +106,14 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     valores.reserve(previsto);
     reducoes.reserve(previsto);
     alternativas.reserve(previsto);
+    linhasReducoes.reserve(previsto);
+    linhasAlternativas.reserve(previsto);
 
     AnalisadorLexico lexico(texto, tabela);
     Token atual = lexico.proximoToken();
     if (lexico.possuiErro()) return erroLexico(lexico);
-    registrarValor(atual, lexico.getLinha());
+    int32_t linhaToken = lexico.getLinha();
+    registrarValor(atual, linhaToken);
 
     ehUnidade = atual.getCategoria() == CategoriaToken::Unit;
     ehPrograma = !ehUnidade;
@@ -141,27 +150,36 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
             const int32_t tamanho = TAMANHO_PRODUCAO[producao - 1];
             if (static_cast<size_t>(tamanho) >= estados.size()) return erroInconsistencia("ação");
             estados.resize(estados.size() - tamanho);
+            const int32_t linha = tamanho > 0 ? linhasEstados[linhasEstados.size() - tamanho] : linhaToken;
+            linhasEstados.resize(linhasEstados.size() - tamanho);
             const int32_t destino = INDICE_DESVIO[estados.back()][LADO_ESQUERDO_PRODUCAO[producao - 1] - 1];
             if (destino < 0) return erroInconsistencia("desvio");
             estados.push_back(destino);
+            linhasEstados.push_back(linha);
             reducoes.push_back(static_cast<int16_t>(producao));
+            linhasReducoes.push_back(linha);
             continue;
         }
 
         estados.push_back(acao - BASE_DESLOCAMENTO);
+        linhasEstados.push_back(linhaToken);
         anterior = std::move(atual);
         linhaAnterior = lexico.getLinha();
         atual = lexico.proximoToken();
         if (lexico.possuiErro()) return erroLexico(lexico);
-        registrarValor(atual, lexico.getLinha());
+        linhaToken = lexico.getLinha();
+        registrarValor(atual, linhaToken);
     }
 
     if (reducoes.empty()) return;
     const int32_t raiz = reducoes.back();
     reducoes.pop_back();
-    reproduzirReducoes(raiz);
+    const int32_t linhaRaiz = linhasReducoes.back();
+    linhasReducoes.pop_back();
+    reproduzirReducoes(raiz, linhaRaiz);
     // Replayed to the last one: its space goes back before the walker runs.
     std::vector<int16_t>().swap(reducoes);
+    std::vector<int32_t>().swap(linhasReducoes);
 }
 
 void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
@@ -171,40 +189,46 @@ void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
     valores.push_back(linha);
 }
 
-void AnalisadorSintatico::reproduzirReducoes(int32_t producao) {
+void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
     if (producao < 1 || producao > QUANTIDADE_PRODUCOES) return;
     // One frame per production whose children are still being replayed.
     struct Quadro {
         int32_t producao;
         int32_t filhosRestantes;
+        int32_t linha;
     };
     std::vector<Quadro> pendentes;
-    pendentes.push_back({producao, FILHOS_PRODUCAO[producao - 1]});
+    pendentes.push_back({producao, FILHOS_PRODUCAO[producao - 1], linha});
     while (!pendentes.empty()) {
         Quadro& topo = pendentes.back();
         if (topo.filhosRestantes > 0 && !reducoes.empty()) {
             --topo.filhosRestantes;
             const int32_t filho = reducoes.back();
             reducoes.pop_back();
-            pendentes.push_back({filho, FILHOS_PRODUCAO[filho - 1]});
+            const int32_t linhaFilho = linhasReducoes.back();
+            linhasReducoes.pop_back();
+            pendentes.push_back({filho, FILHOS_PRODUCAO[filho - 1], linhaFilho});
             continue;
         }
-        const int32_t concluida = topo.producao;
+        const Quadro concluida = topo;
         pendentes.pop_back();
-        if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida - 1] - 1] >= 2)
-            alternativas.push_back(concluida);
+        if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida.producao - 1] - 1] >= 2) {
+            alternativas.push_back(concluida.producao);
+            linhasAlternativas.push_back(concluida.linha);
+        }
     }
 }
 
 DadosAnaliseSintatica AnalisadorSintatico::getDadosAnaliseSintatica() const {
     return DadosAnaliseSintatica(alternativas, valores, unidadesUsadas, linhasUnidades,
-                                 ehPrograma, ehUnidade);
+                                 ehPrograma, ehUnidade, linhasAlternativas);
 }
 
 DadosAnaliseSintatica AnalisadorSintatico::tomarDadosAnaliseSintatica() {
     DadosAnaliseSintatica dados(std::move(alternativas), std::move(valores), unidadesUsadas, linhasUnidades,
-                                ehPrograma, ehUnidade);
+                                ehPrograma, ehUnidade, std::move(linhasAlternativas));
     alternativas.clear();
+    linhasAlternativas.clear();
     valores.clear();
     return dados;
 }

@@ -52,7 +52,7 @@ public:
     // children from `reducoes` to `alternativas`, children right to left, each
     // production after its descendants; productions of single-production
     // nonterminals are not recorded.
-    void reproduzirReducoes(int32_t producao);
+    void reproduzirReducoes(int32_t producao, int32_t linha);
 
     // The GOTO of `estado` on nonterminal `naoTerminal`; -1 when there is none.
     static int32_t buscarDesvio(int32_t estado, int32_t naoTerminal);
@@ -81,6 +81,10 @@ private:
     std::vector<int32_t> valores;       // a queue, read from the front by the walker
     std::vector<int16_t> reducoes;      // a stack: the productions in the order reduced (few, so half words)
     std::vector<int32_t> alternativas;  // a stack: the productions in walker order
+    // The line of the first token of each production, beside `reducoes` and
+    // `alternativas` (the token that follows, for an empty production).
+    std::vector<int32_t> linhasReducoes;
+    std::vector<int32_t> linhasAlternativas;
     std::vector<std::string> unidadesUsadas;
     std::vector<int32_t> linhasUnidades;
     bool ehPrograma = false;

@@ -9,8 +9,8 @@
 //   inside it (retirarTrecho), append parts of it again (emitirTrecho), or cut
 //   it back (truncarCodigo); code moved with the buffer's own operations
 //   would leave those calls at the wrong words;
-// - record a GOTO whose target the walker writes when it closes the loop or
-//   the subprogram (registrarDesvioPendente);
+// - emit a GOTO whose target the walker writes when it closes the loop or
+//   the subprogram (emitirDesvioPendente);
 // - report an error, which ends the compilation (erro);
 // - have the walker analyse an argument list (analisaArgumentos) and ask
 //   whether a unit is visible (ehEscopoVisivel);
@@ -62,9 +62,10 @@ public:
     // Cuts the code back to its first n words with the calls recorded there.
     virtual void truncarCodigo(int32_t n) = 0;
 
-    // The operand of the GOTO about to be emitted at `posicao` receives the
-    // target of `desvio` when the walker knows it.
-    virtual void registrarDesvioPendente(DesvioPendente desvio, int32_t posicao) = 0;
+    // Emits a GOTO whose operand receives the target of `desvio` when the
+    // walker knows it. A jump out of CASE alternatives first drops the
+    // selector copies they keep on the stack.
+    virtual void emitirDesvioPendente(DesvioPendente desvio) = 0;
 
     // Frames the message (code page 1252) with the current line and ends the
     // compilation.

@@ -9,8 +9,9 @@ DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int32_t> alternativas,
                                              std::vector<int32_t> valores,
                                              std::vector<std::string> unidadesUsadas,
                                              std::vector<int32_t> linhas, bool ehPrograma,
-                                             bool ehUnidade)
+                                             bool ehUnidade, std::vector<int32_t> linhasAlternativas)
     : alternativas(std::move(alternativas)),
+      linhasAlternativas(std::move(linhasAlternativas)),
       valores(std::move(valores)),
       unidadesUsadas(std::move(unidadesUsadas)),
       linhas(std::move(linhas)),
@@ -21,6 +22,10 @@ int32_t DadosAnaliseSintatica::desempilharProducao() {
     if (alternativas.empty()) return 0;
     int32_t producao = alternativas.back();
     alternativas.pop_back();
+    if (linhasAlternativas.size() > alternativas.size()) {
+        linhaUltimaProducao = linhasAlternativas.back();
+        linhasAlternativas.pop_back();
+    }
     return producao;
 }
 

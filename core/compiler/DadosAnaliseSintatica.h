@@ -22,7 +22,7 @@ public:
     // `alternativas` with its top at the back.
     DadosAnaliseSintatica(std::vector<int32_t> alternativas, std::vector<int32_t> valores,
                           std::vector<std::string> unidadesUsadas, std::vector<int32_t> linhas,
-                          bool ehPrograma, bool ehUnidade);
+                          bool ehPrograma, bool ehUnidade, std::vector<int32_t> linhasAlternativas = {});
 
     // The unit names of the uses clauses, in source order, and their lines.
     std::vector<std::string> getUnidadesUsadas() const { return unidadesUsadas; }
@@ -33,6 +33,9 @@ public:
     // Removes and returns the next production for the walker; 0 (no
     // production) when the record holds no more.
     int32_t desempilharProducao();
+    // The line of the first token of the production popped last (0 when
+    // the record holds no lines).
+    int32_t getLinhaUltimaProducao() const { return linhaUltimaProducao; }
     // Removes and returns the first of the remaining values; 0 when none is left.
     int32_t desempilharValor();
 
@@ -41,6 +44,8 @@ public:
 
 private:
     std::vector<int32_t> alternativas;  // a stack: its top is the back
+    std::vector<int32_t> linhasAlternativas;  // beside `alternativas`, when given
+    int32_t linhaUltimaProducao = 0;
     std::vector<int32_t> valores;       // a queue: the front is at `proximoValor`
     std::size_t proximoValor = 0;
     std::vector<std::string> unidadesUsadas;

@@ -157,6 +157,9 @@ inline constexpr std::string_view PARAMETROS_DIFERENTES_IMPLEMENTACAO =
     " => A declaração e a implementação da função % devem ter parâmetros iguais!";
 inline constexpr std::string_view PARAMETROS_EXCEDEM_MEMORIA =
     " => Os parâmetros do subprograma % ocupam mais de 2147483647 posições de memória!";
+// A string variable passed to a var string parameter that holds more characters.
+inline constexpr std::string_view CADEIA_VAR_MENOR =
+    " => O %º argumento de % é uma cadeia de até % caracteres, menor que a do parâmetro var (% caracteres)!";
 inline constexpr std::string_view PARAMETROS_INCOMPATIVEIS =
     " => Passagem de parâmetros com tipos incompatíveis para o subprograma %!";
 inline constexpr std::string_view PONTEIRO_SEM_CIRCUNFLEXO = " => O ponteiro % deve ser referenciado com ^!";
@@ -201,7 +204,7 @@ inline constexpr std::string_view ERRO_INTERNO_COMPILADOR = " => Erro interno do
 namespace tabulix {
 
 // The text of `modelo` (UTF-8) in 1252, each '%' replaced by the next of
-// `partes` (1252 texts: names, numbers...).
+// `partes` (1252 texts: names, numbers...); a NUL in a part is written "#0".
 std::string textoMensagem(std::string_view modelo, std::initializer_list<std::string_view> partes);
 
 }  // namespace tabulix

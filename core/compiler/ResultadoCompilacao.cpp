@@ -39,7 +39,15 @@ std::string textoMensagem(std::string_view modelo, std::initializer_list<std::st
     auto parte = partes.begin();
     for (char c : texto) {
         if (c == '%' && parte != partes.end()) {
-            resultado += *parte++;
+            // A part taken from the source keeps its bytes, except NUL, which
+            // would cut the message short wherever it is handled as a C
+            // string: it is written as its character code.
+            for (char byte : *parte++) {
+                if (byte == '\0')
+                    resultado += "#0";
+                else
+                    resultado += byte;
+            }
             continue;
         }
         resultado += c;

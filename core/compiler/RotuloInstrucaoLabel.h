@@ -16,6 +16,14 @@
 
 namespace tabulix {
 
+// A jump that leaves CASE alternatives: the operand of the LIMPAPILHA before
+// its GOTO, which drops the selector copies those alternatives keep on the
+// stack, and the alternatives it leaves (SemanticoHelper's numbering).
+struct SaidaAlternativasCase {
+    int32_t posicao = 0;
+    std::vector<int32_t> alternativas;
+};
+
 class RotuloInstrucaoLabel {
 public:
     explicit RotuloInstrucaoLabel(std::string nomeRotulo) : nome(std::move(nomeRotulo)) {}
@@ -30,6 +38,11 @@ public:
     std::string nome;
     // Address of the labelled statement; -1 until the statement is placed.
     int32_t endereco = -1;
+    // The CASE alternatives open around the labelled statement, outermost first.
+    std::vector<int32_t> alternativas;
+    // The GOTOs to this label that stand inside CASE alternatives, each with
+    // the alternatives open around it.
+    std::vector<SaidaAlternativasCase> saidas;
 };
 
 // The label list of one block, in declaration order.

@@ -67,6 +67,8 @@ void SemanticoHelper::adicionarDonosVisiveis(const std::vector<EntradaTabelaSimb
 
 // --- replay of the parse record
 
+int32_t SemanticoHelper::getLinhaUltimaProducao() const { return dados ? dados->getLinhaUltimaProducao() : 0; }
+
 Producao SemanticoHelper::desempilharProducao() { return static_cast<Producao>(dados->desempilharProducao()); }
 
 int32_t SemanticoHelper::desempilharValor() { return dados->desempilharValor(); }
@@ -170,8 +172,11 @@ bool SemanticoHelper::ehDoNivelMaisExterno(const EntradaTabelaSimbolos* entrada)
     return nivel != -1 && nivel == quantidadeNiveis() - 1;
 }
 
-// The declaration whose owner lies on the innermost level; on one level the
-// name's own entry comes first, then its further declarations in order. Only
+// The declaration whose owner lies on the innermost level. On one level the
+// owner opened later hides the ones opened before it: the program's or the
+// unit's own declarations hide those of the units it uses, as a nested scope
+// would. Between declarations of one owner the name's own entry comes first,
+// then its further declarations in order. Only
 // the name's own entry and its declarations with an open owner can be
 // visible; the entry is looked at in any case, as its owner may have been
 // given to it directly.
@@ -183,7 +188,12 @@ EntradaTabelaSimbolos* SemanticoHelper::declaracaoMaisInterna(EntradaTabelaSimbo
     auto considerar = [&](EntradaTabelaSimbolos* declaracao) {
         const int32_t nivel = nivelDeclaracao(declaracao);
         if (nivel == -1 || nivel > melhorNivel) return;
-        if (melhor && nivel == melhorNivel && melhor->ordemDeclaracao <= declaracao->ordemDeclaracao) return;
+        if (melhor && nivel == melhorNivel) {
+            const int32_t posicaoMelhor = posicaoDonoNoNivel(melhor->escopo, nivel);
+            const int32_t posicao = posicaoDonoNoNivel(declaracao->escopo, nivel);
+            if (posicao < posicaoMelhor) return;
+            if (posicao == posicaoMelhor && melhor->ordemDeclaracao <= declaracao->ordemDeclaracao) return;
+        }
         melhor = declaracao;
         melhorNivel = nivel;
     };
@@ -191,6 +201,13 @@ EntradaTabelaSimbolos* SemanticoHelper::declaracaoMaisInterna(EntradaTabelaSimbo
     if (entrada->visibilidade)
         for (EntradaTabelaSimbolos* declaracao : entrada->visibilidade->abertas) considerar(declaracao);
     return melhor;
+}
+
+int32_t SemanticoHelper::posicaoDonoNoNivel(const EntradaTabelaSimbolos* dono, int32_t nivel) const {
+    const std::vector<EntradaTabelaSimbolos*>& donos = niveis[static_cast<size_t>(quantidadeNiveis() - 1 - nivel)];
+    // The last opening counts: an owner that opens again comes after the others.
+    const auto encontrado = std::find(donos.rbegin(), donos.rend(), dono);
+    return static_cast<int32_t>(donos.rend() - encontrado) - 1;
 }
 
 EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracao(EntradaTabelaSimbolos* entrada) const {
@@ -303,6 +320,7 @@ void SemanticoHelper::remendarLimpezasCase() {
         limpezasCase.pop_back();
         if (limpeza.posicao == SEPARADOR_GRUPO) return;
         gerador->alterarPalavra(limpeza.posicao, copiasRestantes);
+        copiasAlternativas[static_cast<size_t>(limpeza.alternativa)] = copiasRestantes;
         copiasRestantes += limpeza.testes;
     }
 }
@@ -310,6 +328,7 @@ void SemanticoHelper::remendarLimpezasCase() {
 void SemanticoHelper::abrirLaco() {
     desviosBreak.push_back(SEPARADOR_GRUPO);
     desviosContinue.push_back(SEPARADOR_GRUPO);
+    alternativasAntesLacos.push_back(alternativasAbertas.size());
 }
 
 void SemanticoHelper::abrirCase() {
@@ -317,9 +336,45 @@ void SemanticoHelper::abrirCase() {
     limpezasCase.push_back(LimpezaCase{});
 }
 
+void SemanticoHelper::abrirAlternativaCase() {
+    alternativasAbertas.push_back(static_cast<int32_t>(copiasAlternativas.size()));
+    copiasAlternativas.push_back(0);
+}
+
 void SemanticoHelper::registrarFimAlternativaCase(int32_t posicaoLimpeza, int32_t testes, int32_t posicaoDesvio) {
-    limpezasCase.push_back({posicaoLimpeza, testes});
+    limpezasCase.push_back({posicaoLimpeza, testes, alternativasAbertas.back()});
+    alternativasAbertas.pop_back();
     desviosCase.push_back(posicaoDesvio);
+}
+
+void SemanticoHelper::emitirLimpezaSaida(std::vector<int32_t> alternativas) {
+    if (alternativas.empty()) return;
+    saidasCase.push_back({gerador->getEnderecoAtual() + 1, std::move(alternativas)});
+    gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 0);
+}
+
+void SemanticoHelper::emitirDesvioPendente(DesvioPendente desvio) {
+    // break and continue leave the alternatives opened inside their loop;
+    // exit leaves every one (a subprogram's body lies inside no statement).
+    size_t primeira = 0;
+    if (desvio != DesvioPendente::Exit && !alternativasAntesLacos.empty()) primeira = alternativasAntesLacos.back();
+    emitirLimpezaSaida({alternativasAbertas.begin() + static_cast<std::ptrdiff_t>(primeira), alternativasAbertas.end()});
+    registrarDesvioPendente(desvio, gerador->getEnderecoAtual() + 1);
+    gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
+}
+
+void SemanticoHelper::emitirGoto(RotuloInstrucaoLabel& rotulo) {
+    if (!alternativasAbertas.empty()) {
+        rotulo.saidas.push_back({gerador->getEnderecoAtual() + 1, alternativasAbertas});
+        gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 0);
+    }
+    rotulo.adicionarPendente(gerador->getEnderecoAtual() + 1);
+    gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
+}
+
+void SemanticoHelper::posicionarRotulo(RotuloInstrucaoLabel& rotulo) {
+    rotulo.endereco = gerador->getEnderecoAtual();
+    rotulo.alternativas = alternativasAbertas;
 }
 
 void SemanticoHelper::registrarDesvioPendente(DesvioPendente desvio, int32_t posicao) {
@@ -339,7 +394,10 @@ const std::vector<int32_t>& SemanticoHelper::desviosPendentes(DesvioPendente des
     return desviosExit;
 }
 
-void SemanticoHelper::remendarDesviosBreak(int32_t alvo) { remendarGrupo(desviosBreak, alvo); }
+void SemanticoHelper::remendarDesviosBreak(int32_t alvo) {
+    remendarGrupo(desviosBreak, alvo);
+    if (!alternativasAntesLacos.empty()) alternativasAntesLacos.pop_back();
+}
 
 void SemanticoHelper::remendarDesviosContinue(int32_t alvo) { remendarGrupo(desviosContinue, alvo); }
 
@@ -349,14 +407,29 @@ void SemanticoHelper::remendarTodosDesvios(int32_t alvo) {
 }
 
 void SemanticoHelper::remendarRotulos(RotulosBloco& rotulos) {
-    for (const RotuloInstrucaoLabel& rotulo : rotulos.lista()) {
+    for (RotuloInstrucaoLabel& rotulo : rotulos.lista()) {
         if (rotulo.endereco < 0) {
             if (!rotulo.getPendentes().empty())
                 erro(textoMensagem(mensagensCompilacao::ROTULO_SEM_COMANDO, {rotulo.nome}));
             continue;
         }
         for (int32_t posicao : rotulo.getPendentes()) gerador->alterarPalavra(posicao, rotulo.endereco);
+        // A GOTO leaves the alternatives open around it but not around the label.
+        for (SaidaAlternativasCase& saida : rotulo.saidas) {
+            const auto [fimComum, ignorado] = std::mismatch(saida.alternativas.begin(), saida.alternativas.end(),
+                                                            rotulo.alternativas.begin(), rotulo.alternativas.end());
+            saida.alternativas.erase(saida.alternativas.begin(), fimComum);
+            saidasCase.push_back(std::move(saida));
+        }
+        rotulo.saidas.clear();
     }
+    for (const SaidaAlternativasCase& saida : saidasCase) {
+        int32_t copias = 0;
+        for (int32_t alternativa : saida.alternativas) copias += copiasAlternativas[static_cast<size_t>(alternativa)];
+        gerador->alterarPalavra(saida.posicao, copias);
+    }
+    saidasCase.clear();
+    if (alternativasAbertas.empty()) copiasAlternativas.clear();
 }
 
 // --- call records

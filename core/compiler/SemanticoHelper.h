@@ -55,6 +55,7 @@
 #include "compiler/ExpressaoVO.h"
 #include "compiler/Gramatica.h"
 #include "compiler/ResultadoCompilacao.h"
+#include "compiler/RotuloInstrucaoLabel.h"
 #include "compiler/TrechoCodigo.h"
 
 namespace tabulix {
@@ -115,6 +116,8 @@ public:
     struct LimpezaCase {
         int32_t posicao = -1;
         int32_t testes = 0;
+        // The alternative's number (abrirAlternativaCase).
+        int32_t alternativa = 0;
     };
 
     SemanticoHelper();
@@ -137,6 +140,9 @@ public:
     int32_t getLinhaAtual() const { return linhaAtual; }
     // For the checks that report a stored line instead of the last token's.
     void setLinhaAtual(int32_t linha) { linhaAtual = linha; }
+    // The line of the first token of the production read last from the
+    // parse record (0 without one).
+    int32_t getLinhaUltimaProducao() const;
     // The last error, framed (1252), and as fields.
     std::string getMensagem() const { return formatarMensagemCompilacao(ultimoErro); }
     const ResultadoCompilacao& getErro() const { return ultimoErro; }
@@ -212,11 +218,21 @@ public:
     void abrirLaco();
     // A CASE statement begins: its exits and stack clean-ups form a group.
     void abrirCase();
-    // The end of one CASE alternative: the operand of its LIMPAPILHA at
+    // The statement of a CASE alternative begins: the selector copies of the
+    // tests of the alternatives after it lie on the stack until its
+    // LIMPAPILHA, and a jump out of it must drop them.
+    void abrirAlternativaCase();
+    // The end of the open CASE alternative: the operand of its LIMPAPILHA at
     // `posicaoLimpeza` (for `testes` label tests) and of its GOTO to the end
     // of the statement at `posicaoDesvio`.
     void registrarFimAlternativaCase(int32_t posicaoLimpeza, int32_t testes, int32_t posicaoDesvio);
-    void registrarDesvioPendente(DesvioPendente desvio, int32_t posicao) override;
+    void emitirDesvioPendente(DesvioPendente desvio) override;
+    void registrarDesvioPendente(DesvioPendente desvio, int32_t posicao);
+    // A GOTO to `rotulo`, dropping first the selector copies of the CASE
+    // alternatives it leaves (known once the label is placed).
+    void emitirGoto(RotuloInstrucaoLabel& rotulo);
+    // `rotulo` is placed on the statement about to be analysed.
+    void posicionarRotulo(RotuloInstrucaoLabel& rotulo);
     // The operand positions waiting on one stack, separators included.
     const std::vector<int32_t>& desviosPendentes(DesvioPendente desvio) const;
 
@@ -226,7 +242,9 @@ public:
     void remendarDesviosContinue(int32_t alvo);
     void remendarTodosDesvios(int32_t alvo);
     // End of a block: a label that a GOTO names but no statement carries is
-    // an error; every other label's jumps receive its address.
+    // an error; every other label's jumps receive its address. Every CASE of
+    // the block is closed then, so the jumps out of its alternatives learn
+    // how many selector copies they drop.
     void remendarRotulos(RotulosBloco& rotulos);
 
     // --- calls of user subprograms and the code that holds them
@@ -359,6 +377,9 @@ private:
     // (on level 0 only, when `soNivelAtual`), the lowest ordemDeclaracao on a
     // tie; null when there is none.
     EntradaTabelaSimbolos* declaracaoMaisInterna(EntradaTabelaSimbolos* entrada, bool soNivelAtual) const;
+    // Where `dono` was opened among the owners of `nivel` (0 the innermost):
+    // the later, the higher; -1 when it is not there.
+    int32_t posicaoDonoNoNivel(const EntradaTabelaSimbolos* dono, int32_t nivel) const;
     // What TabelaSimbolos::entradasDoEscopo gives, in its order, found
     // through the scopes of that name instead of a scan of the whole table.
     std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(const std::string& nomeEscopo) const;
@@ -373,6 +394,20 @@ private:
     std::vector<int32_t> desviosBreak;
     std::vector<int32_t> desviosContinue;
     std::vector<int32_t> desviosExit;
+
+    // The CASE alternatives whose statement is being analysed, outermost
+    // first, by number: an index into copiasAlternativas.
+    std::vector<int32_t> alternativasAbertas;
+    // For each alternative opened in the block, the selector copies on the
+    // stack while its statement runs; known when its CASE ends.
+    std::vector<int32_t> copiasAlternativas;
+    // How many alternatives were open when each enclosing loop began: a
+    // break or continue leaves only those opened after.
+    std::vector<size_t> alternativasAntesLacos;
+    // The jumps of the block that leave CASE alternatives.
+    std::vector<SaidaAlternativasCase> saidasCase;
+    // Emits LIMPAPILHA for a jump that leaves `alternativas` (none: nothing).
+    void emitirLimpezaSaida(std::vector<int32_t> alternativas);
 
     GeradorCodigoCompilado* gerador = nullptr;
     AnalisadorSemantico* analisador = nullptr;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace tabulix {
 
@@ -72,7 +73,7 @@ bool lerPalavra(Console& console, std::string& palavra, bool& longaDemais) {
 }
 
 // "%ld": an optional sign and decimal digits; the first other character stays.
-// Digits beyond 32 bits wrap, as the machine's integers do.
+// A number beyond the 32-bit range is as invalid as one without digits.
 LeituraValor lerInteiro(Console& console, int32_t tipo) {
     if (!pularBrancos(console)) return interrompida(console);
     uint8_t c;
@@ -82,16 +83,18 @@ LeituraValor lerInteiro(Console& console, int32_t tipo) {
         console.avancarEntrada();
         if (!console.espiarEntrada(c)) return interrompida(console);
     }
-    uint32_t valor = 0;
+    // The magnitude of the most negative integer; a larger one stops growing.
+    constexpr int64_t maximo = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    int64_t valor = 0;
     bool algarismos = false;
     while (c >= '0' && c <= '9') {
-        valor = valor * 10u + static_cast<uint32_t>(c - '0');
+        valor = std::min(valor * 10 + (c - '0'), maximo + 1);
         algarismos = true;
         console.avancarEntrada();
         if (!console.espiarEntrada(c)) return interrompida(console);
     }
-    if (!algarismos) return erro(deUtf8(mensagens::INTEIRO_INVALIDO));
-    const auto numero = static_cast<int32_t>(negativo ? 0u - valor : valor);
+    if (!algarismos || valor > (negativo ? maximo : maximo - 1)) return erro(deUtf8(mensagens::INTEIRO_INVALIDO));
+    const auto numero = static_cast<int32_t>(negativo ? -valor : valor);
     switch (tipo) {
     case tipoLeitura::BYTE:
         return inteiroLido(paraByte(numero));

@@ -41,7 +41,9 @@ TEST_F(InstrucoesConsoleTeste, LeituraDeValores) {
         {"12\r", tipoLeitura::INTEIRO, 12, 0},
         {"  \r\r -7\r", tipoLeitura::INTEIRO, -7, 0},  // blanks and empty lines are skipped
         {"+15x\r", tipoLeitura::INTEIRO, 15, 0},
-        {"4294967297\r", tipoLeitura::INTEIRO, 1, 0},  // wraps at 32 bits
+        {"2147483647\r", tipoLeitura::INTEIRO, 2147483647, 0},  // the ends of the 32-bit range
+        {"-2147483648\r", tipoLeitura::INTEIRO, -2147483647 - 1, 0},
+        {"-00000000000000000000012\r", tipoLeitura::INTEIRO, -12, 0},
         {"300\r", tipoLeitura::BYTE, 44, 0},
         {"200\r", tipoLeitura::SHORTINT, -56, 0},
         {"-1\r", tipoLeitura::WORD, 65535, 0},
@@ -79,6 +81,10 @@ TEST_F(InstrucoesConsoleTeste, ErrosDeLeitura) {
     const Caso casos[] = {
         {"abc\r", tipoLeitura::INTEIRO, " => Inteiro inválido!"},
         {"-x\r", tipoLeitura::INTEIRO, " => Inteiro inválido!"},
+        {"2147483648\r", tipoLeitura::INTEIRO, " => Inteiro inválido!"},  // past 32 bits
+        {"-2147483649\r", tipoLeitura::INTEIRO, " => Inteiro inválido!"},
+        {"4294967297\r", tipoLeitura::INTEIRO, " => Inteiro inválido!"},
+        {"99999999999999999999999\r", tipoLeitura::BYTE, " => Inteiro inválido!"},
         {"yes\r", tipoLeitura::BOOLEANO, " => Erro na leitura do valor booleano!"},
         {"truex\r", tipoLeitura::BOOLEANO, " => Erro na leitura do valor booleano!"},
         {"1e5E2\r", tipoLeitura::REAL, " => Valor real inválido: 1e5E2"},

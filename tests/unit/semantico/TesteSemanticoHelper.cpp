@@ -91,10 +91,10 @@ TEST_F(SemanticoHelperTeste, SubprogramasIrmaosCadaUmVeASuaPropriaDeclaracao) {
     EXPECT_EQ(auxiliar.buscarDeclaracao(i), i);
 }
 
-TEST_F(SemanticoHelperTeste, NoMesmoNivelAEntradaDoNomeVemAntesDasDeclaracoesSeguintes) {
+TEST_F(SemanticoHelperTeste, NoMesmoNivelODonoAbertoDepoisEscondeOsAnteriores) {
     // A unit's interface declared X first; the program declares X again in
     // its own scope, on the same (global) level: no duplicate, and the
-    // name's own entry (the unit's) is the one found.
+    // program's declaration hides the unit's.
     EntradaTabelaSimbolos* unidade = entrada("CALC");
     auxiliar.adicionarDonoVisivel(unidade);
     EntradaTabelaSimbolos* x = entrada("X");
@@ -102,7 +102,7 @@ TEST_F(SemanticoHelperTeste, NoMesmoNivelAEntradaDoNomeVemAntesDasDeclaracoesSeg
     auxiliar.adicionarDonoVisivel(entrada("PROGRAM"));
     EntradaTabelaSimbolos* doPrograma = auxiliar.declararIdentificador(x);
     EXPECT_NE(doPrograma, x);
-    EXPECT_EQ(auxiliar.buscarDeclaracao(x), x);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(x), doPrograma);
 }
 
 TEST_F(SemanticoHelperTeste, DonoPendenteAceitaADeclaracaoRepetidaDosParametros) {
@@ -244,8 +244,10 @@ TEST_F(SemanticoHelperTeste, LimpezasDoCaseContamOsTestesDasAlternativasSeguinte
         gerador.limpar();
         gerador.emitirCodigo(std::vector<int32_t>(2 * alternativas, -7));
         auxiliar.abrirCase();
-        for (int32_t i = 0; i < alternativas; ++i)
+        for (int32_t i = 0; i < alternativas; ++i) {
+            auxiliar.abrirAlternativaCase();
             auxiliar.registrarFimAlternativaCase(i, caso.testesPorAlternativa[i], alternativas + i);
+        }
         auxiliar.remendarLimpezasCase();
         auxiliar.remendarDesvios(50);
         EXPECT_EQ(gerador.getCodigo(), caso.esperado);

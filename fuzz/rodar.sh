@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses with clang in PASTA and runs each for
+# SEGUNDOS, seeded with the fixtures and the examples. Every crash, hang,
+# sanitizer report or internal error stops the run with its input in
+# PASTA/achados; the exit code is then not 0.
+#
+#   fuzz/rodar.sh PASTA SEGUNDOS
+set -euo pipefail
+cd "$(dirname "$0")/.."
+raiz=$PWD
+pasta=$(realpath -m "$1")
+segundos=$2
+
+cmake -S . -B "$pasta" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DTABULIX_FUZZ=ON -DTABULIX_TESTS=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$pasta" --target fuzz_compilacao fuzz_execucao
+
+sementes="$pasta/sementes"
+rm -rf "$sementes"
+mkdir -p "$sementes" "$pasta/achados"
+for fonte in $(find tests/fixtures exemplos -name '*.pas'); do
+  cp "$fonte" "$sementes/$(echo "$fonte" | tr '/' '_')"
+done
+
+# The programs run in a folder of their own: a program that writes files
+# leaves them there.
+for alvo in fuzz_compilacao fuzz_execucao; do
+  corpus="$pasta/corpus-$alvo"
+  trabalho="$pasta/trabalho-$alvo"
+  mkdir -p "$corpus" "$trabalho"
+  echo "== $alvo: $segundos s"
+  (cd "$trabalho" && "$pasta/bin/$alvo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
+    -dict="$raiz/fuzz/pascal.dict" -artifact_prefix="$pasta/achados/" -print_final_stats=1 \
+    "$corpus" "$sementes" 2>&1 | grep -a -E "^#[0-9]+.*(DONE|INITED)|stat::|ACHADO|ERROR|SUMMARY" || true)
+  if compgen -G "$pasta/achados/*" >/dev/null; then
+    echo "Achados de $alvo em $pasta/achados:"
+    ls "$pasta/achados"
+    exit 1
+  fi
+done
