@@ -14,7 +14,8 @@ namespace tabulix::fuzz {
 
 // A path in a folder that does not exist: a used unit is never found on
 // disk, so a run of the fuzzer reads and writes no file of the tree.
-inline const std::string kCaminhoFonte = "/nao-existe/tabulix-fuzz/programa.pas";
+inline const std::string kPastaFonte = "/nao-existe/tabulix-fuzz";
+inline const std::string kCaminhoFonte = kPastaFonte + "/programa.pas";
 
 // Stops the fuzzer with the reason: the input that got here is a finding.
 [[noreturn]] inline void falha(const char* motivo, const std::string& detalhe) {

@@ -2,10 +2,13 @@
 // compiles runs on the memory console (no input, a fixed clock and seed)
 // for at most kOrcamentoInstrucoes steps of the reference loop. A run that
 // ends within that budget runs again on the fast form, which must write
-// the same text and end with the same message. A machine fault (an
+// the same text and end with the same message. Each run has a file system
+// of its own in memory, empty but for the program's folder, so that what
+// one run writes never reaches the other (nor the disk). A machine fault (an
 // instruction the machine does not know, a failure of the host) is a
 // finding, and so is anything the sanitizers see.
 #include "ApoioFuzz.h"
+#include "SistemaArquivosMemoria.h"
 
 #include "builtins/TabelaComandos.h"
 #include "comum/ConjuntoInstrucoes.h"
@@ -83,8 +86,10 @@ Desfecho executar(const std::vector<int32_t>& codigo, Forma forma) {
     RelogioFixo relogio;
     Desfecho desfecho;
     {
+        teste::SistemaArquivosMemoria arquivos(fuzz::kPastaFonte);
         Console console(frente);
         Interpretador maquina(codigo, fuzz::kCaminhoFonte);
+        maquina.defineSistemaArquivos(arquivos);
         prepararMaquina(maquina, console, relogio);
         if (forma == Forma::RAPIDA) {
             maquina.executa();

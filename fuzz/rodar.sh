@@ -22,8 +22,8 @@ for fonte in $(find tests/fixtures exemplos -name '*.pas'); do
   cp "$fonte" "$sementes/$(echo "$fonte" | tr '/' '_')"
 done
 
-# The programs run in a folder of their own: a program that writes files
-# leaves them there.
+# Each harness works in a folder of its own (the programs' files live in
+# memory; what libFuzzer writes stays there).
 for alvo in fuzz_compilacao fuzz_execucao; do
   corpus="$pasta/corpus-$alvo"
   trabalho="$pasta/trabalho-$alvo"
