@@ -56,6 +56,12 @@ void BibliotecaGrafica::closegraph() {
     paginas_[0] = paginas_[1] = PaginaGrafica{};
 }
 
+bool BibliotecaGrafica::graphBreakRequested() {
+    if (!inicializado() || memoria_.estado->keyChar != CARACTERE_INTERRUPCAO) return false;
+    memoria_.estado->keyChar = 0;
+    return true;
+}
+
 void BibliotecaGrafica::graphdefaults() {
     if (!inicializado()) return;
     setfillstyle(1, branco());

@@ -233,6 +233,12 @@ public:
     int32_t textwidth(std::string_view texto);
     int32_t textheight(std::string_view texto);
 
+    // The window's keyboard, for the machine while graphics mode is on.
+    bool graphKeyPressed() const { return inicializado() && memoria_.estado->keyState != -1; }
+    int32_t graphReadKey() { return inicializado() ? janela_.clientReadKey() : -1; }
+    // True once per break request of the window (Ctrl+C or its close button).
+    bool graphBreakRequested();
+
     // The page being drawn on and the shared memory, for the window side and
     // for tests.
     const PaginaGrafica& pagina(int32_t numero) const { return paginas_[numero & 1]; }

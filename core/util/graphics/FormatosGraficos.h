@@ -75,6 +75,10 @@ static_assert(sizeof(EstadoGraficoCompartilhado) == 24);
 static_assert(offsetof(EstadoGraficoCompartilhado, keyState) == 12);
 static_assert(offsetof(EstadoGraficoCompartilhado, visualPage) == 20);
 
+// The character that a break request (Ctrl+C or the close button) leaves in
+// keyChar.
+inline constexpr int32_t CARACTERE_INTERRUPCAO = 3;
+
 inline constexpr int32_t CORES_PALETA = 16;
 inline constexpr size_t BYTES_PALETA = CORES_PALETA * 4;
 

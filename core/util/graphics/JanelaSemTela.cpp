@@ -25,4 +25,28 @@ MemoriaGrafica JanelaSemTela::memoria() {
     return m;
 }
 
+int32_t JanelaSemTela::clientReadKey() {
+    if (teclaEstendidaPendente_ != -1) {
+        const int32_t codigo = teclaEstendidaPendente_;
+        teclaEstendidaPendente_ = -1;
+        estado_.keyState = -1;
+        return vkToScanCode(codigo);
+    }
+    if (teclas.empty()) {
+        estado_.keyChar = CARACTERE_INTERRUPCAO;
+        estado_.keyState = -1;
+        return CARACTERE_INTERRUPCAO;
+    }
+    const int32_t tecla = teclas.front();
+    teclas.pop_front();
+    if (tecla > 255) {
+        teclaEstendidaPendente_ = tecla - 256;
+        estado_.keyState = teclaEstendidaPendente_;
+        return 0;
+    }
+    estado_.keyChar = tecla;
+    estado_.keyState = -1;
+    return tecla;
+}
+
 }  // namespace tabulix
