@@ -68,11 +68,6 @@ inline constexpr std::string_view ARGUMENTO_INTEIRO_FIM = " deve ter o tipo inte
 inline constexpr std::string_view NAO_SUPORTADA_INICIO = " => A função/procedimento ";
 inline constexpr std::string_view NAO_SUPORTADA_FIM = " não é suportada pelo compilador!";
 
-// --- names whose compilation is not available yet (ComandoIndisponivelCommand.cpp)
-inline constexpr std::string_view INDISPONIVEL_FUNCAO = " => A função predefinida ";
-inline constexpr std::string_view INDISPONIVEL_PROCEDIMENTO = " => O procedimento predefinido ";
-inline constexpr std::string_view INDISPONIVEL_FIM = " ainda não está disponível nesta versão do compilador!";
-
 // --- read and write (ComandosLeituraEscrita.cpp)
 inline constexpr std::string_view WRITELN_BINARIO =
     " => O comando writeln não pode ser usado para escrita em arquivos binários!";
@@ -151,5 +146,33 @@ inline constexpr std::string_view VARIAVEL_INTEIRA_OU_CHAR_FIM =
 inline constexpr std::string_view NEW_SEM_PONTEIRO = " => O argumento do comando new deve ser um ponteiro!";
 inline constexpr std::string_view DISPOSE_SEM_PONTEIRO = " => O argumento do comando dispose deve ser um ponteiro!";
 inline constexpr std::string_view TIPO_PONTEIRO = "ponteiro";
+
+// --- graph unit commands (ComandosGraficos.cpp)
+// mensagemTipoArgumento with TIPO_INTEIRO, TIPO_BOOLEAN or TIPO_STRING; for
+// the unit's records and arrays, TIPO_ARGUMENTO_INICIO + ordinal +
+// TIPO_ARGUMENTO_MEIO + registered name + TIPO_ARGUMENTO_TIPO + one of the
+// labels, with no "!".
+inline constexpr std::string_view TIPO_BOOLEAN = "boolean";
+inline constexpr std::string_view ROTULO_ARC_COORDS = "ArcCoordsType";
+inline constexpr std::string_view ROTULO_PALETTE = "PaletteType";
+inline constexpr std::string_view ROTULO_FILL_SETTINGS = "FillSettingsType";
+inline constexpr std::string_view ROTULO_LINE_SETTINGS = "LineSettingsType";
+inline constexpr std::string_view ROTULO_TEXT_SETTINGS = "TextSettingsType";
+inline constexpr std::string_view ROTULO_VIEW_PORT = "ViewPortType";
+inline constexpr std::string_view ROTULO_PONTOS = "array of PointType";
+inline constexpr std::string_view ROTULO_PADRAO = "FillPatternType";
+// A variable smaller than what the instruction reads or writes through its
+// address: TIPO_ARGUMENTO_INICIO + ordinal + TIPO_ARGUMENTO_MEIO + registered
+// name + TEM_TAMANHO + its positions + MENOR_QUE + the positions needed, then
+// DO_TIPO + label + "!" or DA_IMAGEM.
+inline constexpr std::string_view TEM_TAMANHO = "' tem tamanho ";
+inline constexpr std::string_view MENOR_QUE = ", menor que as ";
+inline constexpr std::string_view DO_TIPO = " posições de memória do tipo ";
+inline constexpr std::string_view DA_IMAGEM = " posições de memória da imagem!";
+// A pattern by value must put exactly 8 words on the stack: TIPO_ARGUMENTO_INICIO +
+// ordinal + TIPO_ARGUMENTO_MEIO + registered name + suffix.
+inline constexpr std::string_view PADRAO_POR_VALOR_FIM =
+    "' deve ser um array (não uma string) de 8 elementos de uma posição de memória cada, como o tipo "
+    "FillPatternType!";
 
 }  // namespace tabulix::mensagensPredefinidos

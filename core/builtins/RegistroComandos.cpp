@@ -1,18 +1,13 @@
 // The registrations of the predefined identifiers: the 102 names of the
 // system unit, then the 146 registrations of the graph part, each object
 // registered as soon as it is built, in this fixed order.
-//
-// A name whose command class is not written yet is registered as a
-// ComandoIndisponivelCommand with its full description (how it is used, its
-// arguments, by-reference positions, formats and unit), so every use passes
-// the same generic checks and then stops with a clear error.
 #include "builtins/TabelaComandos.h"
 
-#include "builtins/ComandoIndisponivelCommand.h"
 #include "builtins/ComandosCadeias.h"
 #include "builtins/ComandosArquivos.h"
 #include "builtins/ComandosControle.h"
 #include "builtins/ComandosGenericos.h"
+#include "builtins/ComandosGraficos.h"
 #include "builtins/ComandosLeituraEscrita.h"
 #include "builtins/ComandosNumericos.h"
 #include "builtins/ComandosOrdinais.h"
@@ -26,11 +21,6 @@ namespace tabulix {
 
 namespace {
 
-constexpr bool REF = POR_REFERENCIA;
-constexpr bool VAL = POR_VALOR;
-constexpr int16_t QUALQUER = QUALQUER_NUMERO_PARAMETROS;
-constexpr UsoComando PROCEDIMENTO = UsoComando::Procedimento;
-constexpr UsoComando FUNCAO = UsoComando::Funcao;
 using I = CodigoInstrucao;
 
 // Builds and registers one object.
@@ -41,10 +31,6 @@ public:
     template <typename Comando, typename... Argumentos>
     void comando(Argumentos&&... argumentos) {
         tabela.registrarComando(std::make_unique<Comando>(std::forward<Argumentos>(argumentos)...));
-    }
-    void pendente(const char* nome, const std::string& unidade, UsoComando uso, int16_t parametros,
-                  std::vector<bool> porValor = {}, int16_t formato = 0, int16_t minimo = 0) {
-        comando<ComandoIndisponivelCommand>(nome, unidade, uso, parametros, std::move(porValor), formato, minimo);
     }
     void procedimentoInteiros(const char* nome, const std::string& unidade, CodigoInstrucao instrucao,
                               int16_t parametros) {
@@ -181,66 +167,66 @@ void registrarComandosGraph(TabelaComandos& tabela) {
     Registro r(tabela);
     r.procedimentoInteiros("arc", G, I::ARC, 5);
     r.procedimentoInteiros("bar", G, I::BAR, 4);
-    r.pendente("bar3D", G, PROCEDIMENTO, 6);
+    r.comando<ComandoGraficoCommand>("bar3D");
     r.procedimentoInteiros("circle", G, I::CIRCLE, 3);
     r.procedimentoInteiros("clearDevice", G, I::CLEARDEVICE, 0);
     r.procedimentoInteiros("clearViewPort", S, I::CLEARVIEWPORT, 0);
     r.procedimentoInteiros("closeGraph", G, I::CLOSEGRAPH, 0);
-    r.pendente("detectGraph", G, PROCEDIMENTO, 2, {REF, REF});
-    r.pendente("drawPoly", G, PROCEDIMENTO, 2, {VAL, REF});
+    r.comando<ComandoGraficoCommand>("detectGraph");
+    r.comando<ComandoGraficoCommand>("drawPoly");
     r.procedimentoInteiros("ellipse", G, I::ELLIPSE, 6);
     r.procedimentoInteiros("fillEllipse", G, I::FILLELLIPSE, 4);
-    r.pendente("fillPoly", G, PROCEDIMENTO, 2, {VAL, REF});
+    r.comando<ComandoGraficoCommand>("fillPoly");
     r.procedimentoInteiros("floodFill", G, I::FLOODFILL, 3);
-    r.pendente("getArcCoords", G, PROCEDIMENTO, 1, {REF});
-    r.pendente("getAspectRatio", G, PROCEDIMENTO, 2, {REF, REF});
+    r.comando<ComandoGraficoCommand>("getArcCoords");
+    r.comando<ComandoGraficoCommand>("getAspectRatio");
     r.funcaoInteiros("getBkColor", G, I::GETBKCOLOR, 0);
     r.funcaoInteiros("getColor", G, I::GETCOLOR, 0);
-    r.pendente("getDefaultPalette", G, PROCEDIMENTO, 1, {REF});
-    r.pendente("getDriverName", G, FUNCAO, 0);
-    r.pendente("getFillPattern", G, PROCEDIMENTO, 1, {REF});
-    r.pendente("getFillSettings", G, PROCEDIMENTO, 1, {REF});
+    r.comando<ComandoGraficoCommand>("getDefaultPalette");
+    r.comando<ComandoGraficoCommand>("getDriverName");
+    r.comando<ComandoGraficoCommand>("getFillPattern");
+    r.comando<ComandoGraficoCommand>("getFillSettings");
     r.funcaoInteiros("getGraphMode", G, I::GETGRAPHMODE, 0);
-    r.pendente("getImage", G, PROCEDIMENTO, 5, {VAL, VAL, VAL, VAL, REF});
-    r.pendente("getLineSettings", G, PROCEDIMENTO, 1, {REF});
+    r.comando<ComandoGraficoCommand>("getImage");
+    r.comando<ComandoGraficoCommand>("getLineSettings");
     r.funcaoInteiros("getMaxColor", G, I::GETMAXCOLOR, 0);
     r.funcaoInteiros("getMaxMode", G, I::GETMAXMODE, 0);
     r.funcaoInteiros("getMaxX", G, I::GETMAXX, 0);
     r.funcaoInteiros("getMaxY", G, I::GETMAXY, 0);
-    r.pendente("getModeName", G, FUNCAO, 1);
-    r.pendente("getModeRange", G, PROCEDIMENTO, 3, {VAL, REF, REF});
-    r.pendente("getPalette", G, PROCEDIMENTO, 1, {REF});
+    r.comando<ComandoGraficoCommand>("getModeName");
+    r.comando<ComandoGraficoCommand>("getModeRange");
+    r.comando<ComandoGraficoCommand>("getPalette");
     r.funcaoInteiros("getPaletteSize", G, I::GETPALETTESIZE, 0);
     r.funcaoInteiros("getPixel", G, I::GETPIXEL, 2);
-    r.pendente("getTextSettings", G, PROCEDIMENTO, 1, {REF});
-    r.pendente("getViewSettings", G, PROCEDIMENTO, 1, {REF});
+    r.comando<ComandoGraficoCommand>("getTextSettings");
+    r.comando<ComandoGraficoCommand>("getViewSettings");
     r.funcaoInteiros("getX", G, I::GETX, 0);
     r.funcaoInteiros("getY", G, I::GETY, 0);
     r.procedimentoInteiros("graphDefaults", S, I::GRAPHDEFAULTS, 0);
-    r.pendente("graphErrorMsg", G, FUNCAO, 1);
+    r.comando<ComandoGraficoCommand>("graphErrorMsg");
     r.funcaoInteiros("graphResult", G, I::GRAPHRESULT, 0);
     r.funcaoInteiros("imageSize", G, I::IMAGESIZE, 4);
-    r.pendente("initGraph", G, PROCEDIMENTO, 3, {REF, REF});
-    r.pendente("installUserFont", G, FUNCAO, 1);
+    r.comando<ComandoGraficoCommand>("initGraph");
+    r.comando<ComandoGraficoCommand>("installUserFont");
     r.procedimentoInteiros("line", G, I::LINE, 4);
     r.procedimentoInteiros("lineRel", G, I::LINEREL, 2);
     r.procedimentoInteiros("lineTo", G, I::LINETO, 2);
     r.procedimentoInteiros("moveRel", G, I::MOVEREL, 2);
     r.procedimentoInteiros("moveTo", G, I::MOVETO, 2);
-    r.pendente("outText", G, PROCEDIMENTO, 1);
-    r.pendente("outTextXY", G, PROCEDIMENTO, 3);
+    r.comando<ComandoGraficoCommand>("outText");
+    r.comando<ComandoGraficoCommand>("outTextXY");
     r.procedimentoInteiros("pieSlice", G, I::PIESLICE, 5);
-    r.pendente("putImage", G, PROCEDIMENTO, 4, {VAL, VAL, REF, VAL});
+    r.comando<ComandoGraficoCommand>("putImage");
     r.procedimentoInteiros("putPixel", G, I::PUTPIXEL, 3);
     r.procedimentoInteiros("rectangle", G, I::RECTANGLE, 4);
     r.comando<ProcedureFazNadaCommand>(int16_t{0}, "restoreCrtMode", G);
     r.procedimentoInteiros("sector", G, I::SECTOR, 6);
     r.procedimentoInteiros("setActivePage", G, I::SETACTIVEPAGE, 1);
-    r.pendente("setAllPalette", G, PROCEDIMENTO, 1, {REF});
+    r.comando<ComandoGraficoCommand>("setAllPalette");
     r.procedimentoInteiros("setAspectRatio", G, I::SETASPECTRATIO, 2);
     r.procedimentoInteiros("setBkColor", G, I::SETBKCOLOR, 1);
     r.procedimentoInteiros("setColor", G, I::SETCOLOR, 1);
-    r.pendente("setFillPattern", G, PROCEDIMENTO, 2);
+    r.comando<ComandoGraficoCommand>("setFillPattern");
     r.procedimentoInteiros("setFillStyle", G, I::SETFILLSTYLE, 2);
     r.comando<ProcedureFazNadaCommand>(int16_t{1}, "setGraphBufSize", G);
     r.procedimentoInteiros("setGraphMode", G, I::SETGRAPHMODE, 1);
@@ -251,10 +237,10 @@ void registrarComandosGraph(TabelaComandos& tabela) {
     r.procedimentoInteiros("setTextStyle", G, I::SETTEXTSTYLE, 3);
     r.procedimentoInteiros("setUserCharSize", G, I::SETUSERCHARSIZE, 4);
     r.procedimentoInteiros("setVisualPage", G, I::SETVISUALPAGE, 1);
-    r.pendente("setViewPort", G, PROCEDIMENTO, 5);
+    r.comando<ComandoGraficoCommand>("setViewPort");
     r.procedimentoInteiros("setWriteMode", G, I::SETWRITEMODE, 1);
-    r.pendente("textHeight", G, FUNCAO, 1);
-    r.pendente("textWidth", G, FUNCAO, 1);
+    r.comando<ComandoGraficoCommand>("textHeight");
+    r.comando<ComandoGraficoCommand>("textWidth");
     r.comando<SubProgramaNaoImplementadoCommand>("InstallUserDriver", S);
     r.comando<SubProgramaNaoImplementadoCommand>("RegisterBGIdriver", S);
     r.comando<SubProgramaNaoImplementadoCommand>("RegisterBGIFont", S);
