@@ -3,7 +3,6 @@
 #include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
-#include "comum/Conversoes.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/ContextoComando.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -11,6 +10,7 @@
 #include "compiler/Tipo.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -231,7 +231,8 @@ std::string ComandoGraficoCommand::falhaArgumentos(const ArgumentosChamada& argu
             // when the corners are constants and the variable is whole: an
             // element or a dereferenced pointer may stand for a larger block.
             if (ehVariavelInteira(argumento) &&
-                std::all_of(argumentos.begin(), argumentos.begin() + 4, ehInteiroConstante)) {
+                std::all_of(argumentos.begin(), argumentos.begin() + static_cast<std::ptrdiff_t>(i),
+                            ehInteiroConstante)) {
                 const int64_t palavras = palavrasImagem(argumentos);
                 if (argumento.getNumeroCelulas() < palavras)
                     return mensagemPequeno(posicao, nome(), argumento.getNumeroCelulas(), palavras,
