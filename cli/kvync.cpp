@@ -16,6 +16,7 @@
 #include "execucao/ImagemExecucao.h"
 #include "execucao/MaquinaInterpretador.h"
 #include "gerador/GeradorArquivoExecutavel.h"
+#include "graficos/ServidorX11.h"
 #include "terminal/ExecucaoTerminal.h"
 
 #include <cstdio>
@@ -197,6 +198,7 @@ std::optional<fs::path> localizarFonte(const std::string& nome) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tabulix::executaServidorGraficoSeSolicitado(argc, argv);
     Modo modo = Modo::Executar;
     const char* opcaoModo = nullptr;
     std::string saida;  // of -o; empty: beside the source

@@ -5,11 +5,13 @@
 // The whole command line is one path, the file opened at start. Setting
 // KVYN_SEM_ESPERA in the environment starts without the splash's two-second
 // wait.
+#include "graficos/ServidorX11.h"
 #include "ide/InicioIDE.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    tabulix::executaServidorGraficoSeSolicitado(argc, argv);
     QApplication aplicacao(argc, argv);
     tabulix::OpcoesInicio opcoes;
     if (qEnvironmentVariableIsSet("KVYN_SEM_ESPERA")) opcoes.intervaloApresentacaoMs = 0;

@@ -18,8 +18,12 @@ PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2
 # The graph library's glyphs: FreeType and fontconfig, and the fonts that
 # stand for the system's faces.
 PACOTES_COMPILACAO+=(libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation fonts-gamaliel)
+# The graphics window: a plain Xlib window.
+PACOTES_COMPILACAO+=(libx11-dev)
 # What the tests need besides: GoogleTest and a terminal multiplexer for the
 # terminal tests.
 PACOTES_TESTES=(libgtest-dev libgmock-dev tmux)
+# The graphics window's tests run it on a virtual X server.
+PACOTES_TESTES+=(xvfb)
 # The fuzzers' build: clang with its libFuzzer and sanitizer runtimes.
 PACOTES_FUZZ=(clang-14 libclang-rt-14-dev)

@@ -10,6 +10,7 @@
 // file carries no program that can be read.
 
 #include "executavel/ArquivoExecutavel.h"
+#include "graficos/ServidorX11.h"
 #include "terminal/ExecucaoTerminal.h"
 #include "vm/ExecucaoPrograma.h"
 
@@ -57,6 +58,7 @@ const char* problemaPrograma(const tabulix::ProgramaEncontrado& programa) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    tabulix::executaServidorGraficoSeSolicitado(argc, argv);
     std::vector<uint8_t> arquivo;
     if (!lerArquivoProprio(arquivo)) {
         std::fprintf(stderr, "\nCould not open program file %s... Aborting operation\n", ARQUIVO_PROPRIO);
