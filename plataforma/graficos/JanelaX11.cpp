@@ -29,6 +29,7 @@ using Relogio = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds INTERVALO_JANELA{500};
 constexpr std::chrono::milliseconds INTERVALO_PAGINA_OCULTA{200};
+constexpr int DISTANCIA_PAGINA_OCULTA = 16;  // pixels between the two windows
 
 // The keys that reach the program as extended keys, by their virtual-key
 // codes; any other key is a plain key.
@@ -83,7 +84,7 @@ public:
     void executa();
 
 private:
-    Window criaJanela(const char* titulo, const char* classe, bool telaCheia);
+    Window criaJanela(const char* titulo, const char* classe, int x, bool telaCheia);
     void trata(XEvent& e);
     void trataTecla(XKeyEvent& e);
     void pinta(Window w, bool visual);
@@ -114,7 +115,7 @@ JanelaX11::~JanelaX11() {
     XCloseDisplay(d_);
 }
 
-Window JanelaX11::criaJanela(const char* titulo, const char* classe, bool telaCheia) {
+Window JanelaX11::criaJanela(const char* titulo, const char* classe, int x, bool telaCheia) {
     const int tela = DefaultScreen(d_);
     const unsigned largura = static_cast<unsigned>(std::max(1, s_.largura()));
     const unsigned altura = static_cast<unsigned>(std::max(1, s_.altura()));
@@ -122,7 +123,7 @@ Window JanelaX11::criaJanela(const char* titulo, const char* classe, bool telaCh
     atributos.background_pixel = WhitePixel(d_, tela);
     atributos.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask | ButtonPressMask |
                            ButtonReleaseMask | StructureNotifyMask | FocusChangeMask;
-    const Window w = XCreateWindow(d_, RootWindow(d_, tela), 0, 0, largura, altura, 0, CopyFromParent, InputOutput,
+    const Window w = XCreateWindow(d_, RootWindow(d_, tela), x, 0, largura, altura, 0, CopyFromParent, InputOutput,
                                    CopyFromParent, CWBackPixel | CWEventMask, &atributos);
     XSizeHints* tamanho = XAllocSizeHints();
     tamanho->flags = PMinSize | PMaxSize | (telaCheia ? USPosition : 0);
@@ -162,8 +163,9 @@ Window JanelaX11::criaJanela(const char* titulo, const char* classe, bool telaCh
 void JanelaX11::cria() {
     fecharJanela_ = XInternAtom(d_, "WM_DELETE_WINDOW", False);
     if ((s_.opcoes() & OPCAO_MOSTRA_PAGINA_INVISIVEL) != 0)
-        oculta_ = criaJanela("Invisible page", "GRAPH_SERVER_INVISIBLE", false);
-    janela_ = criaJanela("Tabulix Graphics", "GRAPH_SERVER", (s_.opcoes() & OPCAO_TELA_CHEIA) != 0);
+        // Beside the graphics window, not under it.
+        oculta_ = criaJanela("Invisible page", "GRAPH_SERVER_INVISIBLE", s_.largura() + DISTANCIA_PAGINA_OCULTA, false);
+    janela_ = criaJanela("Tabulix Graphics", "GRAPH_SERVER", 0, (s_.opcoes() & OPCAO_TELA_CHEIA) != 0);
     gc_ = XCreateGC(d_, janela_, 0, nullptr);
 
     XSetLocaleModifiers("");

@@ -1,0 +1,410 @@
+// The Xlib window on an X server of the test's own (Xvfb): its titles and
+// size, its image from page and palette, typed keys and the close button,
+// and the end of either side.
+#include "graficos/ClienteGrafico.h"
+
+#include <gtest/gtest.h>
+// After GoogleTest, whose names Xlib's macros would replace.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tabulix {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits until the condition holds, for at most two seconds.
+bool espera(const std::function<bool()>& condicao) {
+    const auto limite = std::chrono::steady_clock::now() + 2s;
+    while (!condicao()) {
+        if (std::chrono::steady_clock::now() > limite) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// A process that has ended (gone, or a zombie nobody reaped yet).
+bool processoTerminou(pid_t pid) {
+    std::ifstream estado("/proc/" + std::to_string(pid) + "/stat");
+    std::string linha;
+    if (!std::getline(estado, linha)) return true;
+    const size_t fim = linha.rfind(')');
+    return fim != std::string::npos && fim + 2 < linha.size() && linha[fim + 2] == 'Z';
+}
+
+class JanelaX11 : public testing::Test {
+protected:
+    // One Xvfb for the whole suite, on a display number it picks itself.
+    static void SetUpTestSuite() {
+        int canal[2];
+        ASSERT_EQ(pipe(canal), 0);
+        xvfb_ = fork();
+        ASSERT_GE(xvfb_, 0);
+        if (xvfb_ == 0) {
+            close(canal[0]);
+            const std::string fd = std::to_string(canal[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(canal[1]);
+        std::string numero;
+        char c;
+        while (read(canal[0], &c, 1) == 1 && c != '\n') numero += c;
+        close(canal[0]);
+        ASSERT_FALSE(numero.empty()) << "o Xvfb não iniciou";
+        const std::string tela = ":" + numero;
+        setenv("DISPLAY", tela.c_str(), 1);
+        d_ = XOpenDisplay(tela.c_str());
+        ASSERT_NE(d_, nullptr);
+    }
+    static void TearDownTestSuite() {
+        if (d_ != nullptr) XCloseDisplay(d_);
+        d_ = nullptr;
+        if (xvfb_ > 0) {
+            kill(xvfb_, SIGTERM);
+            waitpid(xvfb_, nullptr, 0);
+        }
+        unsetenv("DISPLAY");
+    }
+
+    // The viewable top-level window of the class, 0 when there is none.
+    static Window janelaDaClasse(const char* classe) {
+        Window raiz, pai, *filhas = nullptr;
+        unsigned n = 0;
+        XSync(d_, False);
+        XQueryTree(d_, DefaultRootWindow(d_), &raiz, &pai, &filhas, &n);
+        Window achada = 0;
+        for (unsigned i = 0; i < n && achada == 0; ++i) {
+            XClassHint dica{};
+            if (XGetClassHint(d_, filhas[i], &dica) == 0) continue;
+            XWindowAttributes atributos;
+            XGetWindowAttributes(d_, filhas[i], &atributos);
+            if (std::string(dica.res_class) == classe && atributos.map_state == IsViewable) achada = filhas[i];
+            XFree(dica.res_name);
+            XFree(dica.res_class);
+        }
+        if (filhas != nullptr) XFree(filhas);
+        return achada;
+    }
+    static Window esperaJanela(const char* classe) {
+        Window w = 0;
+        espera([&] { return (w = janelaDaClasse(classe)) != 0; });
+        return w;
+    }
+    static std::string titulo(Window w) {
+        char* nome = nullptr;
+        XFetchName(d_, w, &nome);
+        std::string texto = nome != nullptr ? nome : "";
+        if (nome != nullptr) XFree(nome);
+        return texto;
+    }
+    static uint32_t corNaJanela(Window w, int x, int y) {
+        XImage* imagem = XGetImage(d_, w, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (imagem == nullptr) return 0xFFFFFFFF;
+        const uint32_t cor = static_cast<uint32_t>(XGetPixel(imagem, 0, 0)) & 0xFFFFFF;
+        XDestroyImage(imagem);
+        return cor;
+    }
+    static bool mostra(Window w, int x, int y, uint32_t cor) {
+        return espera([&] { return corNaJanela(w, x, y) == cor; });
+    }
+    // Types a key into the window as the X server would deliver it.
+    static void envia(Window w, int tipo, KeySym simbolo, unsigned modificadores = 0) {
+        XEvent e{};
+        e.xkey.type = tipo;
+        e.xkey.display = d_;
+        e.xkey.window = w;
+        e.xkey.root = DefaultRootWindow(d_);
+        e.xkey.time = CurrentTime;
+        e.xkey.same_screen = True;
+        e.xkey.state = modificadores;
+        e.xkey.keycode = XKeysymToKeycode(d_, simbolo);
+        XSendEvent(d_, w, True, tipo == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+        XFlush(d_);
+    }
+    // Reads a key while the key is held, as a person types.
+    int32_t le(ClienteGrafico& c, Window w, KeySym simbolo, unsigned modificadores = 0) {
+        auto leitura = std::async(std::launch::async, [&] { return c.clientReadKey(); });
+        envia(w, KeyPress, simbolo, modificadores);
+        if (leitura.wait_for(2s) != std::future_status::ready) {
+            c.closeGraphics();
+            return -2;
+        }
+        envia(w, KeyRelease, simbolo, modificadores);
+        return leitura.get();
+    }
+
+    static inline pid_t xvfb_ = 0;
+    static inline Display* d_ = nullptr;
+};
+
+TEST_F(JanelaX11, JanelaDeTamanhoFixoComTituloEClasse) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(320, 200, 0));
+    EXPECT_GT(c.pidServidor(), 0);
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    EXPECT_EQ(titulo(w), "Tabulix Graphics");
+    XWindowAttributes atributos;
+    XGetWindowAttributes(d_, w, &atributos);
+    EXPECT_EQ(atributos.width, 320);
+    EXPECT_EQ(atributos.height, 200);
+    XSizeHints dicas{};
+    long fornecidas = 0;
+    XGetWMNormalHints(d_, w, &dicas, &fornecidas);
+    EXPECT_EQ(dicas.min_width, 320);
+    EXPECT_EQ(dicas.max_width, 320);
+    EXPECT_EQ(dicas.min_height, 200);
+    EXPECT_EQ(dicas.max_height, 200);
+    EXPECT_EQ(janelaDaClasse("GRAPH_SERVER_INVISIBLE"), 0u);
+    c.closeGraphics();
+    EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
+}
+
+TEST_F(JanelaX11, ImagemEAPaginaVisualPelaPaleta) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(80, 60, 0));
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    MemoriaGrafica m = c.memoria();
+    PaginaGrafica pagina0(m.paginas[0], 80, 60, FormatoPagina::Cores16);
+    PaginaGrafica pagina1(m.paginas[1], 80, 60, FormatoPagina::Cores16);
+    pagina0.escreve(0, 0, 4);
+    pagina0.escreve(79, 59, 14);
+    pagina0.escreve(10, 20, 9);
+    pagina1.escreve(10, 20, 2);
+    c.showVisualPage();
+    EXPECT_TRUE(mostra(w, 0, 0, 0x800000));
+    EXPECT_TRUE(mostra(w, 79, 59, 0xFFFF00));
+    EXPECT_TRUE(mostra(w, 10, 20, 0x0000FF));
+    EXPECT_TRUE(mostra(w, 40, 40, 0x000000));
+
+    gravaCorPaleta(m.paleta, 9, 0x336699);
+    c.paletteChanged(9, 1);
+    EXPECT_TRUE(mostra(w, 10, 20, 0x336699));
+
+    m.estado->visualPage = 1;
+    c.showVisualPage();
+    EXPECT_TRUE(mostra(w, 10, 20, 0x008000));
+    c.closeGraphics();
+}
+
+TEST_F(JanelaX11, PaginasRgbEPaginaOcultaNaSegundaJanela) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(40, 30, OPCAO_RGB | OPCAO_MOSTRA_PAGINA_INVISIVEL));
+    const Window w = esperaJanela("GRAPH_SERVER");
+    const Window oculta = esperaJanela("GRAPH_SERVER_INVISIBLE");
+    ASSERT_NE(w, 0u);
+    ASSERT_NE(oculta, 0u);
+    EXPECT_EQ(titulo(oculta), "Invisible page");
+    MemoriaGrafica m = c.memoria();
+    PaginaGrafica(m.paginas[0], 40, 30, FormatoPagina::Rgb).escreve(5, 6, 0x123456);
+    c.showVisualPage();
+    EXPECT_TRUE(mostra(w, 5, 6, 0x123456));
+    // Drawing on the hidden page shows in its window by its own timer.
+    PaginaGrafica(m.paginas[1], 40, 30, FormatoPagina::Rgb).escreve(7, 8, 0xABCDEF);
+    EXPECT_TRUE(mostra(oculta, 7, 8, 0xABCDEF));
+    EXPECT_TRUE(mostra(w, 7, 8, 0x000000));
+    c.closeGraphics();
+}
+
+TEST_F(JanelaX11, TeclasDigitadasNaJanela) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    // An accented letter on a key of its own, as a keyboard layout has it.
+    int menor, maior;
+    XDisplayKeycodes(d_, &menor, &maior);
+    KeySym eacute = XK_eacute;
+    XChangeKeyboardMapping(d_, maior, 1, &eacute, 1);
+    XSync(d_, False);
+    std::this_thread::sleep_for(50ms);  // the server hears of the new mapping
+
+    struct Caso {
+        KeySym tecla;
+        unsigned modificadores;
+        std::vector<int32_t> leituras;
+    };
+    const std::vector<Caso> casos = {
+        {XK_a, 0, {97}},
+        {XK_A, ShiftMask, {65}},
+        {XK_Return, 0, {13}},
+        {XK_Left, 0, {0, 75}},
+        {XK_Prior, 0, {0, 33}},
+        {XK_Delete, 0, {0, 46}},
+        {XK_F12, 0, {0, 70}},
+        {XK_KP_Home, 0, {0, 71}},
+        {XK_eacute, 0, {130}},  // code page 850
+        {XK_c, ControlMask, {3}},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(le(c, w, caso.tecla, caso.modificadores), caso.leituras[0]) << XKeysymToString(caso.tecla);
+        for (size_t i = 1; i < caso.leituras.size(); ++i)
+            EXPECT_EQ(c.clientReadKey(), caso.leituras[i]) << XKeysymToString(caso.tecla);
+    }
+    c.closeGraphics();
+}
+
+TEST_F(JanelaX11, BotaoFecharPedeInterrupcaoEAJanelaFica) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d_, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d_, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d_, w, False, NoEventMask, &e);
+    XFlush(d_);
+    EXPECT_TRUE(espera([&] { return c.memoria().estado->keyChar == 3; }));
+    EXPECT_EQ(c.clientReadKey(), 3);
+    EXPECT_EQ(janelaDaClasse("GRAPH_SERVER"), w);
+    c.closeGraphics();
+}
+
+TEST_F(JanelaX11, MouseNaJanela) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    XWarpPointer(d_, None, w, 0, 0, 0, 0, 12, 34);
+    XFlush(d_);
+    EXPECT_TRUE(espera([&] { return c.memoria().estado->mouseX == 12 && c.memoria().estado->mouseY == 34; }));
+    c.closeGraphics();
+}
+
+TEST_F(JanelaX11, ServidorMortoInterrompeAExecucao) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
+    kill(c.pidServidor(), SIGKILL);
+    EXPECT_TRUE(espera([&] { return c.servidorTerminou(); }));
+    EXPECT_EQ(c.memoria().estado->keyChar, 3);
+    EXPECT_EQ(c.clientReadKey(), 3);
+    const pid_t pid = c.pidServidor();
+    c.closeGraphics();
+    EXPECT_TRUE(processoTerminou(pid));
+}
+
+// The stand-alone choice: the program's process ends with exit code 0.
+TEST_F(JanelaX11, ServidorMortoEncerraOProcessoComZero) {
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        ClienteGrafico c;
+        if (!c.startGraphicsServer(64, 48, 0)) _exit(5);
+        const pid_t servidor = c.pidServidor();
+        if (write(canal[1], &servidor, sizeof servidor) != sizeof servidor) _exit(6);
+        c.clientReadKey();
+        std::this_thread::sleep_for(5s);
+        _exit(7);
+    }
+    close(canal[1]);
+    pid_t servidor = 0;
+    ASSERT_EQ(read(canal[0], &servidor, sizeof servidor), static_cast<ssize_t>(sizeof servidor));
+    close(canal[0]);
+    kill(servidor, SIGKILL);
+    int situacao = 0;
+    ASSERT_EQ(waitpid(filho, &situacao, 0), filho);
+    ASSERT_TRUE(WIFEXITED(situacao));
+    EXPECT_EQ(WEXITSTATUS(situacao), 0);
+}
+
+TEST_F(JanelaX11, ProgramaMortoFechaAJanela) {
+    int canal[2];
+    ASSERT_EQ(pipe(canal), 0);
+    const pid_t filho = fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+        if (!c.startGraphicsServer(64, 48, 0)) _exit(5);
+        const pid_t servidor = c.pidServidor();
+        if (write(canal[1], &servidor, sizeof servidor) != sizeof servidor) _exit(6);
+        pause();
+        _exit(7);
+    }
+    close(canal[1]);
+    pid_t servidor = 0;
+    ASSERT_EQ(read(canal[0], &servidor, sizeof servidor), static_cast<ssize_t>(sizeof servidor));
+    close(canal[0]);
+    ASSERT_NE(esperaJanela("GRAPH_SERVER"), 0u);
+    kill(filho, SIGKILL);
+    waitpid(filho, nullptr, 0);
+    EXPECT_TRUE(espera([&] { return processoTerminou(servidor); }));
+    EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
+}
+
+TEST_F(JanelaX11, InicioAposInicioNaoDeixaServidorParaTras) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    std::vector<pid_t> servidores;
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
+        servidores.push_back(c.pidServidor());
+    }
+    c.closeGraphics();
+    for (pid_t pid : servidores) {
+        EXPECT_EQ(kill(pid, 0), -1) << pid;  // reaped, not a zombie
+        EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1) << pid;
+    }
+    EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
+}
+
+TEST_F(JanelaX11, ServidorNumaThreadDoProprioProcesso) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(64, 48, OPCAO_SEM_DEPURACAO));
+    EXPECT_EQ(c.pidServidor(), 0);
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    PaginaGrafica(c.memoria().paginas[0], 64, 48, FormatoPagina::Cores16).escreve(3, 3, 12);
+    c.showVisualPage();
+    EXPECT_TRUE(mostra(w, 3, 3, 0xC00000));
+    EXPECT_EQ(le(c, w, XK_x), 120);
+    c.closeGraphics();
+    EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
+}
+
+TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
+    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ASSERT_TRUE(c.startGraphicsServer(640, 480, OPCAO_TELA_CHEIA));
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    XWindowAttributes atributos;
+    XGetWindowAttributes(d_, w, &atributos);
+    EXPECT_EQ(atributos.x, 0);
+    EXPECT_EQ(atributos.y, 0);
+    EXPECT_EQ(atributos.width, 640);
+    EXPECT_EQ(atributos.height, 480);
+    Atom tipo;
+    int formato;
+    unsigned long n, resta;
+    unsigned char* dados = nullptr;
+    XGetWindowProperty(d_, w, XInternAtom(d_, "_NET_WM_STATE", False), 0, 4, False, XA_ATOM, &tipo, &formato, &n,
+                       &resta, &dados);
+    ASSERT_EQ(n, 1u);
+    EXPECT_EQ(reinterpret_cast<Atom*>(dados)[0], XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False));
+    XFree(dados);
+    c.closeGraphics();
+}
+
+}  // namespace
+}  // namespace tabulix
