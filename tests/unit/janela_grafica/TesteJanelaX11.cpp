@@ -304,25 +304,36 @@ TEST_F(JanelaX11, ServidorMortoInterrompeAExecucao) {
     EXPECT_TRUE(processoTerminou(pid));
 }
 
-// The stand-alone choice: the program's process ends with exit code 0.
-TEST_F(JanelaX11, ServidorMortoEncerraOProcessoComZero) {
+// A program in a child process that opens the graphics and then does
+// `depois`; the server's pid comes back through a pipe.
+pid_t programaComGraficos(AoFimDoServidor aoFim, void (*depois)(ClienteGrafico&), pid_t& servidor) {
     int canal[2];
-    ASSERT_EQ(pipe(canal), 0);
+    if (pipe(canal) != 0) return -1;
     const pid_t filho = fork();
-    ASSERT_GE(filho, 0);
     if (filho == 0) {
-        ClienteGrafico c;
+        ClienteGrafico c(aoFim);
         if (!c.startGraphicsServer(64, 48, 0)) _exit(5);
-        const pid_t servidor = c.pidServidor();
-        if (write(canal[1], &servidor, sizeof servidor) != sizeof servidor) _exit(6);
-        c.clientReadKey();
-        std::this_thread::sleep_for(5s);
+        const pid_t pid = c.pidServidor();
+        if (write(canal[1], &pid, sizeof pid) != sizeof pid) _exit(6);
+        depois(c);
         _exit(7);
     }
     close(canal[1]);
-    pid_t servidor = 0;
-    ASSERT_EQ(read(canal[0], &servidor, sizeof servidor), static_cast<ssize_t>(sizeof servidor));
+    servidor = 0;
+    if (read(canal[0], &servidor, sizeof servidor) != static_cast<ssize_t>(sizeof servidor)) servidor = 0;
     close(canal[0]);
+    return filho;
+}
+
+// The stand-alone choice: the program's process ends with exit code 0.
+TEST_F(JanelaX11, ServidorMortoEncerraOProcessoComZero) {
+    pid_t servidor;
+    const pid_t filho = programaComGraficos(AoFimDoServidor::EncerraProcesso, [](ClienteGrafico& c) {
+        c.clientReadKey();
+        std::this_thread::sleep_for(5s);
+    }, servidor);
+    ASSERT_GT(filho, 0);
+    ASSERT_GT(servidor, 0);
     kill(servidor, SIGKILL);
     int situacao = 0;
     ASSERT_EQ(waitpid(filho, &situacao, 0), filho);
@@ -331,22 +342,11 @@ TEST_F(JanelaX11, ServidorMortoEncerraOProcessoComZero) {
 }
 
 TEST_F(JanelaX11, ProgramaMortoFechaAJanela) {
-    int canal[2];
-    ASSERT_EQ(pipe(canal), 0);
-    const pid_t filho = fork();
-    ASSERT_GE(filho, 0);
-    if (filho == 0) {
-        ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
-        if (!c.startGraphicsServer(64, 48, 0)) _exit(5);
-        const pid_t servidor = c.pidServidor();
-        if (write(canal[1], &servidor, sizeof servidor) != sizeof servidor) _exit(6);
-        pause();
-        _exit(7);
-    }
-    close(canal[1]);
-    pid_t servidor = 0;
-    ASSERT_EQ(read(canal[0], &servidor, sizeof servidor), static_cast<ssize_t>(sizeof servidor));
-    close(canal[0]);
+    pid_t servidor;
+    const pid_t filho = programaComGraficos(AoFimDoServidor::InterrompeExecucao, [](ClienteGrafico&) { pause(); },
+                                            servidor);
+    ASSERT_GT(filho, 0);
+    ASSERT_GT(servidor, 0);
     ASSERT_NE(esperaJanela("GRAPH_SERVER"), 0u);
     kill(filho, SIGKILL);
     waitpid(filho, nullptr, 0);
