@@ -217,11 +217,13 @@ void ClienteGrafico::vigiaServidor() {
         if (p[1].revents & POLLIN) return;
         if (n < 0 || p[0].revents != 0) break;
     }
-    if (aoFim_ == AoFimDoServidor::EncerraProcesso) std::quick_exit(0);
     marcaFimServidor();
 }
 
 void ClienteGrafico::marcaFimServidor() {
+    // Static objects are left alone: the machine's thread may still run.
+    // A host that must restore something registers it with at_quick_exit.
+    if (aoFim_ == AoFimDoServidor::EncerraProcesso) std::quick_exit(0);
     if (servidorTerminou_.exchange(true)) return;
     // Read by the machine's break poll: the run stops as by the break key.
     mapa_.estado()->keyChar = CARACTERE_INTERRUPCAO;
