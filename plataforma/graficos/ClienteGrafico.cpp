@@ -130,7 +130,7 @@ bool ClienteGrafico::esperaInicio(int fds[2]) {
     do {
         n = poll(&p, 1, msAte(limite));
     } while (n < 0 && errno == EINTR);
-    servidorLocalTerminou_ = n > 0 && (p.revents & POLLIN) == 0;
+    servidorLocalTerminou_ = n > 0 && (p.revents & (POLLHUP | POLLERR)) != 0;
     if (n <= 0 || (p.revents & POLLIN) == 0) return false;
     MensagemGrafica m{};
     return recebeMensagem(socket_, m, fds) && m.tipo == TipoMensagemGrafica::INICIADO && fds[0] >= 0 &&
