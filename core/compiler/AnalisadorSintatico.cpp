@@ -79,8 +79,8 @@ void AnalisadorSintatico::reiniciar() {
     valores.clear();
     reducoes.clear();
     alternativas.clear();
-    linhasReducoes.clear();
-    linhasAlternativas.clear();
+    linhasReducoes.liberar();
+    linhasAlternativas.liberar();
     unidadesUsadas.clear();
     linhasUnidades.clear();
     erro = {};
@@ -106,8 +106,9 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     valores.reserve(previsto);
     reducoes.reserve(previsto);
     alternativas.reserve(previsto);
-    linhasReducoes.reserve(previsto);
-    linhasAlternativas.reserve(previsto);
+    // Two runs of lines or fewer per source line, a line taking some 18 bytes.
+    linhasReducoes.reservar(texto.size() / 9 + 16);
+    linhasAlternativas.reservar(texto.size() / 18 + 16);
 
     AnalisadorLexico lexico(texto, tabela);
     Token atual = lexico.proximoToken();
@@ -157,7 +158,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
             estados.push_back(destino);
             linhasEstados.push_back(linha);
             reducoes.push_back(static_cast<int16_t>(producao));
-            linhasReducoes.push_back(linha);
+            linhasReducoes.empilhar(linha);
             continue;
         }
 
@@ -174,12 +175,11 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     if (reducoes.empty()) return;
     const int32_t raiz = reducoes.back();
     reducoes.pop_back();
-    const int32_t linhaRaiz = linhasReducoes.back();
-    linhasReducoes.pop_back();
+    const int32_t linhaRaiz = linhasReducoes.desempilhar();
     reproduzirReducoes(raiz, linhaRaiz);
     // Replayed to the last one: its space goes back before the walker runs.
     std::vector<int16_t>().swap(reducoes);
-    std::vector<int32_t>().swap(linhasReducoes);
+    linhasReducoes.liberar();
 }
 
 void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
@@ -205,16 +205,15 @@ void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
             --topo.filhosRestantes;
             const int32_t filho = reducoes.back();
             reducoes.pop_back();
-            const int32_t linhaFilho = linhasReducoes.back();
-            linhasReducoes.pop_back();
+            const int32_t linhaFilho = linhasReducoes.desempilhar();
             pendentes.push_back({filho, FILHOS_PRODUCAO[filho - 1], linhaFilho});
             continue;
         }
         const Quadro concluida = topo;
         pendentes.pop_back();
         if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida.producao - 1] - 1] >= 2) {
-            alternativas.push_back(concluida.producao);
-            linhasAlternativas.push_back(concluida.linha);
+            alternativas.push_back(static_cast<int16_t>(concluida.producao));
+            linhasAlternativas.empilhar(concluida.linha);
         }
     }
 }
@@ -228,7 +227,7 @@ DadosAnaliseSintatica AnalisadorSintatico::tomarDadosAnaliseSintatica() {
     DadosAnaliseSintatica dados(std::move(alternativas), std::move(valores), unidadesUsadas, linhasUnidades,
                                 ehPrograma, ehUnidade, std::move(linhasAlternativas));
     alternativas.clear();
-    linhasAlternativas.clear();
+    linhasAlternativas.liberar();
     valores.clear();
     return dados;
 }

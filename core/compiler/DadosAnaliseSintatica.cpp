@@ -5,11 +5,11 @@
 
 namespace tabulix {
 
-DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int32_t> alternativas,
+DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int16_t> alternativas,
                                              std::vector<int32_t> valores,
                                              std::vector<std::string> unidadesUsadas,
                                              std::vector<int32_t> linhas, bool ehPrograma,
-                                             bool ehUnidade, std::vector<int32_t> linhasAlternativas)
+                                             bool ehUnidade, LinhasEmTrechos linhasAlternativas)
     : alternativas(std::move(alternativas)),
       linhasAlternativas(std::move(linhasAlternativas)),
       valores(std::move(valores)),
@@ -20,12 +20,9 @@ DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int32_t> alternativas,
 
 int32_t DadosAnaliseSintatica::desempilharProducao() {
     if (alternativas.empty()) return 0;
-    int32_t producao = alternativas.back();
+    const int32_t producao = alternativas.back();
     alternativas.pop_back();
-    if (linhasAlternativas.size() > alternativas.size()) {
-        linhaUltimaProducao = linhasAlternativas.back();
-        linhasAlternativas.pop_back();
-    }
+    if (linhasAlternativas.tamanho() > alternativas.size()) linhaUltimaProducao = linhasAlternativas.desempilhar();
     return producao;
 }
 

@@ -16,13 +16,52 @@
 
 namespace tabulix {
 
+// The lines of a stack of entries, kept as runs of equal lines. Neighbouring
+// productions mostly begin on one line, so a program's record holds about a
+// run per source line instead of a line per production.
+class LinhasEmTrechos {
+public:
+    // The line of the entry pushed next.
+    void empilhar(int32_t linha) {
+        ++quantidade;
+        if (!trechos.empty() && trechos.back().linha == linha && trechos.back().entradas < UINT32_MAX) {
+            ++trechos.back().entradas;
+            return;
+        }
+        trechos.push_back({linha, 1});
+    }
+    // Removes the top entry and returns its line; 0 when there is none.
+    int32_t desempilhar() {
+        if (quantidade == 0) return 0;
+        --quantidade;
+        const int32_t linha = trechos.back().linha;
+        if (--trechos.back().entradas == 0) trechos.pop_back();
+        return linha;
+    }
+    std::size_t tamanho() const { return quantidade; }
+    void reservar(std::size_t trechosPrevistos) { trechos.reserve(trechosPrevistos); }
+    // Empties the stack and gives its space back.
+    void liberar() {
+        std::vector<Trecho>().swap(trechos);
+        quantidade = 0;
+    }
+
+private:
+    struct Trecho {
+        int32_t linha;
+        uint32_t entradas;  // consecutive entries on `linha`
+    };
+    std::vector<Trecho> trechos;
+    std::size_t quantidade = 0;
+};
+
 class DadosAnaliseSintatica {
 public:
     DadosAnaliseSintatica() = default;
     // `alternativas` with its top at the back.
-    DadosAnaliseSintatica(std::vector<int32_t> alternativas, std::vector<int32_t> valores,
+    DadosAnaliseSintatica(std::vector<int16_t> alternativas, std::vector<int32_t> valores,
                           std::vector<std::string> unidadesUsadas, std::vector<int32_t> linhas,
-                          bool ehPrograma, bool ehUnidade, std::vector<int32_t> linhasAlternativas = {});
+                          bool ehPrograma, bool ehUnidade, LinhasEmTrechos linhasAlternativas = {});
 
     // The unit names of the uses clauses, in source order, and their lines.
     std::vector<std::string> getUnidadesUsadas() const { return unidadesUsadas; }
@@ -43,8 +82,8 @@ public:
     std::size_t valoresRestantes() const { return valores.size() - proximoValor; }
 
 private:
-    std::vector<int32_t> alternativas;  // a stack: its top is the back
-    std::vector<int32_t> linhasAlternativas;  // beside `alternativas`, when given
+    std::vector<int16_t> alternativas;  // a stack: its top is the back
+    LinhasEmTrechos linhasAlternativas;  // beside `alternativas`, when given
     int32_t linhaUltimaProducao = 0;
     std::vector<int32_t> valores;       // a queue: the front is at `proximoValor`
     std::size_t proximoValor = 0;
