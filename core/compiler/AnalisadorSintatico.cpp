@@ -76,9 +76,9 @@ std::string lexemaParaMensagem(const Token& token) {
 }  // namespace
 
 void AnalisadorSintatico::reiniciar() {
-    valores.clear();
-    reducoes.clear();
-    alternativas.clear();
+    valores.liberar();
+    reducoes.liberar();
+    alternativas.liberar();
     linhasReducoes.liberar();
     linhasAlternativas.liberar();
     unidadesUsadas.clear();
@@ -98,18 +98,6 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     linhasEstados.reserve(256);
     linhasEstados.push_back(1);
     reiniciar();
-    // A program's record takes about one entry of each kind per two bytes
-    // of text (reductions a little more): reserved once, the containers are
-    // not copied as they grow, and space reserved but never written is never
-    // touched.
-    const size_t previsto = texto.size() * 3 / 5 + 64;
-    valores.reserve(previsto);
-    reducoes.reserve(previsto);
-    alternativas.reserve(previsto);
-    // Two runs of lines or fewer per source line, a line taking some 18 bytes.
-    linhasReducoes.reservar(texto.size() / 9 + 16);
-    linhasAlternativas.reservar(texto.size() / 18 + 16);
-
     AnalisadorLexico lexico(texto, tabela);
     Token atual = lexico.proximoToken();
     if (lexico.possuiErro()) return erroLexico(lexico);
@@ -157,7 +145,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
             if (destino < 0) return erroInconsistencia("desvio");
             estados.push_back(destino);
             linhasEstados.push_back(linha);
-            reducoes.push_back(static_cast<int16_t>(producao));
+            reducoes.acrescentar(static_cast<int16_t>(producao));
             linhasReducoes.empilhar(linha);
             continue;
         }
@@ -172,21 +160,21 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
         registrarValor(atual, linhaToken);
     }
 
-    if (reducoes.empty()) return;
-    const int32_t raiz = reducoes.back();
-    reducoes.pop_back();
+    if (reducoes.vazia()) return;
+    const int32_t raiz = reducoes.ultimo();
+    reducoes.removerUltimo();
     const int32_t linhaRaiz = linhasReducoes.desempilhar();
     reproduzirReducoes(raiz, linhaRaiz);
     // Replayed to the last one: its space goes back before the walker runs.
-    std::vector<int16_t>().swap(reducoes);
+    reducoes.liberar();
     linhasReducoes.liberar();
 }
 
 void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
     if (!ehTipoValido(token.getTipo()) || TOKEN_POSSUI_VALOR[token.getTipo() - 1] != 1) return;
-    valores.push_back(token.getAtributo());
-    valores.push_back(token.getAtributo2());
-    valores.push_back(linha);
+    valores.acrescentar(token.getAtributo());
+    valores.acrescentar(token.getAtributo2());
+    valores.acrescentar(linha);
 }
 
 void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
@@ -201,10 +189,10 @@ void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
     pendentes.push_back({producao, FILHOS_PRODUCAO[producao - 1], linha});
     while (!pendentes.empty()) {
         Quadro& topo = pendentes.back();
-        if (topo.filhosRestantes > 0 && !reducoes.empty()) {
+        if (topo.filhosRestantes > 0 && !reducoes.vazia()) {
             --topo.filhosRestantes;
-            const int32_t filho = reducoes.back();
-            reducoes.pop_back();
+            const int32_t filho = reducoes.ultimo();
+            reducoes.removerUltimo();
             const int32_t linhaFilho = linhasReducoes.desempilhar();
             pendentes.push_back({filho, FILHOS_PRODUCAO[filho - 1], linhaFilho});
             continue;
@@ -212,7 +200,7 @@ void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
         const Quadro concluida = topo;
         pendentes.pop_back();
         if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida.producao - 1] - 1] >= 2) {
-            alternativas.push_back(static_cast<int16_t>(concluida.producao));
+            alternativas.acrescentar(static_cast<int16_t>(concluida.producao));
             linhasAlternativas.empilhar(concluida.linha);
         }
     }
@@ -226,9 +214,9 @@ DadosAnaliseSintatica AnalisadorSintatico::getDadosAnaliseSintatica() const {
 DadosAnaliseSintatica AnalisadorSintatico::tomarDadosAnaliseSintatica() {
     DadosAnaliseSintatica dados(std::move(alternativas), std::move(valores), unidadesUsadas, linhasUnidades,
                                 ehPrograma, ehUnidade, std::move(linhasAlternativas));
-    alternativas.clear();
+    alternativas.liberar();
     linhasAlternativas.liberar();
-    valores.clear();
+    valores.liberar();
     return dados;
 }
 

@@ -5,8 +5,8 @@
 
 namespace tabulix {
 
-DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int16_t> alternativas,
-                                             std::vector<int32_t> valores,
+DadosAnaliseSintatica::DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternativas,
+                                             SequenciaEmBlocos<int32_t> valores,
                                              std::vector<std::string> unidadesUsadas,
                                              std::vector<int32_t> linhas, bool ehPrograma,
                                              bool ehUnidade, LinhasEmTrechos linhasAlternativas)
@@ -19,16 +19,15 @@ DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int16_t> alternativas,
       unidade(ehUnidade) {}
 
 int32_t DadosAnaliseSintatica::desempilharProducao() {
-    if (alternativas.empty()) return 0;
-    const int32_t producao = alternativas.back();
-    alternativas.pop_back();
-    if (linhasAlternativas.tamanho() > alternativas.size()) linhaUltimaProducao = linhasAlternativas.desempilhar();
+    if (alternativas.vazia()) return 0;
+    const int32_t producao = alternativas.ultimo();
+    alternativas.removerUltimo();
+    if (linhasAlternativas.tamanho() > alternativas.tamanho()) linhaUltimaProducao = linhasAlternativas.desempilhar();
     return producao;
 }
 
 int32_t DadosAnaliseSintatica::desempilharValor() {
-    if (proximoValor == valores.size()) return 0;
-    return valores[proximoValor++];
+    return valores.retirarPrimeiro();
 }
 
 }  // namespace tabulix
