@@ -98,7 +98,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     linhasEstados.reserve(256);
     linhasEstados.push_back(1);
     reiniciar();
-    AnalisadorLexico lexico(texto, tabela);
+    AnalisadorLexico lexico(texto, tabela, AnalisadorLexico::LeituraFonte::NoLugar);
     Token atual = lexico.proximoToken();
     if (lexico.possuiErro()) return erroLexico(lexico);
     int32_t linhaToken = lexico.getLinha();
