@@ -40,7 +40,7 @@ public:
     void removerUltimo() {
         blocos.back().pop_back();
         if (blocos.back().empty()) blocos.pop_back();
-        --quantidade;
+        if (--quantidade == 0) esvaziar();
     }
 
     // As a queue: removes and returns the first entry; `T{}` when empty.
@@ -48,7 +48,10 @@ public:
         if (quantidade == 0) return T{};
         std::vector<T>& bloco = blocos[primeiroBloco];
         const T valor = bloco[primeiraPosicao];
-        --quantidade;
+        if (--quantidade == 0) {
+            esvaziar();
+            return valor;
+        }
         if (++primeiraPosicao == bloco.size()) {
             std::vector<T>().swap(bloco);
             ++primeiroBloco;
@@ -66,6 +69,14 @@ public:
     }
 
 private:
+    // Once every entry is taken, the next one begins a fresh first block,
+    // whichever end the last was taken from.
+    void esvaziar() {
+        blocos.clear();
+        primeiroBloco = 0;
+        primeiraPosicao = 0;
+    }
+
     // 64 KiB of entries: a block below the size the allocator maps on its
     // own, so a freed block stays in its heap for the next allocations.
     static constexpr std::size_t ENTRADAS_POR_BLOCO = 65536 / sizeof(T);
