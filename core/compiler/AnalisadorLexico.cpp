@@ -51,19 +51,27 @@ double valorReal(const std::string& texto) {
 }  // namespace
 
 AnalisadorLexico::AnalisadorLexico(std::string fonte, TabelaSimbolos* tabelaSimbolos)
-    : fonte(std::move(fonte)), tokenAtual(criaTokenInvalido()), tabelaSimbolos(tabelaSimbolos) {}
+    : copiaFonte(std::move(fonte)), fonte(copiaFonte), tabelaSimbolos(tabelaSimbolos) {}
+
+AnalisadorLexico::AnalisadorLexico(std::string_view fonte, TabelaSimbolos* tabelaSimbolos, LeituraFonte)
+    : fonte(fonte), tabelaSimbolos(tabelaSimbolos) {}
 
 Token AnalisadorLexico::proximoToken() {
+    Token token = leToken();
+    aposMenos = token.getLexema() == "-";
+    return token;
+}
+
+Token AnalisadorLexico::leToken() {
     try {
-        tokenAtual = reconheceToken();
+        return reconheceToken();
     } catch (const ExecaoLexico&) {
-        tokenAtual = criaTokenInvalido();
+        return criaTokenInvalido();
     } catch (const std::exception&) {
         // Whatever failed, the caller must see an error with its message.
         if (!erro.possuiMensagem()) formataErro(deUtf8(mensagensCompilacao::FALHA_INTERNA_LEXICA));
-        tokenAtual = criaTokenInvalido();
+        return criaTokenInvalido();
     }
-    return tokenAtual;
 }
 
 // ---- reading characters
@@ -232,7 +240,7 @@ int32_t AnalisadorLexico::verificaLimiteInteiro(int64_t valor) {
     // After a "-" (unary or binary alike) the magnitude of the smallest
     // integer is allowed; it is kept as that integer, which negation leaves
     // unchanged.
-    const int64_t limite = tokenAtual.getLexema() == "-" ? maximoInteiroAposMenos : maximoInteiro;
+    const int64_t limite = aposMenos ? maximoInteiroAposMenos : maximoInteiro;
     if (valor > limite) erroLexico(deUtf8(mensagensCompilacao::INTEIRO_EXCEDE));
     return static_cast<int32_t>(static_cast<uint32_t>(valor));
 }

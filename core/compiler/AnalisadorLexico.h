@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "compiler/ResultadoCompilacao.h"
 #include "compiler/Token.h"
@@ -32,6 +33,13 @@ class AnalisadorLexico {
 public:
     // Keeps a copy of the text; the symbol table is not owned.
     AnalisadorLexico(std::string fonte, TabelaSimbolos* tabelaSimbolos);
+    // Reads the caller's text where it stands, sparing the copy of a whole
+    // program: the caller keeps it alive and unchanged while the lexer is used.
+    enum class LeituraFonte { NoLugar };
+    AnalisadorLexico(std::string_view fonte, TabelaSimbolos* tabelaSimbolos, LeituraFonte);
+    // The text may be the lexer's own: it is neither copied nor moved.
+    AnalisadorLexico(const AnalisadorLexico&) = delete;
+    AnalisadorLexico& operator=(const AnalisadorLexico&) = delete;
 
     // The next token; the invalid token after a lexical error (then
     // `possuiErro` holds), the end token again and again after the text ends.
@@ -70,6 +78,7 @@ private:
     void pulaComentarioParenteses();
     unsigned char proximoCaractereNoComentario();
 
+    Token leToken();
     Token reconheceToken();
     Token reconheceSimbolo();
     Token reconheceIdentificador();
@@ -88,12 +97,15 @@ private:
     void formataErro(const std::string& texto);
     [[noreturn]] void erroLexico(const std::string& texto);
 
-    std::string fonte;
+    std::string copiaFonte;  // the text, when the lexer keeps a copy
+    std::string_view fonte;
     unsigned char caractereAtual = 255;
     int32_t posicao = -1;
     int32_t linha = 1;
     ResultadoCompilacao erro;
-    Token tokenAtual;
+    // Whether the token read last is "-": the magnitude of the smallest
+    // integer is allowed right after it.
+    bool aposMenos = false;
     TabelaSimbolos* tabelaSimbolos;
 };
 

@@ -76,11 +76,11 @@ std::string lexemaParaMensagem(const Token& token) {
 }  // namespace
 
 void AnalisadorSintatico::reiniciar() {
-    valores.clear();
-    reducoes.clear();
-    alternativas.clear();
-    linhasReducoes.clear();
-    linhasAlternativas.clear();
+    valores.liberar();
+    reducoes.liberar();
+    alternativas.liberar();
+    linhasReducoes.liberar();
+    linhasAlternativas.liberar();
     unidadesUsadas.clear();
     linhasUnidades.clear();
     erro = {};
@@ -98,18 +98,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     linhasEstados.reserve(256);
     linhasEstados.push_back(1);
     reiniciar();
-    // A program's record takes about one entry of each kind per two bytes
-    // of text (reductions a little more): reserved once, the containers are
-    // not copied as they grow, and space reserved but never written is never
-    // touched.
-    const size_t previsto = texto.size() * 3 / 5 + 64;
-    valores.reserve(previsto);
-    reducoes.reserve(previsto);
-    alternativas.reserve(previsto);
-    linhasReducoes.reserve(previsto);
-    linhasAlternativas.reserve(previsto);
-
-    AnalisadorLexico lexico(texto, tabela);
+    AnalisadorLexico lexico(texto, tabela, AnalisadorLexico::LeituraFonte::NoLugar);
     Token atual = lexico.proximoToken();
     if (lexico.possuiErro()) return erroLexico(lexico);
     int32_t linhaToken = lexico.getLinha();
@@ -156,8 +145,8 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
             if (destino < 0) return erroInconsistencia("desvio");
             estados.push_back(destino);
             linhasEstados.push_back(linha);
-            reducoes.push_back(static_cast<int16_t>(producao));
-            linhasReducoes.push_back(linha);
+            reducoes.acrescentar(static_cast<int16_t>(producao));
+            linhasReducoes.empilhar(linha);
             continue;
         }
 
@@ -171,22 +160,21 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
         registrarValor(atual, linhaToken);
     }
 
-    if (reducoes.empty()) return;
-    const int32_t raiz = reducoes.back();
-    reducoes.pop_back();
-    const int32_t linhaRaiz = linhasReducoes.back();
-    linhasReducoes.pop_back();
+    if (reducoes.vazia()) return;
+    const int32_t raiz = reducoes.ultimo();
+    reducoes.removerUltimo();
+    const int32_t linhaRaiz = linhasReducoes.desempilhar();
     reproduzirReducoes(raiz, linhaRaiz);
     // Replayed to the last one: its space goes back before the walker runs.
-    std::vector<int16_t>().swap(reducoes);
-    std::vector<int32_t>().swap(linhasReducoes);
+    reducoes.liberar();
+    linhasReducoes.liberar();
 }
 
 void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
     if (!ehTipoValido(token.getTipo()) || TOKEN_POSSUI_VALOR[token.getTipo() - 1] != 1) return;
-    valores.push_back(token.getAtributo());
-    valores.push_back(token.getAtributo2());
-    valores.push_back(linha);
+    valores.acrescentar(token.getAtributo());
+    valores.acrescentar(token.getAtributo2());
+    valores.acrescentar(linha);
 }
 
 void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
@@ -201,20 +189,19 @@ void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
     pendentes.push_back({producao, FILHOS_PRODUCAO[producao - 1], linha});
     while (!pendentes.empty()) {
         Quadro& topo = pendentes.back();
-        if (topo.filhosRestantes > 0 && !reducoes.empty()) {
+        if (topo.filhosRestantes > 0 && !reducoes.vazia()) {
             --topo.filhosRestantes;
-            const int32_t filho = reducoes.back();
-            reducoes.pop_back();
-            const int32_t linhaFilho = linhasReducoes.back();
-            linhasReducoes.pop_back();
+            const int32_t filho = reducoes.ultimo();
+            reducoes.removerUltimo();
+            const int32_t linhaFilho = linhasReducoes.desempilhar();
             pendentes.push_back({filho, FILHOS_PRODUCAO[filho - 1], linhaFilho});
             continue;
         }
         const Quadro concluida = topo;
         pendentes.pop_back();
         if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida.producao - 1] - 1] >= 2) {
-            alternativas.push_back(concluida.producao);
-            linhasAlternativas.push_back(concluida.linha);
+            alternativas.acrescentar(static_cast<int16_t>(concluida.producao));
+            linhasAlternativas.empilhar(concluida.linha);
         }
     }
 }
@@ -227,9 +214,9 @@ DadosAnaliseSintatica AnalisadorSintatico::getDadosAnaliseSintatica() const {
 DadosAnaliseSintatica AnalisadorSintatico::tomarDadosAnaliseSintatica() {
     DadosAnaliseSintatica dados(std::move(alternativas), std::move(valores), unidadesUsadas, linhasUnidades,
                                 ehPrograma, ehUnidade, std::move(linhasAlternativas));
-    alternativas.clear();
-    linhasAlternativas.clear();
-    valores.clear();
+    alternativas.liberar();
+    linhasAlternativas.liberar();
+    valores.liberar();
     return dados;
 }
 

@@ -78,13 +78,13 @@ private:
                              int32_t linhaAnterior);
     void formatarErroSintatico(const std::string& texto);
 
-    std::vector<int32_t> valores;       // a queue, read from the front by the walker
-    std::vector<int16_t> reducoes;      // a stack: the productions in the order reduced (few, so half words)
-    std::vector<int32_t> alternativas;  // a stack: the productions in walker order
+    SequenciaEmBlocos<int32_t> valores;       // a queue, read from the front by the walker
+    SequenciaEmBlocos<int16_t> reducoes;      // a stack: the productions in the order reduced
+    SequenciaEmBlocos<int16_t> alternativas;  // a stack: the productions in walker order
     // The line of the first token of each production, beside `reducoes` and
     // `alternativas` (the token that follows, for an empty production).
-    std::vector<int32_t> linhasReducoes;
-    std::vector<int32_t> linhasAlternativas;
+    LinhasEmTrechos linhasReducoes;
+    LinhasEmTrechos linhasAlternativas;
     std::vector<std::string> unidadesUsadas;
     std::vector<int32_t> linhasUnidades;
     bool ehPrograma = false;

@@ -5,11 +5,11 @@
 
 namespace tabulix {
 
-DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int32_t> alternativas,
-                                             std::vector<int32_t> valores,
+DadosAnaliseSintatica::DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternativas,
+                                             SequenciaEmBlocos<int32_t> valores,
                                              std::vector<std::string> unidadesUsadas,
                                              std::vector<int32_t> linhas, bool ehPrograma,
-                                             bool ehUnidade, std::vector<int32_t> linhasAlternativas)
+                                             bool ehUnidade, LinhasEmTrechos linhasAlternativas)
     : alternativas(std::move(alternativas)),
       linhasAlternativas(std::move(linhasAlternativas)),
       valores(std::move(valores)),
@@ -19,19 +19,15 @@ DadosAnaliseSintatica::DadosAnaliseSintatica(std::vector<int32_t> alternativas,
       unidade(ehUnidade) {}
 
 int32_t DadosAnaliseSintatica::desempilharProducao() {
-    if (alternativas.empty()) return 0;
-    int32_t producao = alternativas.back();
-    alternativas.pop_back();
-    if (linhasAlternativas.size() > alternativas.size()) {
-        linhaUltimaProducao = linhasAlternativas.back();
-        linhasAlternativas.pop_back();
-    }
+    if (alternativas.vazia()) return 0;
+    const int32_t producao = alternativas.ultimo();
+    alternativas.removerUltimo();
+    if (linhasAlternativas.tamanho() > alternativas.tamanho()) linhaUltimaProducao = linhasAlternativas.desempilhar();
     return producao;
 }
 
 int32_t DadosAnaliseSintatica::desempilharValor() {
-    if (proximoValor == valores.size()) return 0;
-    return valores[proximoValor++];
+    return valores.retirarPrimeiro();
 }
 
 }  // namespace tabulix

@@ -16,13 +16,122 @@
 
 namespace tabulix {
 
+// A sequence held in blocks of a fixed size, used either as a stack (taken
+// from the back) or as a queue (taken from the front). A block goes back to
+// the allocator as soon as its last entry is taken, so the symbols and code
+// words the walker builds while it reads the record reuse that memory instead
+// of fresh pages, and a record read halfway holds only what is left.
+template <typename T>
+class SequenciaEmBlocos {
+public:
+    void acrescentar(T valor) {
+        if (blocos.empty() || blocos.back().size() == ENTRADAS_POR_BLOCO) {
+            blocos.emplace_back();
+            blocos.back().reserve(ENTRADAS_POR_BLOCO);
+        }
+        blocos.back().push_back(valor);
+        ++quantidade;
+    }
+    std::size_t tamanho() const { return quantidade; }
+    bool vazia() const { return quantidade == 0; }
+
+    // As a stack. `ultimo` must not be called on an empty sequence.
+    T& ultimo() { return blocos.back().back(); }
+    void removerUltimo() {
+        blocos.back().pop_back();
+        if (blocos.back().empty()) blocos.pop_back();
+        if (--quantidade == 0) esvaziar();
+    }
+
+    // As a queue: removes and returns the first entry; `T{}` when empty.
+    T retirarPrimeiro() {
+        if (quantidade == 0) return T{};
+        std::vector<T>& bloco = blocos[primeiroBloco];
+        const T valor = bloco[primeiraPosicao];
+        if (--quantidade == 0) {
+            esvaziar();
+            return valor;
+        }
+        if (++primeiraPosicao == bloco.size()) {
+            std::vector<T>().swap(bloco);
+            ++primeiroBloco;
+            primeiraPosicao = 0;
+        }
+        return valor;
+    }
+
+    // Empties the sequence and gives its space back.
+    void liberar() {
+        std::vector<std::vector<T>>().swap(blocos);
+        primeiroBloco = 0;
+        primeiraPosicao = 0;
+        quantidade = 0;
+    }
+
+private:
+    // Once every entry is taken, the next one begins a fresh first block,
+    // whichever end the last was taken from.
+    void esvaziar() {
+        blocos.clear();
+        primeiroBloco = 0;
+        primeiraPosicao = 0;
+    }
+
+    // 64 KiB of entries: a block below the size the allocator maps on its
+    // own, so a freed block stays in its heap for the next allocations.
+    static constexpr std::size_t ENTRADAS_POR_BLOCO = 65536 / sizeof(T);
+    std::vector<std::vector<T>> blocos;
+    std::size_t primeiroBloco = 0;    // the blocks before it are emptied (queue use)
+    std::size_t primeiraPosicao = 0;  // within blocos[primeiroBloco]
+    std::size_t quantidade = 0;
+};
+
+// The lines of a stack of entries, kept as runs of equal lines. Neighbouring
+// productions mostly begin on one line, so a program's record holds about a
+// run per source line instead of a line per production.
+class LinhasEmTrechos {
+public:
+    // The line of the entry pushed next.
+    void empilhar(int32_t linha) {
+        ++quantidade;
+        if (!trechos.vazia() && trechos.ultimo().linha == linha && trechos.ultimo().entradas < UINT32_MAX) {
+            ++trechos.ultimo().entradas;
+            return;
+        }
+        trechos.acrescentar({linha, 1});
+    }
+    // Removes the top entry and returns its line; 0 when there is none.
+    int32_t desempilhar() {
+        if (quantidade == 0) return 0;
+        --quantidade;
+        Trecho& topo = trechos.ultimo();
+        const int32_t linha = topo.linha;
+        if (--topo.entradas == 0) trechos.removerUltimo();
+        return linha;
+    }
+    std::size_t tamanho() const { return quantidade; }
+    // Empties the stack and gives its space back.
+    void liberar() {
+        trechos.liberar();
+        quantidade = 0;
+    }
+
+private:
+    struct Trecho {
+        int32_t linha;
+        uint32_t entradas;  // consecutive entries on `linha`
+    };
+    SequenciaEmBlocos<Trecho> trechos;
+    std::size_t quantidade = 0;
+};
+
 class DadosAnaliseSintatica {
 public:
     DadosAnaliseSintatica() = default;
     // `alternativas` with its top at the back.
-    DadosAnaliseSintatica(std::vector<int32_t> alternativas, std::vector<int32_t> valores,
+    DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternativas, SequenciaEmBlocos<int32_t> valores,
                           std::vector<std::string> unidadesUsadas, std::vector<int32_t> linhas,
-                          bool ehPrograma, bool ehUnidade, std::vector<int32_t> linhasAlternativas = {});
+                          bool ehPrograma, bool ehUnidade, LinhasEmTrechos linhasAlternativas = {});
 
     // The unit names of the uses clauses, in source order, and their lines.
     std::vector<std::string> getUnidadesUsadas() const { return unidadesUsadas; }
@@ -39,15 +148,14 @@ public:
     // Removes and returns the first of the remaining values; 0 when none is left.
     int32_t desempilharValor();
 
-    std::size_t producoesRestantes() const { return alternativas.size(); }
-    std::size_t valoresRestantes() const { return valores.size() - proximoValor; }
+    std::size_t producoesRestantes() const { return alternativas.tamanho(); }
+    std::size_t valoresRestantes() const { return valores.tamanho(); }
 
 private:
-    std::vector<int32_t> alternativas;  // a stack: its top is the back
-    std::vector<int32_t> linhasAlternativas;  // beside `alternativas`, when given
+    SequenciaEmBlocos<int16_t> alternativas;  // a stack
+    LinhasEmTrechos linhasAlternativas;  // beside `alternativas`, when given
     int32_t linhaUltimaProducao = 0;
-    std::vector<int32_t> valores;       // a queue: the front is at `proximoValor`
-    std::size_t proximoValor = 0;
+    SequenciaEmBlocos<int32_t> valores;  // a queue
     std::vector<std::string> unidadesUsadas;
     std::vector<int32_t> linhas;
     bool programa = false;
