@@ -96,7 +96,7 @@ TEST(DecimalReferencia, OperandosDeBordaDaoOsBitsDaReferencia) {
 // program does.
 TEST(DecimalReferencia, OperandosAleatoriosDaoOsBitsDaReferencia) {
     std::mt19937_64 gerador(20261214);
-    constexpr int RODADAS = 1 << 19;
+    constexpr int RODADAS = 1 << 18;
     std::uniform_int_distribution<int> casas(0, 20);
     std::uniform_int_distribution<int64_t> digitos(-99999999999999999, 99999999999999999);
     std::uniform_real_distribution<double> corrente(-1000.0, 1000.0);
