@@ -23,32 +23,47 @@ struct TabelaPotencias {
     }
 };
 
-// The first digit of a fraction (0 <= fracao < 1) decides the rounding: up
-// from 5. The digit is computed in the precision the fraction has.
-bool arredondaParaCima(double fracao) { return std::trunc(fracao * 10.0) > 4; }
-bool arredondaParaCima(long double fracao) { return std::trunc(fracao * 10.0L) > 4; }
-
-// modf of a double: the fraction of a finite double, x minus its truncation,
-// is exact, so the subtraction gives modf's own answer without the call.
-double separa(double x, double* parteInteira) {
-    if (!std::isfinite(x)) return std::modf(x, parteInteira);
-    *parteInteira = std::trunc(x);
-    return x - *parteInteira;
+[[gnu::always_inline]] inline const TabelaPotencias& tabelaPotencias() {
+    static const TabelaPotencias tabela;
+    return tabela;
 }
 
-}  // namespace
-
-long double potenciaDez(int32_t n) {
-    static const TabelaPotencias tabela;
+[[gnu::always_inline]] inline long double potencia(int32_t n) {
     if (n >= -MAIOR_EXPOENTE_TABELA && n <= MAIOR_EXPOENTE_TABELA)
-        return tabela.valores[static_cast<size_t>(n + MAIOR_EXPOENTE_TABELA)];
+        return tabelaPotencias().valores[static_cast<size_t>(n + MAIOR_EXPOENTE_TABELA)];
     return std::pow(10.0L, static_cast<long double>(n));
 }
 
-decimal::decimal(uint16_t casasDecimais, double x) : sinal(x < 0.0 ? 0 : 1), casas(casasDecimais) {
+// The first digit of a fraction (0 <= fracao < 1) decides the rounding: up
+// from 5. The digit is computed in the precision the fraction has; its
+// truncation is above 4 exactly when the tenfold fraction reaches 5.
+[[gnu::always_inline]] inline bool arredondaParaCima(double fracao) { return fracao * 10.0 >= 5.0; }
+[[gnu::always_inline]] inline bool arredondaParaCima(long double fracao) { return fracao * 10.0L >= 5.0L; }
+
+// Below 2^52 a double's truncation is its conversion to a 64-bit integer and
+// back (the sign kept for -0.0 and small negatives); above, it is whole.
+constexpr double DOIS_A_52 = 4503599627370496.0;
+
+[[gnu::always_inline]] inline double trunca(double x) {
+    if (std::fabs(x) < DOIS_A_52) return std::copysign(static_cast<double>(static_cast<int64_t>(x)), x);
+    return std::trunc(x);
+}
+
+// modf of a double: the fraction of a finite double, x minus its truncation,
+// is exact, so the subtraction gives modf's own answer without the call.
+[[gnu::always_inline]] inline double separa(double x, double* parteInteira) {
+    if (!std::isfinite(x)) return std::modf(x, parteInteira);
+    *parteInteira = trunca(x);
+    return x - *parteInteira;
+}
+
+// A real as a number of `casas` places: its sign and magnitude (the
+// constructor's work, shared by the machine's operations below).
+[[gnu::always_inline]] inline void fixa(uint16_t casas, double x, uint8_t& sinal, long double& valor) {
+    sinal = x < 0.0 ? 0 : 1;
     double parteInteira;
     const double fracao = separa(std::fabs(x), &parteInteira);
-    const long double escala = potenciaDez(casas);
+    const long double escala = potencia(casas);
     valor = static_cast<long double>(parteInteira) * escala;
     // The places kept of the fraction, rounded to double, and what is left of it.
     const auto casasFracao = static_cast<double>(fracao * escala);
@@ -58,21 +73,52 @@ decimal::decimal(uint16_t casasDecimais, double x) : sinal(x < 0.0 ? 0 : 1), cas
     if (arredondaParaCima(resto)) valor += 1;
 }
 
-long double decimal::paraLongDouble() const {
+// Fewer places, rounding half up.
+[[gnu::always_inline]] inline long double reduz(long double valor, int32_t menosCasas) {
+    const auto t = static_cast<double>(valor * potencia(-menosCasas));
+    double parteInteira;
+    const double fracao = separa(t, &parteInteira);
+    long double reduzido = parteInteira;
+    if (arredondaParaCima(fracao)) reduzido += 1;
+    return reduzido;
+}
+
+// A magnitude of `casas` places with its sign, as an extended float.
+[[gnu::always_inline]] inline long double comSinal(uint8_t sinal, long double valor, uint16_t casas) {
     if (valor == 0) return 0.0L;
-    const long double magnitude = valor / potenciaDez(casas);
+    const long double magnitude = valor / potencia(casas);
     return sinal == 0 ? -magnitude : magnitude;
 }
 
+// a + b of two magnitudes with their signs, at the same places.
+[[gnu::always_inline]] inline void somaMagnitudes(uint8_t& sinal, long double& valor, uint8_t outroSinal,
+                                                  long double outro) {
+    if (sinal == outroSinal) {
+        valor += outro;
+    } else if (outro < valor) {
+        valor -= outro;
+    } else if (outro == valor) {
+        // Equal magnitudes of opposite signs: zero, with the sign of this one.
+        valor = 0;
+    } else {
+        valor = outro - valor;
+        sinal = sinal == 0 ? 1 : 0;
+    }
+}
+
+}  // namespace
+
+long double potenciaDez(int32_t n) { return potencia(n); }
+
+decimal::decimal(uint16_t casasDecimais, double x) : casas(casasDecimais) { fixa(casas, x, sinal, valor); }
+
+long double decimal::paraLongDouble() const { return comSinal(sinal, valor, casas); }
+
 void decimal::normaliza(uint16_t n) {
     if (n > casas) {
-        valor *= potenciaDez(n - casas);
+        valor *= potencia(n - casas);
     } else if (n < casas) {
-        const auto t = static_cast<double>(valor * potenciaDez(n - casas));
-        double parteInteira;
-        const double fracao = separa(t, &parteInteira);
-        valor = parteInteira;
-        if (arredondaParaCima(fracao)) valor += 1;
+        valor = reduz(valor, casas - n);
     }
     casas = n;
 }
@@ -82,17 +128,7 @@ decimal& decimal::operator+=(const decimal& b) {
     decimal outro = b;
     if (casas < outro.casas) normaliza(outro.casas);
     else if (outro.casas < casas) outro.normaliza(casas);
-    if (sinal == outro.sinal) {
-        valor += outro.valor;
-    } else if (outro.valor < valor) {
-        valor -= outro.valor;
-    } else if (outro.valor == valor) {
-        // Equal magnitudes of opposite signs: zero, with the sign of this one.
-        valor = 0;
-    } else {
-        valor = outro.valor - valor;
-        sinal = sinal == 0 ? 1 : 0;
-    }
+    somaMagnitudes(sinal, valor, outro.sinal, outro.valor);
     normaliza(casasOriginais);
     return *this;
 }
@@ -121,7 +157,7 @@ decimal& decimal::operator/=(const decimal& b) {
     const auto quociente = static_cast<double>(valor / divisor.valor);
     double parteInteira;
     const double fracao = separa(quociente, &parteInteira);
-    const long double escala = potenciaDez(casas);
+    const long double escala = potencia(casas);
     long double inteirasFracao;
     const long double resto = std::modf(fracao * escala, &inteirasFracao);
     valor = parteInteira * escala + inteirasFracao;
@@ -159,16 +195,34 @@ decimal paraComparacao(int32_t baixa, int32_t alta) { return decimal(CASAS_COMPA
 
 }  // namespace
 
+// The three frequent operations of the machine, on operands of 15 places
+// each: what the `decimal` operators do, without the copies and the
+// normalisations that change nothing.
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return (paraAritmetica(xBaixa, xAlta) + paraAritmetica(yBaixa, yAlta)).paraLongDouble();
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixa(CASAS_ARITMETICA_REAL, juntaReal(xBaixa, xAlta), sinal, valor);
+    fixa(CASAS_ARITMETICA_REAL, juntaReal(yBaixa, yAlta), outroSinal, outro);
+    somaMagnitudes(sinal, valor, outroSinal, outro);
+    return comSinal(sinal, valor, CASAS_ARITMETICA_REAL);
 }
 
 long double subtraiReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return (paraAritmetica(xBaixa, xAlta) - paraAritmetica(yBaixa, yAlta)).paraLongDouble();
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixa(CASAS_ARITMETICA_REAL, juntaReal(xBaixa, xAlta), sinal, valor);
+    fixa(CASAS_ARITMETICA_REAL, juntaReal(yBaixa, yAlta), outroSinal, outro);
+    somaMagnitudes(sinal, valor, outroSinal == 0 ? 1 : 0, outro);
+    return comSinal(sinal, valor, CASAS_ARITMETICA_REAL);
 }
 
 long double multiplicaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return (paraAritmetica(xBaixa, xAlta) * paraAritmetica(yBaixa, yAlta)).paraLongDouble();
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixa(CASAS_ARITMETICA_REAL, juntaReal(xBaixa, xAlta), sinal, valor);
+    fixa(CASAS_ARITMETICA_REAL, juntaReal(yBaixa, yAlta), outroSinal, outro);
+    valor = reduz(valor * outro, CASAS_ARITMETICA_REAL);
+    return comSinal(sinal == outroSinal ? 1 : 0, valor, CASAS_ARITMETICA_REAL);
 }
 
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {

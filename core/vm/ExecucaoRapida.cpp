@@ -18,8 +18,12 @@
 // looks at them before each instruction it runs.
 #include "vm/Interpretador.h"
 
+#include "comum/Conversoes.h"
+#include "comum/Decimal.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/TraducaoRapida.h"
+
+#include <cmath>
 
 #if defined(__GNUC__)
 #define TABULIX_DESPACHO_COMPUTADO 1
@@ -223,7 +227,7 @@ void Interpretador::executaRapido() {
     static void* const rotulos_PASSO_FOR[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR)};
     // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
     static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
-                                             &&rotulo_ELEMENTO_VA};
+                                             &&rotulo_ELEMENTO_VA, &&rotulo_ELEMENTO_RS, &&rotulo_ELEMENTO_RA};
     if (novaTraducao) traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
@@ -261,7 +265,7 @@ void Interpretador::executaRapido() {
         }
         case TipoOperacao::ELEMENTO:
             if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL) break;
-            return rotulos_ELEMENTO[(o.carrega ? 2 : 0) + (o.c.forma == FormaOperando::CONSTANTE ? 1 : 0)];
+            return rotulos_ELEMENTO[2 * o.carrega + (o.c.forma == FormaOperando::CONSTANTE ? 1 : 0)];
         default: break;
         }
         return rotulos[static_cast<size_t>(o.tipo)];
@@ -277,7 +281,8 @@ void Interpretador::executaRapido() {
 #define CASO_ELEMENTO(nome, carrega, ajusta) \
     rotulo_ELEMENTO_##nome: CORPO_ELEMENTO(FormaOperando::LOCAL, FormaOperando::LOCAL, carrega, ajusta)
 #define CASOS_ELEMENTO() \
-    CASO_ELEMENTO(ES, false, false) CASO_ELEMENTO(EA, false, true) CASO_ELEMENTO(VS, true, false) CASO_ELEMENTO(VA, true, true)
+    CASO_ELEMENTO(ES, 0, false) CASO_ELEMENTO(EA, 0, true) CASO_ELEMENTO(VS, 1, false) CASO_ELEMENTO(VA, 1, true) \
+    CASO_ELEMENTO(RS, 2, false) CASO_ELEMENTO(RA, 2, true)
 // The handlers of kind `tipo` with the operator and the operands' forms fixed.
 #define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA_##tipo, tipo)
 #define CASOS_FORMA_DESVIO CASOS_FORMA
@@ -554,6 +559,7 @@ despacho:
     CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma)
     CASOS_POR_FORMA(PASSO_FOR)
 
+// CARREGA: the words of the element's value loaded, 0 for its address.
 #define CORPO_ELEMENTO(FORMA_A, FORMA_B, CARREGA, AJUSTA)                                   \
 {                                                                                           \
         int32_t base, indice;                                                               \
@@ -567,14 +573,18 @@ despacho:
         EXIGE(indice >= op->x && indice <= op->y);                                          \
         const int32_t linear = subtrai32(indice, op->x);                                    \
         const int32_t endereco = soma32(base, multiplica32(linear, op->z));                 \
-        int32_t topo = endereco;                                                            \
-        if (CARREGA) LE(endereco, topo);                                                    \
+        int32_t topo = endereco, segunda = linear;                                          \
+        if ((CARREGA) > 0) {                                                                \
+            EXIGE(endereco > 0);                                                            \
+            LE(endereco, topo);                                                             \
+        }                                                                                   \
+        if ((CARREGA) > 1) LE(int64_t{endereco} + 1, segunda);                              \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, 3));                                               \
         COMPROMETE_LINHA();                                                                 \
         mem[spr + 1] = topo;                                                                \
-        mem[spr + 2] = linear;                                                              \
+        mem[spr + 2] = segunda;                                                             \
         mem[spr + 3] = soma32(subtrai32(op->y, op->x), 1);                                  \
-        ++spr;                                                                              \
+        spr += (CARREGA) > 1 ? 2 : 1;                                                       \
         SEGUE(op->seguinte);                                                                \
     }
     CASO(ELEMENTO) CORPO_ELEMENTO(op->a.forma, op->b.forma, op->carrega, op->c.forma == FormaOperando::CONSTANTE)
@@ -634,6 +644,116 @@ despacho:
         SEGUE(destino);
     }
 
+// A real operand's two words: a constant's, or those of the variable at VAR k d.
+#define VALOR_REAL(o, baixaConstante, alta, baixa)   \
+    do {                                             \
+        if ((o).forma == FormaOperando::CONSTANTE) { \
+            (alta) = (o).valor;                      \
+            (baixa) = (baixaConstante);              \
+        } else {                                     \
+            int32_t er_;                              \
+            ENDERECO((o), er_);                       \
+            EXIGE(er_ > 0);                           \
+            LE(er_, (alta));                          \
+            LE(int64_t{er_} + 1, (baixa));            \
+        }                                            \
+    } while (0)
+
+    // The high word, then the low one on top.
+    CASO(EMPILHA_REAL) {
+        int32_t alta, baixa;
+        VALOR_REAL(op->a, op->x, alta, baixa);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = alta;
+        mem[spr + 2] = baixa;
+        spr += 2;
+        SEGUE(op->seguinte);
+    }
+
+    // x y -> r: the result over x's words, y's words left above it.
+    CASO(ARITMETICA_REAL) {
+        const int64_t base = int64_t{spr} + 1 - 2 * op->pilha;
+        EXIGE(GRAVAVEL(base, 4));
+        int32_t xAlta, xBaixa, yAlta, yBaixa;
+        if (op->pilha == 0) {
+            VALOR_REAL(op->a, op->x, xAlta, xBaixa);
+            VALOR_REAL(op->b, op->y, yAlta, yBaixa);
+        } else if (op->pilha == 1) {
+            xAlta = mem[base];
+            xBaixa = mem[base + 1];
+            VALOR_REAL(op->b, op->y, yAlta, yBaixa);
+        } else {
+            xAlta = mem[base];
+            xBaixa = mem[base + 1];
+            yAlta = mem[base + 2];
+            yBaixa = mem[base + 3];
+        }
+        long double r;
+        switch (op->operador) {
+        case OperadorRapido::ADD: r = somaReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        case OperadorRapido::SUBTRACT: r = subtraiReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        case OperadorRapido::MULTIPLY: r = multiplicaReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        default:
+            // A zero divisor stops the run in the reference step.
+            EXIGE(juntaReal(yBaixa, yAlta) != 0.0);
+            r = divideReal(xBaixa, xAlta, yBaixa, yAlta);
+            break;
+        }
+        int32_t palavras[2];
+        separaReal(static_cast<double>(r), palavras);
+        COMPROMETE_LINHA();
+        mem[base] = palavras[1];
+        mem[base + 1] = palavras[0];
+        mem[base + 2] = yAlta;
+        mem[base + 3] = yBaixa;
+        spr = static_cast<int32_t>(base + 1);
+        SEGUE(op->seguinte);
+    }
+
+    // x y -> b over x's high word.
+    CASO(COMPARACAO_REAL) {
+        EXIGE(GRAVAVEL(int64_t{spr} - 3, 4));
+        const int32_t xAlta = mem[spr - 3], xBaixa = mem[spr - 2], yAlta = mem[spr - 1], yBaixa = mem[spr];
+        bool r;
+        switch (op->operador) {
+        case OperadorRapido::EQUAL: r = igualReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        case OperadorRapido::LESS: r = menorReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        case OperadorRapido::LESSEQUAL: r = menorIgualReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        case OperadorRapido::BIG: r = maiorReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        default: r = maiorIgualReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        }
+        COMPROMETE_LINHA();
+        mem[spr - 3] = r ? 1 : 0;
+        spr -= 3;
+        SEGUE(op->seguinte);
+    }
+
+    // ASSIGN 2: the two words in order, as the reference writes them.
+    CASO(ATRIBUI_REAL) {
+        EXIGE(GRAVAVEL(int64_t{spr} - 2, 3));
+        const int32_t destino = mem[spr - 2];
+        EXIGE(GRAVAVEL(destino, 2));
+        COMPROMETE_LINHA();
+        mem[destino] = mem[spr - 1];
+        mem[destino + 1] = mem[spr];
+        spr -= 3;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(RAIZ_REAL) {
+        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));
+        const double argumento = juntaReal(mem[spr], mem[spr - 1]);
+        // A negative argument stops the run in the reference step.
+        EXIGE(!(argumento < 0.0));
+        int32_t palavras[2];
+        separaReal(std::sqrt(argumento), palavras);
+        COMPROMETE_LINHA();
+        mem[spr - 1] = palavras[1];
+        mem[spr] = palavras[0];
+        SEGUE(op->seguinte);
+    }
+
 #if !TABULIX_DESPACHO_COMPUTADO
     }
 #endif
@@ -682,6 +802,7 @@ falha:
 #undef CASOS_POR_FORMA_PILHA
 #undef PILHA_DE_FORMA
 #undef VALOR_FORMA
+#undef VALOR_REAL
 #undef CORPO_BINARIA
 #undef CORPO_DESVIO
 #undef CORPO_ATRIBUI_BINARIA

@@ -5,6 +5,7 @@
 #include "vm/TraducaoRapida.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/OperandosInstrucoes.h"
 
 #include <optional>
 
@@ -41,6 +42,22 @@ std::optional<OperadorRapido> operadorDe(int32_t codigo) {
     case LESSEQUAL: return OperadorRapido::LESSEQUAL;
     case BIG: return OperadorRapido::BIG;
     case BIGEQUAL: return OperadorRapido::BIGEQUAL;
+    default: return std::nullopt;
+    }
+}
+
+// The real arithmetic and comparisons, as the integer operator of the same name.
+std::optional<OperadorRapido> operadorRealDe(int32_t codigo) {
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case ADDREAL: return OperadorRapido::ADD;
+    case SUBTRACTREAL: return OperadorRapido::SUBTRACT;
+    case MULTIPLYREAL: return OperadorRapido::MULTIPLY;
+    case DIVREAL: return OperadorRapido::DIV;
+    case EQUALREAL: return OperadorRapido::EQUAL;
+    case LESSREAL: return OperadorRapido::LESS;
+    case LESSEQUALREAL: return OperadorRapido::LESSEQUAL;
+    case BIGREAL: return OperadorRapido::BIG;
+    case BIGEQUALREAL: return OperadorRapido::BIGEQUAL;
     default: return std::nullopt;
     }
 }
@@ -192,8 +209,28 @@ private:
             fim = i + 1;
             return true;
         case ASSIGN:
-            if (in.operandos[0] != 1) return false;
-            op.tipo = TipoOperacao::ATRIBUI_PILHA;
+            if (in.operandos[0] != 1 && in.operandos[0] != 2) return false;
+            op.tipo = in.operandos[0] == 1 ? TipoOperacao::ATRIBUI_PILHA : TipoOperacao::ATRIBUI_REAL;
+            fim = i + 1;
+            return true;
+        case REALCONST: return real(i, op, fim);
+        case ADDREAL:
+        case SUBTRACTREAL:
+        case MULTIPLYREAL:
+        case DIVREAL:
+        case EQUALREAL:
+        case LESSREAL:
+        case LESSEQUALREAL:
+        case BIGREAL:
+        case BIGEQUALREAL:
+            op.tipo = aritmeticaReal(i) ? TipoOperacao::ARITMETICA_REAL : TipoOperacao::COMPARACAO_REAL;
+            op.operador = *operadorRealDe(in.codigo);
+            op.pilha = 2;
+            fim = i + 1;
+            return true;
+        case SQRT:
+            if (in.operandos[0] == argumentoNumerico::INTEIRO) return false;
+            op.tipo = TipoOperacao::RAIZ_REAL;
             fim = i + 1;
             return true;
         case CALLFUNC: return chamada(i, op, fim);
@@ -316,8 +353,62 @@ private:
         if ((eh(i + 1, INC) || eh(i + 1, DEC)) && operando(i + 1, 0) == 0) return incremento(i + 1, {}, op, fim);
         // VAR k d VAL 1 is a value: the groups that start with one.
         if (eh(i + 1, VAL) && operando(i + 1, 0) == 1) return false;
+        if (eh(i + 1, VAL) && operando(i + 1, 0) == 2) return real(i, op, fim);
         op.tipo = TipoOperacao::EMPILHA_ENDERECO;
         fim = i + 1;
+        return true;
+    }
+
+    // REALCONST lo hi (the high word in valor, the low one in baixa), or VAR k d VAL 2.
+    size_t valorReal(size_t j, OperandoRapido& o, int32_t& baixa) const {
+        if (eh(j, REALCONST)) {
+            o.forma = FormaOperando::CONSTANTE;
+            o.valor = operando(j, 1);
+            o.niveis = 0;
+            baixa = operando(j, 0);
+            return 1;
+        }
+        if (eh(j + 1, VAL) && operando(j + 1, 0) == 2 && endereco(j, o) == 1) return 2;
+        return 0;
+    }
+    std::optional<OperadorRapido> aritmeticaReal(size_t j) const {
+        if (j >= instrucoes.size()) return std::nullopt;
+        const int32_t codigo = instrucoes[j].codigo;
+        if (codigo != paraPalavra(ADDREAL) && codigo != paraPalavra(SUBTRACTREAL) &&
+            codigo != paraPalavra(MULTIPLYREAL) && codigo != paraPalavra(DIVREAL))
+            return std::nullopt;
+        return operadorRealDe(codigo);
+    }
+
+    // Groups that start with a real operand: A B op (both decoded), A op (the
+    // left one on the stack), or A alone.
+    bool real(size_t i, OperacaoRapida& op, size_t& fim) const {
+        OperandoRapido a, b;
+        const size_t na = valorReal(i, a, op.x);
+        const size_t nb = valorReal(i + na, b, op.y);
+        if (nb > 0) {
+            if (const auto oper = aritmeticaReal(i + na + nb)) {
+                op.tipo = TipoOperacao::ARITMETICA_REAL;
+                op.operador = *oper;
+                op.pilha = 0;
+                op.a = a;
+                op.b = b;
+                fim = i + na + nb + 1;
+                return true;
+            }
+        }
+        if (const auto oper = aritmeticaReal(i + na)) {
+            op.tipo = TipoOperacao::ARITMETICA_REAL;
+            op.operador = *oper;
+            op.pilha = 1;
+            op.b = a;
+            op.y = op.x;
+            fim = i + na + 1;
+            return true;
+        }
+        op.tipo = TipoOperacao::EMPILHA_REAL;
+        op.a = a;
+        fim = i + na;
         return true;
     }
 
@@ -353,8 +444,9 @@ private:
         op.x = operando(j, 0);
         op.y = operando(j, 1);
         op.z = operando(j + 1, 1);
-        op.carrega = eh(j + 2, VAL) && operando(j + 2, 0) == 1;
-        fim = j + (op.carrega ? 3 : 2);
+        const bool carrega = eh(j + 2, VAL) && (operando(j + 2, 0) == 1 || operando(j + 2, 0) == 2);
+        op.carrega = carrega ? static_cast<uint8_t>(operando(j + 2, 0)) : 0;
+        fim = j + (carrega ? 3 : 2);
         return true;
     }
 

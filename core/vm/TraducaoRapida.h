@@ -49,15 +49,23 @@ namespace tabulix {
 //   ATRIBUI_BINARIA2  VAR k d, b, c, third, op, op2, ASSIGN 1: x := b op2 (c op third)
 //   INCREMENTA        VAR k d, [b], INC|DEC [, GOTO t]
 //   PASSO_FOR         a b EQUAL NOT DO t, VAR k d INC|DEC 0, GOTO head
-//   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1]
+//   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1|2]
 //   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
 //                     the return address
 //   RETORNO_PROC      ENDPROC a
 //   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set)
+//   EMPILHA_REAL      a real operand a: REALCONST lo hi or VAR k d VAL 2
+//   ARITMETICA_REAL   [a] [b] ADDREAL | SUBTRACTREAL | MULTIPLYREAL | DIVREAL: `pilha`
+//                     operands already on the stack, the others real operands
+//                     (a constant's high word in valor, its low one in x for a, y for b)
+//   COMPARACAO_REAL   EQUALREAL | LESSREAL | LESSEQUALREAL | BIGREAL | BIGEQUALREAL (operador)
+//   ATRIBUI_REAL      ASSIGN 2: the real on top, the address under it
+//   RAIZ_REAL         SQRT of a real
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
-    X(INCREMENTA) X(PASSO_FOR) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)
+    X(INCREMENTA) X(PASSO_FOR) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
+    X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -111,7 +119,7 @@ struct OperacaoRapida {
     OperadorRapido operador2 = OperadorRapido::ADD;  // ATRIBUI_BINARIA2's op2
     bool nega = false;      // DESVIO, DO: a NOT before the DO; INCREMENTA/PASSO_FOR: DEC
     bool volta = false;     // the branch goes backward (or, for a call, always)
-    bool carrega = false;   // ELEMENTO: the element's value rather than its address
+    uint8_t carrega = 0;    // ELEMENTO: the words of the element's value loaded (0: its address)
     uint8_t pilha = 0;      // BINARIA/DESVIO: how many operands lie on the stack
     int32_t pc = 0;         // the first instruction of the group
     int32_t linha = -1;     // the line of the group's last LINHA, -1 when none

@@ -381,22 +381,139 @@ private:
     std::mt19937 aleatorio;
 };
 
-TEST(FormaRapida, ProgramasGeradosTerminamIgualANaReferencia) {
+// A random program of real arithmetic: real globals, a real array whose
+// index may fall outside its range, a procedure's real locals read by a
+// nested function (through the static link), real constants, + - * / where
+// the divisor may be 0, sqrt of values that may be negative, comparisons of
+// reals, and mixed integer and real operands.
+class GeradorProgramasReais {
+public:
+    explicit GeradorProgramasReais(uint32_t semente) : aleatorio(semente) {}
+
+    std::string programa() {
+        std::string texto =
+            "program reais;\nvar\n  x, y, z: real;\n  k, i, j: integer;\n  r: array[1..6] of real;\n\n"
+            "procedure p(a: real; var b: real);\nvar t, u: real;\n"
+            "  function g(c: real): real;\n  begin\n    g := t * c - u / 4.0 + a;\n  end;\n"
+            "begin\n  t := a * 0.5;\n  u := b + " + constante() + ";\n"
+            "  b := g(t) + g(" + constante() + ") * t;\n  if b > 1e6 then b := b / 1000.0;\n"
+            "  if b < -1e6 then b := b / 1000.0;\nend;\n\nbegin\n";
+        texto += "  x := " + constante() + ";\n  y := " + constante() + ";\n  z := 0.1;\n  k := " +
+                 std::to_string(numero(-5, 5)) + ";\n  for i := 1 to 6 do r[i] := i * 0.25;\n";
+        const int comandos = numero(4, 12);
+        for (int n = 0; n < comandos; ++n) texto += comando(1);
+        texto += "  writeln(x:0:9, ' ', y:0:9, ' ', z:0:9, ' ', r[1]:0:9, ' ', r[6]:0:9, ' ', k);\nend.\n";
+        return texto;
+    }
+
+private:
+    int numero(int minimo, int maximo) { return std::uniform_int_distribution<int>(minimo, maximo)(aleatorio); }
+    std::string constante() {
+        static const char* const valores[] = {"0.1", "0.2", "0.3", "1.5", "2.0", "0.000001", "3.14159265358979",
+                                              "1e-16", "123456.789", "0.5", "7.0", "0.333333333333333"};
+        const std::string valor = valores[numero(0, 11)];
+        return numero(0, 3) == 0 ? "(-" + valor + ")" : valor;
+    }
+    std::string variavel() {
+        static const char* const nomes[] = {"x", "y", "z"};
+        return nomes[numero(0, 2)];
+    }
+    std::string elemento() {
+        // Mostly inside the range, sometimes one step outside.
+        switch (numero(0, 4)) {
+        case 0: return "r[k]";
+        case 1: return "r[i]";
+        case 2: return "r[" + std::to_string(numero(0, 6)) + "]";
+        default: return "r[" + std::to_string(numero(1, 6)) + "]";
+        }
+    }
+    std::string operando(int profundidade) {
+        switch (numero(0, profundidade > 2 ? 2 : 5)) {
+        case 0: return constante();
+        case 1: return variavel();
+        case 2: return elemento();
+        case 3: return "(" + expressao(profundidade + 1) + ")";
+        // Of a variable: the root of a negative constant is refused when compiling.
+        case 4: return "sqrt(" + (numero(0, 1) == 0 ? variavel() : elemento()) + ")";
+        default: return numero(0, 1) == 0 ? "k" : "-" + variavel();
+        }
+    }
+    std::string expressao(int profundidade) {
+        static const char* const operadores[] = {" + ", " - ", " * ", " / "};
+        std::string texto = operando(profundidade);
+        const int termos = numero(0, 3);
+        for (int n = 0; n < termos; ++n) texto += operadores[numero(0, 3)] + operando(profundidade);
+        return texto;
+    }
+    std::string condicao() {
+        static const char* const comparacoes[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+        return expressao(1) + comparacoes[numero(0, 5)] + expressao(1);
+    }
+    std::string recuo(int nivel) { return std::string(static_cast<size_t>(2 * nivel), ' '); }
+    // Keeps a variable's magnitude below 1e6, so that no sum overflows the fixed places.
+    std::string limita(const std::string& x, const std::string& r) {
+        return r + "if (" + x + " > 1e6) or (" + x + " < -1e6) then " + x + " := " + x + " / 1e7;\n";
+    }
+    std::string comando(int nivel) {
+        const std::string r = recuo(nivel);
+        switch (numero(0, nivel > 2 ? 2 : 6)) {
+        case 0:
+        case 1: {
+            const std::string x = variavel();
+            return r + x + " := " + expressao(1) + ";\n" + limita(x, r);
+        }
+        case 2: {
+            const std::string e = elemento();
+            return r + e + " := " + expressao(1) + ";\n" + limita(e, r);
+        }
+        case 3: {
+            // No semicolon before the else.
+            std::string entao = comando(nivel + 1);
+            entao.erase(entao.size() - 2, 1);
+            entao = r + "begin\n" + entao + r + "end\n";
+            return r + "if " + condicao() + " then\n" + entao + r + "else\n" + comando(nivel + 1);
+        }
+        case 4: {
+            // One loop variable per nesting level, so that every loop ends.
+            const std::string laco = nivel == 1 ? "i" : "j";
+            return r + "for " + laco + " := 1 to " + std::to_string(numero(1, 6)) + " do\n" + r + "begin\n" +
+                   comando(nivel + 1) + comando(nivel + 1) + r + "end;\n";
+        }
+        case 5: return r + "p(" + expressao(1) + ", " + variavel() + ");\n";
+        default: return r + "writeln(" + expressao(1) + ":0:9);\n";
+        }
+    }
+
+    std::mt19937 aleatorio;
+};
+
+// Runs 300 programs of a generator on both forms (a third of them also in
+// slices) and compares them.
+template <typename Gerador>
+void comparaProgramasGerados(const std::string& caminho) {
     int compilados = 0;
     int comErro = 0;
     for (uint32_t semente = 1; semente <= 300; ++semente) {
-        GeradorProgramas gerador(semente);
+        Gerador gerador(semente);
         const std::string fonte = gerador.programa();
-        const std::vector<int32_t> codigo = compila(fonte, "/tmp/gerado.pas");
+        const std::vector<int32_t> codigo = compila(fonte, caminho);
         if (codigo.empty()) continue;
         ++compilados;
         SCOPED_TRACE("semente " + std::to_string(semente) + "\n" + fonte);
-        comErro += comparaFormas(codigo, "/tmp/gerado.pas").erro ? 1 : 0;
-        if (semente % 3 == 0) comparaFatias(codigo, "/tmp/gerado.pas");
+        comErro += comparaFormas(codigo, caminho).erro ? 1 : 0;
+        if (semente % 3 == 0) comparaFatias(codigo, caminho);
     }
     // The generator must keep producing programs that compile, and both ends.
     EXPECT_GT(compilados, 250);
     EXPECT_GT(comErro, 10);
+}
+
+TEST(FormaRapida, ProgramasDeReaisGeradosTerminamIgualANaReferencia) {
+    comparaProgramasGerados<GeradorProgramasReais>("/tmp/reais.pas");
+}
+
+TEST(FormaRapida, ProgramasGeradosTerminamIgualANaReferencia) {
+    comparaProgramasGerados<GeradorProgramas>("/tmp/gerado.pas");
 }
 
 TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {

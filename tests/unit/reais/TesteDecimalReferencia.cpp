@@ -1,0 +1,132 @@
+// The machine's real arithmetic against its reference (DecimalReferencia.h,
+// the implementation before the fast paths): every operation and comparison
+// must give the same bits over edge operands and over many random ones.
+#include "DecimalReferencia.h"
+
+#include "comum/Conversoes.h"
+#include "comum/Decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace tabulix {
+namespace {
+
+struct Operandos {
+    int32_t xBaixa, xAlta, yBaixa, yAlta;
+};
+
+Operandos operandos(double x, double y) {
+    int32_t a[2];
+    int32_t b[2];
+    separaReal(x, a);
+    separaReal(y, b);
+    return {a[0], a[1], b[0], b[1]};
+}
+
+// The first operation whose result differs from the reference's, described;
+// empty when all agree. The results are compared as the machine stores them
+// (a double's bits) and also as the extended floats returned.
+std::string diferenca(double x, double y) {
+    const auto [xb, xa, yb, ya] = operandos(x, y);
+    std::ostringstream texto;
+    texto.precision(17);
+    const auto confere = [&](const char* nome, long double obtido, long double esperado) {
+        const double o = static_cast<double>(obtido);
+        const double e = static_cast<double>(esperado);
+        if (std::bit_cast<uint64_t>(o) != std::bit_cast<uint64_t>(e) ||
+            std::memcmp(&obtido, &esperado, 10) != 0)
+            texto << nome << "(" << x << ", " << y << ") = " << o << ", referência " << e;
+    };
+    confere("soma", somaReal(xb, xa, yb, ya), referencia::somaReal(xb, xa, yb, ya));
+    confere("subtração", subtraiReal(xb, xa, yb, ya), referencia::subtraiReal(xb, xa, yb, ya));
+    confere("multiplicação", multiplicaReal(xb, xa, yb, ya), referencia::multiplicaReal(xb, xa, yb, ya));
+    // The machine never divides by 0.0: it stops the run first.
+    if (y != 0.0) confere("divisão", divideReal(xb, xa, yb, ya), referencia::divideReal(xb, xa, yb, ya));
+    const auto confereRelacao = [&](const char* nome, bool obtido, bool esperado) {
+        if (obtido != esperado) texto << nome << "(" << x << ", " << y << ") = " << obtido;
+    };
+    confereRelacao("=", igualReal(xb, xa, yb, ya), referencia::igualReal(xb, xa, yb, ya));
+    confereRelacao("<", menorReal(xb, xa, yb, ya), referencia::menorReal(xb, xa, yb, ya));
+    confereRelacao("<=", menorIgualReal(xb, xa, yb, ya), referencia::menorIgualReal(xb, xa, yb, ya));
+    confereRelacao(">", maiorReal(xb, xa, yb, ya), referencia::maiorReal(xb, xa, yb, ya));
+    confereRelacao(">=", maiorIgualReal(xb, xa, yb, ya), referencia::maiorIgualReal(xb, xa, yb, ya));
+    return texto.str();
+}
+
+// Values where the rounding of the places, the truncations and the
+// conversions between double and extended change behaviour.
+std::vector<double> operandosDeBorda() {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> valores = {
+        0.0, 1.0, 0.5, 0.1, 0.2, 0.3, 1.0 / 3, 2.0 / 3, 0.7, 0.9999999999999999, 1.0000000000000002,
+        1e-15, 4e-16, 4.9999999999999996e-16, 5e-16, 5.0000000000000004e-16, 6e-16, 1e-16, 1e-8, 1e-7,
+        0.000005, 0.0000049999999, 0.0000050000001, 2.000005, 1.000005, 1.00001,
+        0.999999999999999, 0.9999999999999995, 0.0000000000000015, 123456.789, 12345.678, 18446.0,
+        18447.5, 9223.372036854775, 9999.999999999999, 1e15, 1e15 + 0.5, 4503599627370495.5,
+        4503599627370496.0, 4503599627370497.0, 9007199254740993.0, 9.2233720368547758e18, 1e19, 1e20, 1e30,
+        1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::epsilon(), inf,
+        std::numeric_limits<double>::quiet_NaN(), 2147483647.0, 2147483648.5, 0.125, 2.675, 1.005,
+    };
+    const size_t originais = valores.size();
+    for (size_t i = 0; i < originais; ++i) valores.push_back(-valores[i]);
+    return valores;
+}
+
+TEST(DecimalReferencia, OperandosDeBordaDaoOsBitsDaReferencia) {
+    const std::vector<double> valores = operandosDeBorda();
+    for (double x : valores)
+        for (double y : valores) {
+            const std::string d = diferenca(x, y);
+            ASSERT_TRUE(d.empty()) << d;
+        }
+}
+
+// Random operands of three kinds: any bit pattern of a double; decimal
+// numbers of up to 17 digits with the point anywhere (what programs
+// compute with); results of the arithmetic fed back in, as a running
+// program does.
+TEST(DecimalReferencia, OperandosAleatoriosDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(20261214);
+    constexpr int RODADAS = 1 << 18;
+    std::uniform_int_distribution<int> casas(0, 20);
+    std::uniform_int_distribution<int64_t> digitos(-99999999999999999, 99999999999999999);
+    std::uniform_real_distribution<double> corrente(-1000.0, 1000.0);
+    const auto decimalAleatorio = [&] {
+        return static_cast<double>(digitos(gerador)) / std::pow(10.0, casas(gerador));
+    };
+    double acumulado = 1.0;
+    for (int i = 0; i < RODADAS; ++i) {
+        const double bits1 = std::bit_cast<double>(gerador());
+        const double bits2 = std::bit_cast<double>(gerador());
+        const double d1 = decimalAleatorio();
+        const double d2 = decimalAleatorio();
+        const double c = corrente(gerador);
+        for (const auto& [x, y] : {std::pair{bits1, bits2}, std::pair{d1, d2}, std::pair{d1, bits2},
+                                   std::pair{acumulado, c}, std::pair{c, acumulado}}) {
+            const std::string d = diferenca(x, y);
+            ASSERT_TRUE(d.empty()) << d;
+        }
+        const auto [ab, aa, cb, ca] = operandos(acumulado, c);
+        switch (i % 4) {
+        case 0: acumulado = static_cast<double>(somaReal(ab, aa, cb, ca)); break;
+        case 1: acumulado = static_cast<double>(multiplicaReal(ab, aa, cb, ca)); break;
+        case 2: acumulado = static_cast<double>(subtraiReal(ab, aa, cb, ca)); break;
+        default:
+            if (c != 0.0) acumulado = static_cast<double>(divideReal(ab, aa, cb, ca));
+            break;
+        }
+        if (!std::isfinite(acumulado) || std::fabs(acumulado) > 1e12) acumulado = c;
+    }
+}
+
+}  // namespace
+}  // namespace tabulix
