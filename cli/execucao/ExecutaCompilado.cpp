@@ -10,6 +10,7 @@
 // file carries no program that can be read.
 
 #include "executavel/ArquivoExecutavel.h"
+#include "graficosmaquina/GraficosHospedeiro.h"
 #include "terminal/ExecucaoTerminal.h"
 #include "vm/ExecucaoPrograma.h"
 
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
     programa.codigo = std::move(encontrado.codigo);
     if (!erro) programa.caminho = caminho.string();
     programa.parametros.assign(argv + 1, argv + argc);
-    // The graphics window joins here (programa.graficos) once the machine has one.
+    tabulix::GraficosHospedeiro graficos;
+    programa.graficos = &graficos;
     tabulix::DesfechoExecucao desfecho;
     const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
         programa.console = &console;
