@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <tuple>
 #include <type_traits>
@@ -113,12 +114,10 @@ bool Interpretador::teclaPressionada() {
 }
 
 void Interpretador::verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade) {
-    bool cabe = true;
-    if (endereco < 0)
-        cabe = memoriaDinamica.palavrasAteFimBloco(endereco) >= quantidade;
-    else if (endereco > 0)
-        cabe = endereco >= tamanhoCodigo && int64_t{endereco} + quantidade - 1 <= int64_t{sp};
-    // nil (0) stops the run on its first word with its own message.
+    // nil stops the run with its own message.
+    if (endereco == 0) leMemoria(endereco, 0);
+    const bool cabe = endereco < 0 ? memoriaDinamica.palavrasAteFimBloco(endereco) >= quantidade
+                                   : endereco >= tamanhoCodigo && quantidade - 1 <= int64_t{sp} - endereco;
     if (!cabe) {
         std::string texto = deUtf8(mensagens::VARIAVEL_PEQUENA_GRAFICO_INICIO);
         texto += comando;
@@ -190,9 +189,11 @@ void Interpretador::executaGrafico(int32_t codigo) {
         const int32_t elementos = operando(1);
         const int32_t endereco = desempilha();
         const int32_t quantidade = std::clamp(desempilha(), 0, std::max(elementos, 0));
-        std::vector<Ponto> pontos(static_cast<size_t>(quantidade));
-        for (int32_t i = 0; i < quantidade; ++i)
-            pontos[static_cast<size_t>(i)] = {leMemoria(endereco, 2 * i), leMemoria(endereco, 2 * i + 1)};
+        std::vector<Ponto> pontos;
+        for (int32_t i = 0; i < quantidade; ++i) {
+            const int32_t x = leMemoria(endereco, multiplica32(i, 2));
+            pontos.push_back({x, leMemoria(endereco, soma32(multiplica32(i, 2), 1))});
+        }
         if (static_cast<CodigoInstrucao>(codigo) == DRAWPOLY)
             g.drawpoly(pontos);
         else
@@ -248,10 +249,13 @@ void Interpretador::executaGrafico(int32_t codigo) {
     case GETIMAGE: {
         const int32_t endereco = desempilha();
         const auto a = argumentos<4>(*this);
-        const int64_t pixels =
-            std::llabs((int64_t{a[2]} - a[0] + 1) * (int64_t{a[3]} - a[1] + 1));
-        // An image larger than the variable stops the run before the copy is made.
-        const int64_t palavras = pixels + PALAVRAS_CABECALHO_IMAGEM;
+        // An image larger than the variable stops the run before the copy
+        // is made; a size past 64 bits fits no variable either.
+        const int64_t largura = std::llabs(int64_t{a[2]} - a[0] + 1);
+        const int64_t altura = std::llabs(int64_t{a[3]} - a[1] + 1);
+        const int64_t palavras = altura != 0 && largura > (INT64_MAX - PALAVRAS_CABECALHO_IMAGEM) / altura
+                                     ? INT64_MAX
+                                     : largura * altura + PALAVRAS_CABECALHO_IMAGEM;
         verificaEspacoVariavel("getImage", endereco, palavras);
         std::vector<int32_t> imagem(static_cast<size_t>(palavras));
         g.getimage(a[0], a[1], a[2], a[3], imagem);

@@ -248,6 +248,10 @@ TEST_F(InstrucoesGraficas, GravacaoMaiorQueAVariavelParaAExecucao) {
          "getImage"},
         {"image past the stack", "", "CONST 0; CONST 0; CONST 99; CONST 99; " + var(4) + "; falha: GETIMAGE",
          "getImage"},
+        {"image wider than any memory", "",
+         "CONST -2147483647; CONST -2147483647; CONST 2147483647; CONST 2147483647; " + var(4) +
+             "; falha: GETIMAGE",
+         "getImage"},
         {"palette in a block of 16 words", var(2) + "; CONST 64; GETMEM", var(2) + "; VAL 1; falha: GETPALETTE",
          "getPalette"},
         {"arc record past the stack", "", var(5) + "; falha: GETARCCOORDS", "getArcCoords"},
