@@ -14,6 +14,7 @@
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
+#include "graphics/BibliotecaGrafica.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"

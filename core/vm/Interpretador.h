@@ -463,6 +463,8 @@ private:
     // instructions share: the one given, else consolePropria.
     Console* console;
     GraficosMaquina* graficos;
+    // The library of a machine whose graphics have none (never opens a window).
+    std::unique_ptr<BibliotecaGrafica> bibliotecaSemJanela;
     RelogioMaquina* relogio;
     SistemaArquivos* sistemaArquivos;
     ListaArquivos arquivos;

@@ -57,13 +57,8 @@ public:
     Glifo glifo(const std::string&, int32_t, char32_t) override { return {}; }
 };
 
-// Never initialised, so never changed: one serves every machine.
-BibliotecaGrafica& bibliotecaSemJanela() {
-    static JanelaIndisponivel janela;
-    static FonteVazia fonte;
-    static BibliotecaGrafica biblioteca(janela, fonte);
-    return biblioteca;
-}
+JanelaIndisponivel janelaIndisponivel;
+FonteVazia fonteVazia;
 
 constexpr int32_t PALAVRAS_PALETA = 1 + CORES_PALETA;
 constexpr int32_t PALAVRAS_CABECALHO_IMAGEM = 2;
@@ -104,8 +99,9 @@ static_assert(static_cast<int32_t>(CodigoInstrucao::INSTALLUSERFONT) - static_ca
               "the graphics instructions are one run of codes");
 
 BibliotecaGrafica& Interpretador::bibliotecaGrafica() {
-    BibliotecaGrafica* biblioteca = graficos->biblioteca();
-    return biblioteca ? *biblioteca : bibliotecaSemJanela();
+    if (BibliotecaGrafica* biblioteca = graficos->biblioteca()) return *biblioteca;
+    if (!bibliotecaSemJanela) bibliotecaSemJanela = std::make_unique<BibliotecaGrafica>(janelaIndisponivel, fonteVazia);
+    return *bibliotecaSemJanela;
 }
 
 bool Interpretador::teclaPressionada() {
