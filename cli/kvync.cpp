@@ -15,6 +15,7 @@
 #include "comum/VersaoSistema.h"
 #include "execucao/ImagemExecucao.h"
 #include "execucao/MaquinaInterpretador.h"
+#include "graficosmaquina/GraficosHospedeiro.h"
 #include "gerador/GeradorArquivoExecutavel.h"
 #include "graficos/ServidorX11.h"
 #include "terminal/ExecucaoTerminal.h"
@@ -128,6 +129,8 @@ void imprimirErro(const tabulix::Compilador& compilador, const std::string& cami
 int executar(tabulix::Compilador& compilador, const std::string& fonte, const std::string& caminho) {
     const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
         tabulix::MaquinaInterpretador maquina(&console);
+        tabulix::GraficosHospedeiro graficos;
+        maquina.defineGraficos(&graficos);
         compilador.defineMaquina(&maquina);
         compilador.compilarExecutar(fonte, caminho, false);
         compilador.defineMaquina(nullptr);

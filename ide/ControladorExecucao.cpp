@@ -48,6 +48,7 @@ void ControladorExecucao::trabalhar(OperacaoIDE operacao, const std::string& fon
     if (operacao == OperacaoIDE::EXECUTAR && !compilador.possuiErro() && !compilador.ehUnidade()) {
         QMetaObject::invokeMethod(this, [this] { emit execucaoIniciada(); }, Qt::QueuedConnection);
         MaquinaInterpretador maquina(&console);
+        maquina.defineGraficos(&graficos);
         compilador.defineMaquina(&maquina);
         compilador.compilarExecutar(fonte, caminho, true);
         compilador.defineMaquina(nullptr);

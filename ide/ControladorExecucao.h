@@ -12,6 +12,8 @@
 // Only the worker touches the Compilador while a request is going.
 #pragma once
 
+#include "graficosmaquina/GraficosHospedeiro.h"
+
 #include <QObject>
 #include <QString>
 
@@ -68,6 +70,8 @@ private:
     Compilador& compilador;
     Console& console;
     FrenteJanelaConsole& frente;
+    // The graphics of the runs, which outlive each of them.
+    GraficosHospedeiro graficos{AoFimDoServidor::InterrompeExecucao};
     std::thread trabalhador;
 };
 

@@ -11,6 +11,7 @@
 
 #include "executavel/ArquivoExecutavel.h"
 #include "graficos/ServidorX11.h"
+#include "graficosmaquina/GraficosHospedeiro.h"
 #include "terminal/ExecucaoTerminal.h"
 #include "vm/ExecucaoPrograma.h"
 
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
     programa.codigo = std::move(encontrado.codigo);
     if (!erro) programa.caminho = caminho.string();
     programa.parametros.assign(argv + 1, argv + argc);
-    // The graphics window joins here (programa.graficos) once the machine has one.
+    tabulix::GraficosHospedeiro graficos;
+    programa.graficos = &graficos;
     tabulix::DesfechoExecucao desfecho;
     const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
         programa.console = &console;

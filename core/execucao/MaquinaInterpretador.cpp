@@ -19,6 +19,7 @@ ResultadoExecucao MaquinaInterpretador::executar(std::vector<int32_t> codigo, st
     programa.caminho = std::move(caminho);
     programa.parametros = std::move(parametros);
     programa.console = console;
+    programa.graficos = graficos;
     programa.limiteMemoria = limiteMemoria;
     programa.consoleIDE = usarConsoleIDE;
     DesfechoExecucao desfecho = executarPrograma(std::move(programa));
@@ -34,6 +35,7 @@ InterpretadorInterativo* MaquinaInterpretador::iniciarPassoAPasso(GeradorCodigoC
     auto interpretador = std::make_unique<InterpretadorInterativo>(gerador, tabela, std::move(caminho));
     interpretador->defineParametros(std::move(parametros));
     if (console) interpretador->defineConsole(*console);
+    if (graficos) interpretador->defineGraficos(*graficos);
     if (limiteMemoria) interpretador->defineLimiteMemoria(*limiteMemoria);
     interpretador->inicia();
     if (!Interpretador::getErro()) return interpretador.release();

@@ -12,6 +12,7 @@
 namespace tabulix {
 
 class Console;
+class GraficosMaquina;
 
 class MaquinaInterpretador final : public MaquinaExecucao {
 public:
@@ -20,6 +21,9 @@ public:
     explicit MaquinaInterpretador(Console* console) : console(console) {}
 
     void defineLimiteMemoria(uint32_t mebibytes) { limiteMemoria = mebibytes; }
+    // The graphics of the runs; null: none (initGraph fails). Not owned; it
+    // must outlive the runs and every stepped interpreter started here.
+    void defineGraficos(GraficosMaquina* novosGraficos) { graficos = novosGraficos; }
     // A program was handed to the machine since it was built: after a failed
     // compilarExecutar, this tells a run-time error from a compile error.
     bool executouPrograma() const { return executou; }
@@ -33,6 +37,7 @@ public:
 
 private:
     Console* console;
+    GraficosMaquina* graficos = nullptr;
     std::optional<uint32_t> limiteMemoria;
     bool executou = false;
 };

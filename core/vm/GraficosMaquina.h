@@ -9,6 +9,8 @@
 
 namespace tabulix {
 
+class BibliotecaGrafica;
+
 class GraficosMaquina {
 public:
     virtual ~GraficosMaquina() = default;
@@ -18,6 +20,9 @@ public:
     virtual bool pedidoInterrupcao() = 0;
     // Restores the drawing defaults and closes the window.
     virtual void fechaGraficoSeAberto() = 0;
+    // The graph library that the graphics instructions draw with; null for a
+    // machine without a graphics window, where initGraph fails.
+    virtual BibliotecaGrafica* biblioteca() { return nullptr; }
 };
 
 class GraficosNulos final : public GraficosMaquina {

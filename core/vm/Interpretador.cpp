@@ -14,6 +14,7 @@
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
+#include "graphics/BibliotecaGrafica.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
@@ -625,7 +626,9 @@ void Interpretador::executaReadStr() {
 // READKEY querValor: one key code, pushed (0..255) when the value is wanted.
 void Interpretador::executaReadKey() {
     const usoTecla::Valor uso = operando(1) == usoTecla::DESCARTAR ? usoTecla::DESCARTAR : usoTecla::EMPILHAR;
-    const std::optional<uint8_t> codigo = lerTeclaConsole(consoleTexto(), teclaPendente, uso);
+    const std::optional<uint8_t> codigo = execucao.modoGrafico.load(std::memory_order_relaxed)
+                                              ? static_cast<uint8_t>(leTeclaGrafica())
+                                              : lerTeclaConsole(consoleTexto(), teclaPendente, uso);
     if (!codigo) return;
     if (uso == usoTecla::EMPILHAR) empilha(*codigo);
     pc = soma32(pc, 2);
@@ -962,7 +965,7 @@ void Interpretador::laco() {
             pc = soma32(pc, 2);
             break;
         case KEYPRESSED:
-            empilha(console->keyPressed() ? 1 : 0);
+            empilha(teclaPressionada() ? 1 : 0);
             pc = soma32(pc, 1);
             break;
         case INC:
@@ -1105,6 +1108,11 @@ void Interpretador::laco() {
         case DEC_PONTEIRO: executaPassoPonteiro(codigo); break;
 
         default:
+            // Graphics (InterpretadorGraficos.cpp).
+            if (ehInstrucaoGrafica(codigo)) {
+                executaGrafico(codigo);
+                break;
+            }
             geraErroExecucao(deUtf8(mensagens::INSTRUCAO_INVALIDA) + inteiroParaTexto(codigo));
         }
         if constexpr (P == Parada::UMA_INSTRUCAO) return;

@@ -40,6 +40,7 @@
 // `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards.
 #pragma once
 
+#include "comum/ConjuntoInstrucoes.h"
 #include "comum/Limites.h"
 #include "comum/ListaConjuntos.h"
 #include "vm/EstadoExecucao.h"
@@ -64,6 +65,7 @@
 
 namespace tabulix {
 
+class BibliotecaGrafica;
 class Console;
 class FrenteConsole;
 class TraducaoRapida;
@@ -376,6 +378,26 @@ private:
     void executaGetMem();
     void executaFreeMem();
     void executaPassoPonteiro(int32_t codigo);
+    // Graphics instructions (InterpretadorGraficos.cpp): ARC to
+    // INSTALLUSERFONT, one run of codes.
+    static bool ehInstrucaoGrafica(int32_t codigo) {
+        return codigo >= static_cast<int32_t>(CodigoInstrucao::ARC) &&
+               codigo <= static_cast<int32_t>(CodigoInstrucao::INSTALLUSERFONT);
+    }
+    void executaGrafico(int32_t codigo);
+    // The library of the run's graphics, or one that never opens a window.
+    BibliotecaGrafica& bibliotecaGrafica();
+    // KEYPRESSED and READKEY while graphics mode is on: the window's keyboard.
+    bool teclaPressionada();
+    int32_t leTeclaGrafica();
+    // A graphics command writes `quantidade` words into the variable at the
+    // address: stops the run unless they fit (a heap variable ends with its
+    // block, a static one at the top of the stack).
+    void verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade);
+    void gravaPalavrasVariavel(std::string_view comando, int32_t endereco, std::span<const int32_t> palavras);
+    // Up to `quantidade` words of the variable at the address: no more than
+    // exist from it on.
+    std::vector<int32_t> lePalavrasVariavel(int32_t endereco, int64_t quantidade);
     // Frees the stored sets that no live word holds (InterpretadorConjuntos.cpp).
     void recolheConjuntos();
     // Room in the store for that many more words within the memory cap.
@@ -441,6 +463,8 @@ private:
     // instructions share: the one given, else consolePropria.
     Console* console;
     GraficosMaquina* graficos;
+    // The library of a machine whose graphics have none (never opens a window).
+    std::unique_ptr<BibliotecaGrafica> bibliotecaSemJanela;
     RelogioMaquina* relogio;
     SistemaArquivos* sistemaArquivos;
     ListaArquivos arquivos;

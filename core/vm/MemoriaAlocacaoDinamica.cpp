@@ -58,6 +58,11 @@ void MemoriaAlocacaoDinamica::escreve(int64_t endereco, int32_t valor) {
     if (int32_t* celula = palavra(endereco)) *celula = valor;
 }
 
+int64_t MemoriaAlocacaoDinamica::palavrasAteFimBloco(int64_t endereco) {
+    if (palavra(endereco) == nullptr) return 0;
+    return ultimo.fim + endereco + 1;
+}
+
 void MemoriaAlocacaoDinamica::limpa() {
     blocos.clear();
     vazios.clear();

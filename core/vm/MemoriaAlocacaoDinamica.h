@@ -43,6 +43,9 @@ public:
     int32_t le(int64_t endereco);
     // Stores the word; dropped outside every live block.
     void escreve(int64_t endereco, int32_t valor);
+    // The words from the address to the end of its live block (the address's
+    // own word included); 0 outside every live block.
+    int64_t palavrasAteFimBloco(int64_t endereco);
 
     // Calls visita(word) for each word of every live block, block by block.
     template <typename Visitante>

@@ -77,6 +77,10 @@ inline constexpr std::string_view PONTEIRO_NIL = " => Acesso à memória atravé
 // pointer was moved off its block.
 inline constexpr std::string_view PONTEIRO_INVALIDO =
     " => Acesso à memória dinâmica fora de um bloco alocado (ponteiro já liberado ou inválido)!";
+// A graphics command would write past the variable it was given (an image
+// buffer, a record or an array too small): prefix + the command + suffix.
+inline constexpr std::string_view VARIAVEL_PEQUENA_GRAFICO_INICIO = " => A variável passada a ";
+inline constexpr std::string_view VARIAVEL_PEQUENA_GRAFICO_FIM = " é pequena demais para o que o comando grava nela!";
 // A failure of the host (not of the program) ended the run; followed by its description.
 inline constexpr std::string_view FALHA_INTERNA = " => Falha interna da máquina: ";
 

@@ -31,15 +31,10 @@ const std::set<std::string_view> DESVIOS = {
     "PROGRAM", "CALLFUNC", "INS_CALLFUNC_PONTEIRO", "ENDPROC", "ENDFUNC", "GOTO", "DO", "HALT",
 };
 
-// The instructions this machine has no handler for yet (graphics, and
-// VALPTR, which is never emitted): they stop the run as an invalid
-// instruction. Whoever gives one a handler moves it out of here, so that its
-// width is checked too.
-bool semTratador(int32_t codigo, std::string_view mnemonico) {
-    constexpr int32_t PRIMEIRA_GRAFICA = 170;
-    constexpr int32_t ULTIMA_GRAFICA = 243;
-    return mnemonico == "VALPTR" || (codigo >= PRIMEIRA_GRAFICA && codigo <= ULTIMA_GRAFICA);
-}
+// The instructions this machine has no handler for (VALPTR, which is never
+// emitted): they stop the run as an invalid instruction. Whoever gives one a
+// handler moves it out of here, so that its width is checked too.
+bool semTratador(int32_t, std::string_view mnemonico) { return mnemonico == "VALPTR"; }
 
 // The state an instruction needs when the default does not fit: the code
 // run before it and its operands.
@@ -53,6 +48,9 @@ struct Preparo {
 #define ABRE_ESCRITA NOMEIA_ARQUIVO "STRING 'a'; REWRITEARQ 0; "
 #define ABRE_LEITURA ABRE_ESCRITA "STRING 'a'; CLOSEARQ; STRING 'a'; RESETARQ 0; "
 #define ABRE_TIPADO NOMEIA_ARQUIVO "STRING 'a'; REWRITEARQ 1; "
+// Room on the stack above global 0 for the words a graphics record takes.
+#define CINCO_UNS "CONST 1; CONST 1; CONST 1; CONST 1; CONST 1; "
+#define REGISTRO_NA_GLOBAL_0 CINCO_UNS CINCO_UNS CINCO_UNS CINCO_UNS "VAR 0 3"
 
 const std::map<std::string_view, Preparo> PREPAROS = {
     // The address of a variable that holds a value within the range.
@@ -80,6 +78,16 @@ const std::map<std::string_view, Preparo> PREPAROS = {
     {"WRITEFORMATSTRARQ", {ABRE_ESCRITA "VAR 0 3; STRING 'x'; CONST 3", ""}},
     {"WRITEARQB", {ABRE_TIPADO "VAR 0 3; CONST 7", " 1 0 1"}},
     {"WRITEARQB_STR", {ABRE_TIPADO "VAR 0 3; CONST 1; CONST 120", " 2 0 1"}},
+    // Graphics records and image buffers written into global 0.
+    {"GETARCCOORDS", {REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETDEFAULTPALETTE", {REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETFILLPATTERN", {REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETFILLSETTINGS", {REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETLINESETTINGS", {REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETPALETTE", {REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETTEXTSETTINGS", {REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETVIEWSETTINGS", {REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETIMAGE", {CINCO_UNS REGISTRO_NA_GLOBAL_0, ""}},
 };
 
 constexpr int32_t UNS_NA_PILHA = 12;

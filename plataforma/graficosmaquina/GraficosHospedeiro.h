@@ -1,0 +1,51 @@
+// The graphics of the runs of a host (kvync, stand-alone executables, the
+// IDE): glyphs from FreeType, the window that `criaJanelaGrafica` chooses and
+// the graph library over them. They are built when a program first uses the
+// graphics, so a program without graphics never loads fonts; one object
+// serves every run of its host.
+#pragma once
+
+#include "graficos/ClienteGrafico.h"
+#include "graphics/JanelaGrafica.h"
+#include "vm/GraficosMaquina.h"
+
+#include <memory>
+#include <string_view>
+
+namespace tabulix {
+
+class FonteGlifos;
+class GraficosBiblioteca;
+
+class GraficosHospedeiro final : public GraficosMaquina {
+public:
+    // What happens when the window's server dies during a run: a program of
+    // its own ends (exit code 0); the IDE's run ends as interrupted.
+    explicit GraficosHospedeiro(AoFimDoServidor aoFim = AoFimDoServidor::EncerraProcesso);
+    ~GraficosHospedeiro() override;
+    GraficosHospedeiro(const GraficosHospedeiro&) = delete;
+    GraficosHospedeiro& operator=(const GraficosHospedeiro&) = delete;
+
+    bool pedidoInterrupcao() override;
+    void fechaGraficoSeAberto() override;
+    BibliotecaGrafica* biblioteca() override;
+
+private:
+    GraficosBiblioteca& graficos();
+
+    AoFimDoServidor aoFim_;
+    std::unique_ptr<FonteGlifos> fonte_;
+    std::unique_ptr<JanelaGrafica> janela_;
+    std::unique_ptr<GraficosBiblioteca> graficos_;
+};
+
+// The environment variable that chooses the window, and its value that
+// forces the window without a screen (tests, machines without a display).
+inline constexpr const char* VARIAVEL_JANELA_GRAFICA = "TABULIX_GRAFICOS";
+inline constexpr std::string_view JANELA_SEM_TELA = "sem-tela";
+
+// The window of a host's runs: the graphics server's window, or the window
+// without a screen when the environment asks for it.
+std::unique_ptr<JanelaGrafica> criaJanelaGrafica(AoFimDoServidor aoFim);
+
+}  // namespace tabulix
