@@ -3,7 +3,9 @@
 #include "../ApoioIDE.h"
 
 #include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "compiler/InterfaceGraph.h"
+#include "comum/PaginasCodigo.h"
 #include "compiler/Token.h"
 #include "ide/ajuda/CatalogoAjuda.h"
 #include "ide/ajuda/JanelaAjuda.h"
@@ -98,6 +100,25 @@ TEST(CatalogoAjuda, PaginasCompletasELinksValidos) {
     }
     for (const auto& achado : link.globalMatch(catalogo.indice()))
         EXPECT_TRUE(catalogo.existe(achado.captured(1))) << achado.captured(1).toStdString();
+}
+
+// The examples that are whole programs compile. Units and fragments are left
+// out, and so are graph programs while the graph commands are not all in.
+TEST(CatalogoAjuda, ExemplosCompletosCompilam) {
+    const CatalogoAjuda& catalogo = CatalogoAjuda::padrao();
+    static const QRegularExpression inicioPrograma(QStringLiteral("^(program|uses|var|const|type|begin)\\b"));
+    int compilados = 0;
+    for (const QString& chave : catalogo.topicos()) {
+        const QString exemplo = catalogo.topico(chave)->exemplo.join(QLatin1Char('\n'));
+        if (!exemplo.trimmed().endsWith(QStringLiteral("end.")) || !inicioPrograma.match(exemplo).hasMatch()) continue;
+        if (exemplo.contains(QStringLiteral("graph"), Qt::CaseInsensitive)) continue;
+        Compilador compilador(&comandosPredefinidos());
+        compilador.compilar(fonteParaCp1252(exemplo.toStdString()), "/aulas/exemplo.pas");
+        EXPECT_EQ(cp1252ParaUtf8(compilador.getMensagem()), "") << chave.toStdString() << ":\n" << exemplo.toStdString();
+        compilador.limpar();
+        ++compilados;
+    }
+    EXPECT_GT(compilados, 0);
 }
 
 TEST(CatalogoAjuda, LeCamposContinuacoesENomesCompartilhados) {
