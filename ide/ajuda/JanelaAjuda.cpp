@@ -67,8 +67,6 @@ JanelaAjuda* mostrarAjuda(const QString& palavra, QWidget* pai) {
     if (!janela) {
         janela = new JanelaAjuda(pai);
         janela->setAttribute(Qt::WA_DeleteOnClose);
-        // A help window of its own, beside the IDE, not inside it.
-        janela->setWindowFlag(Qt::Window);
     }
     janela->abrirPalavra(palavra);
     janela->show();
