@@ -33,6 +33,13 @@ IdentificadorCommand* TabelaComandos::buscar(const std::string& nome) const {
     return achado == porChave.end() ? nullptr : achado->second;
 }
 
+std::vector<std::string> TabelaComandos::nomesRegistrados() const {
+    std::vector<std::string> nomes;
+    nomes.reserve(objetos.size());
+    for (const auto& objeto : objetos) nomes.push_back(objeto->nome());
+    return nomes;
+}
+
 IdentificadorCommand* buscarComando(const std::string& nome) { return TabelaComandos::instancia().buscar(nome); }
 
 bool existeComando(const std::string& nome) { return buscarComando(nome) != nullptr; }

@@ -41,6 +41,10 @@ public:
     // The object registered under the key `nome`, looked up exactly as given; or null.
     IdentificadorCommand* buscar(const std::string& nome) const;
 
+    // Every registered name in its registered spelling, in registration
+    // order (a name registered twice appears twice).
+    std::vector<std::string> nomesRegistrados() const;
+
     size_t quantidadeChaves() const { return porChave.size(); }
     size_t quantidadeRegistros() const { return objetos.size(); }
 

@@ -158,4 +158,10 @@ Token obtemPalavraReservada(const std::string& texto) {
     return token ? *token : criaTokenInvalido();
 }
 
+std::vector<std::string> listaPalavrasReservadas() {
+    std::vector<std::string> chaves;
+    for (const auto& linha : tabelaPreenchida()) chaves.push_back(linha.first);
+    return chaves;
+}
+
 }  // namespace tabulix

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tabulix {
 
@@ -155,5 +156,8 @@ Token obtemPalavraReservada(const std::string& texto);
 const Token* procuraPalavraReservada(const std::string& texto);
 // Enters the 76 rows (again, harmlessly, when they are there).
 void inicializaPalavrasReservadas();
+// Every key of the table (words and symbols), in no particular order: for
+// tools that must cover the whole vocabulary, such as the IDE's help.
+std::vector<std::string> listaPalavrasReservadas();
 
 }  // namespace tabulix
