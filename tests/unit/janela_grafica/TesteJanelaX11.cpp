@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -404,6 +405,52 @@ TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
     EXPECT_EQ(reinterpret_cast<Atom*>(dados)[0], XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False));
     XFree(dados);
     c.closeGraphics();
+}
+
+// A Pascal program run by kvync: it opens the window, draws, reads the key
+// typed into the window, closes the graphics and goes on in the terminal.
+TEST_F(JanelaX11, ProgramaDoKvyncDesenhaLeTeclaEFecha) {
+    char modelo[] = "/tmp/tabulix-janela-XXXXXX";
+    ASSERT_NE(mkdtemp(modelo), nullptr);
+    const std::string pasta = modelo;
+    const std::string fonte = pasta + "/janela.pas";
+    std::ofstream(fonte) << "program janela;\n"
+                            "uses graph;\n"
+                            "var driver, modo: integer; c: char;\n"
+                            "begin\n"
+                            "  driver := DETECT;\n"
+                            "  initGraph(driver, modo, '');\n"
+                            "  writeln('graphResult: ', graphResult);\n"
+                            "  setFillStyle(1, 2);\n"
+                            "  bar(40, 40, 120, 120);\n"
+                            "  c := readKey;\n"
+                            "  closeGraph;\n"
+                            "  writeln('tecla: ', ord(c));\n"
+                            "end.\n";
+    char executavel[4096];
+    const ssize_t n = readlink("/proc/self/exe", executavel, sizeof executavel - 1);
+    ASSERT_GT(n, 0);
+    executavel[n] = '\0';
+    const std::string kvync = std::string(executavel).substr(0, std::string(executavel).rfind('/')) + "/kvync";
+    unsetenv("TABULIX_GRAFICOS");
+    FILE* saida = popen(("timeout 20 '" + kvync + "' '" + fonte + "' </dev/null").c_str(), "r");
+    ASSERT_NE(saida, nullptr);
+
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    EXPECT_EQ(titulo(w), "Tabulix Graphics");
+    EXPECT_TRUE(mostra(w, 60, 60, 0x008000));
+    envia(w, KeyPress, XK_x);
+    envia(w, KeyRelease, XK_x);
+
+    std::string texto;
+    char bloco[256];
+    while (fgets(bloco, sizeof bloco, saida) != nullptr) texto += bloco;
+    const int estado = pclose(saida);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(texto, "graphResult: 0\ntecla: 120\n");
+    EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
+    std::filesystem::remove_all(pasta);
 }
 
 }  // namespace
