@@ -106,8 +106,10 @@ void EditorPascal::configurarMargens() {
     // and debug-line marks.
     setMarginType(0, NumberMargin);
     const int digitos = std::max(2, int(QString::number(std::max(1, lines())).size()));
-    setMarginWidth(0, mostrarNumeros_ ? QString(digitos + 1, '0') : QString());
-    if (!mostrarNumeros_) setMarginWidth(0, 0);
+    if (mostrarNumeros_)
+        setMarginWidth(0, QString(digitos + 1, '0'));
+    else
+        setMarginWidth(0, 0);
     setMarginType(1, SymbolMargin);
     setMarginWidth(1, 16);
     setMarginSensitivity(0, true);

@@ -128,6 +128,12 @@ TEST(JanelaEditor, TemaEFonte) {
     EXPECT_EQ(j.janela.tamanhoFonte(), 16);
     j.janela.definirTamanhoFonte(0);
     EXPECT_EQ(j.janela.tamanhoFonte(), 16);
+    // The line numbers can be turned off and on; the marks' gutter stays.
+    j.editor()->mostrarNumerosLinha(false);
+    EXPECT_EQ(j.editor()->marginWidth(0), 0);
+    EXPECT_GT(j.editor()->marginWidth(1), 0);
+    j.editor()->mostrarNumerosLinha(true);
+    EXPECT_GT(j.editor()->marginWidth(0), 0);
 }
 
 TEST(JanelaEditor, CliqueNaMargemInformaALinha) {
