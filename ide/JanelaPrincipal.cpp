@@ -280,6 +280,7 @@ void JanelaPrincipal::criarFita() {
             for (const char* nome : grupo.acoes) {
                 QAction* daAcao = acao(nome);
                 auto* botao = new BotaoAcao(daAcao, daAcao->property("legendaFita").toString(), daAcao->toolTip());
+                botao->setObjectName(QStringLiteral("fita") + daAcao->objectName());
                 botao->setProperty("dicaTecla", daAcao->property("dicaTecla"));
                 if (daAcao->objectName() == QLatin1String("ActAbrir")) {
                     menuRecentesAbrir = new QMenu(botao);
@@ -372,7 +373,9 @@ void JanelaPrincipal::criarBarraEditor() {
             continue;
         }
         // A step action: the bar's button shows its own hint.
-        barraEditor->addWidget(new BotaoAcao(daAcao, daAcao->text(), dicaCurta(dica), dicaLonga(dica)));
+        auto* botaoPasso = new BotaoAcao(daAcao, daAcao->text(), dicaCurta(dica), dicaLonga(dica));
+        botaoPasso->setObjectName(QStringLiteral("barra") + nome);
+        barraEditor->addWidget(botaoPasso);
     }
     barraEditor->hide();
 }

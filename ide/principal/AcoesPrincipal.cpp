@@ -64,7 +64,7 @@ const DefinicaoAcao ACOES[] = {
     {"ActLeiame", "Leiame.txt", "Leia&me.txt", "", 0, "Leiame.txt", "Exibir o arquivo com informações sobre o Tabulix", S, nullptr},
     {"ActSair", "Sair", "S&air", "", 0, "Sair", "Fechar o Tabulix", S, &J::sair},
     {"ActInformarParametros", "Parâmetros Programa", "&Parâmetros Programa", "P", 0, "Parâmetros Programa", "Informar Parâmetros para a Linha de Comando do Programa", D, &J::informarParametros},
-    {"ActExibirCodigoObjeto", "Exibir Código Objeto", "Exibir Código Objeto", "", CTRL | SHIFT | Qt::Key_F9, "Exibir Código Objeto", "", S, nullptr},
+    {"ActExibirCodigoObjeto", "Exibir Código Objeto", "Exibir Código Objeto", "", CTRL | SHIFT | Qt::Key_F9, "", "", S, nullptr},
 };
 
 const BotaoBarraEditor BARRA_EDITOR[] = {

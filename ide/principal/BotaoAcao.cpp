@@ -8,7 +8,6 @@ namespace tabulix {
 
 BotaoAcao::BotaoAcao(QAction* acao, const QString& legenda, const QString& dica, const QString& dicaStatus)
     : legenda(legenda), dica(dica), dicaStatus(dicaStatus.isEmpty() ? acao->statusTip() : dicaStatus) {
-    setObjectName(QStringLiteral("botao") + acao->objectName());
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setAutoRaise(true);
     setDefaultAction(acao);
