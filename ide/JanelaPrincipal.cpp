@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -51,6 +52,7 @@ const QString STATUS_TEMPLATES = QStringLiteral("CRTL+ESPAÇO para templates");
 const QString STATUS_AJUDA =
     QStringLiteral("Cursor na palavra + F1 abre ajuda | Clicar na palavra + CRTL abre declaração da função");
 constexpr int LARGURAS_STATUS[] = {150, 180, 450};
+constexpr int LINHAS_GRUPO_FITA = 3;
 
 // The display switches of the left tool bar, in the bar's order.
 enum BotaoExibicao { NUMERACAO_LINHAS, LINHAS_INICIO_FIM, PARENTESES };
@@ -275,8 +277,10 @@ void JanelaPrincipal::criarFita() {
             auto* coluna = new QVBoxLayout(caixa);
             coluna->setContentsMargins(2, 0, 2, 0);
             coluna->setSpacing(0);
-            auto* botoes = new QHBoxLayout;
-            botoes->setSpacing(1);
+            // Small ribbon items: columns of up to three, left to right.
+            auto* botoes = new QGridLayout;
+            botoes->setSpacing(0);
+            int posicao = 0;
             for (const char* nome : grupo.acoes) {
                 QAction* daAcao = acao(nome);
                 auto* botao = new BotaoAcao(daAcao, daAcao->property("legendaFita").toString(), daAcao->toolTip());
@@ -291,9 +295,12 @@ void JanelaPrincipal::criarFita() {
                     botao->setMenu(menuRecentesAbrir);
                     botao->setPopupMode(QToolButton::MenuButtonPopup);
                 }
-                botoes->addWidget(botao);
+                botao->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+                botoes->addWidget(botao, posicao % LINHAS_GRUPO_FITA, posicao / LINHAS_GRUPO_FITA, Qt::AlignLeft);
+                ++posicao;
             }
             coluna->addLayout(botoes);
+            coluna->addStretch();
             auto* legenda = new QLabel(QString::fromUtf8(grupo.nome));
             legenda->setAlignment(Qt::AlignCenter);
             legenda->setEnabled(false);
@@ -356,7 +363,7 @@ void JanelaPrincipal::criarBarraEditor() {
         const QString dica = QString::fromUtf8(botao.dica);
         QAction* daAcao = acoes.value(nome);
         if (!daAcao) {
-            daAcao = new QAction(dicaCurta(dica), this);
+            daAcao = new QAction(QString::fromUtf8(botao.rotulo), this);
             daAcao->setObjectName(nome);
             definirDica(daAcao, dica);
             if (botao.dicaDesligado) {
@@ -373,7 +380,7 @@ void JanelaPrincipal::criarBarraEditor() {
             continue;
         }
         // A step action: the bar's button shows its own hint.
-        auto* botaoPasso = new BotaoAcao(daAcao, daAcao->text(), dicaCurta(dica), dicaLonga(dica));
+        auto* botaoPasso = new BotaoAcao(daAcao, QString::fromUtf8(botao.rotulo), dicaCurta(dica), dicaLonga(dica));
         botaoPasso->setObjectName(QStringLiteral("barra") + nome);
         barraEditor->addWidget(botaoPasso);
     }

@@ -68,23 +68,23 @@ const DefinicaoAcao ACOES[] = {
 };
 
 const BotaoBarraEditor BARRA_EDITOR[] = {
-    {"btEditorNumeracaoLinhas", "Desabilitar Numeração de Linhas | Desabilitar Numeração de Linhas",
+    {"btEditorNumeracaoLinhas", "123", "Desabilitar Numeração de Linhas | Desabilitar Numeração de Linhas",
      "Habilitar Numeração de Linhas | Habilitar Numeração de Linhas", &J::alternarNumeracaoLinhas},
-    {"btEditorLinhasInicioFim", "Desabilitar Pareamento Begin-End | Desabilitar Pareamento Begin-End",
+    {"btEditorLinhasInicioFim", "┊", "Desabilitar Pareamento Begin-End | Desabilitar Pareamento Begin-End",
      "Habilitar Pareamento Begin-End | Habilitar Pareamento Begin-End", &J::alternarLinhasInicioFim},
-    {"btEditorParenteses", "Desabilitar Pareamento de Parênteses | Desabilitar Pareamento de Parênteses",
+    {"btEditorParenteses", "( )", "Desabilitar Pareamento de Parênteses | Desabilitar Pareamento de Parênteses",
      "Habilitar Pareamento de Parênteses | Habilitar Pareamento de Parênteses", &J::alternarParenteses},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"btEditorAumentarFonte", "Aumentar Fonte | Aumentar Fonte na Janela Ativa", nullptr, &J::aumentarFonte},
-    {"btEditorReduzirFonte", "Reduzir Fonte | Reduzir Fonte na Janela Ativa", nullptr, &J::reduzirFonte},
-    {"btEditorCorEditor", "Cor do Editor | Trocar cor do editor", nullptr, &J::escolherCorEditor},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"btEditorProxEditor", "Próxima Janela | Exibe Próxima Janela da Lista (Ctrl + PageUp)", nullptr, &J::proximoEditor},
-    {"btEditorPrevEditor", "Janela Anterior | Exibe Janela Anterior da Lista (Ctrl + PageDown)", nullptr, &J::editorAnterior},
-    {nullptr, nullptr, nullptr, nullptr},
-    {"ActProximoPasso", "Proximo Passo (F7) | Executar Instrucao Marcada", nullptr, nullptr},
-    {"ActProximoBreakpoint", "Proximo Ponto de Parada (F8) | Executar Até Encontrar Ponto de Parada", nullptr, nullptr},
-    {"ActCancelarExecucao", "Cancelar Execução Passo a Passo | Parar execucao Passo a Passo", nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"btEditorAumentarFonte", "A+", "Aumentar Fonte | Aumentar Fonte na Janela Ativa", nullptr, &J::aumentarFonte},
+    {"btEditorReduzirFonte", "A−", "Reduzir Fonte | Reduzir Fonte na Janela Ativa", nullptr, &J::reduzirFonte},
+    {"btEditorCorEditor", "■", "Cor do Editor | Trocar cor do editor", nullptr, &J::escolherCorEditor},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"btEditorProxEditor", "»", "Próxima Janela | Exibe Próxima Janela da Lista (Ctrl + PageUp)", nullptr, &J::proximoEditor},
+    {"btEditorPrevEditor", "«", "Janela Anterior | Exibe Janela Anterior da Lista (Ctrl + PageDown)", nullptr, &J::editorAnterior},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"ActProximoPasso", "F7", "Proximo Passo (F7) | Executar Instrucao Marcada", nullptr, nullptr},
+    {"ActProximoBreakpoint", "F8", "Proximo Ponto de Parada (F8) | Executar Até Encontrar Ponto de Parada", nullptr, nullptr},
+    {"ActCancelarExecucao", "✕", "Cancelar Execução Passo a Passo | Parar execucao Passo a Passo", nullptr, nullptr},
 };
 
 }  // namespace

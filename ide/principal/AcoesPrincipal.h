@@ -54,10 +54,12 @@ const std::vector<AbaFita>& abasFita();
 const std::vector<const char*>& acoesAcessoRapido();
 const std::vector<const char*>& acoesMenuAplicacao();
 
-// A button of the left tool bar: its name, its hint ("short | long") and,
-// for the three display switches, the hint shown while the button is up.
+// A button of the left tool bar: its name, the short caption it shows, its
+// hint ("short | long") and, for the three display switches, the hint shown
+// while the button is up.
 struct BotaoBarraEditor {
     const char* nome;
+    const char* rotulo;
     const char* dica;
     const char* dicaDesligado;  // null for plain buttons
     void (JanelaPrincipal::*executar)();
