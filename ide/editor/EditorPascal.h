@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace tabulix {
@@ -49,14 +50,50 @@ public:
     bool numerosLinhaVisiveis() const { return mostrarNumeros_; }
 
     LexerPascal* lexerPascal() const { return lexer_; }
-    // Whether the character at (line, column), both counting from 0, lies in a comment.
-    bool dentroComentario(int linha, int coluna) const;
+    // Whether the byte at (line, column), both counting from 0, lies in a comment.
+    bool dentroComentario(int linha, int coluna);
+    // The lexer's style at a position of the text, styling it first if needed.
+    int estiloEm(long posicao);
+
+    // Which tokens take the link look under Ctrl+hover (none while unset).
+    void definirFiltroToken(std::function<bool(const QString& token, int linha, int coluna)> filtro) {
+        filtroToken_ = std::move(filtro);
+    }
+    // The token that has the link look now (empty when none).
+    QString tokenDestacado() const { return tokenDestacado_; }
+
+    // The markers of the gutter and the line backgrounds.
+    enum Marcador { MarcaBreakpoint = 0, MarcaDepuracao = 1, FundoErro = 2, FundoDepuracao = 3 };
 
 signals:
-    // Ctrl+click on a token: line and column count from 1.
+    // Ctrl+click on a token with the link look: line and column count from 1.
     void tokenClicado(int linha, int coluna, QString token);
 
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
+    void leaveEvent(QEvent* evento) override;
+    void enterEvent(QEnterEvent* evento) override;
+
 private:
+    void reiniciarTemporizador();
+    void aoTemporizador();
+    void parearChaves();
+    void verificarToken(Qt::KeyboardModifiers modificadores, QPoint ponto);
+    void destacarToken(long inicio, long fim, const QString& token);
+    void removerDestaque();
+    void removerTeclasDaJanela();
+    void configurarMargens();
+
+    std::function<bool(const QString&, int, int)> filtroToken_;
+    QString tokenDestacado_;
+    long inicioDestaque_ = -1;
+    long fimDestaque_ = -1;
+    bool desenharEstrutura_ = false;
     LexerPascal* lexer_ = nullptr;
     QTimer temporizador_;
     QColor corEstrutura_;

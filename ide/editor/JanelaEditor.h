@@ -18,6 +18,7 @@
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
+class QLabel;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
@@ -80,7 +81,7 @@ public:
     // removes the comment when every one of them already starts with it.
     void alternarComentario();
 
-    // Code templates: the pop-up list of Ctrl+Space, and choosing one of its items.
+    // Code templates: the pop-up list of Ctrl+Space, and inserting one at the caret.
     void abrirModelos();
     void inserirModelo(const QString& nome);
 
@@ -112,8 +113,27 @@ signals:
     // The variables panel's move button: the placement the user asks for.
     void posicaoPainelPedida(PosicaoPainel posicao);
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    void moverLinhas(bool paraBaixo);
+    void irParaSubprograma(const QString& nome);
+    void aoEscolherModelo(int id, const QString& nome);
+    void inserirModeloNoInicio(const QString& nome);
+    void mostrarLinhaEspecial(int linha, int marcador);
+    void atualizarStatus();
+    void aoClicarGrade(int linha);
+
     EditorPascal* editor_ = nullptr;
+    int colunaModelo_ = 1;  // where the template being chosen starts (from 1)
+    int linhaModelo_ = 1;
+    QString escopoLembrado_;
+    QString nomeLembrado_;
+    QSplitter* divisorVertical_ = nullptr;
+    QToolButton* btMoverPainel_ = nullptr;
+    QToolButton* btEsconderMemo_ = nullptr;
+    QSplitter* spMemoValor_ = nullptr;
     QString nomeArquivo_;
     qint64 idadeArquivo_ = 0;
     int linhaErro_ = -1;
