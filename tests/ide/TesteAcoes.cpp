@@ -6,10 +6,15 @@
 
 #include "ide/InicioIDE.h"
 #include "ide/JanelaPrincipal.h"
+#include "ide/editor/EditorPascal.h"
+#include "ide/editor/JanelaEditor.h"
 #include "ide/principal/ConfiguracoesIDE.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
@@ -257,6 +262,30 @@ TEST_F(AcoesIDE, ComandosDoDocumentoSoComEditorAberto) {
     acao("ActNovo")->trigger();
     EXPECT_EQ(principal->caminhoDocumento(), "Novo2.pas");
     EXPECT_TRUE(acao("ActExecutar")->isEnabled());
+}
+
+}  // namespace
+}  // namespace tabulix
+
+namespace tabulix {
+namespace {
+
+// The shortcuts reach their commands from the editor's text: Ctrl+F9
+// compiles the active document, Ctrl+F4 closes it.
+TEST_F(AcoesIDE, AtalhosDoTeclado) {
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    QWidget* texto = principal->editorAtivo()->editor()->viewport();
+    QSignalSpy exibido(principal, &JanelaPrincipal::resultadoExibido);
+    QTest::keyClick(texto, Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_TRUE(exibido.wait(10000));
+    ASSERT_EQ(principal->listaMensagens()->count(), 1);
+    EXPECT_EQ(principal->listaMensagens()->item(0)->text(), "O arquivo 'Novo1.pas' foi compilado com sucesso!");
+
+    QTest::keyClick(principal->editorAtivo()->editor()->viewport(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(principal->editores().isEmpty());
+    QTest::keyClick(principal, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(principal->caminhoDocumento(), "Novo2.pas");
 }
 
 }  // namespace
