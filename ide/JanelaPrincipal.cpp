@@ -503,12 +503,10 @@ JanelaEditor* JanelaPrincipal::criarEditor(const QString& nome) {
     return editor;
 }
 
-// The window caption is the full file name, the tab's the name without its
-// folder.
+// The window list's item and the tab show the file name, the tab without its
+// folder (the editor window's caption is its own).
 void JanelaPrincipal::renovarLegendas(JanelaEditor* editor) {
     const QString nome = editor->nomeArquivo();
-    editor->setWindowTitle(nome);
-    if (QMdiSubWindow* sub = subJanela(editor)) sub->setWindowTitle(nome);
     if (QAction* item = itensJanela.value(editor)) item->setText(nome);
     const int indice = static_cast<int>(listaEditores.indexOf(editor));
     if (indice >= 0) tabControl->setTabText(indice, semPasta(nome));

@@ -40,6 +40,8 @@ class Documentos : public testing::Test {
 protected:
     void SetUp() override {
         QFile::remove(RegistroConfiguracoes::caminhoArquivo());
+        // One IDE at a time: the table-driven cases start a fresh one.
+        ide.reset();
         ide = std::make_unique<IDE>(OpcoesInicio{0});
         ASSERT_EQ(ide->iniciar({}), IDE::Inicio::JANELAS_PRONTAS);
         principal = ide->getJanelaPrincipal();
