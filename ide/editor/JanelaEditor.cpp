@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolBar>
@@ -184,7 +185,9 @@ JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
 
     editor_->installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
-    connect(editor_, &QsciScintilla::modificationChanged, this, &JanelaEditor::modificacaoMudou);
+    connect(editor_, &QsciScintilla::modificationChanged, this, [this](bool modificado) {
+        if (!marcadoModificado_ && !silenciarModificacao_) emit modificacaoMudou(modificado);
+    });
     connect(editor_, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { atualizarStatus(); });
     connect(editor_, &QsciScintilla::selectionChanged, this, [this] { emit selecaoMudou(editor_->hasSelectedText()); });
     connect(editor_, &QsciScintilla::marginClicked, this,
@@ -224,12 +227,24 @@ QString JanelaEditor::texto() const { return editor_->text(); }
 void JanelaEditor::definirTexto(const QString& texto) {
     editor_->setText(texto);
     editor_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    editor_->setModified(false);
+    definirModificado(false);
     montarListaSubprogramas();
 }
 
-bool JanelaEditor::modificado() const { return editor_->isModified(); }
-void JanelaEditor::definirModificado(bool modificado) { editor_->setModified(modificado); }
+bool JanelaEditor::modificado() const { return editor_->isModified() || marcadoModificado_; }
+
+// QScintilla only clears its modified flag: marking a document modified
+// without an edit is kept here.
+void JanelaEditor::definirModificado(bool modificado) {
+    const bool antes = this->modificado();
+    marcadoModificado_ = modificado;
+    if (!modificado) {
+        // The change is told once, below.
+        const QScopedValueRollback silencio(silenciarModificacao_, true);
+        editor_->setModified(false);
+    }
+    if (this->modificado() != antes) emit modificacaoMudou(this->modificado());
+}
 
 // Paints one line (from 1) with a background marker and white text, or
 // removes that look when the line is -1 or 0.
@@ -248,7 +263,8 @@ void JanelaEditor::mostrarLinhaEspecial(int linha, int marcador) {
 }
 
 void JanelaEditor::definirLinhaErro(int linha) {
-    if (linha == linhaErro_) return;
+    // Every key press clears the error line: nothing to do when there is none.
+    if (linha < 1 && linhaErro_ < 1) return;
     linhaErro_ = linha;
     mostrarLinhaEspecial(linha, EditorPascal::FundoErro);
 }
@@ -281,7 +297,11 @@ bool JanelaEditor::temBreakpoint(int linha) const {
 
 void JanelaEditor::irParaLinha(int linha, int coluna) {
     const int ultima = std::max(0, editor_->lines() - 1);
-    editor_->setCursorPosition(std::clamp(linha - 1, 0, ultima), std::max(0, coluna - 1));
+    const int destino = std::clamp(linha - 1, 0, ultima);
+    // A column past the line's end stays at its end, on that line.
+    QString texto = editor_->text(destino);
+    while (texto.endsWith('\n') || texto.endsWith('\r')) texto.chop(1);
+    editor_->setCursorPosition(destino, std::clamp(coluna - 1, 0, int(texto.size())));
     editor_->ensureCursorVisible();
     atualizarStatus();
 }
@@ -405,7 +425,6 @@ void JanelaEditor::moverLinhas(bool paraBaixo) {
     const int novaPrimeira = paraBaixo ? primeira + 1 : primeira - 1;
     const int novaUltima = paraBaixo ? ultima + 1 : ultima - 1;
     editor_->setSelection(novaPrimeira, 0, novaUltima, int(linhaSemFim(novaUltima).size()));
-    editor_->setModified(true);
 }
 
 void JanelaEditor::alternarComentario() {

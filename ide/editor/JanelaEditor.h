@@ -136,6 +136,8 @@ private:
     QSplitter* spMemoValor_ = nullptr;
     QString nomeArquivo_;
     qint64 idadeArquivo_ = 0;
+    bool marcadoModificado_ = false;
+    bool silenciarModificacao_ = false;
     int linhaErro_ = -1;
     int linhaDepuracao_ = -1;
     QMap<QString, DadosSubPrograma> subprogramas_;

@@ -111,6 +111,25 @@ TEST(JanelaEditor, LinhasDeErroEDepuracaoEMarcaDeBreakpointNosPixels) {
     EXPECT_NE(cor(j.imagem(), j.pontoLinha(4, xMarca)), vermelho);
 }
 
+TEST(JanelaEditor, TemaEFonte) {
+    Janela j;
+    const int direita = j.editor()->viewport()->width() - 8;
+    TemaEditor tema;
+    tema.fundo = corDeBGR(0xA00000);
+    j.janela.aplicarTema(tema);
+    EXPECT_EQ(cor(j.imagem(), j.pontoLinha(2, direita)), QColor(0, 0, 0xA0));
+    // The error line shows on any background, and a new text keeps it working.
+    j.janela.definirLinhaErro(2);
+    j.janela.definirTexto(programa);
+    j.janela.definirLinhaErro(2);
+    EXPECT_EQ(cor(j.imagem(), j.pontoLinha(2, direita)), QColor(0x80, 0, 0));
+    EXPECT_EQ(j.janela.tamanhoFonte(), 10);
+    j.janela.definirTamanhoFonte(16);
+    EXPECT_EQ(j.janela.tamanhoFonte(), 16);
+    j.janela.definirTamanhoFonte(0);
+    EXPECT_EQ(j.janela.tamanhoFonte(), 16);
+}
+
 TEST(JanelaEditor, CliqueNaMargemInformaALinha) {
     Janela j;
     QSignalSpy clicada(&j.janela, &JanelaEditor::margemClicada);
@@ -130,6 +149,15 @@ TEST(JanelaEditor, TextoDefinidoNaoFicaModificadoNemDesfazivel) {
     EXPECT_TRUE(j.janela.modificado());
     ASSERT_EQ(mudou.size(), 1);
     EXPECT_TRUE(mudou[0][0].toBool());
+    j.janela.definirModificado(false);
+    EXPECT_FALSE(j.janela.modificado());
+    // Marked modified without an edit, as after "Salvar Como" fails.
+    j.janela.definirModificado(true);
+    EXPECT_TRUE(j.janela.modificado());
+    ASSERT_EQ(mudou.size(), 3);
+    EXPECT_TRUE(mudou[2][0].toBool());
+    j.janela.definirTexto("x");
+    EXPECT_FALSE(j.janela.modificado());
 }
 
 TEST(JanelaEditor, TextoDeStatusSegueOCursor) {
@@ -138,6 +166,9 @@ TEST(JanelaEditor, TextoDeStatusSegueOCursor) {
     j.janela.irParaLinha(8, 5);
     ASSERT_FALSE(status.isEmpty());
     EXPECT_EQ(status.last()[0].toString(), " Linha 8 : Posição 5");
+    // A column past the end of the line stays on that line.
+    j.janela.irParaLinha(6, 40);
+    EXPECT_EQ(status.last()[0].toString(), " Linha 6 : Posição 5");
 }
 
 TEST(JanelaEditor, AltCimaEBaixoMovemAsLinhas) {
