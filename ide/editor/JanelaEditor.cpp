@@ -188,6 +188,7 @@ JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
     connect(editor_, &QsciScintilla::modificationChanged, this, [this](bool modificado) {
         if (!marcadoModificado_ && !silenciarModificacao_) emit modificacaoMudou(modificado);
     });
+    connect(this, &JanelaEditor::modificacaoMudou, this, &JanelaEditor::atualizarTitulo);
     connect(editor_, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { atualizarStatus(); });
     connect(editor_, &QsciScintilla::selectionChanged, this, [this] { emit selecaoMudou(editor_->hasSelectedText()); });
     connect(editor_, &QsciScintilla::marginClicked, this,
@@ -219,8 +220,11 @@ JanelaEditor::~JanelaEditor() = default;
 
 void JanelaEditor::definirNomeArquivo(const QString& nome) {
     nomeArquivo_ = nome;
-    setWindowTitle(nome);
+    atualizarTitulo();
 }
+
+// The caption: the file name, with "*" while there are changes to save.
+void JanelaEditor::atualizarTitulo() { setWindowTitle(nomeArquivo_ + (modificado() ? "*" : "")); }
 
 QString JanelaEditor::texto() const { return editor_->text(); }
 

@@ -123,6 +123,7 @@ private:
     void inserirModeloNoInicio(const QString& nome);
     void mostrarLinhaEspecial(int linha, int marcador);
     void atualizarStatus();
+    void atualizarTitulo();
     void aoClicarGrade(int linha);
 
     EditorPascal* editor_ = nullptr;

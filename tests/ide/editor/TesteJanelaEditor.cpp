@@ -140,6 +140,8 @@ TEST(JanelaEditor, CliqueNaMargemInformaALinha) {
 
 TEST(JanelaEditor, TextoDefinidoNaoFicaModificadoNemDesfazivel) {
     Janela j;
+    j.janela.definirNomeArquivo("/tmp/a.pas");
+    EXPECT_EQ(j.janela.windowTitle(), "/tmp/a.pas");
     EXPECT_FALSE(j.janela.modificado());
     EXPECT_FALSE(j.editor()->isUndoAvailable());
     EXPECT_EQ(j.janela.texto(), programa);
@@ -149,8 +151,10 @@ TEST(JanelaEditor, TextoDefinidoNaoFicaModificadoNemDesfazivel) {
     EXPECT_TRUE(j.janela.modificado());
     ASSERT_EQ(mudou.size(), 1);
     EXPECT_TRUE(mudou[0][0].toBool());
+    EXPECT_EQ(j.janela.windowTitle(), "/tmp/a.pas*");
     j.janela.definirModificado(false);
     EXPECT_FALSE(j.janela.modificado());
+    EXPECT_EQ(j.janela.windowTitle(), "/tmp/a.pas");
     // Marked modified without an edit, as after "Salvar Como" fails.
     j.janela.definirModificado(true);
     EXPECT_TRUE(j.janela.modificado());
@@ -354,9 +358,13 @@ TEST(JanelaEditor, CtrlCliqueNoNomeDeSubprogramaVaiAoCabecalho) {
     Janela j(programaSubprogramas);
     QWidget* area = j.editor()->viewport();
     const QPoint sobreZeta = j.pontoCaractere(14, 4) + QPoint(2, 4);
-    // Without Ctrl no link look.
+    // Without Ctrl no link look; the status bar's hint comes with any move.
+    QSignalSpy dica(&j.janela, &JanelaEditor::textoDica);
     moverMouse(area, sobreZeta, Qt::NoModifier);
     EXPECT_TRUE(j.editor()->tokenDestacado().isEmpty());
+    ASSERT_FALSE(dica.isEmpty());
+    EXPECT_EQ(dica.last()[0].toString(),
+              "Cursor na palavra + F1 abre ajuda | Clicar na palavra + CRTL abre declaração da função");
     moverMouse(area, sobreZeta, Qt::ControlModifier);
     EXPECT_EQ(j.editor()->tokenDestacado(), "Zeta");
     EXPECT_EQ(area->cursor().shape(), Qt::PointingHandCursor);
