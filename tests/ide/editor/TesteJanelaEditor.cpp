@@ -405,6 +405,28 @@ TEST(EditorPascal, LinhasDeEstruturaAparecemDepoisDaPausa) {
     EXPECT_FALSE(temLinha());
 }
 
+TEST(EditorPascal, ComentariosDeVariasLinhasSaoVistosEmQualquerPonto) {
+    Janela j("x := 1; {\n  begin\n} y;\n(*\n end *) z\n// w\nv");
+    struct Caso {
+        int linha, coluna;  // from 0, bytes
+        bool comentario;
+    };
+    const Caso casos[] = {
+        {0, 0, false}, {0, 8, true}, {1, 2, true}, {2, 0, true}, {2, 2, false},
+        {3, 0, true}, {4, 1, true}, {4, 8, false}, {5, 3, true}, {6, 0, false},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_EQ(j.editor()->dentroComentario(caso.linha, caso.coluna), caso.comentario)
+            << caso.linha << "," << caso.coluna;
+    // Closing the first comment early changes the lines below it.
+    j.editor()->insertAt("}", 0, 9);
+    EXPECT_FALSE(j.editor()->dentroComentario(1, 2));
+    EXPECT_FALSE(j.editor()->dentroComentario(2, 3));
+    j.editor()->setSelection(0, 9, 0, 10);
+    j.editor()->removeSelectedText();
+    EXPECT_TRUE(j.editor()->dentroComentario(1, 2));
+}
+
 TEST(EditorPascal, ParDeParentesesGanhaACorDeFundo) {
     struct Caso {
         QString texto;
