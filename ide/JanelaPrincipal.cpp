@@ -744,11 +744,7 @@ void JanelaPrincipal::novoDocumento() {
     JanelaEditor* editor = criarEditor(PREFIXO_NOVO + QString::number(contadorNovos) + QStringLiteral(".pas"));
     editor->definirTexto(TEXTO_NOVO);
     editor->editor()->redesenharEstrutura();
-    // The line holds two blanks: the caret stops at its end, while the
-    // status names the column the new document starts at.
-    QString linha = editor->editor()->text(LINHA_NOVO - 1);
-    linha.remove(u'\n').remove(u'\r');
-    editor->irParaLinha(LINHA_NOVO, std::min(COLUNA_NOVO, static_cast<int>(linha.size()) + 1));
+    editor->irParaLinha(LINHA_NOVO, COLUNA_NOVO);
     paineisStatus[0]->setText(QStringLiteral(" Linha %1 : Posição %2").arg(LINHA_NOVO).arg(COLUNA_NOVO));
 }
 
