@@ -172,8 +172,18 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
 }
 
 JanelaPrincipal::~JanelaPrincipal() {
-    // The editors go with the MDI area; nothing may reach the list meanwhile.
+    // The editors go with the MDI area after this object: nothing of theirs
+    // may reach it meanwhile.
     disconnect(area, nullptr, this, nullptr);
+    disconnect(tabControl, nullptr, this, nullptr);
+    for (JanelaEditor* editor : listaEditores) {
+        disconnect(editor, nullptr, this, nullptr);
+        editor->editor()->viewport()->removeEventFilter(this);
+        if (QMdiSubWindow* sub = subJanela(editor)) {
+            disconnect(sub, nullptr, this, nullptr);
+            sub->removeEventFilter(this);
+        }
+    }
     listaEditores.clear();
     ativo = nullptr;
 }
