@@ -9,6 +9,7 @@
 #include "ide/JanelaPrincipal.h"
 #include "vm/console/FaixaTabulix.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 
@@ -81,7 +82,10 @@ IDE::Inicio IDE::iniciar(const QStringList& argumentos) {
     console.gotoxy(COLUNA_FAIXA, console.linhasTelaConsole() - 1);
     console.escreverConsole(faixaTabulix());
 
-    if (arquivo) principal->abrirEditor(*arquivo);
+    if (arquivo && principal->abrirEditor(*arquivo)) principal->adicionarArquivoRecente();
+    // The console window outlives the main window: closing the main window ends the IDE.
+    QObject::connect(principal.get(), &JanelaPrincipal::encerrada, QCoreApplication::instance(),
+                     &QCoreApplication::quit, Qt::QueuedConnection);
     principal->show();
     return Inicio::JANELAS_PRONTAS;
 }

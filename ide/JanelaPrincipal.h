@@ -1,28 +1,60 @@
-// The IDE's main window "Tabulix versão 6.0.3.1" as far as it goes now: one
-// document (its file and its text), the message list, and the commands that
-// compile and run the document, set the program's parameters, toggle the
-// file explorer and show the About window. Compiles and runs go through the
-// run controller on a worker thread; while one is going the commands that
-// would start another are disabled.
+// The IDE's main window "Tabulix versão 6.0.3.1": a multiple-document frame
+// whose children are editor windows (JanelaEditor), one per open document.
 //
-// A run follows the system's road: the message list is cleared and the
-// explorer hidden; the program is compiled, and a compile error is shown at
-// once; otherwise the main window is minimised, the console's title tells
+// Top to bottom: the ribbon (tabs of command groups, with the application
+// menu and the quick-access bar in its corners), the tab row "TabControl1"
+// (one tab per editor, in the order of the editor list; close buttons, drag
+// to reorder, a pop-up with "Fechar Todos" and "Fechar Outros"), the MDI area
+// with the message list below it, and the status bar's three panels (caret
+// position, the templates note, the long hint of what the mouse is over). A
+// vertical tool bar at the left holds the display switches, the font and
+// colour buttons, the next/previous editor buttons and the step buttons.
+// Every command is an action of the table in principal/AcoesPrincipal.
+//
+// Documents: a document is its file name, compared exactly (paths keep their
+// case, so two names differing in case are two documents). A name that
+// begins with "Novo" has no file on disk; files opened from disk are held by
+// their absolute path. Each editor keeps the file's age, the modification
+// time in seconds when it was loaded or saved (0 = no check wanted), and the
+// active editor is checked against the disk when it is activated. Sources
+// are written as UTF-8; a file read that is not valid UTF-8 is taken as 1252.
+//
+// Every question and file choice goes through the dialog service, which tests
+// replace with a script.
+//
+// Compile and run follow the system's road: the message list is cleared and
+// the explorer hidden; the program is compiled, and a compile error is shown
+// at once; otherwise the main window is minimised, the console's title tells
 // how to interrupt the program, and the program runs in the console window.
 // At the end the result is shown, the console's title is set back, and the
 // explorer and the window's state come back as they were.
 #pragma once
 
 #include "ide/ControladorExecucao.h"
+#include "ide/editor/TemaEditor.h"
+#include "ide/principal/ArquivosRecentes.h"
+#include "ide/principal/ConfiguracoesIDE.h"
+#include "ide/principal/ServicoDialogos.h"
 
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QLabel;
 class QListWidget;
-class QPlainTextEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTabBar;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
 
 namespace tabulix {
 
@@ -31,6 +63,7 @@ class Console;
 class DialogoParametros;
 class FrenteJanelaConsole;
 class JanelaConsole;
+class JanelaEditor;
 class JanelaExplorador;
 
 class JanelaPrincipal final : public QMainWindow {
@@ -38,38 +71,129 @@ class JanelaPrincipal final : public QMainWindow {
 public:
     JanelaPrincipal(Compilador& compilador, Console& console, FrenteJanelaConsole& frente,
                     JanelaConsole& janelaConsole);
+    ~JanelaPrincipal() override;
 
     // The long-lived small windows, created after the main window.
     void definirJanelas(JanelaExplorador* explorador, DialogoParametros* dialogoParametros);
+    // Replaces the dialogs the user answers (tests give a script).
+    void definirServicoDialogos(std::unique_ptr<ServicoDialogos> servico);
+    ServicoDialogos& servicoDialogos() { return *dialogos; }
 
-    // Opens the file as the document; false, with a message in the list,
-    // when it cannot be read.
-    bool abrirEditor(const QString& caminho);
-    // A new document "NovoN.pas" holding an empty program.
+    // ---- Documents ----
+    // Opens the file in a new editor, or activates the editor that already
+    // shows it; false, with a message in the list, when it cannot be read.
+    bool abrirEditor(const QString& nome);
+    // Opens from the recent lists: a missing file is reported and nothing
+    // opens; an untouched new document gives way to the file.
+    bool abrirArquivoPeloNome(const QString& nome);
+    void ativarEditor(JanelaEditor* editor, bool verificar);
+    // Compares the active editor's file with the disk and asks what to do
+    // when it changed or went away; false when the editor was closed.
+    bool verificarArquivoModificado();
+    // Removes an editor window without any question.
+    void fecharEditor(JanelaEditor* editor);
+    // Closes an editor, asking first to save it when it is modified; the
+    // answer, or nothing when nothing was asked.
+    std::optional<Resposta> confirmarSalvarArquivo(JanelaEditor* editor);
+    // False when the file was not written (cancelled or failed).
+    bool salvarArquivo(JanelaEditor* editor);
+    bool salvarArquivoComo(JanelaEditor* editor);
+    // Enters the active editor's file in the recent files and stores them.
+    void adicionarArquivoRecente();
+
+    const QList<JanelaEditor*>& editores() const { return listaEditores; }
+    JanelaEditor* editorAtivo() const { return ativo; }
+    // The active editor's file name; "" without editors.
+    QString caminhoDocumento() const;
+    QMdiSubWindow* subJanela(JanelaEditor* editor) const;
+    QTabBar* guias() const { return tabControl; }
+    const ArquivosRecentes& arquivosRecentes() const { return recentes; }
+    const ConfiguracoesEditor& configuracoesEditor() const { return configuracoes; }
+    QString textoStatus(int painel) const;
+
+    // ---- Commands (the handlers of the action table) ----
     void novoDocumento();
-    QString caminhoDocumento() const { return caminho; }
-
+    void abrirArquivo();
+    void salvar();
+    void salvarComo();
+    void fechar();
+    void fecharTodos();
+    void fecharOutros();
+    void sair();
+    void colar();
+    void recortar();
+    void copiar();
+    void desfazer();
+    void refazer();
+    void selecionarTudo();
     void executar();
     void compilar();
     void informarParametros();
     void mostrarSobre();
     void alternarExplorador();
+    void estiloClassico();
+    void estiloModerno();
+    void estiloDarkPascal();
+    void restaurarFonteEditor();
+    void cascata();
+    void dividirHorizontalmente();
+    void ladoALado();
+    void alternarNumeracaoLinhas();
+    void alternarLinhasInicioFim();
+    void alternarParenteses();
+    void aumentarFonte();
+    void reduzirFonte();
+    void escolherCorEditor();
+    void proximoEditor();
+    void editorAnterior();
 
     const std::vector<std::string>& parametros() const { return parametrosPrograma; }
     ControladorExecucao& getControlador() { return controlador; }
-    QPlainTextEdit* editor() const { return documento; }
     QListWidget* listaMensagens() const { return mensagens; }
 
 signals:
     // A compile or run ended and its result is shown.
     void resultadoExibido();
+    // The user confirmed closing the IDE.
+    void encerrada();
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+    bool event(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void dragEnterEvent(QDragEnterEvent* evento) override;
+    void dropEvent(QDropEvent* evento) override;
 
 private:
-    QAction* criarAcao(const char* nome, const QString& texto, const QKeySequence& atalho, void (JanelaPrincipal::*acao)());
-    void abrirArquivo();
+    void criarAcoes();
+    void criarFita();
+    void criarBarraEditor();
+    void criarMenus();
+    void criarStatus();
+    QAction* acao(const char* nome) const;
+
+    JanelaEditor* criarEditor(const QString& nome);
+    bool carregarArquivo(JanelaEditor* editor, const QString& nome);
+    bool gravarArquivo(JanelaEditor* editor, const QString& nome);
+    void renovarLegendas(JanelaEditor* editor);
+    void fecharNovoIntocado();
+    void exibirControlesEditor(bool exibir);
+    void atualizarAcoesCopiarRecortar();
+    void atualizarBotoesNavegacao();
+    void ativarIndice(int indice, bool verificar);
+    void subJanelaAtivada(QMdiSubWindow* sub);
+    void arrumarMoldura(QMdiSubWindow* sub);
+    void organizarLadoALado(Qt::Orientation orientacao);
+    void guiaMovida(int de, int para);
+    void receberArquivos(const QList<QUrl>& urls);
+    void informarArquivoInexistente(const QString& nome);
+
+    void atualizarMenuRecentes();
+    void aplicarConfiguracoes(JanelaEditor* editor);
+    void escolherEstilo(int32_t estilo);
+    void alternarExibicao(int botao, bool ligado);
+
     void iniciarOperacao(OperacaoIDE operacao);
     void execucaoIniciada();
     void operacaoConcluida(const ResultadoOperacao& resultado);
@@ -79,16 +203,40 @@ private:
 
     JanelaConsole& janelaConsole;
     ControladorExecucao controlador;
+    std::unique_ptr<ServicoDialogos> dialogos;
     JanelaExplorador* explorador = nullptr;
     DialogoParametros* dialogoParametros = nullptr;
-    QPlainTextEdit* documento;
-    QWidget* painelErros;
-    QListWidget* mensagens;
-    QAction* acaoCompilar;
-    QAction* acaoExecutar;
-    QString caminho;
+
+    QHash<QString, QAction*> acoes;
+    QTabWidget* fita = nullptr;
+    QMenu* menuRecentesAbrir = nullptr;
+    QMenu* menuAplicacao = nullptr;
+    QAction* secaoRecentes = nullptr;
+    QList<QAction*> itensRecentes;
+    QTabBar* tabControl = nullptr;
+    QMenu* popupFecharGuia = nullptr;
+    QMenu* popupEditor = nullptr;
+    QToolBar* barraEditor = nullptr;
+    QList<QAction*> botoesExibicao;
+    QMdiArea* area = nullptr;
+    QWidget* painelErros = nullptr;
+    QListWidget* mensagens = nullptr;
+    std::array<QLabel*, 3> paineisStatus{};
+
+    QList<JanelaEditor*> listaEditores;
+    JanelaEditor* ativo = nullptr;
+    QHash<JanelaEditor*, QAction*> itensJanela;
+    QHash<JanelaEditor*, TemaEditor> temas;
     int contadorNovos = 0;
+    // Set by a save that wrote the file; read by the close question.
+    bool salvou = false;
+
+    RegistroConfiguracoes registro;
+    ConfiguracoesEditor configuracoes;
+    ArquivosRecentes recentes;
+
     std::vector<std::string> parametrosPrograma;
+    QString caminhoOperacao;
     // What a compile or run hides and brings back afterwards.
     bool exploradorVisivel = false;
     Qt::WindowStates estadoJanela;

@@ -7,6 +7,8 @@
 #include "ide/InicioIDE.h"
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaPrincipal.h"
+#include "ide/editor/EditorPascal.h"
+#include "ide/editor/JanelaEditor.h"
 #include "vm/EstadoExecucao.h"
 
 #include <QAction>
@@ -32,14 +34,14 @@ protected:
     void SetUp() override {
         ASSERT_EQ(ide.iniciar({}), IDE::Inicio::JANELAS_PRONTAS);
         principal = ide.getJanelaPrincipal();
-        executar = principal->findChild<QAction*>("MnCompilarExecutar");
+        executar = principal->findChild<QAction*>("ActExecutar");
         compilar = principal->findChild<QAction*>("ActCompilar");
         ASSERT_NE(executar, nullptr);
         ASSERT_NE(compilar, nullptr);
     }
 
     void iniciarExecucao(const QString& fonte) {
-        principal->editor()->setPlainText(fonte);
+        principal->editorAtivo()->definirTexto(fonte);
         executar->trigger();
     }
 
@@ -123,19 +125,22 @@ TEST_F(ExecucaoIDE, CtrlCInterrompeEAJanelaContinuaRespondendo) {
 }
 
 TEST_F(ExecucaoIDE, CompilarInformaOErroOuOSucesso) {
-    principal->editor()->setPlainText("program certo;\nbegin\n  writeln('executou');\nend.");
+    principal->editorAtivo()->definirTexto("program certo;\nbegin\n  writeln('executou');\nend.");
     compilar->trigger();
     ASSERT_TRUE(esperarResultado());
     EXPECT_EQ(mensagens(), QStringList{"O arquivo 'Novo1.pas' foi compilado com sucesso!"});
     EXPECT_FALSE(telaContem(ide.getConsole().getTela(), "executou"));
 
     // A compile error on the run road: the message, and the program never runs.
-    principal->editor()->setPlainText("program errado;\nbegin\n  writeln('executou')\n  writeln(2);\nend.");
+    principal->editorAtivo()->definirTexto("program errado;\nbegin\n  writeln('executou')\n  writeln(2);\nend.");
     executar->trigger();
     ASSERT_TRUE(esperarResultado());
     ASSERT_FALSE(mensagens().isEmpty());
     EXPECT_TRUE(mensagens().first().startsWith(" => Erro sintático na linha 3")) << mensagens().join('\n').toStdString();
-    EXPECT_EQ(principal->editor()->textCursor().blockNumber(), 2);
+    int linha = -1;
+    int coluna = -1;
+    principal->editorAtivo()->editor()->getCursorPosition(&linha, &coluna);
+    EXPECT_EQ(linha, 2);
     EXPECT_FALSE(telaContem(ide.getConsole().getTela(), "executou"));
     EXPECT_EQ(ide.getJanelaConsole().windowTitle(), JanelaConsole::TITULO);
     EXPECT_TRUE(executar->isEnabled());

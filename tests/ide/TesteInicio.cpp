@@ -5,6 +5,7 @@
 #include "ide/InicioIDE.h"
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaPrincipal.h"
+#include "ide/editor/JanelaEditor.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -74,7 +75,7 @@ TEST(InicioIDE, FaixaNoConsoleApresentacaoEDocumentoNovo) {
     EXPECT_TRUE(principal->isVisible());
     EXPECT_EQ(principal->windowTitle(), "Tabulix versão 6.0.3.1");
     EXPECT_EQ(principal->caminhoDocumento(), "Novo1.pas");
-    EXPECT_EQ(principal->editor()->toPlainText(), "Program Kvyn ;\nBegin\n  \nEnd.");
+    EXPECT_EQ(principal->editorAtivo()->texto(), "Program Kvyn ;\nBegin\n  \nEnd.");
     EXPECT_EQ(ide.getJanelaConsole().windowTitle(), "Tabulix Console");
 }
 
@@ -92,7 +93,7 @@ TEST(InicioIDE, AbreOArquivoDaLinhaDeComando) {
     IDE ide(OpcoesInicio{0});
     ASSERT_EQ(ide.iniciar({"\"" + caminho + "\""}), IDE::Inicio::JANELAS_PRONTAS);
     EXPECT_EQ(ide.getJanelaPrincipal()->caminhoDocumento(), caminho);
-    EXPECT_EQ(ide.getJanelaPrincipal()->editor()->toPlainText(), "program p;\nbegin\n  writeln('é');\nend.\n");
+    EXPECT_EQ(ide.getJanelaPrincipal()->editorAtivo()->texto(), "program p;\nbegin\n  writeln('é');\nend.\n");
 }
 
 TEST(InicioIDE, PastaNaLinhaDeComandoViraMensagemEDocumentoNovo) {

@@ -1,0 +1,292 @@
+// The main window's commands: every action's caption, ribbon caption (with
+// its access key), key tip, shortcut and screen tip; the ribbon's tabs and
+// groups, the quick-access bar, the application menu, the left tool bar's
+// hints, and which commands wait for a document.
+#include "ApoioIDE.h"
+
+#include "ide/InicioIDE.h"
+#include "ide/JanelaPrincipal.h"
+#include "ide/editor/EditorPascal.h"
+#include "ide/editor/JanelaEditor.h"
+#include "ide/principal/ConfiguracoesIDE.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace tabulix {
+namespace {
+
+struct AcaoEsperada {
+    const char* nome;
+    const char* legenda;
+    const char* legendaFita;
+    const char* dicaTecla;
+    const char* atalho;
+    const char* cabecalho;
+    const char* descricao;
+};
+
+// clang-format off
+const AcaoEsperada ACOES[] = {
+    {"ActNovo", "Novo Arquivo", "&Novo Arquivo", "N", "Ctrl+N", "Novo Arquivo", "Criar um novo arquivo"},
+    {"ActAbrir", "Abrir", "&Abrir", "B", "Ctrl+O", "Abrir", "Abrir um arquivo existente"},
+    {"ActSalvar", "Salvar", "&Salvar", "S", "Ctrl+S", "Salvar", "Salvar o arquivo atual"},
+    {"ActSalvarComo", "Salvar Como...", "Sa&lvar Como...", "", "", "Salvar Como...", "Salvar o arquivo atual com outro nome"},
+    {"ActFechar", "Fechar", "&Fechar", "", "Ctrl+F4", "Fechar", "Fechar o arquivo atual"},
+    {"ActFecharTodos", "Fechar Todos", "F&echar Todos", "", "", "Fechar Todos", "Fechar todos os arquivos abertos"},
+    {"ActImprimir", "Imprimir", "&Imprimir", "I", "Ctrl+P", "Imprimir", "Imprimir o arquivo atual"},
+    {"ActColar", "Colar", "&Colar", "V", "Ctrl+V", "Colar", "Inserir o texto da Área de Transferência"},
+    {"ActRecortar", "Recortar", "R&ecortar", "X", "Ctrl+X", "Recortar", "Mover o texto selecionado para a Área de Transferência"},
+    {"ActCopiar", "Copiar", "C&opiar", "C", "Ctrl+C", "Copiar", "Copiar o texto selecionado para a Área de Transferência"},
+    {"ActLocalizar", "Localizar", "&Localizar", "F", "Ctrl+F", "Localizar", "Procurar por uma palavra no texto"},
+    {"ActSubstituir", "Substituir", "S&ubstituir", "R", "Ctrl+R", "Substituir", "Substituir palavras no texto"},
+    {"ActIrParaLinha", "Ir Para Linha", "&Ir Para Linha", "G", "Ctrl+G", "Ir Para Linha", "Mover o cursor para a linha informada"},
+    {"ActDesfazer", "Desfazer", "&Desfazer", "Z", "Ctrl+Z", "Desfazer", "Desfazer a última alteração no código fonte"},
+    {"ActRefazer", "Refazer", "&Refazer", "Y", "Ctrl+Y", "Refazer", "Refazer a última alteração no código fonte"},
+    {"ActSelecionarTudo", "SelecionarTudo", "&SelecionarTudo", "A", "Ctrl+A", "SelecionarTudo", "Selecionar todo o texto do arquivo"},
+    {"ActComentar", "Comentar", "&Comentar", "O", "", "Comentar Código", "Comentar/Descomentar as linhas selecionadas"},
+    {"ActIdentarCodigo", "Identar Código", "&Identar", "D", "Ctrl+I", "Identar Código", "Identar o código fonte"},
+    {"ActCompilar", "Compilar Programa", "&Compilar Programa", "C", "Ctrl+F9", "Compilar Programa", "Compilar o programa"},
+    {"ActExecutar", "Executar Programa", "&Executar Programa", "E", "F9", "Executar Programa", "Executar o programa"},
+    {"ActAdicionarBreakPoint", "Adicionar BreakPoint", "&Adicionar BreakPoint", "A", "", "Adicionar BreakPoint", "Adicionar um ponto de parada para a execução passo a passo "},
+    {"ActExecutarPassoPasso", "Executar Passo a Passo", "E&xecutar Passo a Passo", "X", "Alt+F9", "Executar Passo a Passo", "Executar o programa passo a passo"},
+    {"ActAjuda", "Ajuda", "Ajuda", "", "F1", "Ajuda", "Exibir o conteúdo do arquivo de ajuda"},
+    {"ActKvynExplorer", "Tabulix Explorer", "&Tabulix Explorer", "L", "", "Tabulix Explorer", "Abrir o Explorador de Arquivos do Tabulix"},
+    {"ActProximoPasso", "Próximo Passo", "&Próximo Passo", "R", "F7", "Próximo Passo", "Executar a próxima linha do programa"},
+    {"ActProximoBreakpoint", "Próximo BreakPoint", "P&róximo BreakPoint", "B", "F8", "Próximo BreakPoint", "Executar o programa até encontrar o próximo breakpoint"},
+    {"ActCancelarExecucao", "Cancelar Execução", "&Cancelar Execução", "L", "", "Cancelar Execução", "Cancelar a execução do programa"},
+    {"ActGerarExecutavel", "Gerar Arquivo", "&Gerar Executável", "G", "", "Gerar Arquivo", "Gerar um arquivo executável para o programa "},
+    {"ActBlocoNotas", "Bloco de Notas", "&Bloco de Notas", "B", "", "Bloco de Notas", "Abrir o Bloco de Notas"},
+    {"ActCalculadora", "Calculadora", "&Calculadora", "C", "", "Calculadora", "Abrir a Calculadora do Windows"},
+    {"ActInternetExplorer", "Internet Explorer", "&Internet Explorer", "I", "", "Internet Explorer", "Abrir o Internet Explorer"},
+    {"ActPromptDos", "Prompt do MS-DOS", "&Prompt do MS-DOS", "D", "", "Prompt do MS-DOS", "Abrir o Prompt do MS-DOS"},
+    {"ActWindowsExplorer", "Windows Explorer", "&Windows Explorer", "W", "", "Windows Explorer", "Abrir o Windows Explorer"},
+    {"ActEstiloClassico", "Estilo Clássico", "&Estilo Clássico", "C", "", "Estilo Clássico", "Aplicar o estilo clássico no editor de código"},
+    {"ActEstiloDarkPascal", "Estilo Dark Pascal", "E&stilo Dark Pascal", "D", "", "Estilo Dark Pascal", "Aplicar o estilo dark no editor de código "},
+    {"ActEstiloModerno", "Estilo Moderno", "Es&tilo Moderno", "M", "", "Estilo Moderno", "Aplicar o estilo moderno no editor de código"},
+    {"ActRestaurarFonteEditor", "Restaurar Fonte Editor", "&Restaurar Fonte Editor", "R", "", "Restaurar Fonte Editor", "Restaurar a fonte do editor de código"},
+    {"ActCascata", "Cascata", "&Cascata", "T", "", "Cascata", "Organizar as janelas em cascata"},
+    {"ActDividirHorizontalmente", "Dividir Horizontalmente", "&Dividir Horizontalmente", "H", "", "Dividir Horizontalmente", "Organizar as janelas horizontalmente"},
+    {"ActLadoLado", "Lado a Lado", "&Lado a Lado", "L", "", "Lado a Lado", "Organizar as janelas verticalmente"},
+    {"ActSobre", "Sobre", "S&obre", "", "", "Sobre", "Exibir informações sobre o Tabulix"},
+    {"ActLeiame", "Leiame.txt", "Leia&me.txt", "", "", "Leiame.txt", "Exibir o arquivo com informações sobre o Tabulix"},
+    {"ActSair", "Sair", "S&air", "", "", "Sair", "Fechar o Tabulix"},
+    {"ActInformarParametros", "Parâmetros Programa", "&Parâmetros Programa", "P", "", "Parâmetros Programa", "Informar Parâmetros para a Linha de Comando do Programa"},
+    {"ActExibirCodigoObjeto", "Exibir Código Objeto", "Exibir Código Objeto", "", "Ctrl+Shift+F9", "", ""},
+};
+// clang-format on
+
+class AcoesIDE : public testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(RegistroConfiguracoes::caminhoArquivo());
+        ASSERT_EQ(ide.iniciar({}), IDE::Inicio::JANELAS_PRONTAS);
+        principal = ide.getJanelaPrincipal();
+    }
+
+    QAction* acao(const QString& nome) const { return principal->findChild<QAction*>(nome); }
+
+    // The captions of the buttons of a group, in order.
+    QStringList botoes(QWidget* grupo) const {
+        QStringList legendas;
+        for (QToolButton* botao : grupo->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) legendas << botao->text();
+        return legendas;
+    }
+
+    IDE ide{OpcoesInicio{0}};
+    JanelaPrincipal* principal = nullptr;
+};
+
+TEST_F(AcoesIDE, LegendasAtalhosEDicasDeCadaAcao) {
+    for (const AcaoEsperada& esperada : ACOES) {
+        QAction* daAcao = acao(esperada.nome);
+        ASSERT_NE(daAcao, nullptr) << esperada.nome;
+        EXPECT_EQ(daAcao->text(), QString::fromUtf8(esperada.legenda)) << esperada.nome;
+        EXPECT_EQ(daAcao->property("legendaFita").toString(), QString::fromUtf8(esperada.legendaFita)) << esperada.nome;
+        EXPECT_EQ(daAcao->property("dicaTecla").toString(), QString::fromUtf8(esperada.dicaTecla)) << esperada.nome;
+        EXPECT_EQ(daAcao->shortcut(), QKeySequence::fromString(esperada.atalho)) << esperada.nome;
+        EXPECT_EQ(daAcao->property("cabecalhoDica").toString(), QString::fromUtf8(esperada.cabecalho)) << esperada.nome;
+        EXPECT_EQ(daAcao->property("descricaoDica").toString(), QString::fromUtf8(esperada.descricao)) << esperada.nome;
+        // The screen tip shows both; the description is the long hint.
+        EXPECT_TRUE(daAcao->toolTip().contains(QString::fromUtf8(esperada.cabecalho).toHtmlEscaped())) << esperada.nome;
+        EXPECT_TRUE(daAcao->toolTip().contains(QString::fromUtf8(esperada.descricao).toHtmlEscaped())) << esperada.nome;
+        EXPECT_EQ(daAcao->statusTip(), QString::fromUtf8(esperada.descricao)) << esperada.nome;
+    }
+    // The step actions start disabled; the recent-file actions are hidden.
+    for (const char* nome : {"ActProximoPasso", "ActProximoBreakpoint", "ActCancelarExecucao"})
+        EXPECT_FALSE(acao(nome)->isEnabled()) << nome;
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_FALSE(acao("ActAbrirArquivoSelecionado" + QString::number(slot))->isVisible()) << slot;
+}
+
+TEST_F(AcoesIDE, AbasEGruposDaFita) {
+    struct Grupo {
+        const char* aba;
+        const char* nome;
+        QStringList botoes;
+    };
+    const Grupo grupos[] = {
+        {"Página Inicial", "Arquivo", {"&Novo Arquivo", "&Abrir", "&Salvar", "&Imprimir"}},
+        {"Página Inicial", "Área de Transferência", {"&Colar", "R&ecortar", "C&opiar"}},
+        {"Página Inicial", "Editar", {"&Desfazer", "&Refazer", "&SelecionarTudo"}},
+        {"Página Inicial", "Pesquisa", {"&Localizar", "S&ubstituir", "&Ir Para Linha"}},
+        {"Página Inicial", "Código Fonte", {"&Comentar", "&Identar"}},
+        {"Compilar", "Executar", {"&Executar Programa", "&Compilar Programa", "&Parâmetros Programa"}},
+        {"Compilar",
+         "Executar Passo a Passo",
+         {"&Próximo Passo", "P&róximo BreakPoint", "&Cancelar Execução", "&Adicionar BreakPoint",
+          "E&xecutar Passo a Passo"}},
+        {"Compilar", "Executável", {"&Gerar Executável"}},
+        {"Ferramentas", "Compilador", {"&Tabulix Explorer"}},
+        {"Ferramentas",
+         "Windows",
+         {"&Bloco de Notas", "&Calculadora", "&Internet Explorer", "&Prompt do MS-DOS", "&Windows Explorer"}},
+        {"Exibição", "Estilo", {"&Estilo Clássico", "E&stilo Dark Pascal", "Es&tilo Moderno"}},
+        {"Exibição", "Padrão", {"&Restaurar Fonte Editor"}},
+        {"Exibição", "Janelas", {"&Cascata", "&Dividir Horizontalmente", "&Lado a Lado"}},
+    };
+    auto* fita = principal->findChild<QTabWidget*>("Ribbon");
+    ASSERT_NE(fita, nullptr);
+    QStringList abas;
+    QStringList dicas;
+    for (int i = 0; i < fita->count(); ++i) {
+        abas << fita->tabText(i);
+        dicas << fita->widget(i)->property("dicaTecla").toString();
+    }
+    EXPECT_EQ(abas, (QStringList{"Página Inicial", "Compilar", "Ferramentas", "Exibição"}));
+    EXPECT_EQ(dicas, (QStringList{"P", "C", "R", "J"}));
+    for (const Grupo& grupo : grupos) {
+        const int indice = static_cast<int>(abas.indexOf(grupo.aba));
+        auto* caixa = fita->widget(indice)->findChild<QWidget*>(grupo.nome);
+        ASSERT_NE(caixa, nullptr) << grupo.nome;
+        EXPECT_EQ(botoes(caixa), grupo.botoes) << grupo.nome;
+    }
+
+    QStringList rapido;
+    for (QAction* item : principal->findChild<QToolBar*>("barraAcessoRapido")->actions())
+        if (!item->isSeparator()) rapido << item->objectName();
+    EXPECT_EQ(rapido, (QStringList{"ActSalvar", "ActExecutar", "ActExecutarPassoPasso", "ActSobre", "ActSair", "ActAjuda"}));
+
+    auto* botaoMenu = principal->findChild<QToolButton*>("menuAplicacao");
+    ASSERT_NE(botaoMenu, nullptr);
+    EXPECT_TRUE(botaoMenu->toolTip().contains("Menu Arquivo"));
+    QStringList menu;
+    for (QAction* item : botaoMenu->menu()->actions())
+        if (!item->isSeparator()) menu << item->objectName();
+    EXPECT_EQ(menu, (QStringList{"ActNovo", "ActAbrir", "ActSalvar", "ActSalvarComo", "ActFechar", "ActFecharTodos",
+                                 "ActImprimir", "ActLeiame", "ActSair"}));
+    EXPECT_EQ(botaoMenu->menu()->actions().last()->text(), "Documentos Recentes");
+}
+
+TEST_F(AcoesIDE, DicasDaBarraDoEditorMudamComOsBotoes) {
+    struct Botao {
+        const char* nome;
+        const char* dicaCurta;
+        const char* dicaLonga;
+    };
+    const Botao botoesBarra[] = {
+        {"btEditorNumeracaoLinhas", "Desabilitar Numeração de Linhas", "Desabilitar Numeração de Linhas"},
+        {"btEditorLinhasInicioFim", "Desabilitar Pareamento Begin-End", "Desabilitar Pareamento Begin-End"},
+        {"btEditorParenteses", "Desabilitar Pareamento de Parênteses", "Desabilitar Pareamento de Parênteses"},
+        {"btEditorAumentarFonte", "Aumentar Fonte", "Aumentar Fonte na Janela Ativa"},
+        {"btEditorReduzirFonte", "Reduzir Fonte", "Reduzir Fonte na Janela Ativa"},
+        {"btEditorCorEditor", "Cor do Editor", "Trocar cor do editor"},
+        {"btEditorProxEditor", "Próxima Janela", "Exibe Próxima Janela da Lista (Ctrl + PageUp)"},
+        {"btEditorPrevEditor", "Janela Anterior", "Exibe Janela Anterior da Lista (Ctrl + PageDown)"},
+    };
+    auto* barra = principal->findChild<QToolBar*>("barraBotoesEditor");
+    ASSERT_NE(barra, nullptr);
+    QStringList ordem;
+    for (QAction* item : barra->actions()) {
+        if (item->isSeparator()) {
+            ordem << "-";
+        } else if (auto* botao = qobject_cast<QToolButton*>(barra->widgetForAction(item))) {
+            ordem << (item->objectName().isEmpty() ? botao->defaultAction()->objectName() : item->objectName());
+        }
+    }
+    EXPECT_EQ(ordem, (QStringList{"btEditorNumeracaoLinhas", "btEditorLinhasInicioFim", "btEditorParenteses", "-",
+                                  "btEditorAumentarFonte", "btEditorReduzirFonte", "btEditorCorEditor", "-",
+                                  "btEditorProxEditor", "btEditorPrevEditor", "-", "ActProximoPasso",
+                                  "ActProximoBreakpoint", "ActCancelarExecucao"}));
+    for (const Botao& botao : botoesBarra) {
+        QAction* item = acao(botao.nome);
+        ASSERT_NE(item, nullptr) << botao.nome;
+        EXPECT_EQ(item->toolTip(), QString::fromUtf8(botao.dicaCurta)) << botao.nome;
+        EXPECT_EQ(item->statusTip(), QString::fromUtf8(botao.dicaLonga)) << botao.nome;
+    }
+    // The step buttons show the bar's own hints.
+    auto* passo = principal->findChild<QToolButton*>("barraActProximoPasso");
+    ASSERT_NE(passo, nullptr);
+    EXPECT_EQ(passo->toolTip(), "Proximo Passo (F7)");
+    EXPECT_EQ(passo->statusTip(), "Executar Instrucao Marcada");
+
+    struct Troca {
+        const char* nome;
+        const char* desligado;
+    };
+    const Troca trocas[] = {{"btEditorNumeracaoLinhas", "Habilitar Numeração de Linhas"},
+                            {"btEditorLinhasInicioFim", "Habilitar Pareamento Begin-End"},
+                            {"btEditorParenteses", "Habilitar Pareamento de Parênteses"}};
+    for (const Troca& troca : trocas) {
+        QAction* item = acao(troca.nome);
+        EXPECT_TRUE(item->isChecked()) << troca.nome;
+        item->trigger();
+        EXPECT_FALSE(item->isChecked()) << troca.nome;
+        EXPECT_EQ(item->toolTip(), QString::fromUtf8(troca.desligado)) << troca.nome;
+        EXPECT_EQ(item->statusTip(), QString::fromUtf8(troca.desligado)) << troca.nome;
+    }
+}
+
+TEST_F(AcoesIDE, ComandosDoDocumentoSoComEditorAberto) {
+    const char* documento[] = {"ActSalvar", "ActDesfazer", "ActRefazer", "ActSelecionarTudo", "ActExecutar",
+                               "ActCompilar", "ActInformarParametros", "ActEstiloClassico", "ActEstiloDarkPascal",
+                               "ActEstiloModerno", "ActCascata", "ActLadoLado", "ActDividirHorizontalmente",
+                               "ActRestaurarFonteEditor"};
+    for (const char* nome : documento) EXPECT_TRUE(acao(nome)->isEnabled()) << nome;
+    principal->fechar();
+    ASSERT_TRUE(principal->editores().isEmpty());
+    for (const char* nome : documento) EXPECT_FALSE(acao(nome)->isEnabled()) << nome;
+    for (const char* nome : {"ActColar", "ActRecortar", "ActCopiar"}) EXPECT_FALSE(acao(nome)->isEnabled()) << nome;
+    // Always there: new, open, explorer, about.
+    for (const char* nome : {"ActNovo", "ActAbrir", "ActKvynExplorer", "ActSobre", "ActSair"})
+        EXPECT_TRUE(acao(nome)->isEnabled()) << nome;
+    acao("ActNovo")->trigger();
+    EXPECT_EQ(principal->caminhoDocumento(), "Novo2.pas");
+    EXPECT_TRUE(acao("ActExecutar")->isEnabled());
+}
+
+}  // namespace
+}  // namespace tabulix
+
+namespace tabulix {
+namespace {
+
+// The shortcuts reach their commands from the editor's text: Ctrl+F9
+// compiles the active document, Ctrl+F4 closes it.
+TEST_F(AcoesIDE, AtalhosDoTeclado) {
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    QWidget* texto = principal->editorAtivo()->editor()->viewport();
+    QSignalSpy exibido(principal, &JanelaPrincipal::resultadoExibido);
+    QTest::keyClick(texto, Qt::Key_F9, Qt::ControlModifier);
+    ASSERT_TRUE(exibido.wait(10000));
+    ASSERT_EQ(principal->listaMensagens()->count(), 1);
+    EXPECT_EQ(principal->listaMensagens()->item(0)->text(), "O arquivo 'Novo1.pas' foi compilado com sucesso!");
+
+    QTest::keyClick(principal->editorAtivo()->editor()->viewport(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(principal->editores().isEmpty());
+    QTest::keyClick(principal, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(principal->caminhoDocumento(), "Novo2.pas");
+}
+
+}  // namespace
+}  // namespace tabulix
