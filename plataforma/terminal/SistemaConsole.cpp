@@ -162,6 +162,8 @@ void registrarTerminal(int descritor, const termios& original) {
         for (size_t i = 0; i < std::size(SINAIS_FATAIS); ++i)
             sigaction(SINAIS_FATAIS[i], &acao, &acoesAnteriores[i]);
         std::atexit(restaurarTerminalAgora);
+        // The graphics window's death ends a program through quick_exit.
+        std::at_quick_exit(restaurarTerminalAgora);
     });
     descritorTerminal = descritor;
     configuracaoOriginal = original;
