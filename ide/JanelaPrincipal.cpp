@@ -66,8 +66,6 @@ qint64 idadeArquivo(const QString& nome) {
     return info.lastModified().toSecsSinceEpoch();
 }
 
-std::string paraUtf8(const QString& texto) { return texto.toStdString(); }
-
 // A source file's text; nothing when it cannot be read. A file that is not
 // UTF-8 was written on Windows: its bytes are 1252.
 std::optional<QString> lerFonte(const QString& nome) {
@@ -164,11 +162,10 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
 
     exibirControlesEditor(false);
 
-    connect(&controlador, &ControladorExecucao::ocupacaoMudou, this, [this](bool ocupado) {
-        for (const char* nome : {"ActCompilar", "ActExecutar"}) acao(nome)->setEnabled(!ocupado && ativo != nullptr);
-    });
+    connect(&controlador, &ControladorExecucao::ocupacaoMudou, this, &JanelaPrincipal::atualizarAcoesExecucao);
     connect(&controlador, &ControladorExecucao::execucaoIniciada, this, &JanelaPrincipal::execucaoIniciada);
     connect(&controlador, &ControladorExecucao::concluida, this, &JanelaPrincipal::operacaoConcluida);
+    atualizarPainelDepuracao(false);
 }
 
 JanelaPrincipal::~JanelaPrincipal() {
@@ -484,6 +481,7 @@ JanelaEditor* JanelaPrincipal::criarEditor(const QString& nome) {
     connect(editor, &JanelaEditor::textoStatus, this, [this, editor](const QString& texto) {
         if (editor == ativo) paineisStatus[0]->setText(texto);
     });
+    ligarEditorExecucao(editor);
     connect(editor, &JanelaEditor::textoDica, this, [this](const QString& texto) { paineisStatus[2]->setText(texto); });
     connect(editor, &JanelaEditor::selecaoMudou, this, [this, editor] {
         if (editor == ativo) atualizarAcoesCopiarRecortar();
@@ -643,9 +641,7 @@ void JanelaPrincipal::exibirControlesEditor(bool exibir) {
         if (definicao.uso != UsoAcao::DOCUMENTO || !definicao.executar) continue;
         acao(definicao.nome)->setEnabled(exibir);
     }
-    // A compile or run in progress keeps the commands that would start another off.
-    if (controlador.ocupado())
-        for (const char* nome : {"ActCompilar", "ActExecutar"}) acao(nome)->setEnabled(false);
+    atualizarAcoesExecucao();
 }
 
 void JanelaPrincipal::atualizarAcoesCopiarRecortar() {
@@ -1061,82 +1057,6 @@ void JanelaPrincipal::alternarExibicao(int botao, bool ligado) {
         if (indice++ == botao)
             definirDica(botoesExibicao[botao], QString::fromUtf8(ligado ? definicao.dica : definicao.dicaDesligado));
     }
-}
-
-// ---- Compile and run -----------------------------------------------------------
-
-void JanelaPrincipal::executar() { iniciarOperacao(OperacaoIDE::EXECUTAR); }
-
-void JanelaPrincipal::compilar() { iniciarOperacao(OperacaoIDE::COMPILAR); }
-
-void JanelaPrincipal::iniciarOperacao(OperacaoIDE operacao) {
-    if (!ativo || controlador.ocupado()) return;
-    if (!verificarArquivoModificado()) return;
-    const QString texto = ativo->texto();
-    if (texto.isEmpty()) return;
-    caminhoOperacao = ativo->nomeArquivo();
-    ativo->definirLinhaErro(-1);
-    exploradorVisivel = explorador && explorador->isVisible();
-    estadoJanela = windowState();
-    painelErros->hide();
-    mensagens->clear();
-    if (explorador) explorador->hide();
-    controlador.iniciar(operacao, utf8Para1252(paraUtf8(texto)), paraUtf8(caminhoOperacao), parametrosPrograma);
-}
-
-// The program compiled and starts: the console comes to the front.
-void JanelaPrincipal::execucaoIniciada() {
-    showMinimized();
-    janelaConsole.setWindowTitle(JanelaConsole::TITULO_EXECUCAO);
-    janelaConsole.show();
-    janelaConsole.raise();
-    janelaConsole.activateWindow();
-}
-
-void JanelaPrincipal::operacaoConcluida(const ResultadoOperacao& resultado) {
-    exibirResultado(resultado);
-    const bool compilou = resultado.operacao == OperacaoIDE::COMPILAR;
-    if (compilou || resultado.executou) restaurarJanelas();
-    if (compilou && !resultado.possuiMensagem)
-        adicionarMensagem(QStringLiteral("O arquivo '") + semPasta(caminhoOperacao) +
-                          QStringLiteral("' foi compilado com sucesso!"));
-    emit resultadoExibido();
-}
-
-void JanelaPrincipal::exibirResultado(const ResultadoOperacao& resultado) {
-    if (resultado.possuiMensagem) {
-        if (!resultado.arquivoErro.isEmpty() && resultado.arquivoErro != caminhoOperacao)
-            abrirEditor(resultado.arquivoErro);
-        if (resultado.linha > 0 && ativo) {
-            EditorPascal* controle = ativo->editor();
-            const int linha = resultado.linha - 1;
-            if (linha < controle->lines()) {
-                ativo->definirLinhaErro(resultado.linha);
-                controle->setCursorPosition(linha, 0);
-                controle->SendScintilla(QsciScintillaBase::SCI_LINEEND);
-                controle->ensureLineVisible(linha);
-                controle->setFocus();
-            }
-        }
-        adicionarMensagem(resultado.mensagem);
-    }
-    janelaConsole.setWindowTitle(JanelaConsole::TITULO);
-}
-
-// One item per line of the message; a message that ends in a line end
-// leaves an empty last item, as the message list always showed it.
-void JanelaPrincipal::adicionarMensagem(const QString& mensagem) {
-    mensagens->addItems(mensagem.split(u'\n'));
-    mensagens->setCurrentRow(-1);
-    painelErros->show();
-}
-
-void JanelaPrincipal::restaurarJanelas() {
-    if (explorador && exploradorVisivel) explorador->show();
-    setWindowState(estadoJanela);
-    show();
-    raise();
-    activateWindow();
 }
 
 // ---- Small windows -------------------------------------------------------------

@@ -31,6 +31,7 @@
 #pragma once
 
 #include "ide/ControladorExecucao.h"
+#include "ide/editor/JanelaEditor.h"
 #include "ide/editor/TemaEditor.h"
 #include "ide/principal/ArquivosRecentes.h"
 #include "ide/principal/ConfiguracoesIDE.h"
@@ -39,6 +40,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -240,6 +242,48 @@ private:
     // What a compile or run hides and brings back afterwards.
     bool exploradorVisivel = false;
     Qt::WindowStates estadoJanela;
+
+    // ---- Compile, run and step ----
+public:
+    // The handlers of the run actions (compile and run are above).
+    void gerarExecutavel();
+    void exibirCodigoObjeto();
+    void executarPassoAPasso();
+    void proximoPasso();
+    void proximoBreakpoint();
+    void cancelarPassoAPasso();
+    // Toggles the breakpoint on the active editor's caret line.
+    void adicionarBreakpoint();
+    // Toggles the breakpoint on line `linha` (from 1) of `editor`: its gutter
+    // sign and its pair in the breakpoint list.
+    void alternarBreakpoint(JanelaEditor* editor, int linha);
+
+    // Every breakpoint set, by file name and line; closing a document keeps its pairs.
+    const std::vector<PontoParada>& breakpoints() const { return listaBreakpoints; }
+    // The editor that showed the last stop of the debug run; null when none.
+    JanelaEditor* editorDepuracao() const;
+
+private:
+    void ligarEditorExecucao(JanelaEditor* editor);
+    void atualizarAcoesExecucao();
+    // Shows or hides the step buttons and the variables panel, and turns
+    // the step actions on or off.
+    void atualizarPainelDepuracao(bool exibir);
+    void executarProximoPasso(bool ateBreakpoint);
+    void exibirParada(const ResultadoOperacao& resultado);
+    void exibirCodigoListado(const ResultadoOperacao& resultado);
+    // Puts the caret at the end of line `linha`, marks it as the error line
+    // and scrolls so that two lines above it show.
+    void mostrarLinhaErro(JanelaEditor* editor, int linha);
+    // Clears the message list and tells that a compile starts (the generator
+    // and the listing take a while).
+    void anunciarCompilacao();
+
+    std::vector<PontoParada> listaBreakpoints;
+    QPointer<JanelaEditor> editorDepurado;
+    bool painelDepuracaoVisivel = false;
+    // Where the variables panels go; the panel's move button changes it.
+    PosicaoPainel posicaoVariaveis = PosicaoPainel::Nenhuma;
 };
 
 }  // namespace tabulix

@@ -31,6 +31,15 @@ public:
         return salvar.takeFirst();
     }
 
+    QString escolherArquivoExecutavel(QWidget*, const QString& nomeSugerido) override {
+        nomesSugeridos << nomeSugerido;
+        if (executaveis.isEmpty()) {
+            ADD_FAILURE() << "executable dialog not scripted";
+            return {};
+        }
+        return executaveis.takeFirst();
+    }
+
     Resposta perguntar(QWidget*, TipoPergunta tipo, const QString& texto) override {
         perguntas << texto;
         tipos << tipo;
@@ -50,6 +59,7 @@ public:
     // The script: what each dialog returns, in order ("" cancels a save).
     QList<QStringList> abrir;
     QStringList salvar;
+    QStringList executaveis;
     QList<Resposta> respostas;
     QList<QColor> cores;
     // What was asked.
