@@ -1,0 +1,441 @@
+// Step-by-step runs, breakpoints, the object-code listing, generated
+// executables and compile errors inside units, driven through the main
+// window's actions with the real compiler and machine.
+#include "ApoioIDE.h"
+#include "DialogosRoteiro.h"
+
+#include "ide/InicioIDE.h"
+#include "ide/JanelaConsole.h"
+#include "ide/JanelaPrincipal.h"
+#include "ide/editor/EditorPascal.h"
+#include "ide/editor/JanelaEditor.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace tabulix {
+namespace {
+
+using teste::DialogosRoteiro;
+using teste::esperarAte;
+using teste::telaContem;
+
+// A unit in a file whose name mixes upper and lower case, and a program
+// that uses it; the line numbers below refer to these texts.
+const QByteArray UNIDADE = R"(unit Contas;
+interface
+var total: integer;
+procedure soma(n: integer);
+implementation
+var chamadas: integer;
+procedure soma(n: integer);
+var dobro: integer;
+begin
+  dobro := n * 2;
+  total := total + dobro;
+  chamadas := chamadas + 1
+end;
+begin
+  total := 0
+end.
+)";
+constexpr int LINHA_DOBRO = 10;
+constexpr int LINHA_TOTAL = 11;
+constexpr int LINHA_CHAMADAS = 12;
+constexpr int LINHA_INICIALIZACAO = 15;
+
+const QByteArray PROGRAMA = R"(program principal;
+uses Contas;
+var x: integer;
+function fat(n: integer): integer;
+begin
+  if n <= 1 then
+    fat := 1
+  else
+    fat := n * fat(n - 1)
+end;
+begin
+  x := fat(3);
+  soma(x);
+  writeln('total=', total)
+end.
+)";
+constexpr int LINHA_INICIO = 12;
+constexpr int LINHA_SOMA = 13;
+
+class DepuracaoIDE : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pasta.isValid());
+        ASSERT_EQ(ide.iniciar({}), IDE::Inicio::JANELAS_PRONTAS);
+        principal = ide.getJanelaPrincipal();
+        auto servico = std::make_unique<DialogosRoteiro>();
+        roteiro = servico.get();
+        principal->definirServicoDialogos(std::move(servico));
+    }
+
+    QAction* acao(const char* nome) const { return principal->findChild<QAction*>(nome); }
+
+    // Triggers the action and waits until its result is shown.
+    bool disparar(const char* nome) {
+        QSignalSpy exibido(principal, &JanelaPrincipal::resultadoExibido);
+        acao(nome)->trigger();
+        return exibido.wait(15000);
+    }
+
+    QStringList mensagens() const {
+        QStringList itens;
+        for (int i = 0; i < principal->listaMensagens()->count(); ++i) itens << principal->listaMensagens()->item(i)->text();
+        return itens;
+    }
+
+    QString escrever(const QString& nome, const QByteArray& conteudo) {
+        return teste::escreverArquivo(pasta, nome, conteudo);
+    }
+
+    JanelaEditor* editorDe(const QString& nome) const {
+        for (JanelaEditor* editor : principal->editores())
+            if (editor->nomeArquivo() == nome) return editor;
+        return nullptr;
+    }
+
+    // The value column of the grid's row for `nome`; "" when absent.
+    static QString valorNaGrade(JanelaEditor* editor, const QString& nome) {
+        QTableWidget* grade = editor->gradeVariaveis();
+        for (int r = 0; r < grade->rowCount(); ++r)
+            if (grade->item(r, 2) && grade->item(r, 2)->text().compare(nome, Qt::CaseInsensitive) == 0)
+                return grade->item(r, 4)->text();
+        return {};
+    }
+
+    bool botaoPassoVisivel() const {
+        auto* barra = principal->findChild<QToolBar*>("barraBotoesEditor");
+        auto* botao = principal->findChild<QWidget*>("barraActProximoPasso");
+        for (QAction* item : barra->actions())
+            if (barra->widgetForAction(item) == botao) return item->isVisible();
+        return false;
+    }
+
+    // A debug run stopped at `linha` of `editor`, showing its variables.
+    void esperarParada(JanelaEditor* editor, int linha) {
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(principal->editorAtivo(), editor);
+        EXPECT_EQ(principal->editorDepuracao(), editor);
+        EXPECT_EQ(editor->linhaDepuracao(), linha);
+        int linhaCursor = -1;
+        int coluna = -1;
+        editor->editor()->getCursorPosition(&linhaCursor, &coluna);
+        EXPECT_EQ(linhaCursor + 1, linha);
+        EXPECT_TRUE(editor->gradeVariaveis()->isVisibleTo(editor));
+        EXPECT_TRUE(acao("ActProximoPasso")->isEnabled());
+        EXPECT_TRUE(acao("ActProximoBreakpoint")->isEnabled());
+        EXPECT_TRUE(acao("ActCancelarExecucao")->isEnabled());
+        EXPECT_TRUE(botaoPassoVisivel());
+    }
+
+    // No debug run shows: panels hidden, step actions off, no debug line.
+    void esperarSemParada() {
+        EXPECT_FALSE(acao("ActProximoPasso")->isEnabled());
+        EXPECT_FALSE(acao("ActProximoBreakpoint")->isEnabled());
+        EXPECT_FALSE(acao("ActCancelarExecucao")->isEnabled());
+        EXPECT_FALSE(botaoPassoVisivel());
+        for (JanelaEditor* editor : principal->editores()) {
+            EXPECT_FALSE(editor->gradeVariaveis()->isVisibleTo(editor)) << editor->nomeArquivo().toStdString();
+            EXPECT_LE(editor->linhaDepuracao(), 0) << editor->nomeArquivo().toStdString();
+        }
+    }
+
+    QTemporaryDir pasta;
+    IDE ide{OpcoesInicio{0}};
+    JanelaPrincipal* principal = nullptr;
+    DialogosRoteiro* roteiro = nullptr;
+};
+
+TEST_F(DepuracaoIDE, ErroDeCompilacaoNaUnidadeAbreAUnidadeNaLinha) {
+    // The error on line 11 (no semicolon) of a unit long enough to scroll.
+    QByteArray unidade = UNIDADE;
+    unidade.replace("total := total + dobro;", "total := total + dobro");
+    unidade += QByteArray("{ fim }\n").repeated(120);
+    const QString caminhoUnidade = escrever("Contas.pas", unidade);
+    const QString caminhoPrograma = escrever("principal.pas", PROGRAMA);
+    for (const char* acaoCompila : {"ActCompilar", "ActExecutar"}) {
+        SCOPED_TRACE(acaoCompila);
+        if (JanelaEditor* aberta = editorDe(caminhoUnidade)) principal->fecharEditor(aberta);
+        ASSERT_TRUE(principal->abrirEditor(caminhoPrograma));
+        ASSERT_TRUE(disparar(acaoCompila));
+        JanelaEditor* editor = principal->editorAtivo();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->nomeArquivo(), caminhoUnidade);
+        EXPECT_EQ(editor->linhaErro(), LINHA_TOTAL);
+        int linha = -1;
+        int coluna = -1;
+        editor->editor()->getCursorPosition(&linha, &coluna);
+        EXPECT_EQ(linha + 1, LINHA_TOTAL);
+        EXPECT_EQ(coluna, editor->editor()->text(linha).trimmed().size() + 2);
+        // Two lines of context above the error line.
+        EXPECT_EQ(editor->editor()->firstVisibleLine() + 1, LINHA_TOTAL - 2);
+        ASSERT_FALSE(mensagens().isEmpty());
+        EXPECT_EQ(mensagens().first(), " => A unidade 'contas' possui erros de compilação!");
+        EXPECT_FALSE(telaContem(ide.getConsole().getTela(), "total="));
+    }
+}
+
+TEST_F(DepuracaoIDE, ListagemDuasVezesUsaOMesmoEditor) {
+    const QString caminho = escrever("teste.pas", "program teste;\nbegin\n  writeln(1);\nend.");
+    ASSERT_TRUE(principal->abrirEditor(caminho));
+    // Compiling a file in a folder names it without the folder.
+    ASSERT_TRUE(disparar("ActCompilar"));
+    EXPECT_EQ(mensagens(), QStringList{"O arquivo 'teste.pas' foi compilado com sucesso!"});
+
+    ASSERT_TRUE(disparar("ActExibirCodigoObjeto"));
+    EXPECT_EQ(mensagens(), QStringList{" => Iniciando a compilação do código fonte..."});
+    JanelaEditor* listagem = editorDe("NovoX");
+    ASSERT_NE(listagem, nullptr);
+    EXPECT_EQ(principal->editorAtivo(), listagem);
+    const QString primeira = listagem->texto();
+    EXPECT_FALSE(primeira.isEmpty());
+    const auto quantos = principal->editores().size();
+
+    // The second listing, of a longer program, replaces the first.
+    JanelaEditor* fonte = editorDe(caminho);
+    principal->ativarEditor(fonte, false);
+    fonte->definirTexto("program teste;\nvar i: integer;\nbegin\n  for i := 1 to 3 do writeln(i * 2);\nend.");
+    ASSERT_TRUE(disparar("ActExibirCodigoObjeto"));
+    EXPECT_EQ(principal->editores().size(), quantos);
+    EXPECT_EQ(editorDe("NovoX"), listagem);
+    EXPECT_NE(listagem->texto(), primeira);
+    EXPECT_GT(listagem->texto().count('\n'), primeira.count('\n'));
+
+    // A compile error gives the message and no listing.
+    principal->ativarEditor(fonte, false);
+    fonte->definirTexto("program teste;\nbegin\n  writeln(1)\n  writeln(2);\nend.");
+    const QString antes = listagem->texto();
+    ASSERT_TRUE(disparar("ActExibirCodigoObjeto"));
+    ASSERT_GE(mensagens().size(), 2);
+    EXPECT_TRUE(mensagens()[1].startsWith(" => Erro sintático na linha 3")) << mensagens().join('\n').toStdString();
+    EXPECT_EQ(listagem->texto(), antes);
+}
+
+TEST_F(DepuracaoIDE, PassosEBreakpointsAntesEDepoisDeReabrir) {
+    const QString caminhoUnidade = escrever("Contas.pas", UNIDADE);
+    const QString caminhoPrograma = escrever("principal.pas", PROGRAMA);
+    esperarSemParada();
+
+    // A breakpoint in the unit by the caret's line, one in the program by a gutter click.
+    ASSERT_TRUE(principal->abrirEditor(caminhoUnidade));
+    JanelaEditor* unidade = principal->editorAtivo();
+    unidade->irParaLinha(LINHA_DOBRO);
+    acao("ActAdicionarBreakPoint")->trigger();
+    ASSERT_TRUE(principal->abrirEditor(caminhoPrograma));
+    JanelaEditor* programa = principal->editorAtivo();
+    emit programa->margemClicada(LINHA_SOMA);
+    // Twice on the same line removes it, three times sets it again.
+    emit programa->margemClicada(LINHA_INICIO);
+    emit programa->margemClicada(LINHA_INICIO);
+    EXPECT_TRUE(programa->temBreakpoint(LINHA_SOMA));
+    EXPECT_FALSE(programa->temBreakpoint(LINHA_INICIO));
+    EXPECT_TRUE(unidade->temBreakpoint(LINHA_DOBRO));
+    EXPECT_EQ(principal->breakpoints(),
+              (std::vector<PontoParada>{{caminhoUnidade.toStdString(), LINHA_DOBRO},
+                                        {caminhoPrograma.toStdString(), LINHA_SOMA}}));
+
+    // Alt+F9 stops on the first line run: the unit's initialisation.
+    ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+    esperarParada(unidade, LINHA_INICIALIZACAO);
+    // F7: the program's first line, with the variables of that stop.
+    ASSERT_TRUE(disparar("ActProximoPasso"));
+    esperarParada(programa, LINHA_INICIO);
+    EXPECT_EQ(unidade->linhaDepuracao(), -1);
+    EXPECT_EQ(valorNaGrade(programa, "x"), "0");
+    ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+    esperarParada(programa, LINHA_SOMA);
+    EXPECT_EQ(valorNaGrade(programa, "x"), "6");
+    // F8: into the unit's editor.
+    ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+    esperarParada(unidade, LINHA_DOBRO);
+    EXPECT_EQ(valorNaGrade(unidade, "n"), "6");
+    EXPECT_EQ(programa->linhaDepuracao(), -1);
+    ASSERT_TRUE(disparar("ActProximoPasso"));
+    esperarParada(unidade, LINHA_DOBRO + 1);
+    EXPECT_EQ(valorNaGrade(unidade, "dobro"), "12");
+
+    // Cancel drops the run.
+    acao("ActCancelarExecucao")->trigger();
+    esperarSemParada();
+    EXPECT_FALSE(principal->getControlador().depurando());
+    EXPECT_EQ(principal->editorDepuracao(), nullptr);
+
+    // Closing and reopening the unit: its sign is gone, its pair stays.
+    principal->fecharEditor(unidade);
+    ASSERT_TRUE(principal->abrirEditor(caminhoUnidade));
+    JanelaEditor* reaberta = principal->editorAtivo();
+    EXPECT_FALSE(reaberta->temBreakpoint(LINHA_DOBRO));
+    ASSERT_EQ(principal->breakpoints().size(), 2u);
+    // A breakpoint set after reopening counts as well.
+    emit reaberta->margemClicada(LINHA_TOTAL);
+
+    principal->ativarEditor(programa, false);
+    ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+    esperarParada(reaberta, LINHA_INICIALIZACAO);
+    ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+    esperarParada(programa, LINHA_SOMA);
+    ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+    esperarParada(reaberta, LINHA_DOBRO);
+    ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+    esperarParada(reaberta, LINHA_TOTAL);
+    EXPECT_EQ(valorNaGrade(reaberta, "dobro"), "12");
+    EXPECT_EQ(valorNaGrade(reaberta, "total"), "0");
+
+    // No breakpoint ahead: F8 runs the program to its end; the run stays
+    // until cancelled, but nothing more can be stepped.
+    ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+    esperarSemParada();
+    EXPECT_TRUE(telaContem(ide.getConsole().getTela(), "total=12"));
+    EXPECT_TRUE(principal->getControlador().depurando());
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+
+    // A compile ends the kept run.
+    ASSERT_TRUE(disparar("ActCompilar"));
+    EXPECT_FALSE(principal->getControlador().depurando());
+}
+
+TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
+    const QString caminho = escrever("divide.pas", "program divide;\nvar n: integer;\nbegin\n  readln(n);\n"
+                                                    "  n := 10 div n;\n  writeln('r=', n);\nend.");
+    ASSERT_TRUE(principal->abrirEditor(caminho));
+    JanelaEditor* editor = principal->editorAtivo();
+    JanelaConsole& console = ide.getJanelaConsole();
+
+    struct Caso {
+        const char* digitado;
+        const char* ultimaAcao;
+        const char* saida;     // what the console shows at the end
+        const char* mensagem;  // the first item of the message list; null for none
+        int linhaErro;
+    };
+    const Caso casos[] = {
+        {"5", "ActProximoBreakpoint", "r=2", nullptr, -1},
+        {"0", "ActProximoPasso", nullptr, " => Erro de execução na linha 5", 5},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.digitado);
+        ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+        esperarParada(editor, 4);
+        EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO_EXECUCAO);
+        // The step waits for a line typed in the console; the window answers meanwhile.
+        QSignalSpy exibido(principal, &JanelaPrincipal::resultadoExibido);
+        acao("ActProximoPasso")->trigger();
+        QTest::qWait(300);
+        EXPECT_TRUE(exibido.isEmpty());
+        EXPECT_FALSE(acao("ActProximoPasso")->isEnabled());
+        EXPECT_FALSE(acao("ActExecutar")->isEnabled());
+        QTest::keyClicks(&console, caso.digitado);
+        QTest::keyClick(&console, Qt::Key_Return);
+        ASSERT_TRUE(exibido.wait(10000));
+        esperarParada(editor, 5);
+        EXPECT_EQ(valorNaGrade(editor, "n"), caso.digitado);
+
+        ASSERT_TRUE(disparar(caso.ultimaAcao));
+        esperarSemParada();
+        if (caso.saida) EXPECT_TRUE(telaContem(ide.getConsole().getTela(), caso.saida));
+        if (caso.mensagem) {
+            ASSERT_FALSE(mensagens().isEmpty());
+            EXPECT_TRUE(mensagens().first().startsWith(caso.mensagem)) << mensagens().join('\n').toStdString();
+            EXPECT_FALSE(principal->getControlador().depurando());
+        } else {
+            EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+        }
+        EXPECT_EQ(editor->linhaErro(), caso.linhaErro);
+    }
+
+    // A cancel while the step waits for input ends it without a message.
+    ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+    QSignalSpy exibido(principal, &JanelaPrincipal::resultadoExibido);
+    acao("ActProximoPasso")->trigger();
+    QTest::qWait(200);
+    ASSERT_TRUE(acao("ActCancelarExecucao")->isEnabled());
+    acao("ActCancelarExecucao")->trigger();
+    ASSERT_TRUE(exibido.wait(10000));
+    esperarSemParada();
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+    EXPECT_FALSE(principal->getControlador().depurando());
+    EXPECT_TRUE(acao("ActExecutar")->isEnabled());
+}
+
+TEST_F(DepuracaoIDE, PassoAPassoRecusaUnidadeEErroDeCompilacao) {
+    struct Caso {
+        const char* fonte;
+        const char* mensagem;
+        int linhaErro;
+    };
+    const Caso casos[] = {
+        {"program p;\nbegin\n  writeln(1)\n  writeln(2);\nend.", " => Erro sintático na linha 3", 3},
+        {"unit u;\ninterface\nimplementation\nend.", "", -1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.fonte);
+        principal->novoDocumento();
+        principal->editorAtivo()->definirTexto(caso.fonte);
+        ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+        esperarSemParada();
+        ASSERT_FALSE(mensagens().isEmpty());
+        EXPECT_TRUE(mensagens().first().startsWith(caso.mensagem)) << mensagens().join('\n').toStdString();
+        EXPECT_EQ(principal->editorAtivo()->linhaErro(), caso.linhaErro);
+        EXPECT_FALSE(principal->getControlador().depurando());
+    }
+}
+
+TEST_F(DepuracaoIDE, GerarExecutavelEscreveUmProgramaQueRoda) {
+    const QString fonte = escrever("ola.pas", "program ola;\nbegin\n  writeln('Ola do executavel');\nend.");
+    ASSERT_TRUE(principal->abrirEditor(fonte));
+    const QString destino = QDir(pasta.path()).filePath("Meu Programa");
+    roteiro->executaveis << destino;
+    ASSERT_TRUE(disparar("ActGerarExecutavel"));
+    EXPECT_EQ(roteiro->nomesSugeridos, QStringList{QDir(pasta.path()).filePath("ola")});
+    EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
+                                        " => O arquivo executável foi gerado com sucesso!"}));
+    ASSERT_TRUE(QFileInfo(destino).isExecutable());
+    QProcess processo;
+    processo.start(destino, {});
+    ASSERT_TRUE(processo.waitForFinished(15000));
+    EXPECT_EQ(processo.exitCode(), 0);
+    EXPECT_EQ(processo.readAllStandardOutput(), "Ola do executavel\n");
+
+    // Failures come back as the message, and no file is left.
+    struct Caso {
+        QString destino;
+        const char* texto;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {QDir(pasta.path()).filePath("nao/existe/p"), nullptr, " => A pasta do arquivo não existe."},
+        {QDir(pasta.path()).filePath("errado"), "program errado;\nbegin\n  x := 1;\nend.", " => Erro semântico na linha 3"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.destino.toStdString());
+        if (caso.texto) principal->editorAtivo()->definirTexto(caso.texto);
+        roteiro->executaveis << caso.destino;
+        ASSERT_TRUE(disparar("ActGerarExecutavel"));
+        EXPECT_TRUE(mensagens().join('\n').contains(caso.mensagem)) << mensagens().join('\n').toStdString();
+        EXPECT_FALSE(mensagens().contains(" => O arquivo executável foi gerado com sucesso!"));
+        EXPECT_FALSE(QFileInfo::exists(caso.destino));
+    }
+
+    // A cancelled dialog generates nothing.
+    principal->listaMensagens()->clear();
+    roteiro->executaveis << QString();
+    acao("ActGerarExecutavel")->trigger();
+    EXPECT_FALSE(principal->getControlador().ocupado());
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
+}  // namespace
+}  // namespace tabulix
