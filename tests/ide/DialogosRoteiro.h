@@ -23,21 +23,11 @@ public:
     }
 
     QString escolherArquivoSalvar(QWidget*, const QString& nomeAtual) override {
-        nomesSugeridos << nomeAtual;
-        if (salvar.isEmpty()) {
-            ADD_FAILURE() << "save dialog not scripted";
-            return {};
-        }
-        return salvar.takeFirst();
+        return proximoNome(salvar, nomeAtual, "save");
     }
 
     QString escolherArquivoExecutavel(QWidget*, const QString& nomeSugerido) override {
-        nomesSugeridos << nomeSugerido;
-        if (executaveis.isEmpty()) {
-            ADD_FAILURE() << "executable dialog not scripted";
-            return {};
-        }
-        return executaveis.takeFirst();
+        return proximoNome(executaveis, nomeSugerido, "executable");
     }
 
     Resposta perguntar(QWidget*, TipoPergunta tipo, const QString& texto) override {
@@ -67,6 +57,16 @@ public:
     QList<TipoPergunta> tipos;
     QStringList nomesSugeridos;
     QList<QColor> coresIniciais;
+
+private:
+    QString proximoNome(QStringList& roteiro, const QString& sugerido, const char* dialogo) {
+        nomesSugeridos << sugerido;
+        if (roteiro.isEmpty()) {
+            ADD_FAILURE() << dialogo << " dialog not scripted";
+            return {};
+        }
+        return roteiro.takeFirst();
+    }
 };
 
 }  // namespace tabulix::teste
