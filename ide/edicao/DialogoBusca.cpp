@@ -62,6 +62,8 @@ DialogoBusca::DialogoBusca(TipoBusca tipo, QWidget* pai) : QDialog(pai), tipo_(t
     auto* disposicao = new QHBoxLayout(this);
     disposicao->addLayout(esquerda, 1);
     disposicao->addLayout(botoes);
+    // As small as its contents, like the system's own find dialogs.
+    disposicao->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(procurado_, &QLineEdit::textChanged, this, &DialogoBusca::atualizarBotoes);
     atualizarBotoes();
