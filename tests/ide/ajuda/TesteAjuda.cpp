@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tabulix {
 namespace {
 
@@ -106,8 +108,10 @@ TEST(CatalogoAjuda, PaginasCompletasELinksValidos) {
 // The editor shows these words as keywords; F1 on any of them opens a page.
 TEST(CatalogoAjuda, CadaPalavraChaveDoEditorTemPagina) {
     const CatalogoAjuda& catalogo = CatalogoAjuda::padrao();
+    const auto chaves = palavrasChavePascal();
+    ASSERT_NE(std::find(chaves.begin(), chaves.end(), "SETRGBPALETTE"), chaves.end());
     QStringList semPagina;
-    for (const std::string_view chave : palavrasChavePascal()) {
+    for (const std::string_view chave : chaves) {
         const QString palavra = QString::fromLatin1(chave.data(), qsizetype(chave.size()));
         if (!catalogo.topico(topicoAjuda(palavra))) semPagina << palavra;
     }
