@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QHideEvent>
 #include <QVBoxLayout>
 
 namespace tabulix {
@@ -102,9 +101,11 @@ void DialogoBusca::showEvent(QShowEvent* evento) {
     emit exibido();
 }
 
-void DialogoBusca::hideEvent(QHideEvent* evento) {
-    QDialog::hideEvent(evento);
-    if (!evento->spontaneous()) emit fechado();
+// Cancel, Escape and the window's close box all end here; the window going
+// away with its owner does not.
+void DialogoBusca::done(int resultado) {
+    QDialog::done(resultado);
+    emit fechado();
 }
 
 }  // namespace tabulix

@@ -35,6 +35,9 @@ public:
     QPushButton* botaoSubstituir() const { return substituir_; }
     QPushButton* botaoSubstituirTodas() const { return substituirTodas_; }
 
+    // The user closed the dialog.
+    void done(int resultado) override;
+
 signals:
     void localizarProximaPedida();
     void substituicaoPedida();
@@ -44,7 +47,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    void hideEvent(QHideEvent* evento) override;
 
 private:
     void atualizarBotoes();
