@@ -64,12 +64,12 @@ class Compilador;
 class Console;
 class DialogoBusca;
 class DialogoParametros;
-enum class Substituicao;
-enum class TipoBusca;
 class FrenteJanelaConsole;
 class JanelaConsole;
 class JanelaEditor;
 class JanelaExplorador;
+enum class Substituicao;
+enum class TipoBusca;
 
 class JanelaPrincipal final : public QMainWindow {
     Q_OBJECT
