@@ -31,8 +31,10 @@
 #pragma once
 
 #include "ide/ControladorExecucao.h"
+#include "ide/edicao/ServicoEdicao.h"
 #include "ide/editor/JanelaEditor.h"
 #include "ide/editor/TemaEditor.h"
+#include "ide/ferramentas/LancadorFerramentas.h"
 #include "ide/principal/ArquivosRecentes.h"
 #include "ide/principal/ConfiguracoesIDE.h"
 #include "ide/principal/ServicoDialogos.h"
@@ -62,11 +64,14 @@ namespace tabulix {
 
 class Compilador;
 class Console;
+class DialogoBusca;
 class DialogoParametros;
 class FrenteJanelaConsole;
 class JanelaConsole;
 class JanelaEditor;
 class JanelaExplorador;
+enum class Substituicao;
+enum class TipoBusca;
 
 class JanelaPrincipal final : public QMainWindow {
     Q_OBJECT
@@ -284,6 +289,47 @@ private:
     bool painelDepuracaoVisivel = false;
     // Where the variables panels go; the panel's move button changes it.
     PosicaoPainel posicaoVariaveis = PosicaoPainel::Nenhuma;
+
+    // ---- Edit commands, print, help and tools ----
+    // (JanelaPrincipalEdicao.cpp) They work on the active editor and do
+    // nothing without one.
+public:
+    void localizar();
+    void substituir();
+    void irParaLinha();
+    void comentar();
+    void identarCodigo();
+    void imprimir();
+    // Help on the word at the caret of the active editor; the index without one.
+    void ajuda();
+    void abrirLeiame();
+    void abrirEditorTexto();
+    void abrirCalculadora();
+    void abrirNavegador();
+    void abrirTerminal();
+    void abrirGerenciadorArquivos();
+
+    // Replace the go-to-line and print dialogs, and the tools' search and
+    // start (tests record instead).
+    void definirServicoEdicao(std::unique_ptr<ServicoEdicao> servico);
+    void definirLancadorFerramentas(LancadorFerramentas novoLancador);
+    // The find and replace dialogs; null until first opened.
+    DialogoBusca* dialogoLocalizar() const { return findDialog; }
+    DialogoBusca* dialogoSubstituir() const { return replaceDialog; }
+
+private:
+    // The dialog of that kind, created on first use (hidden).
+    DialogoBusca* dialogoBusca(TipoBusca tipo);
+    void mostrarDialogoBusca(DialogoBusca* dialogo);
+    void localizarNoEditor();
+    void substituirNoEditor(Substituicao quantas);
+    void abrirFerramenta(Ferramenta ferramenta);
+    void informarFalhaFerramenta(const QString& mensagem);
+
+    std::unique_ptr<ServicoEdicao> servicoEdicao = std::make_unique<ServicoEdicao>();
+    LancadorFerramentas lancador;
+    DialogoBusca* findDialog = nullptr;
+    DialogoBusca* replaceDialog = nullptr;
 };
 
 }  // namespace tabulix

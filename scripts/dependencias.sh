@@ -25,5 +25,7 @@ PACOTES_COMPILACAO+=(libx11-dev)
 PACOTES_TESTES=(libgtest-dev libgmock-dev tmux)
 # The graphics window's tests run it on a virtual X server.
 PACOTES_TESTES+=(xvfb)
+# The IDE's print test reads the PDF it printed back with pdftotext.
+PACOTES_TESTES+=(poppler-utils)
 # The fuzzers' build: clang with its libFuzzer and sanitizer runtimes.
 PACOTES_FUZZ=(clang-14 libclang-rt-14-dev)

@@ -113,6 +113,8 @@ size_t fimCadeia(std::string_view texto, size_t i) {
 
 }  // namespace
 
+std::span<const std::string_view> palavrasChavePascal() { return palavrasChave; }
+
 bool palavraChavePascal(std::string_view palavra) {
     if (palavra.empty() || palavra.size() > maiorPalavraChave) return false;
     std::array<char, maiorPalavraChave> maiusculas{};

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -43,5 +44,7 @@ EstadoLexico tokenizarPascal(std::string_view texto, EstadoLexico estado, std::v
 
 // Whether `palavra` (any letter case) is one of the highlighter's keywords.
 bool palavraChavePascal(std::string_view palavra);
+// The highlighter's keywords, upper case.
+std::span<const std::string_view> palavrasChavePascal();
 
 }  // namespace tabulix

@@ -11,20 +11,17 @@ const QList<DescricaoFerramenta>& ferramentas() {
     // Debian's alternatives (x-terminal-emulator, x-www-browser) come first:
     // they are the programs the user chose for the desktop.
     static const QList<DescricaoFerramenta> tabela = {
-        {Ferramenta::EditorTexto, "ActBlocoNotas", "Editor de Texto", "Abrir o Editor de Texto",
-         "Nenhum editor de texto foi encontrado",
+        {Ferramenta::EditorTexto, "Nenhum editor de texto foi encontrado",
          {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad", "leafpad"}},
-        {Ferramenta::Calculadora, "ActCalculadora", "Calculadora", "Abrir a Calculadora", "Nenhuma calculadora foi encontrada",
+        {Ferramenta::Calculadora, "Nenhuma calculadora foi encontrada",
          {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}},
-        {Ferramenta::Navegador, "ActInternetExplorer", "Navegador", "Abrir o Navegador de Internet",
-         "Nenhum navegador de internet foi encontrado",
+        {Ferramenta::Navegador, "Nenhum navegador de internet foi encontrado",
          {"x-www-browser", "firefox", "firefox-esr", "chromium", "chromium-browser", "google-chrome", "epiphany",
           "falkon", "konqueror"}},
-        {Ferramenta::Terminal, "ActPromptDos", "Terminal", "Abrir o Terminal", "Nenhum terminal foi encontrado",
+        {Ferramenta::Terminal, "Nenhum terminal foi encontrado",
          {"x-terminal-emulator", "gnome-terminal", "konsole", "xfce4-terminal", "mate-terminal", "lxterminal",
           "xterm"}},
-        {Ferramenta::GerenciadorArquivos, "ActWindowsExplorer", "Gerenciador de Arquivos",
-         "Abrir o Gerenciador de Arquivos", "Nenhum gerenciador de arquivos foi encontrado",
+        {Ferramenta::GerenciadorArquivos, "Nenhum gerenciador de arquivos foi encontrado",
          {"nautilus", "dolphin", "thunar", "nemo", "caja", "pcmanfm", "pcmanfm-qt"}},
     };
     return tabela;

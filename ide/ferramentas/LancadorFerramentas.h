@@ -3,10 +3,10 @@
 // read-me file in the text editor.
 //
 // Each tool is the first of its candidate programs found in PATH, started
-// detached with an argument list (never through a shell). The captions name
-// the Linux programs that stand in for the Windows ones the IDE was built
-// around (Bloco de Notas, Prompt do MS-DOS, Windows Explorer, Internet
-// Explorer).
+// detached with an argument list (never through a shell). The tools stand in
+// for the Windows programs the IDE was built around (Bloco de Notas, Prompt
+// do MS-DOS, Windows Explorer, Internet Explorer); the captions of their
+// commands, in the main window's action table, name the Linux programs.
 //
 // The search and the start are injectable, so a test records what would be
 // started instead of starting it.
@@ -23,9 +23,6 @@ enum class Ferramenta { EditorTexto, Calculadora, Terminal, GerenciadorArquivos,
 
 struct DescricaoFerramenta {
     Ferramenta ferramenta;
-    const char* acao;        // objectName of the main window's action
-    const char* legenda;     // caption of the action
-    const char* dica;        // its screen tip's description
     const char* ausente;     // the message's opening when none is installed
     QStringList candidatos;  // programs tried in order
 };
@@ -34,8 +31,6 @@ struct DescricaoFerramenta {
 const QList<DescricaoFerramenta>& ferramentas();
 const DescricaoFerramenta& descricaoFerramenta(Ferramenta ferramenta);
 
-// The caption of the ribbon group that holds the tools.
-inline constexpr const char* GRUPO_FERRAMENTAS = "Programas";
 // The read-me file, beside the executables.
 inline constexpr const char* ARQUIVO_LEIAME = "leiame.txt";
 

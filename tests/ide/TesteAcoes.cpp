@@ -65,11 +65,11 @@ const AcaoEsperada ACOES[] = {
     {"ActProximoBreakpoint", "Próximo BreakPoint", "P&róximo BreakPoint", "B", "F8", "Próximo BreakPoint", "Executar o programa até encontrar o próximo breakpoint"},
     {"ActCancelarExecucao", "Cancelar Execução", "&Cancelar Execução", "L", "", "Cancelar Execução", "Cancelar a execução do programa"},
     {"ActGerarExecutavel", "Gerar Arquivo", "&Gerar Executável", "G", "", "Gerar Arquivo", "Gerar um arquivo executável para o programa "},
-    {"ActBlocoNotas", "Bloco de Notas", "&Bloco de Notas", "B", "", "Bloco de Notas", "Abrir o Bloco de Notas"},
-    {"ActCalculadora", "Calculadora", "&Calculadora", "C", "", "Calculadora", "Abrir a Calculadora do Windows"},
-    {"ActInternetExplorer", "Internet Explorer", "&Internet Explorer", "I", "", "Internet Explorer", "Abrir o Internet Explorer"},
-    {"ActPromptDos", "Prompt do MS-DOS", "&Prompt do MS-DOS", "D", "", "Prompt do MS-DOS", "Abrir o Prompt do MS-DOS"},
-    {"ActWindowsExplorer", "Windows Explorer", "&Windows Explorer", "W", "", "Windows Explorer", "Abrir o Windows Explorer"},
+    {"ActBlocoNotas", "Editor de Texto", "&Editor de Texto", "B", "", "Editor de Texto", "Abrir o Editor de Texto"},
+    {"ActCalculadora", "Calculadora", "&Calculadora", "C", "", "Calculadora", "Abrir a Calculadora"},
+    {"ActInternetExplorer", "Navegador", "&Navegador", "I", "", "Navegador", "Abrir o Navegador de Internet"},
+    {"ActPromptDos", "Terminal", "Te&rminal", "D", "", "Terminal", "Abrir o Terminal"},
+    {"ActWindowsExplorer", "Gerenciador de Arquivos", "&Gerenciador de Arquivos", "W", "", "Gerenciador de Arquivos", "Abrir o Gerenciador de Arquivos"},
     {"ActEstiloClassico", "Estilo Clássico", "&Estilo Clássico", "C", "", "Estilo Clássico", "Aplicar o estilo clássico no editor de código"},
     {"ActEstiloDarkPascal", "Estilo Dark Pascal", "E&stilo Dark Pascal", "D", "", "Estilo Dark Pascal", "Aplicar o estilo dark no editor de código "},
     {"ActEstiloModerno", "Estilo Moderno", "Es&tilo Moderno", "M", "", "Estilo Moderno", "Aplicar o estilo moderno no editor de código"},
@@ -126,6 +126,13 @@ TEST_F(AcoesIDE, LegendasAtalhosEDicasDeCadaAcao) {
         EXPECT_FALSE(acao(nome)->isEnabled()) << nome;
     for (int slot = 1; slot <= 5; ++slot)
         EXPECT_FALSE(acao("ActAbrirArquivoSelecionado" + QString::number(slot))->isVisible()) << slot;
+    // The tools are named after the Linux programs that stand in for the
+    // Windows ones.
+    for (const QAction* daAcao : principal->findChildren<QAction*>()) {
+        const QString textos = daAcao->text() + daAcao->property("legendaFita").toString() + daAcao->toolTip();
+        for (const char* windows : {"Windows", "MS-DOS", "Bloco de Notas", "Internet Explorer"})
+            EXPECT_FALSE(textos.contains(QString::fromUtf8(windows))) << daAcao->objectName().toStdString();
+    }
 }
 
 TEST_F(AcoesIDE, AbasEGruposDaFita) {
@@ -148,8 +155,8 @@ TEST_F(AcoesIDE, AbasEGruposDaFita) {
         {"Compilar", "Executável", {"&Gerar Executável"}},
         {"Ferramentas", "Compilador", {"&Tabulix Explorer"}},
         {"Ferramentas",
-         "Windows",
-         {"&Bloco de Notas", "&Calculadora", "&Internet Explorer", "&Prompt do MS-DOS", "&Windows Explorer"}},
+         "Programas",
+         {"&Editor de Texto", "&Calculadora", "&Navegador", "Te&rminal", "&Gerenciador de Arquivos"}},
         {"Exibição", "Estilo", {"&Estilo Clássico", "E&stilo Dark Pascal", "Es&tilo Moderno"}},
         {"Exibição", "Padrão", {"&Restaurar Fonte Editor"}},
         {"Exibição", "Janelas", {"&Cascata", "&Dividir Horizontalmente", "&Lado a Lado"}},
@@ -250,14 +257,17 @@ TEST_F(AcoesIDE, ComandosDoDocumentoSoComEditorAberto) {
     const char* documento[] = {"ActSalvar", "ActDesfazer", "ActRefazer", "ActSelecionarTudo", "ActExecutar",
                                "ActCompilar", "ActInformarParametros", "ActEstiloClassico", "ActEstiloDarkPascal",
                                "ActEstiloModerno", "ActCascata", "ActLadoLado", "ActDividirHorizontalmente",
-                               "ActRestaurarFonteEditor"};
+                               "ActRestaurarFonteEditor", "ActImprimir", "ActLocalizar", "ActSubstituir",
+                               "ActIrParaLinha", "ActComentar", "ActIdentarCodigo"};
     for (const char* nome : documento) EXPECT_TRUE(acao(nome)->isEnabled()) << nome;
     principal->fechar();
     ASSERT_TRUE(principal->editores().isEmpty());
     for (const char* nome : documento) EXPECT_FALSE(acao(nome)->isEnabled()) << nome;
     for (const char* nome : {"ActColar", "ActRecortar", "ActCopiar"}) EXPECT_FALSE(acao(nome)->isEnabled()) << nome;
-    // Always there: new, open, explorer, about.
-    for (const char* nome : {"ActNovo", "ActAbrir", "ActKvynExplorer", "ActSobre", "ActSair"})
+    // Always there: new, open, explorer, about, help and the tools.
+    for (const char* nome : {"ActNovo", "ActAbrir", "ActKvynExplorer", "ActSobre", "ActSair", "ActAjuda", "ActLeiame",
+                             "ActBlocoNotas", "ActCalculadora", "ActInternetExplorer", "ActPromptDos",
+                             "ActWindowsExplorer"})
         EXPECT_TRUE(acao(nome)->isEnabled()) << nome;
     acao("ActNovo")->trigger();
     EXPECT_EQ(principal->caminhoDocumento(), "Novo2.pas");

@@ -10,12 +10,15 @@
 #include "ide/ajuda/CatalogoAjuda.h"
 #include "ide/ajuda/JanelaAjuda.h"
 #include "ide/ajuda/TopicoAjuda.h"
+#include "ide/editor/TokenizadorPascal.h"
 
 #include <QAction>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tabulix {
 namespace {
@@ -102,8 +105,21 @@ TEST(CatalogoAjuda, PaginasCompletasELinksValidos) {
         EXPECT_TRUE(catalogo.existe(achado.captured(1))) << achado.captured(1).toStdString();
 }
 
-// The examples that are whole programs compile. Units and fragments are left
-// out, and so are graph programs while the graph commands are not all in.
+// The editor shows these words as keywords; F1 on any of them opens a page.
+TEST(CatalogoAjuda, CadaPalavraChaveDoEditorTemPagina) {
+    const CatalogoAjuda& catalogo = CatalogoAjuda::padrao();
+    const auto chaves = palavrasChavePascal();
+    ASSERT_NE(std::find(chaves.begin(), chaves.end(), "SETRGBPALETTE"), chaves.end());
+    QStringList semPagina;
+    for (const std::string_view chave : chaves) {
+        const QString palavra = QString::fromLatin1(chave.data(), qsizetype(chave.size()));
+        if (!catalogo.topico(topicoAjuda(palavra))) semPagina << palavra;
+    }
+    EXPECT_TRUE(semPagina.isEmpty()) << "sem página: " << semPagina.join(", ").toStdString();
+}
+
+// The examples that are whole programs compile, graph programs included.
+// Units and fragments are left out.
 TEST(CatalogoAjuda, ExemplosCompletosCompilam) {
     const CatalogoAjuda& catalogo = CatalogoAjuda::padrao();
     static const QRegularExpression inicioPrograma(QStringLiteral("^(program|uses|var|const|type|begin)\\b"));
@@ -111,7 +127,6 @@ TEST(CatalogoAjuda, ExemplosCompletosCompilam) {
     for (const QString& chave : catalogo.topicos()) {
         const QString exemplo = catalogo.topico(chave)->exemplo.join(QLatin1Char('\n'));
         if (!exemplo.trimmed().endsWith(QStringLiteral("end.")) || !inicioPrograma.match(exemplo).hasMatch()) continue;
-        if (exemplo.contains(QStringLiteral("graph"), Qt::CaseInsensitive)) continue;
         Compilador compilador(&comandosPredefinidos());
         compilador.compilar(fonteParaCp1252(exemplo.toStdString()), "/aulas/exemplo.pas");
         EXPECT_EQ(cp1252ParaUtf8(compilador.getMensagem()), "") << chave.toStdString() << ":\n" << exemplo.toStdString();

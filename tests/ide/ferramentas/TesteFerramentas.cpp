@@ -74,14 +74,5 @@ TEST(LancadorFerramentas, AvisaQuandoNadaEstaInstaladoOuNaoInicia) {
     EXPECT_EQ(sistema.lancador().abrir(Ferramenta::Terminal), "Não foi possível iniciar o programa /usr/bin/xterm.");
 }
 
-TEST(LancadorFerramentas, LegendasNomeiamOsProgramasDoLinux) {
-    for (const DescricaoFerramenta& descricao : ferramentas()) {
-        const QString textos = QString::fromUtf8(descricao.legenda) + " " + QString::fromUtf8(descricao.dica);
-        for (const char* windows : {"Windows", "MS-DOS", "Bloco de Notas", "Internet Explorer"})
-            EXPECT_FALSE(textos.contains(QString::fromUtf8(windows))) << descricao.acao;
-        EXPECT_FALSE(descricao.candidatos.isEmpty()) << descricao.acao;
-    }
-}
-
 }  // namespace
 }  // namespace tabulix
