@@ -102,6 +102,7 @@ MemoriaAlocacaoDinamica::Pagina& MemoriaAlocacaoDinamica::paginaCriada(int64_t p
     if (!pagina) {
         pagina = std::make_unique<Pagina>();
         ++grupo.existentes;
+        ++paginas;
     }
     return *pagina;
 }
@@ -115,6 +116,7 @@ void MemoriaAlocacaoDinamica::descartaSeVazia(int64_t posicao) {
     auto& pagina = grupo.paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)];
     if (!pagina || pagina->vivas != 0) return;
     pagina.reset();
+    --paginas;
     if (--grupo.existentes == 0) grupos[g].reset();
 }
 
@@ -122,6 +124,7 @@ void MemoriaAlocacaoDinamica::limpa() {
     grupos.clear();
     proximoEndereco = PRIMEIRO_ENDERECO;
     emUso = 0;
+    paginas = 0;
 }
 
 }  // namespace tabulix

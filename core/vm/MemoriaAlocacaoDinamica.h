@@ -74,6 +74,8 @@ public:
 
     // Words held by live blocks (the machine's memory cap counts them).
     int64_t palavrasEmUso() const { return emUso; }
+    // Pages of storage held (the host memory the heap takes).
+    int64_t paginasEmUso() const { return paginas; }
     void limpa();
 
 private:
@@ -107,6 +109,7 @@ private:
     std::vector<std::unique_ptr<Grupo>> grupos;  // by posicao / POSICOES_GRUPO
     int64_t proximoEndereco = PRIMEIRO_ENDERECO;  // only grows
     int64_t emUso = 0;
+    int64_t paginas = 0;
 };
 
 }  // namespace tabulix
