@@ -23,6 +23,7 @@
 #include "vm/EstadoExecucao.h"
 #include "vm/TraducaoRapida.h"
 
+#include <algorithm>
 #include <cmath>
 
 #if defined(__GNUC__)
@@ -152,6 +153,19 @@ void Interpretador::executaRapido() {
             (e) = mem[spr - 1];                               \
             (d) = mem[spr];                                   \
         }                                                     \
+    } while (0)
+// The word a pointer reaches: a static word (writable: above the code) or a
+// word of a live heap block; nil and a freed block go to the reference step.
+#define PALAVRA_APONTADA(endereco, celula, gravavel)                          \
+    do {                                                                       \
+        const int32_t ea_ = (endereco);                                        \
+        if (ea_ < 0) {                                                         \
+            (celula) = memoriaDinamica.palavra(ea_);                           \
+            EXIGE((celula) != nullptr);                                        \
+        } else {                                                               \
+            EXIGE(ea_ != 0 && ((gravavel) ? GRAVAVEL(ea_, 1) : ea_ < tam));   \
+            (celula) = mem + ea_;                                              \
+        }                                                                      \
     } while (0)
 #define CALCULA(operador, e, d, r) EXIGE(comparaOuCalcula((operador), (e), (d), (r)))
 #define COMPROMETE_LINHA() \
@@ -389,9 +403,10 @@ despacho:
 
     CASO(VAL) {
         EXIGE(GRAVAVEL(int64_t{spr}, 1));
-        EXIGE(mem[spr] != 0);  // nil: the reference step stops the run
-        int32_t v;
-        LE(mem[spr], v);
+        // nil: the reference step stops the run
+        const int32_t* celula;
+        PALAVRA_APONTADA(mem[spr], celula, false);
+        const int32_t v = *celula;
         COMPROMETE_LINHA();
         mem[spr] = v;
         SEGUE(op->seguinte);
@@ -399,10 +414,10 @@ despacho:
 
     CASO(ATRIBUI_PILHA) {
         EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));
-        const int32_t destino = mem[spr - 1];
-        EXIGE(GRAVAVEL(destino, 1));
+        int32_t* destino;
+        PALAVRA_APONTADA(mem[spr - 1], destino, true);
         COMPROMETE_LINHA();
-        mem[destino] = mem[spr];
+        *destino = mem[spr];
         spr -= 2;
         SEGUE(op->seguinte);
     }
@@ -411,11 +426,11 @@ despacho:
         int32_t v;
         VALOR(op->a, v);
         EXIGE(GRAVAVEL(int64_t{spr}, 2));
-        const int32_t destino = mem[spr];
-        EXIGE(GRAVAVEL(destino, 1));
+        int32_t* destino;
+        PALAVRA_APONTADA(mem[spr], destino, true);
         COMPROMETE_LINHA();
         mem[spr + 1] = v;
-        mem[destino] = v;
+        *destino = v;
         --spr;
         SEGUE(op->seguinte);
     }
@@ -754,6 +769,46 @@ despacho:
         SEGUE(op->seguinte);
     }
 
+    // The pointer on the stack or decoded in a; its record's field at x.
+    CASO(CAMPO) {
+        const bool naPilha = op->a.forma == FormaOperando::PILHA;
+        int32_t base;
+        if (naPilha) {
+            EXIGE(GRAVAVEL(int64_t{spr}, 1));
+            base = mem[spr];
+        } else {
+            VALOR(op->a, base);
+            EXIGE(GRAVAVEL(int64_t{spr} + 1, 1));
+        }
+        EXIGE(base != 0);  // nil: the reference step stops the run
+        int32_t topo = base >= 1 ? soma32(base, op->x) : subtrai32(base, op->x);
+        if (op->carrega != 0) {
+            const int32_t* celula;
+            PALAVRA_APONTADA(topo, celula, false);
+            topo = *celula;
+        }
+        COMPROMETE_LINHA();
+        if (!naPilha) ++spr;
+        mem[spr] = topo;
+        SEGUE(op->seguinte);
+    }
+
+    // The cap and the addresses left are checked before the block is taken.
+    CASO(NOVO_PONTEIRO) {
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 1) && cabeMemoriaDinamica(op->x));
+        COMPROMETE_LINHA();
+        mem[++spr] = memoriaDinamica.aloca(std::max(op->x, 0));
+        SEGUE(op->seguinte);
+    }
+
+    CASO(LIBERA_PONTEIRO) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        COMPROMETE_LINHA();
+        memoriaDinamica.libera(mem[spr]);
+        --spr;
+        SEGUE(op->seguinte);
+    }
+
 #if !TABULIX_DESPACHO_COMPUTADO
     }
 #endif
@@ -787,6 +842,7 @@ falha:
 #undef VALOR
 #undef OPERANDOS_BINARIOS
 #undef CALCULA
+#undef PALAVRA_APONTADA
 #undef COMPROMETE_LINHA
 #undef ATENDE
 #undef SEGUE

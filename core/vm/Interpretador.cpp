@@ -284,15 +284,17 @@ void Interpretador::verificaQuantidadePalavras(int64_t palavras) {
     if (palavras > limitePalavras()) geraErroExecucao(textoMemoriaEsgotada());
 }
 
-int32_t Interpretador::alocaMemoriaDinamica(int64_t palavras) {
+bool Interpretador::cabeMemoriaDinamica(int64_t palavras) const {
     palavras = std::max<int64_t>(palavras, 0);
     const auto emUso =
         static_cast<int64_t>(memoria.size()) + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas() +
         conjuntos.palavrasOcupadas();
-    if (!memoriaDinamica.cabe(palavras) || emUso + palavras > limitePalavras()) {
-        geraErroExecucao(textoMemoriaEsgotada());
-    }
-    return memoriaDinamica.aloca(static_cast<int32_t>(palavras));
+    return memoriaDinamica.cabe(palavras) && emUso + palavras <= limitePalavras();
+}
+
+int32_t Interpretador::alocaMemoriaDinamica(int64_t palavras) {
+    if (!cabeMemoriaDinamica(palavras)) geraErroExecucao(textoMemoriaEsgotada());
+    return memoriaDinamica.aloca(static_cast<int32_t>(std::max<int64_t>(palavras, 0)));
 }
 
 void Interpretador::empilhaReal(double valor) {

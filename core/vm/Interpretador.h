@@ -256,6 +256,9 @@ public:
 
     // Allocates a heap block of n words, within the memory cap.
     int32_t alocaMemoriaDinamica(int64_t palavras);
+    // True when a heap block of n words (n < 0 taken as 0) gets addresses of
+    // its own and stays within the memory cap.
+    bool cabeMemoriaDinamica(int64_t palavras) const;
     MemoriaAlocacaoDinamica& getMemoriaDinamica() { return memoriaDinamica; }
     ListaConjuntos& getConjuntos() { return conjuntos; }
 

@@ -6,47 +6,77 @@
 
 namespace tabulix {
 
+namespace {
+
+// The bits de..ate (inclusive) of a page's mask.
+uint64_t faixa(unsigned de, unsigned ate) {
+    const uint64_t ateInclusive = ate == 63 ? ~uint64_t{0} : (uint64_t{1} << (ate + 1)) - 1;
+    return ateInclusive & ~((uint64_t{1} << de) - 1);
+}
+
+}  // namespace
+
 bool MemoriaAlocacaoDinamica::cabe(int64_t n) const {
     // Even an empty block needs a start that is a valid address.
     return n >= 0 && proximoEndereco + std::max<int64_t>(n, 1) - 1 <= std::numeric_limits<int32_t>::max();
 }
 
 int32_t MemoriaAlocacaoDinamica::aloca(int32_t n) {
-    const int32_t inicio = static_cast<int32_t>(proximoEndereco);
+    const int64_t inicio = proximoEndereco;
     if (n <= 0) {
-        vazios.insert(inicio);
-        proximoEndereco = int64_t{inicio} + 1;
-        return -inicio;
+        proximoEndereco = inicio + 1;
+        descartaSeVazia(inicio);
+        return static_cast<int32_t>(-inicio);
     }
-    const int32_t fim = inicio + (n - 1);
-    // Starts only grow: the new block goes at the end of the index.
-    blocos.emplace_hint(blocos.end(), inicio, BlocoMemoria{fim, std::make_unique<int32_t[]>(static_cast<size_t>(n))});
+    const int64_t fim = inicio + n - 1;
+    for (int64_t posicao = inicio; posicao <= fim;) {
+        const int64_t base = posicao - posicao % PALAVRAS_PAGINA;
+        const int64_t ultima = std::min(fim, base + PALAVRAS_PAGINA - 1);
+        paginaCriada(posicao).vivas |=
+            faixa(static_cast<unsigned>(posicao - base), static_cast<unsigned>(ultima - base));
+        posicao = ultima + 1;
+    }
+    paginaDe(inicio)->inicios |= uint64_t{1} << (inicio % PALAVRAS_PAGINA);
     emUso += n;
-    proximoEndereco = int64_t{fim} + 1;
-    return -inicio;
+    proximoEndereco = fim + 1;
+    return static_cast<int32_t>(-inicio);
 }
 
 void MemoriaAlocacaoDinamica::libera(int32_t endereco) {
     if (endereco >= 0 || endereco == std::numeric_limits<int32_t>::min()) return;
-    const int32_t inicio = -endereco;
-    if (vazios.erase(inicio) > 0) return;
-    if (auto bloco = blocos.find(inicio); bloco != blocos.end()) {
-        emUso -= int64_t{bloco->second.fim} - inicio + 1;
-        if (ultimo.inicio == inicio) ultimo = UltimoBloco{};
-        blocos.erase(bloco);
+    const int64_t inicio = -int64_t{endereco};
+    if (inicio < PRIMEIRO_ENDERECO || inicio >= proximoEndereco) return;
+    const Pagina* primeira = paginaDe(inicio);
+    if (primeira == nullptr || ((primeira->inicios >> (inicio % PALAVRAS_PAGINA)) & 1U) == 0) return;
+    const int64_t fim = fimDoBloco(inicio);
+    for (int64_t posicao = inicio; posicao <= fim;) {
+        const int64_t base = posicao - posicao % PALAVRAS_PAGINA;
+        const int64_t ultima = std::min(fim, base + PALAVRAS_PAGINA - 1);
+        Pagina& pagina = *paginaDe(posicao);
+        const uint64_t mascara = faixa(static_cast<unsigned>(posicao - base), static_cast<unsigned>(ultima - base));
+        pagina.vivas &= ~mascara;
+        pagina.inicios &= ~mascara;
+        descartaSeVazia(posicao);
+        posicao = ultima + 1;
     }
+    emUso -= fim - inicio + 1;
 }
 
-int32_t* MemoriaAlocacaoDinamica::palavra(int64_t endereco) {
-    const int64_t posicao = -endereco;
-    if (posicao >= ultimo.inicio && posicao <= ultimo.fim) return &ultimo.dados[posicao - ultimo.inicio];
-    if (posicao < PRIMEIRO_ENDERECO || posicao > std::numeric_limits<int32_t>::max()) return nullptr;
-    auto bloco = blocos.upper_bound(static_cast<int32_t>(posicao));
-    if (bloco == blocos.begin()) return nullptr;
-    --bloco;
-    if (posicao > bloco->second.fim) return nullptr;
-    ultimo = UltimoBloco{bloco->first, bloco->second.fim, bloco->second.dados.get()};
-    return &ultimo.dados[posicao - ultimo.inicio];
+int64_t MemoriaAlocacaoDinamica::fimDoBloco(int64_t posicao) const {
+    // The block ends before the next start after it or the first dead position.
+    bool primeira = true;
+    for (;;) {
+        const Pagina* pagina = paginaDe(posicao);
+        if (pagina == nullptr) return posicao - 1;
+        const auto bit = static_cast<unsigned>(posicao % PALAVRAS_PAGINA);
+        const uint64_t daqui = ~uint64_t{0} << bit;
+        const uint64_t depois = primeira ? daqui << 1 : daqui;
+        const uint64_t fronteiras = (pagina->inicios & depois) | (~pagina->vivas & daqui);
+        const int64_t base = posicao - bit;
+        if (fronteiras != 0) return base + __builtin_ctzll(fronteiras) - 1;
+        posicao = base + PALAVRAS_PAGINA;
+        primeira = false;
+    }
 }
 
 int32_t MemoriaAlocacaoDinamica::le(int64_t endereco) {
@@ -60,15 +90,41 @@ void MemoriaAlocacaoDinamica::escreve(int64_t endereco, int32_t valor) {
 
 int64_t MemoriaAlocacaoDinamica::palavrasAteFimBloco(int64_t endereco) {
     if (palavra(endereco) == nullptr) return 0;
-    return ultimo.fim + endereco + 1;
+    return fimDoBloco(-endereco) + endereco + 1;
+}
+
+MemoriaAlocacaoDinamica::Pagina& MemoriaAlocacaoDinamica::paginaCriada(int64_t posicao) {
+    const auto g = static_cast<size_t>(posicao / POSICOES_GRUPO);
+    if (g >= grupos.size()) grupos.resize(g + 1);
+    if (!grupos[g]) grupos[g] = std::make_unique<Grupo>();
+    Grupo& grupo = *grupos[g];
+    auto& pagina = grupo.paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)];
+    if (!pagina) {
+        pagina = std::make_unique<Pagina>();
+        ++grupo.existentes;
+        ++paginas;
+    }
+    return *pagina;
+}
+
+void MemoriaAlocacaoDinamica::descartaSeVazia(int64_t posicao) {
+    // The page that the next block starts in stays.
+    if (proximoEndereco / PALAVRAS_PAGINA <= posicao / PALAVRAS_PAGINA) return;
+    const auto g = static_cast<size_t>(posicao / POSICOES_GRUPO);
+    if (g >= grupos.size() || !grupos[g]) return;
+    Grupo& grupo = *grupos[g];
+    auto& pagina = grupo.paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)];
+    if (!pagina || pagina->vivas != 0) return;
+    pagina.reset();
+    --paginas;
+    if (--grupo.existentes == 0) grupos[g].reset();
 }
 
 void MemoriaAlocacaoDinamica::limpa() {
-    blocos.clear();
-    vazios.clear();
-    ultimo = UltimoBloco{};
+    grupos.clear();
     proximoEndereco = PRIMEIRO_ENDERECO;
     emUso = 0;
+    paginas = 0;
 }
 
 }  // namespace tabulix

@@ -10,17 +10,22 @@
 // still takes one address of its own, so it never shares its address with
 // the next block; it has no word to read or write.
 //
-// Blocks are indexed by their start, so an access costs a logarithmic search
-// instead of a scan of every live block, and the block found last is kept at
-// hand: walking a list touches each node's words one after the other, and
-// those accesses cost no search at all.
+// Storage is indexed by position, so an access costs a few array steps
+// whatever the number of blocks. The positions are cut into pages of
+// `PALAVRAS_PAGINA` words, and the pages into groups of `PAGINAS_GRUPO`; a
+// group or a page exists only while it holds a live word or the next block
+// may still start inside it. A page keeps its words and two masks: the
+// positions that belong to a live block, and those that start one (a block
+// ends before the next start or the first dead position). Pages are small,
+// so the host memory a run holds follows the live words, not every address
+// ever handed out.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <set>
+#include <vector>
 
 namespace tabulix {
 
@@ -38,7 +43,14 @@ public:
     // Releases the block that starts at the address; any other address is ignored.
     void libera(int32_t endereco);
     // The word at a negative address inside a live block; null outside them.
-    int32_t* palavra(int64_t endereco);
+    int32_t* palavra(int64_t endereco) {
+        const int64_t posicao = -endereco;
+        if (posicao < PRIMEIRO_ENDERECO || posicao >= proximoEndereco) return nullptr;
+        Pagina* pagina = paginaDe(posicao);
+        const auto bit = static_cast<unsigned>(posicao % PALAVRAS_PAGINA);
+        if (pagina == nullptr || ((pagina->vivas >> bit) & 1U) == 0) return nullptr;
+        return &pagina->dados[bit];
+    }
     // The word at a negative address; 0 outside every live block.
     int32_t le(int64_t endereco);
     // Stores the word; dropped outside every live block.
@@ -47,34 +59,57 @@ public:
     // own word included); 0 outside every live block.
     int64_t palavrasAteFimBloco(int64_t endereco);
 
-    // Calls visita(word) for each word of every live block, block by block.
+    // Calls visita(word) for each word of every live block, in address order.
     template <typename Visitante>
     void visitaPalavras(Visitante&& visita) const {
-        for (const auto& [inicio, bloco] : blocos)
-            for (int64_t i = 0, n = int64_t{bloco.fim} - inicio + 1; i < n; ++i) visita(bloco.dados[i]);
+        for (const auto& grupo : grupos) {
+            if (!grupo) continue;
+            for (const auto& pagina : grupo->paginas) {
+                if (!pagina) continue;
+                for (uint64_t vivas = pagina->vivas; vivas != 0; vivas &= vivas - 1)
+                    visita(pagina->dados[static_cast<size_t>(__builtin_ctzll(vivas))]);
+            }
+        }
     }
 
     // Words held by live blocks (the machine's memory cap counts them).
     int64_t palavrasEmUso() const { return emUso; }
+    // Pages of storage held (the host memory the heap takes).
+    int64_t paginasEmUso() const { return paginas; }
     void limpa();
 
 private:
-    struct BlocoMemoria {
-        int32_t fim;  // last positive address, inclusive
-        std::unique_ptr<int32_t[]> dados;
+    // 64 positions to a page: one bit of a mask each.
+    static constexpr int64_t PALAVRAS_PAGINA = 64;
+    static constexpr int64_t PAGINAS_GRUPO = 1024;
+    static constexpr int64_t POSICOES_GRUPO = PALAVRAS_PAGINA * PAGINAS_GRUPO;
+
+    struct Pagina {
+        uint64_t vivas = 0;    // positions inside a live block
+        uint64_t inicios = 0;  // positions where a live block starts
+        std::array<int32_t, PALAVRAS_PAGINA> dados{};
     };
-    // The block found by the last access.
-    struct UltimoBloco {
-        int64_t inicio = 0;
-        int64_t fim = -1;
-        int32_t* dados = nullptr;
+    struct Grupo {
+        std::array<std::unique_ptr<Pagina>, PAGINAS_GRUPO> paginas;
+        int32_t existentes = 0;
     };
 
-    std::map<int32_t, BlocoMemoria> blocos;  // blocks that hold words, by inicio
-    std::set<int32_t> vazios;                // starts of the live zero-word blocks
-    UltimoBloco ultimo;
+    Pagina* paginaDe(int64_t posicao) const {
+        const auto g = static_cast<size_t>(posicao / POSICOES_GRUPO);
+        if (g >= grupos.size() || !grupos[g]) return nullptr;
+        return grupos[g]->paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)].get();
+    }
+    Pagina& paginaCriada(int64_t posicao);
+    // Drops the page of the position once it holds no live word and no block
+    // can start inside it any more.
+    void descartaSeVazia(int64_t posicao);
+    // The last position of the live block that holds the position.
+    int64_t fimDoBloco(int64_t posicao) const;
+
+    std::vector<std::unique_ptr<Grupo>> grupos;  // by posicao / POSICOES_GRUPO
     int64_t proximoEndereco = PRIMEIRO_ENDERECO;  // only grows
     int64_t emUso = 0;
+    int64_t paginas = 0;
 };
 
 }  // namespace tabulix

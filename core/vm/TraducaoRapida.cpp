@@ -234,6 +234,16 @@ private:
             fim = i + 1;
             return true;
         case CALLFUNC: return chamada(i, op, fim);
+        case FIELD: return campo(i, op, fim);
+        case NOVO_PONTEIRO:
+            op.tipo = TipoOperacao::NOVO_PONTEIRO;
+            op.x = in.operandos[0];
+            fim = i + 1;
+            return true;
+        case DELETA_PONTEIRO:
+            op.tipo = TipoOperacao::LIBERA_PONTEIRO;
+            fim = i + 1;
+            return true;
         case ENDPROC:
             op.tipo = TipoOperacao::RETORNO_PROC;
             op.x = in.operandos[0];
@@ -298,8 +308,19 @@ private:
             fim = j + 1;
             return true;
         }
+        // The pointer decoded: p^.campo.
+        if (eh(j, FIELD)) return campo(j, op, fim);
         op.tipo = TipoOperacao::EMPILHA;
         fim = j;
+        return true;
+    }
+
+    // FIELD x [VAL 1] at j, the pointer in op.a (or on the stack).
+    bool campo(size_t j, OperacaoRapida& op, size_t& fim) const {
+        op.tipo = TipoOperacao::CAMPO;
+        op.x = operando(j, 0);
+        op.carrega = eh(j + 1, VAL) && operando(j + 1, 0) == 1 ? 1 : 0;
+        fim = j + 1 + op.carrega;
         return true;
     }
 

@@ -61,11 +61,16 @@ namespace tabulix {
 //   COMPARACAO_REAL   EQUALREAL | LESSREAL | LESSEQUALREAL | BIGREAL | BIGEQUALREAL (operador)
 //   ATRIBUI_REAL      ASSIGN 2: the real on top, the address under it
 //   RAIZ_REAL         SQRT of a real
+//   CAMPO             [a] FIELD x [VAL 1]: the field's address (carrega 0) or word (carrega 1)
+//                     of the record a pointer reaches, the pointer on the stack or in a
+//   NOVO_PONTEIRO     NOVO_PONTEIRO x: a heap block of x words
+//   LIBERA_PONTEIRO   DELETA_PONTEIRO
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
     X(INCREMENTA) X(PASSO_FOR) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
-    X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)
+    X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
+    X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,

@@ -62,6 +62,8 @@ struct ResultadoRun {
     int32_t sp = 0;
     int32_t fp = 0;
     std::vector<int32_t> memoria;
+    std::vector<int32_t> heap;  // the words of the live heap blocks, in address order
+    int64_t heapEmUso = 0;
 };
 
 struct Ambiente {
@@ -118,6 +120,8 @@ ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho
     r.fp = maquina.getFp();
     const auto memoria = maquina.getMemoriaEstatica();
     r.memoria.assign(memoria.begin(), memoria.end());
+    maquina.getMemoriaDinamica().visitaPalavras([&r](int32_t palavra) { r.heap.push_back(palavra); });
+    r.heapEmUso = maquina.getMemoriaDinamica().palavrasEmUso();
     limpaEstadoExecucao();
     if (!ambiente.pasta.empty()) fs::remove_all(ambiente.pasta);
     return r;
@@ -142,6 +146,8 @@ void comparaRuns(const ResultadoRun& rapida, const ResultadoRun& referencia) {
     EXPECT_EQ(rapida.sp, referencia.sp);
     EXPECT_EQ(rapida.fp, referencia.fp);
     EXPECT_EQ(primeiraDiferenca(rapida.memoria, referencia.memoria), "");
+    EXPECT_EQ(primeiraDiferenca(rapida.heap, referencia.heap), "");
+    EXPECT_EQ(rapida.heapEmUso, referencia.heapEmUso);
 }
 
 // Runs the code both ways and compares everything; returns the reference run.
@@ -530,6 +536,42 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
         const ResultadoRun r = comparaFormas(codigo, "/tmp/fundo.pas", ambiente);
         EXPECT_TRUE(r.erro);
         EXPECT_NE(r.mensagem.find("Estouro de pilha"), std::string::npos) << r.mensagem;
+    }
+}
+
+// Lists on the heap: the run that takes the whole memory cap with "new"
+// stops at the same instruction, and the walks through freed or nil
+// pointers stop on the same line, on both forms.
+TEST(FormaRapida, ListasNoHeapTerminamIgualANaReferencia) {
+    const std::string tipos = "program lista;\ntype PNo = ^TNo;\n"
+                              "TNo = record valor: integer; dados: array[1..70] of integer; proximo: PNo end;\n"
+                              "var p, q, cabeca: PNo; i, soma: integer;\nbegin\n"
+                              "cabeca := nil;\nfor i := 1 to 300 do begin new(p); p^.valor := i; p^.dados[70] := i;\n"
+                              "p^.proximo := cabeca; cabeca := p end;\n";
+    const struct {
+        const char* corpo;
+        const char* mensagem;  // part of the error, empty when the run ends well
+    } casos[] = {
+        {"while true do begin new(p); p^.proximo := cabeca; cabeca := p end;\n", "Memória insuficiente"},
+        {"p := cabeca;\nwhile p <> nil do begin q := p^.proximo; if p^.valor mod 3 = 0 then dispose(p); p := q end;\n"
+         "p := cabeca; soma := 0;\nwhile p <> nil do begin soma := soma + p^.dados[70]; p := p^.proximo end;\n",
+         "fora de um bloco alocado"},
+        {"p := cabeca; soma := 0;\nwhile true do begin soma := soma + p^.valor; p := p^.proximo end;\n",
+         "ponteiro nil"},
+        {"p := cabeca; soma := 0;\nwhile p <> nil do begin soma := soma + p^.valor + p^.dados[70]; q := p;\n"
+         "p := p^.proximo; dispose(q) end;\nnew(p); p^.valor := soma; writeln(soma);\n",
+         ""},
+    };
+    for (const auto& caso : casos) {
+        const std::string fonte = tipos + caso.corpo + "end.\n";
+        SCOPED_TRACE(fonte);
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/lista.pas");
+        ASSERT_FALSE(codigo.empty());
+        Ambiente ambiente;
+        ambiente.limiteMiB = 1;
+        const ResultadoRun r = comparaFormas(codigo, "/tmp/lista.pas", ambiente);
+        EXPECT_EQ(r.erro, *caso.mensagem != 0);
+        EXPECT_NE(r.mensagem.find(caso.mensagem), std::string::npos) << r.mensagem;
     }
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <random>
+#include <vector>
 
 namespace tabulix {
 namespace {
@@ -81,6 +84,136 @@ TEST(MemoriaAlocacaoDinamica, OsEnderecosAcabamAntesDeTransbordar) {
     EXPECT_TRUE(heap.cabe(maior - 1));
     EXPECT_FALSE(heap.cabe(maior));
     EXPECT_FALSE(heap.cabe(-1));
+}
+
+// Blocks that cross the storage's pages: each ends where the next starts,
+// whatever page they share.
+TEST(MemoriaAlocacaoDinamica, BlocosQueAtravessamPaginasTerminamNoProximo) {
+    MemoriaAlocacaoDinamica heap;
+    const int32_t tamanhos[] = {61, 1, 70, 64, 0, 200, 2};
+    std::vector<int32_t> enderecos;
+    for (int32_t n : tamanhos) enderecos.push_back(heap.aloca(n));
+    for (size_t i = 0; i < enderecos.size(); ++i) {
+        const int32_t n = tamanhos[i];
+        SCOPED_TRACE(n);
+        EXPECT_EQ(heap.palavrasAteFimBloco(enderecos[i]), n);
+        if (n == 0) continue;
+        EXPECT_EQ(heap.palavrasAteFimBloco(enderecos[i] - (n - 1)), 1);
+        heap.escreve(enderecos[i] - (n - 1), n);
+    }
+    heap.libera(enderecos[2]);
+    EXPECT_EQ(heap.palavra(enderecos[2] - 69), nullptr);
+    EXPECT_EQ(heap.le(enderecos[1]), 1) << "the block before keeps its word";
+    EXPECT_EQ(heap.le(enderecos[3] - 63), 64) << "the block after keeps its words";
+    EXPECT_EQ(heap.palavrasAteFimBloco(enderecos[3]), 64);
+    EXPECT_EQ(heap.palavrasEmUso(), 61 + 1 + 64 + 200 + 2);
+}
+
+// The host memory follows the live words: big blocks freed between small
+// live ones give their pages back, and so do pages left empty behind the
+// next block.
+TEST(MemoriaAlocacaoDinamica, PaginasLiberadasQuandoFicamSemPalavraViva) {
+    MemoriaAlocacaoDinamica heap;
+    for (int i = 0; i < 1000; ++i) {
+        heap.aloca(1);
+        heap.libera(heap.aloca(1000));
+    }
+    EXPECT_EQ(heap.palavrasEmUso(), 1000);
+    EXPECT_LE(heap.paginasEmUso(), 2 * 1000 + 1);
+    for (int i = 0; i < 100000; ++i) heap.libera(heap.aloca(3));
+    heap.aloca(0);
+    EXPECT_LE(heap.paginasEmUso(), 2 * 1000 + 2) << "pages behind the next block that hold nothing are dropped";
+    heap.limpa();
+    EXPECT_EQ(heap.paginasEmUso(), 0);
+    EXPECT_EQ(heap.aloca(1), -2);
+}
+
+// A plain model of the heap: a map from each live block's start to its words.
+class ModeloHeap {
+public:
+    int32_t aloca(int32_t n) {
+        const int64_t inicio = proximo;
+        proximo += std::max(n, 1);
+        if (n > 0) blocos[inicio] = std::vector<int32_t>(static_cast<size_t>(n));
+        return static_cast<int32_t>(-inicio);
+    }
+    void libera(int64_t endereco) { blocos.erase(-endereco); }
+    // The block and index of the address's word; null outside every block.
+    int32_t* palavra(int64_t endereco, int64_t* restantes = nullptr) {
+        const int64_t posicao = -endereco;
+        auto bloco = blocos.upper_bound(posicao);
+        if (bloco == blocos.begin()) return nullptr;
+        --bloco;
+        const int64_t i = posicao - bloco->first;
+        if (i >= static_cast<int64_t>(bloco->second.size())) return nullptr;
+        if (restantes) *restantes = static_cast<int64_t>(bloco->second.size()) - i;
+        return &bloco->second[static_cast<size_t>(i)];
+    }
+    int64_t palavras() const {
+        int64_t n = 0;
+        for (const auto& [inicio, dados] : blocos) n += static_cast<int64_t>(dados.size());
+        return n;
+    }
+    std::vector<int32_t> todas() const {
+        std::vector<int32_t> todas;
+        for (const auto& [inicio, dados] : blocos) todas.insert(todas.end(), dados.begin(), dados.end());
+        return todas;
+    }
+    int64_t fim() const { return proximo; }
+
+private:
+    std::map<int64_t, std::vector<int32_t>> blocos;
+    int64_t proximo = MemoriaAlocacaoDinamica::PRIMEIRO_ENDERECO;
+};
+
+// Random sequences of allocations, releases (of starts, of words inside a
+// block, of freed blocks), reads and writes against the model: every answer
+// and the final words agree.
+TEST(MemoriaAlocacaoDinamica, SequenciasAleatoriasConcordamComOModelo) {
+    const int32_t tamanhos[] = {0, 1, 2, 3, 5, 63, 64, 65, 127, 128, 300};
+    for (uint32_t semente = 1; semente <= 20; ++semente) {
+        SCOPED_TRACE(semente);
+        std::mt19937 aleatorio(semente);
+        const auto sorteia = [&](int64_t de, int64_t ate) {
+            return std::uniform_int_distribution<int64_t>(de, ate)(aleatorio);
+        };
+        MemoriaAlocacaoDinamica heap;
+        ModeloHeap modelo;
+        std::vector<int32_t> enderecos;
+        for (int passo = 0; passo < 4000; ++passo) {
+            const int64_t acao = sorteia(0, 9);
+            if (acao < 3 || enderecos.empty()) {
+                const int32_t n = tamanhos[sorteia(0, std::size(tamanhos) - 1)];
+                const int32_t endereco = heap.aloca(n);
+                ASSERT_EQ(endereco, modelo.aloca(n));
+                enderecos.push_back(endereco);
+                continue;
+            }
+            const int32_t base = enderecos[static_cast<size_t>(sorteia(0, static_cast<int64_t>(enderecos.size()) - 1))];
+            // An address around a block: its start, a word inside, past its end.
+            const int64_t endereco = sorteia(0, 1) == 0 ? base : base - sorteia(-2, 130);
+            if (endereco >= 0 || -endereco >= modelo.fim() + 5) continue;
+            if (acao < 5) {
+                heap.libera(static_cast<int32_t>(endereco));
+                modelo.libera(endereco);
+            } else if (acao < 7) {
+                const auto valor = static_cast<int32_t>(sorteia(-1000, 1000));
+                heap.escreve(endereco, valor);
+                if (int32_t* celula = modelo.palavra(endereco)) *celula = valor;
+            } else {
+                int64_t restantes = 0;
+                const int32_t* esperada = modelo.palavra(endereco, &restantes);
+                const int32_t* celula = heap.palavra(endereco);
+                ASSERT_EQ(celula != nullptr, esperada != nullptr) << endereco;
+                if (esperada) EXPECT_EQ(*celula, *esperada) << endereco;
+                EXPECT_EQ(heap.palavrasAteFimBloco(endereco), restantes) << endereco;
+            }
+            ASSERT_EQ(heap.palavrasEmUso(), modelo.palavras());
+        }
+        std::vector<int32_t> visitadas;
+        heap.visitaPalavras([&](int32_t palavra) { visitadas.push_back(palavra); });
+        EXPECT_EQ(visitadas, modelo.todas());
+    }
 }
 
 }  // namespace
