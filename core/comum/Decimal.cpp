@@ -70,11 +70,11 @@ struct Binario {
 [[gnu::always_inline]] inline Binario arredonda64(unsigned __int128 n) {
     const auto alta = static_cast<uint64_t>(n >> 64);
     if (alta == 0) return {static_cast<uint64_t>(n), 0};
-    int descartados = 64 - __builtin_clzll(alta);
+    int descartados = 64 - __builtin_clzll(alta);  // 1 to 64: the bits dropped lie in the low word
     auto mantissa = static_cast<uint64_t>(n >> descartados);
-    const unsigned __int128 um = 1;
-    const unsigned __int128 resto = n & ((um << descartados) - 1);
-    const unsigned __int128 metade = um << (descartados - 1);
+    // The dropped bits moved to the top of a word: a half is its top bit alone.
+    const uint64_t resto = static_cast<uint64_t>(n) << (64 - descartados);
+    constexpr uint64_t metade = uint64_t{1} << 63;
     if (resto > metade || (resto == metade && (mantissa & 1) != 0)) {
         if (++mantissa == 0) {
             mantissa = uint64_t{1} << 63;
@@ -124,10 +124,11 @@ template <uint16_t CASAS>
     // place (at most 1/8 below 2^50) of the twice-rounded one; unless its
     // fraction lies between 1/4 and 3/4, both round half up alike.
     const double produtoSimples = fracao * escala;
-    const auto inteiras = static_cast<uint64_t>(produtoSimples);
+    // Below 2^63, so the conversions are the processor's signed ones.
+    const auto inteiras = static_cast<int64_t>(produtoSimples);
     const double resto = produtoSimples - static_cast<double>(inteiras);
-    if (resto < 0.25) return inteiras;
-    if (resto > 0.75) return inteiras + 1;
+    if (resto < 0.25) return static_cast<uint64_t>(inteiras);
+    if (resto > 0.75) return static_cast<uint64_t>(inteiras) + 1;
     const auto bits = std::bit_cast<uint64_t>(fracao);
     const auto expoente = static_cast<int>(bits >> 52);  // the sign is clear
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
@@ -155,8 +156,8 @@ template <uint16_t CASAS>
     const double magnitude = std::fabs(x);
     if (!(magnitude < limite)) return false;
     sinal = x < 0.0 ? 0 : 1;
-    const auto inteira = static_cast<uint64_t>(magnitude);
-    valor = inteira * escala + casasDaFracao<CASAS>(magnitude - static_cast<double>(inteira));
+    const auto inteira = static_cast<int64_t>(magnitude);  // below 2^63
+    valor = static_cast<uint64_t>(inteira) * escala + casasDaFracao<CASAS>(magnitude - static_cast<double>(inteira));
     return true;
 }
 
@@ -353,8 +354,10 @@ struct OperandosInteiros {
     const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
     const int deslocamento = -15 - expoente;
     if (deslocamento < 0 || deslocamento > 100) return std::nullopt;
-    auto diferenca = static_cast<__int128>(static_cast<unsigned __int128>(valor) << deslocamento) -
-                     static_cast<__int128>(static_cast<unsigned __int128>(mantissa) * cincoNa15);
+    // Both terms are below 2^89 but their difference is within two units
+    // (2^37): the low 64 bits of each give it exactly.
+    const uint64_t escalado = deslocamento < 64 ? valor << deslocamento : 0;
+    auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
     if (2 * diferenca > cincoNa15) {
         ++mantissa;
         diferenca -= cincoNa15;
@@ -363,7 +366,7 @@ struct OperandosInteiros {
         diferenca += cincoNa15;
     }
     if (mantissa <= menorMantissa || mantissa >= 2 * menorMantissa) return std::nullopt;
-    const __int128 dobro = diferenca < 0 ? -2 * diferenca : 2 * diferenca;
+    const int64_t dobro = diferenca < 0 ? -2 * diferenca : 2 * diferenca;
     if (dobro > cincoNa15 - (cincoNa15 >> 10)) return std::nullopt;
     return std::bit_cast<double>((bits & ~(menorMantissa - 1)) | (mantissa - menorMantissa));
 }
