@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace tabulix {
@@ -57,9 +58,121 @@ constexpr double DOIS_A_52 = 4503599627370496.0;
     return x - *parteInteira;
 }
 
+// A positive number as mantissa * 2^expoente.
+struct Binario {
+    uint64_t mantissa;
+    int expoente;
+};
+
+// Rounded to nearest, ties to even, as the processor rounds: a whole number
+// to the 64 bits of an extended float's mantissa, and such a number to the
+// 53 of a double's.
+[[gnu::always_inline]] inline Binario arredonda64(unsigned __int128 n) {
+    const auto alta = static_cast<uint64_t>(n >> 64);
+    if (alta == 0) return {static_cast<uint64_t>(n), 0};
+    int descartados = 64 - __builtin_clzll(alta);  // 1 to 64: the bits dropped lie in the low word
+    auto mantissa = static_cast<uint64_t>(n >> descartados);
+    // The dropped bits moved to the top of a word: a half is its top bit alone.
+    const uint64_t resto = static_cast<uint64_t>(n) << (64 - descartados);
+    constexpr uint64_t metade = uint64_t{1} << 63;
+    if (resto > metade || (resto == metade && (mantissa & 1) != 0)) {
+        if (++mantissa == 0) {
+            mantissa = uint64_t{1} << 63;
+            ++descartados;
+        }
+    }
+    return {mantissa, descartados};
+}
+
+[[gnu::always_inline]] inline Binario arredonda53(Binario x) {
+    if (x.mantissa < (uint64_t{1} << 53)) return x;
+    const int descartados = 11 - __builtin_clzll(x.mantissa);
+    uint64_t mantissa = x.mantissa >> descartados;
+    const uint64_t resto = x.mantissa & ((uint64_t{1} << descartados) - 1);
+    const uint64_t metade = uint64_t{1} << (descartados - 1);
+    if (resto > metade || (resto == metade && (mantissa & 1) != 0)) ++mantissa;
+    return {mantissa, x.expoente + descartados};
+}
+
+// floor(x + 1/2) of a double x = mantissa * 2^expoente (mantissa < 2^54):
+// its truncation, plus one when the fraction reaches a half (for a double,
+// exactly when ten times the fraction, rounded, reaches 5). Nothing when it
+// is 2^64 or more.
+[[gnu::always_inline]] inline std::optional<uint64_t> arredondaMetadeParaCima(Binario x) {
+    if (x.expoente >= 0) {
+        if (x.expoente > 10) return std::nullopt;
+        return x.mantissa << x.expoente;
+    }
+    const int descartados = -x.expoente;
+    if (descartados > 60) return 0;
+    return (x.mantissa + (uint64_t{1} << (descartados - 1))) >> descartados;
+}
+
+// The places kept of a fraction (0 <= fracao < 1) as the extended-precision
+// code below computes them, in whole numbers: fracao * 10^casas rounded to
+// the 64 bits of an extended float, then to the 53 of a double, then half
+// up to a whole number.
+template <uint16_t CASAS>
+[[gnu::always_inline]] inline uint64_t casasDaFracao(double fracao) {
+    constexpr uint64_t cincoNaCasas = [] {
+        uint64_t p = 1;
+        for (uint16_t i = 0; i < CASAS; ++i) p *= 5;
+        return p;
+    }();
+    constexpr double escala = static_cast<double>(cincoNaCasas) * static_cast<double>(uint64_t{1} << CASAS);
+    // The product rounded once to a double is within one unit of the last
+    // place (at most 1/8 below 2^50) of the twice-rounded one; unless its
+    // fraction lies between 1/4 and 3/4, both round half up alike.
+    const double produtoSimples = fracao * escala;
+    // Below 2^63, so the conversions are the processor's signed ones.
+    const auto inteiras = static_cast<int64_t>(produtoSimples);
+    const double resto = produtoSimples - static_cast<double>(inteiras);
+    if (resto < 0.25) return static_cast<uint64_t>(inteiras);
+    if (resto > 0.75) return static_cast<uint64_t>(inteiras) + 1;
+    const auto bits = std::bit_cast<uint64_t>(fracao);
+    const auto expoente = static_cast<int>(bits >> 52);  // the sign is clear
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    // fracao * 10^casas = mantissa * 5^casas * 2^-deslocamento, exactly.
+    const int deslocamento = 1023 + 52 - CASAS - expoente;
+    Binario produto = arredonda53(arredonda64(static_cast<unsigned __int128>(mantissa) * cincoNaCasas));
+    produto.expoente -= deslocamento;
+    return *arredondaMetadeParaCima(produto);
+}
+
+// The magnitude of a real of `CASAS` places in whole numbers, for the reals
+// whose magnitude in places stays below 2^64 (where the extended float
+// holds it exactly): what the extended-precision code below gives, without
+// its trips through memory. False for the others (and for infinities and
+// not-a-numbers).
+template <uint16_t CASAS>
+[[gnu::always_inline]] inline bool fixaInteiro(double x, uint8_t& sinal, uint64_t& valor) {
+    constexpr uint64_t escala = [] {
+        uint64_t p = 1;
+        for (uint16_t i = 0; i < CASAS; ++i) p *= 10;
+        return p;
+    }();
+    // Whole parts below this keep the magnitude in places under 2^64.
+    constexpr double limite = static_cast<double>(UINT64_MAX / escala - 1);
+    const double magnitude = std::fabs(x);
+    if (!(magnitude < limite)) return false;
+    sinal = x < 0.0 ? 0 : 1;
+    const auto inteira = static_cast<int64_t>(magnitude);  // below 2^63
+    valor = static_cast<uint64_t>(inteira) * escala + casasDaFracao<CASAS>(magnitude - static_cast<double>(inteira));
+    return true;
+}
+
 // A real as a number of `casas` places: its sign and magnitude (the
 // constructor's work, shared by the machine's operations below).
 [[gnu::always_inline]] inline void fixa(uint16_t casas, double x, uint8_t& sinal, long double& valor) {
+    uint64_t inteiro;
+    if (casas == CASAS_ARITMETICA_REAL && fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, inteiro)) {
+        valor = static_cast<long double>(inteiro);
+        return;
+    }
+    if (casas == CASAS_COMPARACAO_REAL && fixaInteiro<CASAS_COMPARACAO_REAL>(x, sinal, inteiro)) {
+        valor = static_cast<long double>(inteiro);
+        return;
+    }
     sinal = x < 0.0 ? 0 : 1;
     double parteInteira;
     const double fracao = separa(std::fabs(x), &parteInteira);
@@ -197,32 +310,156 @@ decimal paraComparacao(int32_t baixa, int32_t alta) { return decimal(CASAS_COMPA
 
 // The three frequent operations of the machine, on operands of 15 places
 // each: what the `decimal` operators do, without the copies and the
-// normalisations that change nothing.
-long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+// normalisations that change nothing. Operands whose magnitudes in places
+// fit 64 bits go through whole numbers (see the paths below); the others
+// through extended floats.
+
+namespace {
+
+// The two words of a real as the double they hold.
+[[gnu::always_inline]] inline double junta(int32_t baixa, int32_t alta) {
+    return std::bit_cast<double>((static_cast<uint64_t>(static_cast<uint32_t>(alta)) << 32) |
+                                 static_cast<uint32_t>(baixa));
+}
+
+// The magnitudes in places of two operands, each below 2^63 (so that a sum
+// of the two stays below 2^64).
+struct OperandosInteiros {
+    uint8_t sinal, outroSinal;
+    uint64_t valor, outro;
+};
+
+[[gnu::always_inline]] inline bool fixaOperandos(double x, double y, OperandosInteiros& o) {
+    return fixaInteiro<CASAS_ARITMETICA_REAL>(x, o.sinal, o.valor) &&
+           fixaInteiro<CASAS_ARITMETICA_REAL>(y, o.outroSinal, o.outro) && ((o.valor | o.outro) >> 63) == 0;
+}
+
+// valor / 10^15 rounded to a double as the extended division rounded to a
+// double gives it, computed in doubles; nothing where that cannot be shown.
+// With a candidate q = m * 2^e, the exact quotient minus q is
+// d = (valor * 2^(-15-e) - m * 5^15) / 5^15 units of 2^e, which whole
+// numbers give exactly. A candidate more than half a unit off moves to its
+// neighbour (the double division of the rounded valor is at most one unit
+// off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
+// the 64 bits of an extended float gives the same unless the quotient lies
+// within half an extended unit (2^-12 units) of a midpoint |d| = 1/2: those
+// closer than 2^-10 are left to the extended division, and so are the q
+// that are powers of two (whose lower neighbour is closer).
+[[gnu::always_inline]] inline std::optional<double> quocienteEmDouble(uint64_t valor) {
+    constexpr int64_t cincoNa15 = 30517578125;  // 5^15
+    constexpr uint64_t menorMantissa = uint64_t{1} << 52;
+    const double candidato = static_cast<double>(valor) / 1e15;
+    const auto bits = std::bit_cast<uint64_t>(candidato);
+    uint64_t mantissa = (bits & (menorMantissa - 1)) | menorMantissa;
+    const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
+    const int deslocamento = -15 - expoente;
+    if (deslocamento < 0 || deslocamento > 100) return std::nullopt;
+    // Both terms are below 2^89 but their difference is within two units
+    // (2^37): the low 64 bits of each give it exactly.
+    const uint64_t escalado = deslocamento < 64 ? valor << deslocamento : 0;
+    auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
+    if (2 * diferenca > cincoNa15) {
+        ++mantissa;
+        diferenca -= cincoNa15;
+    } else if (2 * diferenca < -cincoNa15) {
+        --mantissa;
+        diferenca += cincoNa15;
+    }
+    if (mantissa <= menorMantissa || mantissa >= 2 * menorMantissa) return std::nullopt;
+    const int64_t dobro = diferenca < 0 ? -2 * diferenca : 2 * diferenca;
+    if (dobro > cincoNa15 - (cincoNa15 >> 10)) return std::nullopt;
+    return std::bit_cast<double>((bits & ~(menorMantissa - 1)) | (mantissa - menorMantissa));
+}
+
+// A magnitude of 15 places with its sign, as `comSinal` makes it.
+[[gnu::always_inline]] inline double comSinalInteiro(uint8_t sinal, uint64_t valor) {
+    if (valor == 0) return 0.0;
+    double magnitude;
+    if (const std::optional<double> q = quocienteEmDouble(valor)) magnitude = *q;
+    else magnitude = static_cast<double>(static_cast<long double>(valor) / potencia(CASAS_ARITMETICA_REAL));
+    return sinal == 0 ? -magnitude : magnitude;
+}
+
+// a + b of two magnitudes with their signs, as `somaMagnitudes` does it.
+[[gnu::always_inline]] inline double somaInteiros(uint8_t sinal, uint64_t valor, uint8_t outroSinal,
+                                                       uint64_t outro) {
+    if (sinal == outroSinal) return comSinalInteiro(sinal, valor + outro);
+    if (outro <= valor) return comSinalInteiro(sinal, valor - outro);
+    return comSinalInteiro(sinal == 0 ? 1 : 0, outro - valor);
+}
+
+// The extended float 10^-15 that `reduz` multiplies by, as mantissa * 2^expoente.
+Binario umSobreEscala() {
+    const long double fator = potencia(-CASAS_ARITMETICA_REAL);
+    int expoente;
+    const long double fracao = std::frexp(fator, &expoente);  // fator = fracao * 2^expoente, 1/2 <= fracao < 1
+    return {static_cast<uint64_t>(std::ldexp(fracao, 64)), expoente - 64};
+}
+
+// The product of two magnitudes of 15 places reduced to 15 places, as the
+// extended floats give it: the product rounded to 64 bits, times 10^-15
+// rounded to 64 bits and then to a double, half up to a whole number.
+// Nothing when that reaches 2^64.
+[[gnu::always_inline]] inline std::optional<uint64_t> produtoInteiro(uint64_t valor, uint64_t outro) {
+    static const Binario fator = umSobreEscala();
+    const Binario produto = arredonda64(static_cast<unsigned __int128>(valor) * outro);
+    Binario reduzido = arredonda53(arredonda64(static_cast<unsigned __int128>(produto.mantissa) * fator.mantissa));
+    reduzido.expoente += produto.expoente + fator.expoente;
+    return arredondaMetadeParaCima(reduzido);
+}
+
+}  // namespace
+
+double somaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    const double x = junta(xBaixa, xAlta);
+    const double y = junta(yBaixa, yAlta);
+    if (OperandosInteiros o; fixaOperandos(x, y, o)) return somaInteiros(o.sinal, o.valor, o.outroSinal, o.outro);
     uint8_t sinal, outroSinal;
     long double valor, outro;
-    fixa(CASAS_ARITMETICA_REAL, juntaReal(xBaixa, xAlta), sinal, valor);
-    fixa(CASAS_ARITMETICA_REAL, juntaReal(yBaixa, yAlta), outroSinal, outro);
+    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
+    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
     somaMagnitudes(sinal, valor, outroSinal, outro);
-    return comSinal(sinal, valor, CASAS_ARITMETICA_REAL);
+    return static_cast<double>(comSinal(sinal, valor, CASAS_ARITMETICA_REAL));
+}
+
+double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    const double x = junta(xBaixa, xAlta);
+    const double y = junta(yBaixa, yAlta);
+    if (OperandosInteiros o; fixaOperandos(x, y, o))
+        return somaInteiros(o.sinal, o.valor, o.outroSinal == 0 ? 1 : 0, o.outro);
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
+    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    somaMagnitudes(sinal, valor, outroSinal == 0 ? 1 : 0, outro);
+    return static_cast<double>(comSinal(sinal, valor, CASAS_ARITMETICA_REAL));
+}
+
+double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    const double x = junta(xBaixa, xAlta);
+    const double y = junta(yBaixa, yAlta);
+    if (OperandosInteiros o; fixaOperandos(x, y, o)) {
+        if (const std::optional<uint64_t> produto = produtoInteiro(o.valor, o.outro))
+            return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *produto);
+    }
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
+    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    valor = reduz(valor * outro, CASAS_ARITMETICA_REAL);
+    return static_cast<double>(comSinal(sinal == outroSinal ? 1 : 0, valor, CASAS_ARITMETICA_REAL));
+}
+
+long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return somaRealEmDouble(xBaixa, xAlta, yBaixa, yAlta);
 }
 
 long double subtraiReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    uint8_t sinal, outroSinal;
-    long double valor, outro;
-    fixa(CASAS_ARITMETICA_REAL, juntaReal(xBaixa, xAlta), sinal, valor);
-    fixa(CASAS_ARITMETICA_REAL, juntaReal(yBaixa, yAlta), outroSinal, outro);
-    somaMagnitudes(sinal, valor, outroSinal == 0 ? 1 : 0, outro);
-    return comSinal(sinal, valor, CASAS_ARITMETICA_REAL);
+    return subtraiRealEmDouble(xBaixa, xAlta, yBaixa, yAlta);
 }
 
 long double multiplicaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    uint8_t sinal, outroSinal;
-    long double valor, outro;
-    fixa(CASAS_ARITMETICA_REAL, juntaReal(xBaixa, xAlta), sinal, valor);
-    fixa(CASAS_ARITMETICA_REAL, juntaReal(yBaixa, yAlta), outroSinal, outro);
-    valor = reduz(valor * outro, CASAS_ARITMETICA_REAL);
-    return comSinal(sinal == outroSinal ? 1 : 0, valor, CASAS_ARITMETICA_REAL);
+    return multiplicaRealEmDouble(xBaixa, xAlta, yBaixa, yAlta);
 }
 
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {

@@ -62,10 +62,15 @@ public:
 
 // The machine's real operations. Each real comes as its two words, the low
 // half of the double first; the arithmetic results are extended floats that
-// the machine stores as doubles.
+// the machine stores as doubles (only that double is kept: two results that
+// round to the same double are the same result).
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 long double subtraiReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 long double multiplicaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+// The same three as the doubles the machine stores.
+double somaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 // The divisor is not 0.0 (the machine refuses that first). A divisor whose
 // magnitude rounds to 0 at 15 places is divided in binary instead, so the
 // quotient stays finite and right.

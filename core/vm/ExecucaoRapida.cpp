@@ -704,19 +704,19 @@ despacho:
             yAlta = mem[base + 2];
             yBaixa = mem[base + 3];
         }
-        long double r;
+        double r;
         switch (op->operador) {
-        case OperadorRapido::ADD: r = somaReal(xBaixa, xAlta, yBaixa, yAlta); break;
-        case OperadorRapido::SUBTRACT: r = subtraiReal(xBaixa, xAlta, yBaixa, yAlta); break;
-        case OperadorRapido::MULTIPLY: r = multiplicaReal(xBaixa, xAlta, yBaixa, yAlta); break;
+        case OperadorRapido::ADD: r = somaRealEmDouble(xBaixa, xAlta, yBaixa, yAlta); break;
+        case OperadorRapido::SUBTRACT: r = subtraiRealEmDouble(xBaixa, xAlta, yBaixa, yAlta); break;
+        case OperadorRapido::MULTIPLY: r = multiplicaRealEmDouble(xBaixa, xAlta, yBaixa, yAlta); break;
         default:
             // A zero divisor stops the run in the reference step.
             EXIGE(juntaReal(yBaixa, yAlta) != 0.0);
-            r = divideReal(xBaixa, xAlta, yBaixa, yAlta);
+            r = static_cast<double>(divideReal(xBaixa, xAlta, yBaixa, yAlta));
             break;
         }
         int32_t palavras[2];
-        separaReal(static_cast<double>(r), palavras);
+        separaReal(r, palavras);
         COMPROMETE_LINHA();
         mem[base] = palavras[1];
         mem[base + 1] = palavras[0];

@@ -48,19 +48,19 @@ OperandosReais desempilhaOperandosReais(Interpretador& maquina) {
 void Interpretador::executaAritmeticaReal(int32_t codigo) {
     using enum CodigoInstrucao;
     const auto [yBaixa, yAlta, xBaixa, xAlta] = desempilhaOperandosReais(*this);
-    long double resultado;
+    double resultado;
     switch (static_cast<CodigoInstrucao>(codigo)) {
-    case ADDREAL: resultado = somaReal(xBaixa, xAlta, yBaixa, yAlta); break;
-    case SUBTRACTREAL: resultado = subtraiReal(xBaixa, xAlta, yBaixa, yAlta); break;
-    case MULTIPLYREAL: resultado = multiplicaReal(xBaixa, xAlta, yBaixa, yAlta); break;
+    case ADDREAL: resultado = somaRealEmDouble(xBaixa, xAlta, yBaixa, yAlta); break;
+    case SUBTRACTREAL: resultado = subtraiRealEmDouble(xBaixa, xAlta, yBaixa, yAlta); break;
+    case MULTIPLYREAL: resultado = multiplicaRealEmDouble(xBaixa, xAlta, yBaixa, yAlta); break;
     case DIVREAL:
     default:  // the dispatch sends no other code here
         // Either zero stops the run.
         if (juntaReal(yBaixa, yAlta) == 0.0) geraErroExecucao(deUtf8(mensagens::DIVISAO_POR_ZERO));
-        resultado = divideReal(xBaixa, xAlta, yBaixa, yAlta);
+        resultado = static_cast<double>(divideReal(xBaixa, xAlta, yBaixa, yAlta));
         break;
     }
-    empilhaReal(static_cast<double>(resultado));
+    empilhaReal(resultado);
     pc = soma32(pc, 1);
 }
 

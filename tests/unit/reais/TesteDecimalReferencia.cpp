@@ -10,7 +10,6 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -32,8 +31,8 @@ Operandos operandos(double x, double y) {
 }
 
 // The first operation whose result differs from the reference's, described;
-// empty when all agree. The results are compared as the machine stores them
-// (a double's bits) and also as the extended floats returned.
+// empty when all agree. The results are compared as the machine stores them:
+// a double's bits.
 std::string diferenca(double x, double y) {
     const auto [xb, xa, yb, ya] = operandos(x, y);
     std::ostringstream texto;
@@ -41,13 +40,17 @@ std::string diferenca(double x, double y) {
     const auto confere = [&](const char* nome, long double obtido, long double esperado) {
         const double o = static_cast<double>(obtido);
         const double e = static_cast<double>(esperado);
-        if (std::bit_cast<uint64_t>(o) != std::bit_cast<uint64_t>(e) ||
-            std::memcmp(&obtido, &esperado, 10) != 0)
+        if (std::bit_cast<uint64_t>(o) != std::bit_cast<uint64_t>(e))
             texto << nome << "(" << x << ", " << y << ") = " << o << ", referência " << e;
     };
     confere("soma", somaReal(xb, xa, yb, ya), referencia::somaReal(xb, xa, yb, ya));
     confere("subtração", subtraiReal(xb, xa, yb, ya), referencia::subtraiReal(xb, xa, yb, ya));
     confere("multiplicação", multiplicaReal(xb, xa, yb, ya), referencia::multiplicaReal(xb, xa, yb, ya));
+    // What the machine stores, given as doubles.
+    confere("soma em double", somaRealEmDouble(xb, xa, yb, ya), referencia::somaReal(xb, xa, yb, ya));
+    confere("subtração em double", subtraiRealEmDouble(xb, xa, yb, ya), referencia::subtraiReal(xb, xa, yb, ya));
+    confere("multiplicação em double", multiplicaRealEmDouble(xb, xa, yb, ya),
+            referencia::multiplicaReal(xb, xa, yb, ya));
     // The machine never divides by 0.0: it stops the run first.
     if (y != 0.0) confere("divisão", divideReal(xb, xa, yb, ya), referencia::divideReal(xb, xa, yb, ya));
     const auto confereRelacao = [&](const char* nome, bool obtido, bool esperado) {
@@ -125,6 +128,39 @@ TEST(DecimalReferencia, OperandosAleatoriosDaoOsBitsDaReferencia) {
             break;
         }
         if (!std::isfinite(acumulado) || std::fabs(acumulado) > 1e12) acumulado = c;
+    }
+}
+
+// Operands near the roundings the places make: a half at the sixteenth or
+// the sixth place (the ties of the half-up rounding), and the doubles a few
+// units in the last place around them, for whole parts of every size up to
+// past the largest the places of a 64-bit magnitude hold.
+TEST(DecimalReferencia, OperandosPertoDosEmpatesDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(7081);
+    constexpr int RODADAS = 1 << 17;
+    std::uniform_int_distribution<int> expoenteInteira(-1, 15);
+    std::uniform_int_distribution<int64_t> casasAleatorias(0, 999999999999999);
+    std::uniform_int_distribution<int> vizinho(-3, 3);
+    std::uniform_int_distribution<int> escolha(0, 3);
+    const auto pertoDeEmpate = [&] {
+        const int e = expoenteInteira(gerador);
+        const double inteira = e < 0 ? 0.0 : std::floor(std::ldexp(1.0, e) * std::generate_canonical<double, 53>(gerador));
+        double x;
+        switch (escolha(gerador)) {
+        case 0: x = inteira + (static_cast<double>(casasAleatorias(gerador)) + 0.5) * 1e-15; break;
+        case 1: x = inteira + (static_cast<double>(casasAleatorias(gerador) % 100000) + 0.5) * 1e-5; break;
+        case 2: x = inteira + static_cast<double>(casasAleatorias(gerador)) / 1e15; break;
+        default: x = 18445.0 + (std::generate_canonical<double, 53>(gerador) * 3); break;
+        }
+        for (int passos = vizinho(gerador); passos != 0; passos += passos > 0 ? -1 : 1)
+            x = std::nextafter(x, passos > 0 ? INFINITY : 0.0);
+        return escolha(gerador) == 0 ? -x : x;
+    };
+    for (int i = 0; i < RODADAS; ++i) {
+        const double x = pertoDeEmpate();
+        const double y = pertoDeEmpate();
+        const std::string d = diferenca(x, y);
+        ASSERT_TRUE(d.empty()) << d;
     }
 }
 
