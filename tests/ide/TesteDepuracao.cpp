@@ -11,6 +11,8 @@
 #include "ide/editor/JanelaEditor.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
@@ -386,6 +388,32 @@ end.
         esperarSemParada();
         principal->fecharEditor(editor);
     }
+}
+
+// Reading the file again after it changed on disk keeps the editor's signs
+// where the list's pairs are.
+TEST_F(DepuracaoIDE, RecarregarArquivoMantemBreakpoints) {
+    const QByteArray programa = "program recarga;\nvar x: integer;\nbegin\n  x := 1;\n  x := x + 1;\n  writeln(x)\nend.\n";
+    constexpr int LINHA_MARCADA = 5;
+    const QString caminho = escrever("recarga.pas", programa);
+    ASSERT_TRUE(principal->abrirEditor(caminho));
+    JanelaEditor* editor = principal->editorAtivo();
+    emit editor->margemClicada(LINHA_MARCADA);
+    {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::Append));
+        ASSERT_TRUE(arquivo.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    }
+
+    roteiro->respostas = {Resposta::SIM};
+    ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+    EXPECT_EQ(roteiro->perguntas,
+              QStringList{"O arquivo " + caminho + " foi modificado externamente. \n Deseja carregar novamente?"});
+    EXPECT_EQ(editor->linhasBreakpoint(), std::vector<int>{LINHA_MARCADA});
+    EXPECT_EQ(principal->breakpoints(), (std::vector<PontoParada>{{caminho.toStdString(), LINHA_MARCADA}}));
+    ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+    esperarParada(editor, LINHA_MARCADA);
+    EXPECT_EQ(valorNaGrade(editor, "x"), "1");
 }
 
 TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
