@@ -453,6 +453,7 @@ bool JanelaPrincipal::abrirEditor(const QString& nome) {
     }
     JanelaEditor* editor = criarEditor(arquivo);
     editor->definirTexto(*texto);
+    pintarBreakpoints(editor);
     editor->definirIdadeArquivo(idadeArquivo(arquivo));
     editor->montarListaSubprogramas();
     return true;
@@ -597,6 +598,7 @@ bool JanelaPrincipal::carregarArquivo(JanelaEditor* editor, const QString& nome)
         return false;
     }
     editor->definirTexto(*texto);
+    pintarBreakpoints(editor);
     return true;
 }
 

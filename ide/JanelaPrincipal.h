@@ -265,6 +265,8 @@ public:
 
     // Every breakpoint set, by file name and line; closing a document keeps its pairs.
     const std::vector<PontoParada>& breakpoints() const { return listaBreakpoints; }
+    // Puts the gutter signs of the list's pairs on an editor just loaded from its file.
+    void pintarBreakpoints(JanelaEditor* editor);
     // The editor that showed the last stop of the debug run; null when none.
     JanelaEditor* editorDepuracao() const;
 
@@ -275,6 +277,10 @@ private:
     // the step actions on or off.
     void atualizarPainelDepuracao(bool exibir);
     void executarProximoPasso(bool ateBreakpoint);
+    // The pairs of an open editor follow its gutter signs, which move with
+    // their lines as the text is edited: the editor's pairs become one per sign.
+    void lerBreakpoints(JanelaEditor* editor);
+    void lerBreakpointsAbertos();
     void exibirParada(const ResultadoOperacao& resultado);
     void exibirCodigoListado(const ResultadoOperacao& resultado);
     // Puts the caret at the end of line `linha`, marks it as the error line

@@ -7,7 +7,11 @@
 // The breakpoint list holds pairs of file name and line, the file spelled
 // exactly as the editor holds it, which is the path the compiler records for
 // that source. It is kept for the whole session: closing a document leaves
-// its pairs, and lines are not renumbered when the text changes.
+// its pairs, and loading the file again shows their gutter signs. The signs
+// of an open editor move with their lines as the text is edited; its pairs
+// are read back from them before a toggle and before the debug run goes to
+// a breakpoint, so it stops on the line the user sees marked. The pairs of
+// closed documents stay as they were.
 #include "ide/JanelaPrincipal.h"
 
 #include "comum/PaginasCodigo.h"
@@ -226,6 +230,7 @@ void JanelaPrincipal::executarPassoAPasso() {
     if (texto.isEmpty()) return;
     caminhoOperacao = ativo->nomeArquivo();
     ativo->definirLinhaErro(-1);
+    lerBreakpointsAbertos();
     janelaConsole.setWindowTitle(JanelaConsole::TITULO_EXECUCAO);
     // The program reads what is typed in the console window.
     janelaConsole.show();
@@ -242,6 +247,7 @@ void JanelaPrincipal::executarProximoPasso(bool ateBreakpoint) {
     if (ativo) ativo->definirLinhaDepuracao(-1);
     if (JanelaEditor* depurado = editorDepuracao()) depurado->definirLinhaDepuracao(-1);
     if (ateBreakpoint) {
+        lerBreakpointsAbertos();
         controlador.avancar(OperacaoIDE::PROXIMO_BREAKPOINT, listaBreakpoints);
         return;
     }
@@ -316,6 +322,9 @@ void JanelaPrincipal::adicionarBreakpoint() {
 
 void JanelaPrincipal::alternarBreakpoint(JanelaEditor* editor, int linha) {
     if (!editor || linha < 1 || linha > editor->editor()->lines()) return;
+    // After this the editor's pairs and signs agree, so a line never gets a
+    // second pair.
+    lerBreakpoints(editor);
     const PontoParada ponto{paraUtf8(editor->nomeArquivo()), linha};
     const bool remover = editor->temBreakpoint(linha);
     editor->alternarMarcaBreakpoint(linha);
@@ -323,8 +332,25 @@ void JanelaPrincipal::alternarBreakpoint(JanelaEditor* editor, int linha) {
         listaBreakpoints.push_back(ponto);
         return;
     }
-    const auto existente = std::find(listaBreakpoints.begin(), listaBreakpoints.end(), ponto);
-    if (existente != listaBreakpoints.end()) listaBreakpoints.erase(existente);
+    std::erase(listaBreakpoints, ponto);
+}
+
+void JanelaPrincipal::pintarBreakpoints(JanelaEditor* editor) {
+    const std::string arquivo = paraUtf8(editor->nomeArquivo());
+    std::vector<int> linhas;
+    for (const PontoParada& ponto : listaBreakpoints)
+        if (ponto.arquivo == arquivo) linhas.push_back(ponto.linha);
+    editor->definirLinhasBreakpoint(linhas);
+}
+
+void JanelaPrincipal::lerBreakpoints(JanelaEditor* editor) {
+    const std::string arquivo = paraUtf8(editor->nomeArquivo());
+    std::erase_if(listaBreakpoints, [&arquivo](const PontoParada& ponto) { return ponto.arquivo == arquivo; });
+    for (int linha : editor->linhasBreakpoint()) listaBreakpoints.push_back({arquivo, linha});
+}
+
+void JanelaPrincipal::lerBreakpointsAbertos() {
+    for (JanelaEditor* editor : listaEditores) lerBreakpoints(editor);
 }
 
 }  // namespace tabulix

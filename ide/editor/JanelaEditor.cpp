@@ -299,6 +299,21 @@ bool JanelaEditor::temBreakpoint(int linha) const {
     return editor_->markersAtLine(linha - 1) & (1u << EditorPascal::MarcaBreakpoint);
 }
 
+std::vector<int> JanelaEditor::linhasBreakpoint() const {
+    std::vector<int> linhas;
+    const unsigned mascara = 1u << EditorPascal::MarcaBreakpoint;
+    for (int linha = editor_->markerFindNext(0, mascara); linha >= 0;
+         linha = editor_->markerFindNext(linha + 1, mascara))
+        linhas.push_back(linha + 1);
+    return linhas;
+}
+
+void JanelaEditor::definirLinhasBreakpoint(const std::vector<int>& linhas) {
+    editor_->markerDeleteAll(EditorPascal::MarcaBreakpoint);
+    for (int linha : linhas)
+        if (linha >= 1 && linha <= editor_->lines()) editor_->markerAdd(linha - 1, EditorPascal::MarcaBreakpoint);
+}
+
 void JanelaEditor::irParaLinha(int linha, int coluna) {
     const int ultima = std::max(0, editor_->lines() - 1);
     const int destino = std::clamp(linha - 1, 0, ultima);

@@ -68,6 +68,11 @@ public:
 
     void alternarMarcaBreakpoint(int linha);
     bool temBreakpoint(int linha) const;
+    // The lines (from 1, ascending) that hold a breakpoint sign now: a sign
+    // moves with its line when lines are inserted or deleted above it.
+    std::vector<int> linhasBreakpoint() const;
+    // Leaves breakpoint signs on exactly these lines; lines outside the text are skipped.
+    void definirLinhasBreakpoint(const std::vector<int>& linhas);
 
     void irParaLinha(int linha, int coluna = 1);
 

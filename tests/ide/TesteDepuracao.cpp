@@ -11,6 +11,8 @@
 #include "ide/editor/JanelaEditor.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
@@ -273,11 +275,18 @@ TEST_F(DepuracaoIDE, PassosEBreakpointsAntesEDepoisDeReabrir) {
     EXPECT_FALSE(principal->getControlador().depurando());
     EXPECT_EQ(principal->editorDepuracao(), nullptr);
 
-    // Closing and reopening the unit: its sign is gone, its pair stays.
+    // Closing and reopening the unit: its pair stays and its sign comes back.
     principal->fecharEditor(unidade);
+    EXPECT_EQ(principal->breakpoints().size(), 2u);
     ASSERT_TRUE(principal->abrirEditor(caminhoUnidade));
     JanelaEditor* reaberta = principal->editorAtivo();
+    EXPECT_EQ(reaberta->linhasBreakpoint(), std::vector<int>{LINHA_DOBRO});
+    // Toggling that line clears its one pair; toggling again sets one pair.
+    emit reaberta->margemClicada(LINHA_DOBRO);
     EXPECT_FALSE(reaberta->temBreakpoint(LINHA_DOBRO));
+    EXPECT_EQ(principal->breakpoints(), (std::vector<PontoParada>{{caminhoPrograma.toStdString(), LINHA_SOMA}}));
+    emit reaberta->margemClicada(LINHA_DOBRO);
+    EXPECT_TRUE(reaberta->temBreakpoint(LINHA_DOBRO));
     ASSERT_EQ(principal->breakpoints().size(), 2u);
     // A breakpoint set after reopening counts as well.
     emit reaberta->margemClicada(LINHA_TOTAL);
@@ -305,6 +314,106 @@ TEST_F(DepuracaoIDE, PassosEBreakpointsAntesEDepoisDeReabrir) {
     // A compile ends the kept run.
     ASSERT_TRUE(disparar("ActCompilar"));
     EXPECT_FALSE(principal->getControlador().depurando());
+}
+
+// Lines inserted or deleted above a breakpoint move its sign; the run stops
+// on the line the sign marks, and the pair follows it. The pair of a closed
+// document is left as it was.
+TEST_F(DepuracaoIDE, BreakpointAcompanhaLinhasEditadas) {
+    const QByteArray programa = R"(program linhas;
+{ comentario }
+uses Contas;
+var x: integer;
+begin
+  x := 1;
+  x := x + 1;
+  soma(x);
+  writeln('x=', x)
+end.
+)";
+    constexpr int LINHA_MARCADA = 7;
+    struct Caso {
+        const char* nome;
+        void (*editar)(EditorPascal*);
+        int linhaParada;
+    };
+    const Caso casos[] = {
+        {"duas linhas inseridas acima", [](EditorPascal* e) { e->insertAt("{ um }\n{ dois }\n", 1, 0); },
+         LINHA_MARCADA + 2},
+        {"uma linha apagada acima",
+         [](EditorPascal* e) {
+             e->setSelection(1, 0, 2, 0);
+             e->removeSelectedText();
+         },
+         LINHA_MARCADA - 1},
+        {"linha inserida abaixo", [](EditorPascal* e) { e->insertAt("{ depois }\n", LINHA_MARCADA, 0); },
+         LINHA_MARCADA},
+    };
+    const QString caminhoUnidade = escrever("Contas.pas", UNIDADE);
+    // The lines of the list's pairs for `arquivo`.
+    const auto linhasDe = [this](const QString& arquivo) {
+        std::vector<int> linhas;
+        for (const PontoParada& ponto : principal->breakpoints())
+            if (ponto.arquivo == arquivo.toStdString()) linhas.push_back(ponto.linha);
+        return linhas;
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        // Each case edits its own copy of the program.
+        const QString caminhoPrograma = escrever(QStringLiteral("linhas%1.pas").arg(&caso - casos), programa);
+        ASSERT_TRUE(principal->abrirEditor(caminhoUnidade));
+        JanelaEditor* unidade = principal->editorAtivo();
+        if (!unidade->temBreakpoint(LINHA_DOBRO)) emit unidade->margemClicada(LINHA_DOBRO);
+        principal->fecharEditor(unidade);
+
+        ASSERT_TRUE(principal->abrirEditor(caminhoPrograma));
+        JanelaEditor* editor = principal->editorAtivo();
+        emit editor->margemClicada(LINHA_MARCADA);
+        caso.editar(editor->editor());
+        EXPECT_EQ(editor->linhasBreakpoint(), std::vector<int>{caso.linhaParada});
+
+        ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+        EXPECT_EQ(linhasDe(caminhoPrograma), std::vector<int>{caso.linhaParada});
+        EXPECT_EQ(linhasDe(caminhoUnidade), std::vector<int>{LINHA_DOBRO});
+        ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+        esperarParada(editor, caso.linhaParada);
+        EXPECT_EQ(valorNaGrade(editor, "x"), "1");
+        // The unit's pair, set before it was closed, still stops the run.
+        ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+        JanelaEditor* reaberta = editorDe(caminhoUnidade);
+        esperarParada(reaberta, LINHA_DOBRO);
+        EXPECT_EQ(valorNaGrade(reaberta, "n"), "2");
+
+        acao("ActCancelarExecucao")->trigger();
+        esperarSemParada();
+        principal->fecharEditor(editor);
+    }
+}
+
+// Reading the file again after it changed on disk keeps the editor's signs
+// where the list's pairs are.
+TEST_F(DepuracaoIDE, RecarregarArquivoMantemBreakpoints) {
+    const QByteArray programa = "program recarga;\nvar x: integer;\nbegin\n  x := 1;\n  x := x + 1;\n  writeln(x)\nend.\n";
+    constexpr int LINHA_MARCADA = 5;
+    const QString caminho = escrever("recarga.pas", programa);
+    ASSERT_TRUE(principal->abrirEditor(caminho));
+    JanelaEditor* editor = principal->editorAtivo();
+    emit editor->margemClicada(LINHA_MARCADA);
+    {
+        QFile arquivo(caminho);
+        ASSERT_TRUE(arquivo.open(QIODevice::Append));
+        ASSERT_TRUE(arquivo.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    }
+
+    roteiro->respostas = {Resposta::SIM};
+    ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+    EXPECT_EQ(roteiro->perguntas,
+              QStringList{"O arquivo " + caminho + " foi modificado externamente. \n Deseja carregar novamente?"});
+    EXPECT_EQ(editor->linhasBreakpoint(), std::vector<int>{LINHA_MARCADA});
+    EXPECT_EQ(principal->breakpoints(), (std::vector<PontoParada>{{caminho.toStdString(), LINHA_MARCADA}}));
+    ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+    esperarParada(editor, LINHA_MARCADA);
+    EXPECT_EQ(valorNaGrade(editor, "x"), "1");
 }
 
 TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
