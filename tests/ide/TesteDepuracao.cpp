@@ -1,6 +1,7 @@
 // Step-by-step runs, breakpoints, the object-code listing, generated
 // executables and compile errors inside units, driven through the main
 // window's actions with the real compiler and machine.
+#include "apoio/UnidadeContas.h"
 #include "ApoioIDE.h"
 #include "DialogosRoteiro.h"
 
@@ -32,23 +33,7 @@ using teste::telaContem;
 
 // A unit in a file whose name mixes upper and lower case, and a program
 // that uses it; the line numbers below refer to these texts.
-const QByteArray UNIDADE = R"(unit Contas;
-interface
-var total: integer;
-procedure soma(n: integer);
-implementation
-var chamadas: integer;
-procedure soma(n: integer);
-var dobro: integer;
-begin
-  dobro := n * 2;
-  total := total + dobro;
-  chamadas := chamadas + 1
-end;
-begin
-  total := 0
-end.
-)";
+const QByteArray UNIDADE = tabulix::teste::UNIDADE_CONTAS;
 constexpr int LINHA_DOBRO = 10;
 constexpr int LINHA_TOTAL = 11;
 constexpr int LINHA_CHAMADAS = 12;

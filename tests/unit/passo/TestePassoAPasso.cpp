@@ -2,6 +2,7 @@
 // a program with a procedure, a recursive function and a unit (in a folder
 // and a file whose names mix upper and lower case) is stepped line by line
 // and run to breakpoints, and the watch list is read after chosen stops.
+#include "apoio/UnidadeContas.h"
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
@@ -28,23 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const UNIDADE = R"(unit Contas;
-interface
-var total: integer;
-procedure soma(n: integer);
-implementation
-var chamadas: integer;
-procedure soma(n: integer);
-var dobro: integer;
-begin
-  dobro := n * 2;
-  total := total + dobro;
-  chamadas := chamadas + 1
-end;
-begin
-  total := 0
-end.
-)";
+const char* const UNIDADE = teste::UNIDADE_CONTAS;
 
 const char* const PROGRAMA = R"(program principal;
 uses Contas;
