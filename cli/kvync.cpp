@@ -20,7 +20,10 @@
 #include "graficos/ServidorX11.h"
 #include "terminal/ExecucaoTerminal.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -198,10 +201,37 @@ std::optional<fs::path> localizarFonte(const std::string& nome) {
     return std::nullopt;
 }
 
+// The compiler builds hundreds of megabytes of small objects for a big
+// program, and on virtual machines the first touch of each 4 KiB page costs
+// tens of microseconds: most of a million-line compile went to page faults.
+// glibc's allocator asks for transparent huge pages when its tunable
+// glibc.malloc.hugetlb=1 is set, and tunables are read only when a process
+// starts, so kvync starts itself once more with it. The new start keeps the
+// pid, the arguments and the environment (with the tunable added); the
+// tunable only changes how the allocator asks the system for memory. When
+// the user set the tunable already, or the new start fails, kvync simply
+// goes on as it is.
+void pedePaginasGrandes(char** argv) {
+    constexpr const char* kVariavel = "GLIBC_TUNABLES";
+    constexpr const char* kPaginasGrandes = "glibc.malloc.hugetlb=1";
+    const char* definida = std::getenv(kVariavel);
+    if (definida != nullptr && std::strstr(definida, "glibc.malloc.hugetlb") != nullptr) return;
+    const std::optional<std::string> anterior =
+        definida != nullptr ? std::optional<std::string>(definida) : std::nullopt;
+    const std::string valor =
+        anterior && !anterior->empty() ? *anterior + ":" + kPaginasGrandes : std::string(kPaginasGrandes);
+    if (setenv(kVariavel, valor.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // Not started again: no tunable left behind for the programs kvync starts.
+    if (anterior) setenv(kVariavel, anterior->c_str(), 1);
+    else unsetenv(kVariavel);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     tabulix::executaServidorGraficoSeSolicitado(argc, argv);
+    pedePaginasGrandes(argv);
     Modo modo = Modo::Executar;
     const char* opcaoModo = nullptr;
     std::string saida;  // of -o; empty: beside the source
