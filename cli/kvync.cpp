@@ -220,8 +220,12 @@ void pedePaginasGrandes(char** argv) {
         definida != nullptr ? std::optional<std::string>(definida) : std::nullopt;
     const std::string valor =
         anterior && !anterior->empty() ? *anterior + ":" + kPaginasGrandes : std::string(kPaginasGrandes);
-    if (setenv(kVariavel, valor.c_str(), 1) != 0) return;
-    execv("/proc/self/exe", argv);
+    // Started by its own path rather than /proc/self/exe, so that the
+    // process keeps its name.
+    std::error_code erro;
+    const fs::path proprio = fs::read_symlink("/proc/self/exe", erro);
+    if (erro || setenv(kVariavel, valor.c_str(), 1) != 0) return;
+    execv(proprio.c_str(), argv);
     // Not started again: no tunable left behind for the programs kvync starts.
     if (anterior) setenv(kVariavel, anterior->c_str(), 1);
     else unsetenv(kVariavel);
