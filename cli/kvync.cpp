@@ -43,6 +43,9 @@ constexpr int kSaidaSemEntrada = 66;
 constexpr int kSaidaNaoCriado = 73;
 
 constexpr const char* kExtensaoFonte = ".pas";
+// From this size on (some 50,000 lines) a source is compiled on huge pages:
+// see pedePaginasGrandes.
+constexpr std::uintmax_t kFonteGrande = 1 << 20;
 
 enum class Modo { Executar, Compilar, Listar, GerarExecutavel };
 
@@ -206,7 +209,9 @@ std::optional<fs::path> localizarFonte(const std::string& nome) {
 // tens of microseconds: most of a million-line compile went to page faults.
 // glibc's allocator asks for transparent huge pages when its tunable
 // glibc.malloc.hugetlb=1 is set, and tunables are read only when a process
-// starts, so kvync starts itself once more with it. The new start keeps the
+// starts, so for a big source kvync starts itself once more with it (for a
+// small one the second start and the zeroing of whole huge pages would cost
+// more than they save). The new start keeps the
 // pid, the arguments and the environment (with the tunable added); the
 // tunable only changes how the allocator asks the system for memory. When
 // the user set the tunable already, or the new start fails, kvync simply
@@ -235,7 +240,6 @@ void pedePaginasGrandes(char** argv) {
 
 int main(int argc, char** argv) {
     tabulix::executaServidorGraficoSeSolicitado(argc, argv);
-    pedePaginasGrandes(argv);
     Modo modo = Modo::Executar;
     const char* opcaoModo = nullptr;
     std::string saida;  // of -o; empty: beside the source
@@ -292,6 +296,8 @@ int main(int argc, char** argv) {
     const std::optional<fs::path> localizado = localizarFonte(argv[i]);
     if (!localizado) return kSaidaSemEntrada;
     const fs::path& caminho = *localizado;
+    std::error_code erroTamanho;
+    if (fs::file_size(caminho, erroTamanho) >= kFonteGrande && !erroTamanho) pedePaginasGrandes(argv);
     std::string bytes;
     if (!lerArquivo(caminho, bytes)) {
         std::fprintf(stderr, "kvync: não foi possível ler o arquivo '%s'\n", argv[i]);
