@@ -20,7 +20,10 @@
 #include "graficos/ServidorX11.h"
 #include "terminal/ExecucaoTerminal.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -40,6 +43,9 @@ constexpr int kSaidaSemEntrada = 66;
 constexpr int kSaidaNaoCriado = 73;
 
 constexpr const char* kExtensaoFonte = ".pas";
+// From this size on (some 50,000 lines) a source is compiled on huge pages:
+// see pedePaginasGrandes.
+constexpr std::uintmax_t kFonteGrande = 1 << 20;
 
 enum class Modo { Executar, Compilar, Listar, GerarExecutavel };
 
@@ -198,6 +204,38 @@ std::optional<fs::path> localizarFonte(const std::string& nome) {
     return std::nullopt;
 }
 
+// The compiler builds hundreds of megabytes of small objects for a big
+// program, and on virtual machines the first touch of each 4 KiB page costs
+// tens of microseconds: most of a million-line compile went to page faults.
+// glibc's allocator asks for transparent huge pages when its tunable
+// glibc.malloc.hugetlb=1 is set, and tunables are read only when a process
+// starts, so for a big source kvync starts itself once more with it (for a
+// small one the second start and the zeroing of whole huge pages would cost
+// more than they save). The new start keeps the
+// pid, the arguments and the environment (with the tunable added); the
+// tunable only changes how the allocator asks the system for memory. When
+// the user set the tunable already, or the new start fails, kvync simply
+// goes on as it is.
+void pedePaginasGrandes(char** argv) {
+    constexpr const char* kVariavel = "GLIBC_TUNABLES";
+    constexpr const char* kPaginasGrandes = "glibc.malloc.hugetlb=1";
+    const char* definida = std::getenv(kVariavel);
+    if (definida != nullptr && std::strstr(definida, "glibc.malloc.hugetlb") != nullptr) return;
+    const std::optional<std::string> anterior =
+        definida != nullptr ? std::optional<std::string>(definida) : std::nullopt;
+    const std::string valor =
+        anterior && !anterior->empty() ? *anterior + ":" + kPaginasGrandes : std::string(kPaginasGrandes);
+    // Started by its own path rather than /proc/self/exe, so that the
+    // process keeps its name.
+    std::error_code erro;
+    const fs::path proprio = fs::read_symlink("/proc/self/exe", erro);
+    if (erro || setenv(kVariavel, valor.c_str(), 1) != 0) return;
+    execv(proprio.c_str(), argv);
+    // Not started again: no tunable left behind for the programs kvync starts.
+    if (anterior) setenv(kVariavel, anterior->c_str(), 1);
+    else unsetenv(kVariavel);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,6 +296,8 @@ int main(int argc, char** argv) {
     const std::optional<fs::path> localizado = localizarFonte(argv[i]);
     if (!localizado) return kSaidaSemEntrada;
     const fs::path& caminho = *localizado;
+    std::error_code erroTamanho;
+    if (fs::file_size(caminho, erroTamanho) >= kFonteGrande && !erroTamanho) pedePaginasGrandes(argv);
     std::string bytes;
     if (!lerArquivo(caminho, bytes)) {
         std::fprintf(stderr, "kvync: não foi possível ler o arquivo '%s'\n", argv[i]);

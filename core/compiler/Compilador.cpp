@@ -148,7 +148,7 @@ InterpretadorInterativo* Compilador::compilarPassoAPasso(const std::string& text
 std::string Compilador::compilarListarCodigo(const std::string& texto, const std::string& caminho) {
     compilar(texto, caminho);
     if (possuiErro()) return getMensagem();
-    return listarCodigoObjeto(geradorCodigo.getCodigo());
+    return listarCodigoObjeto(geradorCodigo.palavrasCodigo());
 }
 
 }  // namespace tabulix

@@ -63,6 +63,8 @@ public:
     int32_t getEnderecoAtual() const { return static_cast<int32_t>(palavras.size()); }
     int32_t getInicioUltimaInstrucao() const { return inicioUltimaInstrucao; }
     std::vector<int32_t> getCodigo() const { return palavras; }
+    // The code words themselves, for a reader that needs no copy.
+    const std::vector<int32_t>& palavrasCodigo() const { return palavras; }
 
     // Records a compiled source whose code starts at the current address.
     void adicionarUnidade(std::string caminho, bool principal, std::vector<std::string> unidadesUsadas);

@@ -5,6 +5,7 @@
 #include "comum/Conversoes.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace tabulix {
 
@@ -22,19 +23,32 @@ public:
 
     std::string listar() {
         std::string resultado;
+        // A listing takes about ten bytes per code word: one buffer, grown
+        // rarely if ever, for a program of millions of words.
+        resultado.reserve(palavras.size() * 10 + 64);
         size_t pc = 0;
+        std::string texto;
         while (pc < palavras.size() && palavras[pc] != paraPalavra(CodigoInstrucao::ENDPROG)) {
             size_t inicio = pc;
-            std::string texto;
             bool reconhecida = instrucao(pc, texto);
-            if (inicio == 0) resultado = CABECALHO;
-            resultado += "pv." + std::to_string(inicio) + " " + texto + "\n";
+            if (inicio == 0) resultado += CABECALHO;
+            linha(resultado, inicio, texto);
             if (!reconhecida) break;
         }
-        return resultado + "pv." + std::to_string(pc) + " ENDPROG\n";
+        linha(resultado, pc, "ENDPROG");
+        return resultado;
     }
 
 private:
+    // Appends "pv.<endereco> <texto>" and a line end.
+    static void linha(std::string& resultado, size_t endereco, std::string_view texto) {
+        resultado += "pv.";
+        resultado += std::to_string(endereco);
+        resultado += ' ';
+        resultado += texto;
+        resultado += '\n';
+    }
+
     // The word at an address; 0 past the end of code cut short.
     int32_t palavra(size_t endereco) const { return endereco < palavras.size() ? palavras[endereco] : 0; }
 
@@ -103,6 +117,6 @@ private:
 
 }  // namespace
 
-std::string listarCodigoObjeto(std::vector<int32_t> palavras) { return Listagem(palavras).listar(); }
+std::string listarCodigoObjeto(const std::vector<int32_t>& palavras) { return Listagem(palavras).listar(); }
 
 }  // namespace tabulix

@@ -21,6 +21,6 @@ namespace tabulix {
 // The listing of `palavras`, up to the first ENDPROG found at an instruction
 // boundary, or to the end of the code, or to the first code that is no
 // instruction; the closing "ENDPROG" line carries the address where it stopped.
-std::string listarCodigoObjeto(std::vector<int32_t> palavras);
+std::string listarCodigoObjeto(const std::vector<int32_t>& palavras);
 
 }  // namespace tabulix

@@ -260,14 +260,47 @@ TipoString::TipoString(int32_t n) : TipoArray(new TipoChar, 0, n, new TipoIntege
 
 namespace {
 
-// Whether t is of the class: for a final class its exact class, read from
-// the object without the class-hierarchy walk of a dynamic_cast.
+// Whether t's own class is one of `Classes`. The type classes are all built
+// into the one executable, where the linker keeps a single type_info object
+// per class: comparing their addresses answers at once, where type_info's ==
+// and dynamic_cast compare the classes' mangled names whenever they differ,
+// which made these tests a large share of a compile.
+template <typename... Classes>
+bool ehDeUmaDasClasses(const Tipo* t) {
+    if (t == nullptr) return false;
+    const std::type_info* classe = &typeid(*t);
+    return ((classe == &typeid(Classes)) || ...);
+}
+
+// Whether t's class is one of Tipo.h's own.
+bool ehClasseDestesTipos(const Tipo* t) {
+    return ehDeUmaDasClasses<TipoInteger, TipoChar, TipoBoolean, TipoReal, TipoText, TipoVazio, TipoFuncao,
+                             TipoRegistro, TipoDefinido, TipoEnumerado, TipoIntervalo, TipoByte, TipoShortInt,
+                             TipoWord, TipoLongInt, TipoDecorador, TipoPonteiro, TipoConjunto, TipoFile, TipoArray,
+                             TipoString>(t);
+}
+
+// Whether t is of `Classe` or of one of its derived classes `Derivadas`;
+// a class derived elsewhere (a test's own, say) is asked through dynamic_cast.
+template <typename Classe, typename... Derivadas>
+bool ehDaClasseOuDerivada(const Tipo* t) {
+    if (ehDeUmaDasClasses<Classe, Derivadas...>(t)) return true;
+    return t != nullptr && !ehClasseDestesTipos(t) && dynamic_cast<const Classe*>(t) != nullptr;
+}
+
+// Whether t is of the class or of a class derived from it.
 template <typename Classe>
 bool ehDaClasse(const Tipo* t) {
     if constexpr (std::is_final_v<Classe>)
-        return t != nullptr && typeid(*t) == typeid(Classe);
+        return ehDeUmaDasClasses<Classe>(t);
+    else if constexpr (std::is_same_v<Classe, TipoIntervalo>)
+        return ehDaClasseOuDerivada<TipoIntervalo, TipoByte, TipoShortInt, TipoWord, TipoLongInt>(t);
+    else if constexpr (std::is_same_v<Classe, TipoArray>)
+        return ehDaClasseOuDerivada<TipoArray, TipoString>(t);
+    else if constexpr (std::is_same_v<Classe, TipoDecorador>)
+        return ehDaClasseOuDerivada<TipoDecorador, TipoPonteiro, TipoConjunto, TipoFile, TipoArray, TipoString>(t);
     else
-        return dynamic_cast<const Classe*>(t) != nullptr;
+        return ehDaClasseOuDerivada<Classe>(t);
 }
 
 template <typename Classe>

@@ -13,6 +13,13 @@ printf 'program ola;\nbegin\n  writeln(%s);\nend.\n' "'Ola'" > ola.pas
 mkdir pasta pasta.pas
 printf 'program outro;\nbegin\n  writeln(%s);\nend.\n' "'Outro'" > pasta2.pas
 mkdir pasta2
+# Over a megabyte, which kvync compiles after starting itself again on huge
+# pages: the arguments and the program's behaviour must come through.
+{
+    printf 'program grande;\n{'
+    head -c 1200000 /dev/zero | tr '\0' 'x' | fold -w 60
+    printf '}\nbegin\n  writeln(paramStr(1), %s, paramStr(2));\nend.\n' "'|'"
+} > grande.pas
 
 caso 0  "PARÂMETRO"                       -h
 caso 0  "--ajuda"                         --ajuda
@@ -28,6 +35,9 @@ caso 66 "não existe o arquivo 'nada' nem 'nada.pas'" nada
 caso 66 "não existe o arquivo 'nada.pas'" nada.pas
 caso 66 "'pasta' é uma pasta"             pasta
 caso 66 "'pasta.pas' é uma pasta"         pasta.pas
+caso 0  "b c|d"                           grande.pas "b c" d
+caso 0  "compilado com sucesso"           -c grande
+caso 0  "ENDPROG"                         -l grande.pas
 
 [ "$falhas" = 0 ] && echo "ok"
 exit "$falhas"

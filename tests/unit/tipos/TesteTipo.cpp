@@ -195,6 +195,8 @@ TEST_F(TesteTipo, ElementoFinal) {
 }
 
 TEST_F(TesteTipo, PredicadosVeemAClasseEAsDerivadas) {
+    // A class derived outside the compiler's own type classes.
+    struct InteiroDerivado : TipoInteger {};
     TipoEnumerado* cor = enumeracao("ENUMERACAO1", {"A", "B", "C"});
     Tipo* inteiros = new TipoIntervalo(1, 5, new TipoInteger);
     struct Caso {
@@ -204,7 +206,10 @@ TEST_F(TesteTipo, PredicadosVeemAClasseEAsDerivadas) {
     };
     const Caso casos[] = {
         {"integer", new TipoInteger, true, false, false, false, false, false, false},
+        {"derived from integer", new InteiroDerivado, true, false, false, false, false, false, false},
         {"byte", new TipoByte, true, false, false, true, false, false, false},
+        {"shortint", new TipoShortInt, true, false, false, true, false, false, false},
+        {"word", new TipoWord, true, false, false, true, false, false, false},
         {"longint", new TipoLongInt, true, false, false, true, false, false, false},
         {"1..5", inteiros, true, false, false, true, false, false, false},
         {"subrange of 1..5", new TipoIntervalo(2, 3, inteiros), false, false, false, true, false, false, false},
@@ -215,6 +220,10 @@ TEST_F(TesteTipo, PredicadosVeemAClasseEAsDerivadas) {
         {"string", new TipoString, false, false, false, false, true, true, true},
         {"array", new TipoArray(new TipoChar, 1, 2, new TipoInteger), false, false, false, false, true, false, true},
         {"pointer", new TipoPonteiro(nullptr), false, false, false, false, false, false, true},
+        {"set", new TipoConjunto(new TipoChar), false, false, false, false, false, false, true},
+        {"file", new TipoFile(new TipoInteger), false, false, false, false, false, false, true},
+        {"text", new TipoText, false, false, false, false, false, false, false},
+        {"boolean", new TipoBoolean, false, false, false, false, false, false, false},
         {"real", new TipoReal, false, false, false, false, false, false, false},
         {"null", nullptr, false, false, false, false, false, false, false},
     };
