@@ -222,9 +222,12 @@ void Interpretador::executaRapido() {
     TABULIX_TABELAS_FORMA_PILHA(DESVIO)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
+    TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2_SOMA)
     // PASSO_FOR of a local variable, by the forms of the limit and the variable's value.
 #define TABULIX_ROTULO_PASSO_FOR(f, fa, fb) &&rotulo_PASSO_FOR_##f,
     static void* const rotulos_PASSO_FOR[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR)};
+#define TABULIX_ROTULO_PASSO_FOR_CABECA(f, fa, fb) &&rotulo_PASSO_FOR_CABECA_##f,
+    static void* const rotulos_PASSO_FOR_CABECA[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR_CABECA)};
     // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
     static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
                                              &&rotulo_ELEMENTO_VA, &&rotulo_ELEMENTO_RS, &&rotulo_ELEMENTO_RA};
@@ -257,11 +260,18 @@ void Interpretador::executaRapido() {
         }
         case TipoOperacao::ATRIBUI_BINARIA2: {
             const int f = par(o.c.forma, static_cast<FormaOperando>(o.y));
-            return f < 0 ? rotulos_ATRIBUI_BINARIA2[operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
+            if (f < 0) return rotulos_ATRIBUI_BINARIA2[operador];
+            const bool soma = o.operador2 == OperadorRapido::ADD && o.a.forma == FormaOperando::LOCAL &&
+                              o.b.forma == FormaOperando::LOCAL;
+            return soma ? rotulos_ATRIBUI_BINARIA2_SOMA_formas[f][operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
         }
         case TipoOperacao::PASSO_FOR: {
             const int f = o.c.forma == FormaOperando::LOCAL ? par(o.a.forma, o.b.forma) : -1;
             return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
+        }
+        case TipoOperacao::PASSO_FOR_CABECA: {
+            const int f = par(o.a.forma, o.b.forma);
+            return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
         }
         case TipoOperacao::ELEMENTO:
             if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL) break;
@@ -277,7 +287,8 @@ void Interpretador::executaRapido() {
 #define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->b.forma, op->c.forma)
-#define CASO_ATRIBUI_BINARIA2(o) rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma)
+#define CASO_ATRIBUI_BINARIA2(o) \
+    rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma, false)
 #define CASO_ELEMENTO(nome, carrega, ajusta) \
     rotulo_ELEMENTO_##nome: CORPO_ELEMENTO(FormaOperando::LOCAL, FormaOperando::LOCAL, carrega, ajusta)
 #define CASOS_ELEMENTO() \
@@ -288,9 +299,12 @@ void Interpretador::executaRapido() {
 #define CASOS_FORMA_DESVIO CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA2 CASOS_FORMA
+#define CASOS_FORMA_ATRIBUI_BINARIA2_SOMA CASOS_FORMA
 #define CASOS_FORMA_BINARIA CASOS_FORMA
 #define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo) \
-    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL)
+    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, false)
+#define CASOS_FORMA_PASSO_FOR_CABECA(f, fa, fb, tipo) \
+    rotulo_PASSO_FOR_CABECA_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, true)
 #define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
 #define CASOS_POR_FORMA_PILHA(tipo) CASOS_POR_FORMA(tipo) TABULIX_FORMAS_PILHA(CASOS_FORMA, tipo)
 #define CASO_FORMA_BINARIA(o, f, fa, fb)                                                            \
@@ -304,7 +318,11 @@ void Interpretador::executaRapido() {
 #define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
     rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
 #define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA2_##f##_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
+    rotulo_ATRIBUI_BINARIA2_##f##_##o:           \
+    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, false)
+#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA(o, f, fa, fb) \
+    rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o:           \
+    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, true)
 #else
 #define DESPACHA() goto despacho
 #define CASO(nome) case TipoOperacao::nome:
@@ -490,19 +508,20 @@ despacho:
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
     CASOS_POR_FORMA(ATRIBUI_BINARIA)
 
-#define CORPO_ATRIBUI_BINARIA2(OPERADOR, FORMA_C, FORMA_T) \
+// SOMA: x and b locals and op2 ADD (the frequent `x := x + c op t`), fixed.
+#define CORPO_ATRIBUI_BINARIA2(OPERADOR, FORMA_C, FORMA_T, SOMA) \
 {                                                                \
         OperandoRapido terceiro;                                 \
         terceiro.valor = op->x;                                  \
         terceiro.forma = static_cast<FormaOperando>(op->y);      \
         terceiro.niveis = static_cast<uint8_t>(op->z);           \
         int32_t x, e, f, g, r1, r;                               \
-        ENDERECO(op->a, x);                                      \
-        VALOR(op->b, e);                                         \
+        ENDERECO_FORMA(op->a, x, (SOMA) ? FormaOperando::LOCAL : op->a.forma); \
+        VALOR_FORMA(op->b, e, (SOMA) ? FormaOperando::LOCAL : op->b.forma);   \
         VALOR_FORMA(op->c, f, (FORMA_C));                        \
         VALOR_FORMA(terceiro, g, (FORMA_T));                     \
         CALCULA((OPERADOR), f, g, r1);                           \
-        CALCULA(op->operador2, e, r1, r);                        \
+        CALCULA((SOMA) ? OperadorRapido::ADD : op->operador2, e, r1, r); \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));  \
         COMPROMETE_LINHA();                                      \
         mem[spr + 1] = x;                                        \
@@ -512,9 +531,10 @@ despacho:
         mem[x] = r;                                              \
         SEGUE(op->seguinte);                                     \
     }
-    CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador, op->c.forma, terceiro.forma)
+    CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador, op->c.forma, terceiro.forma, false)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA2)
     CASOS_POR_FORMA(ATRIBUI_BINARIA2)
+    CASOS_POR_FORMA(ATRIBUI_BINARIA2_SOMA)
 
     CASO(INCREMENTA) {
         int32_t x, quantia = 1;
@@ -534,7 +554,9 @@ despacho:
         SEGUE(salta ? op->alvo : op->seguinte);
     }
 
-#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C) {                                        \
+// CABECA: the loop's top test runs too, over the words the step read (a
+// local's or a constant), which stay inside the memory after the commit.
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA) {                                \
         ATENDE();                                                                           \
         int32_t e, d;                                                                       \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
@@ -554,10 +576,21 @@ despacho:
         mem[spr + 1] = x;                                                                   \
         mem[spr + 2] = d;                                                                   \
         mem[x] = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);                       \
-        SEGUE(op->x);                                                                       \
+        if (!(CABECA)) SEGUE(op->x);                                                        \
+        e = RELE_FORMA(op->a, (FORMA_A));                                                   \
+        d = RELE_FORMA(op->b, (FORMA_B));                                                   \
+        const int32_t r = op->operador == OperadorRapido::BIGEQUAL ? e >= d : e <= d;       \
+        if (op->y >= 0) linhaAtual = op->y;                                                 \
+        mem[spr + 1] = r;                                                                   \
+        mem[spr + 2] = d;                                                                   \
+        SEGUE(r == 1 ? op->z : op->alvo);                                                   \
     }
-    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma)
+// A local's or a constant's word, already read once by the operation.
+#define RELE_FORMA(o, forma) ((forma) == FormaOperando::CONSTANTE ? (o).valor : mem[soma32(fpr, (o).valor)])
+    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false)
     CASOS_POR_FORMA(PASSO_FOR)
+    CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true)
+    CASOS_POR_FORMA(PASSO_FOR_CABECA)
 
 // CARREGA: the words of the element's value loaded, 0 for its address.
 #define CORPO_ELEMENTO(FORMA_A, FORMA_B, CARREGA, AJUSTA)                                   \
@@ -795,6 +828,7 @@ falha:
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
+#undef RELE_FORMA
 #undef CASOS_ELEMENTO
 #undef CASO_ELEMENTO
 #undef CORPO_ELEMENTO

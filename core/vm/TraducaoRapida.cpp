@@ -530,6 +530,32 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
     Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas);
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
+    for (OperacaoRapida& op : operacoes) {
+        if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
+    }
+}
+
+// The head a FOR step jumps back to is, as the compiler emits it, the top
+// test of the same limit and variable (`limit >= i` or `limit <= i`) with the
+// same exit: the step then runs it too, and goes straight to the body or the
+// exit. Only locals and constants, whose words the step has already read.
+void TraducaoRapida::juntaCabeca(OperacaoRapida& passo) const {
+    const auto simples = [](const OperandoRapido& o) {
+        return o.forma == FormaOperando::LOCAL || o.forma == FormaOperando::CONSTANTE;
+    };
+    const auto igual = [](const OperandoRapido& x, const OperandoRapido& y) {
+        return x.forma == y.forma && x.valor == y.valor && x.niveis == y.niveis;
+    };
+    if (passo.x < 0 || passo.c.forma != FormaOperando::LOCAL) return;
+    const OperacaoRapida& cabeca = operacoes[static_cast<size_t>(passo.x)];
+    if (cabeca.tipo != TipoOperacao::DESVIO || cabeca.pilha != 0 || cabeca.nega) return;
+    if (cabeca.operador != OperadorRapido::BIGEQUAL && cabeca.operador != OperadorRapido::LESSEQUAL) return;
+    if (!simples(passo.a) || !simples(passo.b) || !igual(cabeca.a, passo.a) || !igual(cabeca.b, passo.b)) return;
+    if (cabeca.alvo < 0 || cabeca.alvo != passo.alvo || cabeca.seguinte < 0) return;
+    passo.tipo = TipoOperacao::PASSO_FOR_CABECA;
+    passo.operador = cabeca.operador;
+    passo.z = cabeca.seguinte;
+    passo.y = cabeca.linha >= 0 ? cabeca.linha : passo.linha;
 }
 
 }  // namespace tabulix

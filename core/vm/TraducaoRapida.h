@@ -49,6 +49,9 @@ namespace tabulix {
 //   ATRIBUI_BINARIA2  VAR k d, b, c, third, op, op2, ASSIGN 1: x := b op2 (c op third)
 //   INCREMENTA        VAR k d, [b], INC|DEC [, GOTO t]
 //   PASSO_FOR         a b EQUAL NOT DO t, VAR k d INC|DEC 0, GOTO head
+//   PASSO_FOR_CABECA  a PASSO_FOR whose head is the loop's top test, a b BIGEQUAL|LESSEQUAL
+//                     [LINHA] DO t, run in the same operation: operador is the head's
+//                     comparison, z the body's operation, y the line the head leaves
 //   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1|2]
 //   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
 //                     the return address
@@ -64,7 +67,7 @@ namespace tabulix {
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
-    X(INCREMENTA) X(PASSO_FOR) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
+    X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)
 
 enum class TipoOperacao : uint8_t {
@@ -157,6 +160,8 @@ public:
     }
 
 private:
+    void juntaCabeca(OperacaoRapida& passo) const;
+
     std::vector<OperacaoRapida> operacoes;
     std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction
     std::vector<std::string> nomes;   // subprogram names of the fused calls

@@ -14,6 +14,7 @@
 #include "comum/PaginasCodigo.h"
 #include "vm/Interpretador.h"
 #include "vm/RelogioMaquina.h"
+#include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
 #include "vm/console/FrenteMemoria.h"
 
@@ -531,6 +532,70 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
         EXPECT_TRUE(r.erro);
         EXPECT_NE(r.mensagem.find("Estouro de pilha"), std::string::npos) << r.mensagem;
     }
+}
+
+// FOR loops whose step runs the loop's top test as well: limits read again
+// on every pass (a variable the body changes, an expression, the loop
+// variable itself), downto, empty loops, the last values before the 32-bit
+// wrap, an outer variable, and an error raised in the body on a later pass.
+TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
+    const std::vector<std::string> corpos = {
+        "  n := 10;\n  for i := 1 to n do\n  begin\n    n := n - 1;\n    s := s + i;\n  end;\n",
+        "  n := 3;\n  for i := 20 downto n do\n  begin\n    s := s * 3 + i;\n    if i = 15 then n := 12;\n"
+        "  end;\n",
+        "  for i := 1 to 0 do s := s + 1;\n  for i := 0 downto 1 do s := s + 1;\n  for i := 5 to 5 do s := s + i;\n",
+        "  for i := 2147483645 to 2147483647 do s := s + 1;\n"
+        "  for i := -2147483646 downto -2147483648 do s := s - 1;\n",
+        "  n := 7;\n  for i := 1 to n * 2 - 3 do\n    for j := i to n do s := s + j mod 7;\n",
+        "  for i := 1 to 6 do s := s + i;\n  for i := i to i do s := s + 100;\n",
+        "  n := 4;\n  for i := 1 to 9 do\n  begin\n    s := s + 1;\n    v[n] := i;\n    n := n + i;\n  end;\n",
+        "  sobe(4);\n",
+    };
+    for (const std::string& corpo : corpos) {
+        const std::string fonte = "program lacos;\nvar\n  i, j, n, s: integer;\n  v: array[1..10] of integer;\n\n"
+                                  "procedure sobe(k: integer);\nvar m: integer;\n"
+                                  "  procedure dentro;\n  begin\n    for s := k to m do m := m - 1;\n  end;\n"
+                                  "begin\n  m := k * 3;\n  for m := m downto k do dentro;\nend;\n\n"
+                                  "begin\n  s := 0;\n" +
+                                  corpo + "  writeln(s, ' ', i, ' ', n);\nend.\n";
+        SCOPED_TRACE(fonte);
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/lacos.pas");
+        ASSERT_FALSE(codigo.empty());
+        comparaFormas(codigo, "/tmp/lacos.pas");
+        comparaFatias(codigo, "/tmp/lacos.pas");
+    }
+}
+
+// The step of `for i := 1 to n` goes to the body or past the loop without
+// another operation; with the top test's line marked the test stays apart,
+// so that a stop there is still seen.
+TEST(FormaRapida, PassoDoForJuntaOTesteDoTopoSalvoComALinhaMarcada) {
+    const std::string fonte = "program passo;\nvar\n  i, n, s: integer;\nbegin\n  n := 9;\n  s := 0;\n"
+                              "  for i := 1 to n do\n    s := s + i;\n  writeln(s);\nend.\n";
+    const std::vector<int32_t> codigo = compila(fonte, "/tmp/passo.pas");
+    ASSERT_FALSE(codigo.empty());
+    const auto passos = [](const TraducaoRapida& traducao) {
+        std::vector<OperacaoRapida> encontrados;
+        for (const OperacaoRapida& op : traducao.getOperacoes()) {
+            if (op.tipo == TipoOperacao::PASSO_FOR || op.tipo == TipoOperacao::PASSO_FOR_CABECA) {
+                encontrados.push_back(op);
+            }
+        }
+        return encontrados;
+    };
+    const TraducaoRapida livre(codigo);
+    const std::vector<OperacaoRapida> juntos = passos(livre);
+    ASSERT_EQ(juntos.size(), 1u);
+    EXPECT_EQ(juntos[0].tipo, TipoOperacao::PASSO_FOR_CABECA);
+    EXPECT_EQ(juntos[0].y, 7);  // the top test's line
+    const OperacaoRapida& cabeca = livre.getOperacoes()[static_cast<size_t>(juntos[0].x)];
+    EXPECT_EQ(juntos[0].z, cabeca.seguinte);
+    EXPECT_EQ(juntos[0].alvo, cabeca.alvo);
+
+    const std::vector<uint8_t> marcas = marcaLinhas(codigo, 1);
+    const std::vector<OperacaoRapida> marcados = passos(TraducaoRapida(codigo, marcas));
+    ASSERT_EQ(marcados.size(), 1u);
+    EXPECT_EQ(marcados[0].tipo, TipoOperacao::PASSO_FOR);
 }
 
 // ---------------------------------------------------------------------------
