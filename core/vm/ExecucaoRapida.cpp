@@ -228,6 +228,9 @@ void Interpretador::executaRapido() {
     static void* const rotulos_PASSO_FOR[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR)};
 #define TABULIX_ROTULO_PASSO_FOR_CABECA(f, fa, fb) &&rotulo_PASSO_FOR_CABECA_##f,
     static void* const rotulos_PASSO_FOR_CABECA[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR_CABECA)};
+    // PASSO_FOR_EXPRESSAO with a limit of ADD and of SUBTRACT.
+    static void* const rotulos_PASSO_FOR_EXPRESSAO[] = {&&rotulo_PASSO_FOR_EXPRESSAO_ADD,
+                                                        &&rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT};
     // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
     static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
                                              &&rotulo_ELEMENTO_VA, &&rotulo_ELEMENTO_RS, &&rotulo_ELEMENTO_RA};
@@ -269,6 +272,10 @@ void Interpretador::executaRapido() {
             const int f = o.c.forma == FormaOperando::LOCAL ? par(o.a.forma, o.b.forma) : -1;
             return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
         }
+        case TipoOperacao::PASSO_FOR_EXPRESSAO:
+            if (o.operador == OperadorRapido::ADD) return rotulos_PASSO_FOR_EXPRESSAO[0];
+            if (o.operador == OperadorRapido::SUBTRACT) return rotulos_PASSO_FOR_EXPRESSAO[1];
+            break;
         case TipoOperacao::PASSO_FOR_CABECA: {
             const int f = par(o.a.forma, o.b.forma);
             return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
@@ -592,6 +599,37 @@ despacho:
     CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true)
     CASOS_POR_FORMA(PASSO_FOR_CABECA)
 
+// The limit is read once: its operands are not the variable and cannot fail.
+#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR) {                                               \
+        ATENDE();                                                                           \
+        int32_t e, f, limite, x, d;                                                         \
+        VALOR(op->a, e);                                                                    \
+        VALOR(op->b, f);                                                                    \
+        CALCULA((OPERADOR), e, f, limite);                                                  \
+        ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);                                     \
+        LE(x, d);                                                                           \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));                                               \
+        if (limite == d) {                                                                  \
+            COMPROMETE_LINHA();                                                             \
+            mem[spr + 1] = 0;                                                               \
+            mem[spr + 2] = d;                                                               \
+            SEGUE(op->alvo);                                                                \
+        }                                                                                   \
+        EXIGE(GRAVAVEL(x, 1));                                                              \
+        d = op->nega ? subtrai32(d, 1) : soma32(d, 1);                                      \
+        const int32_t r = op->operador2 == OperadorRapido::BIGEQUAL ? limite >= d : limite <= d; \
+        if (op->y >= 0) linhaAtual = op->y;                                                 \
+        mem[x] = d;                                                                         \
+        mem[spr + 1] = r;                                                                   \
+        mem[spr + 2] = d;                                                                   \
+        SEGUE(r == 1 ? op->z : op->alvo);                                                   \
+    }
+    CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador)
+#if TABULIX_DESPACHO_COMPUTADO
+    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD)
+    rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT)
+#endif
+
 // CARREGA: the words of the element's value loaded, 0 for its address.
 #define CORPO_ELEMENTO(FORMA_A, FORMA_B, CARREGA, AJUSTA)                                   \
 {                                                                                           \
@@ -828,6 +866,7 @@ falha:
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
+#undef CORPO_PASSO_FOR_EXPRESSAO
 #undef RELE_FORMA
 #undef CASOS_ELEMENTO
 #undef CASO_ELEMENTO

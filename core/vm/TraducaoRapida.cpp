@@ -532,7 +532,81 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
     for (OperacaoRapida& op : operacoes) {
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
+        if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
     }
+    for (OperacaoRapida& op : operacoes) {
+        // A PARADA's seguinte gives the pc where the slice stops.
+        if (op.tipo == TipoOperacao::PARADA) continue;
+        op.seguinte = saltaDesvios(op.seguinte);
+        if (op.tipo == TipoOperacao::GOTO || op.tipo == TipoOperacao::DO || op.tipo == TipoOperacao::DESVIO)
+            op.alvo = saltaDesvios(op.alvo);
+    }
+}
+
+// A FOR step whose limit is an expression, `for j := 1 to n - i`, is four
+// operations as translated: the limit, the bottom test, the increment with
+// its jump back, the limit again and the top test. When they are the
+// compiler's, with the limit's operands neither the variable nor able to fail
+// (so the limit is the same after the increment), the first becomes the
+// whole step.
+void TraducaoRapida::juntaPassoExpressao(OperacaoRapida& limite) const {
+    const auto operacao = [this](int32_t indice) -> const OperacaoRapida* {
+        if (indice < 0 || static_cast<size_t>(indice) >= operacoes.size()) return nullptr;
+        return &operacoes[static_cast<size_t>(indice)];
+    };
+    const auto igual = [](const OperandoRapido& x, const OperandoRapido& y) {
+        return x.forma == y.forma && x.valor == y.valor && x.niveis == y.niveis;
+    };
+    if (limite.pilha != 0) return;
+    if (limite.operador != OperadorRapido::ADD && limite.operador != OperadorRapido::SUBTRACT &&
+        limite.operador != OperadorRapido::MULTIPLY)
+        return;
+    const OperacaoRapida* teste = operacao(limite.seguinte);
+    if (!teste || teste->tipo != TipoOperacao::DESVIO || teste->pilha != 1 || !teste->nega ||
+        teste->operador != OperadorRapido::EQUAL || teste->linha >= 0 || teste->alvo < 0)
+        return;
+    const OperacaoRapida* incremento = operacao(teste->seguinte);
+    if (!incremento || incremento->tipo != TipoOperacao::INCREMENTA || incremento->y < 0 || !incremento->volta ||
+        incremento->b.forma != FormaOperando::PILHA)
+        return;
+    const OperandoRapido variavel = incremento->a;
+    if (variavel.forma != FormaOperando::LOCAL || !igual(teste->b, variavel)) return;
+    for (const OperandoRapido& o : {limite.a, limite.b}) {
+        if (o.forma == FormaOperando::CONSTANTE) continue;
+        if (o.forma != FormaOperando::LOCAL || o.valor == variavel.valor) return;
+    }
+    const OperacaoRapida* cabeca = operacao(incremento->alvo);
+    if (!cabeca || cabeca->tipo != TipoOperacao::BINARIA || cabeca->pilha != 0 ||
+        cabeca->operador != limite.operador || !igual(cabeca->a, limite.a) || !igual(cabeca->b, limite.b))
+        return;
+    const OperacaoRapida* topo = operacao(cabeca->seguinte);
+    if (!topo || topo->tipo != TipoOperacao::DESVIO || topo->pilha != 1 || topo->nega ||
+        (topo->operador != OperadorRapido::BIGEQUAL && topo->operador != OperadorRapido::LESSEQUAL) ||
+        !igual(topo->b, variavel) || topo->alvo != teste->alvo || topo->seguinte < 0)
+        return;
+    int32_t linha = limite.linha;
+    for (const OperacaoRapida* o : {incremento, cabeca, topo}) {
+        if (o->linha >= 0) linha = o->linha;
+    }
+    limite.tipo = TipoOperacao::PASSO_FOR_EXPRESSAO;
+    limite.c = variavel;
+    limite.nega = incremento->nega;
+    limite.operador2 = topo->operador;
+    limite.alvo = teste->alvo;
+    limite.x = incremento->alvo;
+    limite.z = topo->seguinte;
+    limite.y = linha;
+}
+
+// A forward GOTO with no line does nothing but move on: what goes to it goes
+// where it leads. Backward ones stay, for they look at the external requests.
+int32_t TraducaoRapida::saltaDesvios(int32_t indice) const {
+    while (indice >= 0) {
+        const OperacaoRapida& op = operacoes[static_cast<size_t>(indice)];
+        if (op.tipo != TipoOperacao::GOTO || op.volta || op.linha >= 0 || op.alvo <= indice) return indice;
+        indice = op.alvo;
+    }
+    return indice;
 }
 
 // The head a FOR step jumps back to is, as the compiler emits it, the top

@@ -52,6 +52,11 @@ namespace tabulix {
 //   PASSO_FOR_CABECA  a PASSO_FOR whose head is the loop's top test, a b BIGEQUAL|LESSEQUAL
 //                     [LINHA] DO t, run in the same operation: operador is the head's
 //                     comparison, z the body's operation, y the line the head leaves
+//   PASSO_FOR_EXPRESSAO the same for a limit a op b (ADD, SUBTRACT or MULTIPLY of locals and
+//                     constants other than the variable): a b op c EQUAL NOT DO t, c INC|DEC 0,
+//                     GOTO head, head a b op c BIGEQUAL|LESSEQUAL [LINHA] DO t, with c the
+//                     variable's address; operador2 the head's comparison, x the head's
+//                     operation, z the body's, y the line the head leaves
 //   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1|2]
 //   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
 //                     the return address
@@ -67,7 +72,7 @@ namespace tabulix {
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
-    X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
+    X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(PASSO_FOR_EXPRESSAO) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)
 
 enum class TipoOperacao : uint8_t {
@@ -161,6 +166,8 @@ public:
 
 private:
     void juntaCabeca(OperacaoRapida& passo) const;
+    void juntaPassoExpressao(OperacaoRapida& limite) const;
+    int32_t saltaDesvios(int32_t indice) const;
 
     std::vector<OperacaoRapida> operacoes;
     std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction

@@ -550,6 +550,12 @@ TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
         "  for i := 1 to 6 do s := s + i;\n  for i := i to i do s := s + 100;\n",
         "  n := 4;\n  for i := 1 to 9 do\n  begin\n    s := s + 1;\n    v[n] := i;\n    n := n + i;\n  end;\n",
         "  sobe(4);\n",
+        "  n := 8;\n  for i := 1 to n - 1 do\n    for j := 1 to n - i do\n    begin\n      s := s + j;\n"
+        "      if j = 3 then n := n - 1;\n    end;\n",
+        "  n := 2;\n  for j := 12 downto n + 3 do s := s * 2 + j;\n  for j := 1 to n * 4 do s := s - j;\n"
+        "  for j := 5 to n + 1 do s := s + 1000;\n",
+        "  n := 1;\n  for j := 1 to 20 - j do s := s + j;\n  for j := 2147483640 to 2147483647 - n do s := s + 1;\n",
+        "  n := 6;\n  for j := 1 to n + 3 do v[j + 1] := j;\n",
     };
     for (const std::string& corpo : corpos) {
         const std::string fonte = "program lacos;\nvar\n  i, j, n, s: integer;\n  v: array[1..10] of integer;\n\n"
@@ -596,6 +602,33 @@ TEST(FormaRapida, PassoDoForJuntaOTesteDoTopoSalvoComALinhaMarcada) {
     const std::vector<OperacaoRapida> marcados = passos(TraducaoRapida(codigo, marcas));
     ASSERT_EQ(marcados.size(), 1u);
     EXPECT_EQ(marcados[0].tipo, TipoOperacao::PASSO_FOR);
+}
+
+// `for j := 1 to n - i`: the step, the limit computed again and the top test
+// are one operation, unless the limit reads the variable or the top test's
+// line is marked.
+TEST(FormaRapida, PassoDoForComLimiteCalculadoJuntaOTesteDoTopo) {
+    struct Caso {
+        std::string limite;
+        bool junta;
+    };
+    const Caso casos[] = {{"n - i", true}, {"n + 2", true}, {"i * n", true}, {"n - j", false}, {"n div 2", false}};
+    for (const Caso& caso : casos) {
+        const std::string fonte = "program passo;\nvar\n  i, j, n, s: integer;\nbegin\n  n := 9;\n  i := 2;\n"
+                                  "  s := 0;\n  for j := 1 to " + caso.limite + " do\n    s := s + j;\n"
+                                  "  writeln(s);\nend.\n";
+        SCOPED_TRACE(caso.limite);
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/passo.pas");
+        ASSERT_FALSE(codigo.empty());
+        const auto juntos = [](const TraducaoRapida& traducao) {
+            return std::ranges::count_if(traducao.getOperacoes(), [](const OperacaoRapida& op) {
+                return op.tipo == TipoOperacao::PASSO_FOR_EXPRESSAO;
+            });
+        };
+        EXPECT_EQ(juntos(TraducaoRapida(codigo)), caso.junta ? 1 : 0);
+        EXPECT_EQ(juntos(TraducaoRapida(codigo, marcaLinhas(codigo, 1))), 0);
+        comparaFormas(codigo, "/tmp/passo.pas");
+    }
 }
 
 // ---------------------------------------------------------------------------
