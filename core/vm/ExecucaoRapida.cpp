@@ -661,6 +661,45 @@ despacho:
     CASO(ELEMENTO) CORPO_ELEMENTO(op->a.forma, op->b.forma, op->carrega, op->c.forma == FormaOperando::CONSTANTE)
     CASOS_ELEMENTO()
 
+// The value of ELEMENTO o (one word, a local array by a local index) and its
+// linear index, or gives up.
+#define VALOR_ELEMENTO(o, destino, linear)                                                    \
+    do {                                                                                    \
+        int32_t base_, indice_;                                                             \
+        ENDERECO_FORMA((o)->a, base_, FormaOperando::LOCAL);                                \
+        VALOR_FORMA((o)->b, indice_, FormaOperando::LOCAL);                                 \
+        EXIGE(base_ >= 0);                                                                  \
+        if ((o)->c.forma == FormaOperando::CONSTANTE) {                                     \
+            indice_ = (o)->operador == OperadorRapido::ADD ? soma32(indice_, (o)->c.valor)  \
+                                                           : subtrai32(indice_, (o)->c.valor); \
+        }                                                                                   \
+        EXIGE(indice_ >= (o)->x && indice_ <= (o)->y);                                      \
+        (linear) = subtrai32(indice_, (o)->x);                                              \
+        const int32_t endereco_ = soma32(base_, multiplica32((linear), (o)->z));            \
+        EXIGE(endereco_ > 0);                                                               \
+        LE(endereco_, (destino));                                                           \
+    } while (0)
+
+    // The words the three leave: the comparison and the second element's.
+    CASO(ELEMENTOS_DESVIO) {
+        const OperacaoRapida* const segundo = operacoes + op->seguinte;
+        const OperacaoRapida* const desvio = operacoes + segundo->seguinte;
+        int32_t v1, l1, v2, l2, r = 0;
+        VALOR_ELEMENTO(op, v1, l1);
+        VALOR_ELEMENTO(segundo, v2, l2);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4));
+        comparaOuCalcula(desvio->operador, v1, v2, r);
+        if (desvio->nega) r = r == 0;
+        const bool desvia = r != 1;
+        if (desvia && desvio->volta) ATENDE();
+        COMPROMETE_LINHA();
+        mem[spr + 1] = r;
+        mem[spr + 2] = v2;
+        mem[spr + 3] = l2;
+        mem[spr + 4] = soma32(subtrai32(segundo->y, segundo->x), 1);
+        SEGUE(desvia ? desvio->alvo : desvio->seguinte);
+    }
+
     CASO(CHAMADA) {
         ATENDE();
         EXIGE(op->alvo >= 0);
@@ -871,6 +910,7 @@ falha:
 #undef CASOS_ELEMENTO
 #undef CASO_ELEMENTO
 #undef CORPO_ELEMENTO
+#undef VALOR_ELEMENTO
 #undef ENDERECO_FORMA
 #undef CASOS_POR_FORMA_PILHA
 #undef PILHA_DE_FORMA

@@ -533,6 +533,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     for (OperacaoRapida& op : operacoes) {
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
         if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
+        if (op.tipo == TipoOperacao::ELEMENTO) juntaElementosDesvio(op);
     }
     for (OperacaoRapida& op : operacoes) {
         // A PARADA's seguinte gives the pc where the slice stops.
@@ -596,6 +597,27 @@ void TraducaoRapida::juntaPassoExpressao(OperacaoRapida& limite) const {
     limite.x = incremento->alvo;
     limite.z = topo->seguinte;
     limite.y = linha;
+}
+
+// `if v[j] > v[j + 1]`: two element loads and the compare-and-branch of
+// their values. The first operation runs the three; the other two stay as
+// they are (entries, and the fields the first one reads).
+void TraducaoRapida::juntaElementosDesvio(OperacaoRapida& primeiro) const {
+    const auto carregaLocal = [](const OperacaoRapida& op) {
+        return op.tipo == TipoOperacao::ELEMENTO && op.carrega == 1 && op.a.forma == FormaOperando::LOCAL &&
+               op.b.forma == FormaOperando::LOCAL;
+    };
+    const auto dentro = [this](int32_t indice) {
+        return indice >= 0 && static_cast<size_t>(indice) < operacoes.size();
+    };
+    if (!carregaLocal(primeiro) || !dentro(primeiro.seguinte)) return;
+    const OperacaoRapida& segundo = operacoes[static_cast<size_t>(primeiro.seguinte)];
+    if (!carregaLocal(segundo) || segundo.linha >= 0 || !dentro(segundo.seguinte)) return;
+    const OperacaoRapida& desvio = operacoes[static_cast<size_t>(segundo.seguinte)];
+    if (desvio.tipo != TipoOperacao::DESVIO || desvio.pilha != 2 || desvio.linha >= 0 || desvio.alvo < 0) return;
+    // Comparisons only: they never fail once the values are read.
+    if (desvio.operador < OperadorRapido::EQUAL) return;
+    primeiro.tipo = TipoOperacao::ELEMENTOS_DESVIO;
 }
 
 // A forward GOTO with no line does nothing but move on: what goes to it goes

@@ -58,6 +58,9 @@ namespace tabulix {
 //                     variable's address; operador2 the head's comparison, x the head's
 //                     operation, z the body's, y the line the head leaves
 //   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1|2]
+//   ELEMENTOS_DESVIO  an ELEMENTO loading one word, of a local array by a local index, whose
+//                     seguinte is another such ELEMENTO whose seguinte is a DESVIO comparing
+//                     the two on the stack: the three in one, reading the other two's fields
 //   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
 //                     the return address
 //   RETORNO_PROC      ENDPROC a
@@ -72,7 +75,7 @@ namespace tabulix {
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
-    X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(PASSO_FOR_EXPRESSAO) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
+    X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(PASSO_FOR_EXPRESSAO) X(ELEMENTO) X(ELEMENTOS_DESVIO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)
 
 enum class TipoOperacao : uint8_t {
@@ -167,6 +170,7 @@ public:
 private:
     void juntaCabeca(OperacaoRapida& passo) const;
     void juntaPassoExpressao(OperacaoRapida& limite) const;
+    void juntaElementosDesvio(OperacaoRapida& primeiro) const;
     int32_t saltaDesvios(int32_t indice) const;
 
     std::vector<OperacaoRapida> operacoes;

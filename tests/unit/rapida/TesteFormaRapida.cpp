@@ -537,7 +537,8 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
 // FOR loops whose step runs the loop's top test as well: limits read again
 // on every pass (a variable the body changes, an expression, the loop
 // variable itself), downto, empty loops, the last values before the 32-bit
-// wrap, an outer variable, and an error raised in the body on a later pass.
+// wrap, an outer variable, an error raised in the body on a later pass, and
+// loops over element comparisons.
 TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
     const std::vector<std::string> corpos = {
         "  n := 10;\n  for i := 1 to n do\n  begin\n    n := n - 1;\n    s := s + i;\n  end;\n",
@@ -556,6 +557,10 @@ TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
         "  for j := 5 to n + 1 do s := s + 1000;\n",
         "  n := 1;\n  for j := 1 to 20 - j do s := s + j;\n  for j := 2147483640 to 2147483647 - n do s := s + 1;\n",
         "  n := 6;\n  for j := 1 to n + 3 do v[j + 1] := j;\n",
+        // Element comparisons: a bubble sort, then a pass whose last index is outside the array.
+        "  for i := 1 to 10 do v[i] := (i * 7) mod 11;\n  for i := 1 to 9 do\n    for j := 1 to 10 - i do\n"
+        "      if v[j] > v[j + 1] then\n      begin\n        n := v[j];\n        v[j] := v[j + 1];\n"
+        "        v[j + 1] := n;\n      end;\n  for j := 1 to 10 do\n    if v[j] <= v[j + 1] then s := s + v[j];\n",
     };
     for (const std::string& corpo : corpos) {
         const std::string fonte = "program lacos;\nvar\n  i, j, n, s: integer;\n  v: array[1..10] of integer;\n\n"
