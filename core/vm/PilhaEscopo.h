@@ -32,17 +32,11 @@ public:
     // The index of a name, kept the first time it is seen.
     uint32_t registraNome(std::string_view nome);
     // Enters a scope as the innermost one.
-    // Inline: a call of the fast form enters one per call.
-    void empilha(uint32_t indiceNome, int32_t base) {
-        if (quantidade == entradas.size()) entradas.emplace_back();
-        entradas[quantidade++] = EscopoVO{indiceNome, base};
-    }
+    void empilha(uint32_t indiceNome, int32_t base);
     void empilha(std::string_view nome, int32_t base) { empilha(registraNome(nome), base); }
     // Leaves the innermost scope. The main program's scope, the last entry,
     // is never left: popping it is ignored.
-    void desempilha() {
-        if (quantidade > 1) --quantidade;
-    }
+    void desempilha();
 
     size_t tamanho() const { return quantidade; }
     // Entry i, 0 being the innermost; i must be below tamanho().
