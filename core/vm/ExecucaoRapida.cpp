@@ -20,10 +20,15 @@
 
 #include "comum/Conversoes.h"
 #include "comum/Decimal.h"
+#include "comum/Limites.h"
+#include "comum/OperandosInstrucoes.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/TraducaoRapida.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #if defined(__GNUC__)
 #define TABULIX_DESPACHO_COMPUTADO 1
@@ -66,6 +71,50 @@ inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_
     case OperadorRapido::BIGEQUAL: r = e >= d; return true;
     }
     return false;
+}
+
+// A string in stack layout, its length word at mem[topo] and its characters
+// under it, the first one next to the length: its characters (the low byte of
+// each word) into texto and topo moved under it. False, with nothing
+// changed, for a string longer than a string can be or one that does not lie
+// wholly between inicio and topo; one of length 0 or less is empty.
+inline bool tiraCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, uint8_t* texto, int32_t& tamanho) {
+    if (topo < inicio) return false;
+    const int32_t palavras = mem[topo];
+    if (palavras > MAXIMO_CARACTERES_CADEIA || topo - palavras < inicio) return false;
+    tamanho = palavras < 0 ? 0 : palavras;
+    for (int32_t i = 0; i < tamanho; ++i) texto[i] = static_cast<uint8_t>(mem[topo - 1 - i]);
+    topo -= tamanho + 1;
+    return true;
+}
+
+// The operand of a string instruction: a char word or a string.
+inline bool tiraOperandoCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, bool caractere, uint8_t* texto,
+                               int32_t& tamanho) {
+    if (!caractere) return tiraCadeia(mem, inicio, topo, texto, tamanho);
+    if (topo < inicio) return false;
+    texto[0] = static_cast<uint8_t>(mem[topo--]);
+    tamanho = 1;
+    return true;
+}
+
+// The two operands of ADDSTR k, POS k and the like, the right one on top.
+inline bool tiraOperandosCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, int32_t tipo, uint8_t* esquerdo,
+                                int32_t& tamanhoEsquerdo, uint8_t* direito, int32_t& tamanhoDireito) {
+    const bool esquerdoCaractere =
+        tipo == operandosCadeia::CARACTERE_E_CADEIA || tipo == operandosCadeia::DOIS_CARACTERES;
+    const bool direitoCaractere =
+        tipo == operandosCadeia::CADEIA_E_CARACTERE || tipo == operandosCadeia::DOIS_CARACTERES;
+    return tiraOperandoCadeia(mem, inicio, topo, direitoCaractere, direito, tamanhoDireito) &&
+           tiraOperandoCadeia(mem, inicio, topo, esquerdoCaractere, esquerdo, tamanhoEsquerdo);
+}
+
+// Pushes a string in stack layout above topo; the words are known to be held.
+inline void poeCadeia(int32_t* mem, int64_t& topo, const uint8_t* texto, int32_t tamanho) {
+    int32_t* destino = mem + topo + 1;
+    for (int32_t i = tamanho; i > 0; --i) *destino++ = texto[i - 1];
+    *destino = tamanho;
+    topo += tamanho + 1;
 }
 
 }  // namespace
@@ -861,6 +910,128 @@ despacho:
         COMPROMETE_LINHA();
         mem[spr - 1] = palavras[1];
         mem[spr] = palavras[0];
+        SEGUE(op->seguinte);
+    }
+
+    // The string instructions read their operands into buffers of at most
+    // a string's length each, check where the result goes, then write it.
+    CASO(CADEIA_CONSTANTE) {
+        const int32_t tamanho = std::max(op->x, 0);
+        EXIGE(op->y >= 0 && int64_t{op->y} + 2 + tamanho <= inicioDados);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{tamanho} + 1));
+        COMPROMETE_LINHA();
+        const int32_t* caracteres = mem + op->y + 2;
+        int32_t* destino = mem + spr + 1;
+        for (int32_t i = 0; i < tamanho; ++i) destino[i] = caracteres[i] & 0xff;
+        destino[tamanho] = tamanho;
+        spr += tamanho + 1;
+        SEGUE(op->seguinte);
+    }
+
+    // VALSTR: the words read and pushed one by one, as the reference does.
+    CASO(CARREGA_CADEIA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        const int32_t endereco = mem[spr];
+        EXIGE(endereco > 0 && endereco < tam);
+        const int32_t tamanho = mem[endereco];
+        EXIGE(tamanho <= MAXIMO_CARACTERES_CADEIA && int64_t{endereco} + std::max(tamanho, 0) < tam);
+        EXIGE(GRAVAVEL(int64_t{spr}, int64_t{std::max(tamanho, 0)} + 1));
+        COMPROMETE_LINHA();
+        int32_t* destino = mem + spr;
+        for (int32_t i = tamanho; i >= 1; --i) *destino++ = mem[endereco + i] & 0xff;
+        *destino = tamanho;
+        spr += std::max(tamanho, 0);
+        SEGUE(op->seguinte);
+    }
+
+    // ADDSTR k: the result ends before its first character 0, at 255 at most.
+    CASO(CONCATENA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        uint8_t esquerdo[2 * MAXIMO_CARACTERES_CADEIA];
+        uint8_t direito[MAXIMO_CARACTERES_CADEIA];
+        int32_t tamanhoEsquerdo = 0;
+        int32_t tamanhoDireito = 0;
+        int64_t topo = spr;
+        EXIGE(tiraOperandosCadeia(mem, inicioDados, topo, op->x, esquerdo, tamanhoEsquerdo, direito, tamanhoDireito));
+        std::copy_n(direito, tamanhoDireito, esquerdo + tamanhoEsquerdo);
+        int32_t tamanho = tamanhoEsquerdo + tamanhoDireito;
+        const auto* zero = static_cast<const uint8_t*>(std::memchr(esquerdo, 0, static_cast<size_t>(tamanho)));
+        if (zero) tamanho = static_cast<int32_t>(zero - esquerdo);
+        tamanho = std::min(tamanho, MAXIMO_CARACTERES_CADEIA);
+        EXIGE(GRAVAVEL(topo + 1, int64_t{tamanho} + 1));
+        COMPROMETE_LINHA();
+        poeCadeia(mem, topo, esquerdo, tamanho);
+        spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
+    // ASSIGNSTR max: address s -> (the string stored, at most max characters).
+    CASO(ATRIBUI_CADEIA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        uint8_t texto[MAXIMO_CARACTERES_CADEIA];
+        int32_t tamanho = 0;
+        int64_t topo = spr;
+        EXIGE(tiraCadeia(mem, inicioDados, topo, texto, tamanho));
+        EXIGE(topo >= inicioDados);
+        const int32_t destino = mem[topo];
+        tamanho = std::min(tamanho, std::max(op->x, 0));
+        EXIGE(GRAVAVEL(destino, int64_t{tamanho} + 1));
+        COMPROMETE_LINHA();
+        mem[destino] = tamanho;
+        for (int32_t i = 0; i < tamanho; ++i) mem[destino + 1 + i] = texto[i];
+        spr = static_cast<int32_t>(topo - 1);
+        SEGUE(op->seguinte);
+    }
+
+    CASO(COMPRIMENTO) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        int64_t topo = spr;
+        const int32_t palavras = mem[topo];
+        EXIGE(palavras <= MAXIMO_CARACTERES_CADEIA && topo - palavras >= inicioDados);
+        const int32_t tamanho = std::max(palavras, 0);
+        topo -= tamanho;
+        COMPROMETE_LINHA();
+        mem[topo] = tamanho;
+        spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
+    // POS k: sub s -> the 1-based position of sub in s, 0 when absent.
+    CASO(POSICAO) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        uint8_t procurado[MAXIMO_CARACTERES_CADEIA];
+        uint8_t texto[MAXIMO_CARACTERES_CADEIA];
+        int32_t tamanhoProcurado = 0;
+        int32_t tamanhoTexto = 0;
+        int64_t topo = spr;
+        EXIGE(tiraOperandosCadeia(mem, inicioDados, topo, op->x, procurado, tamanhoProcurado, texto, tamanhoTexto));
+        EXIGE(GRAVAVEL(topo + 1, 1));
+        const std::string_view em(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanhoTexto));
+        const size_t posicao =
+            em.find(std::string_view(reinterpret_cast<const char*>(procurado), static_cast<size_t>(tamanhoProcurado)));
+        COMPROMETE_LINHA();
+        mem[++topo] = posicao == std::string_view::npos ? 0 : static_cast<int32_t>(posicao) + 1;
+        spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
+    // COPY: s index count -> the count characters from the 1-based index; an
+    // index below 1 counts as 1, and past the end there is nothing to copy.
+    CASO(COPIA) {
+        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));
+        const int64_t quantidade = mem[spr];
+        const int64_t indice = mem[spr - 1];
+        uint8_t texto[MAXIMO_CARACTERES_CADEIA];
+        int32_t tamanho = 0;
+        int64_t topo = int64_t{spr} - 2;
+        EXIGE(tiraCadeia(mem, inicioDados, topo, texto, tamanho));
+        const int64_t inicio = std::max<int64_t>(indice - 1, 0);
+        int64_t copiados = 0;
+        if (quantidade >= 1 && inicio <= tamanho) copiados = std::min<int64_t>(quantidade, tamanho - inicio);
+        EXIGE(GRAVAVEL(topo + 1, copiados + 1));
+        COMPROMETE_LINHA();
+        poeCadeia(mem, topo, texto + (copiados > 0 ? inicio : 0), static_cast<int32_t>(copiados));
+        spr = static_cast<int32_t>(topo);
         SEGUE(op->seguinte);
     }
 

@@ -151,6 +151,16 @@ private:
         return true;
     }
 
+    // A string instruction alone, its first operand in x and its address in y
+    // (a LINHA folded in front moves the group's pc).
+    bool cadeia(size_t i, TipoOperacao tipo, OperacaoRapida& op, size_t& fim) const {
+        op.tipo = tipo;
+        op.x = operando(i, 0);
+        op.y = instrucoes[i].pc;
+        fim = i + 1;
+        return true;
+    }
+
     bool reconhece(size_t i, OperacaoRapida& op, size_t& fim) {
         const InstrucaoDecodificada& in = instrucoes[i];
         switch (static_cast<CodigoInstrucao>(in.codigo)) {
@@ -233,6 +243,13 @@ private:
             op.tipo = TipoOperacao::RAIZ_REAL;
             fim = i + 1;
             return true;
+        case STRING: return cadeia(i, TipoOperacao::CADEIA_CONSTANTE, op, fim);
+        case VALSTR: return cadeia(i, TipoOperacao::CARREGA_CADEIA, op, fim);
+        case ADDSTR: return cadeia(i, TipoOperacao::CONCATENA, op, fim);
+        case ASSIGNSTR: return cadeia(i, TipoOperacao::ATRIBUI_CADEIA, op, fim);
+        case LENGTH: return cadeia(i, TipoOperacao::COMPRIMENTO, op, fim);
+        case POS: return cadeia(i, TipoOperacao::POSICAO, op, fim);
+        case COPY: return cadeia(i, TipoOperacao::COPIA, op, fim);
         case CALLFUNC: return chamada(i, op, fim);
         case ENDPROC:
             op.tipo = TipoOperacao::RETORNO_PROC;
