@@ -20,11 +20,15 @@
 
 #include "comum/Conversoes.h"
 #include "comum/Decimal.h"
+#include "comum/Limites.h"
+#include "comum/OperandosInstrucoes.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/TraducaoRapida.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #if defined(__GNUC__)
 #define TABULIX_DESPACHO_COMPUTADO 1
@@ -67,6 +71,50 @@ inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_
     case OperadorRapido::BIGEQUAL: r = e >= d; return true;
     }
     return false;
+}
+
+// A string in stack layout, its length word at mem[topo] and its characters
+// under it, the first one next to the length: its characters (the low byte of
+// each word) into texto and topo moved under it. False, with nothing
+// changed, for a string longer than a string can be or one that does not lie
+// wholly between inicio and topo; one of length 0 or less is empty.
+inline bool tiraCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, uint8_t* texto, int32_t& tamanho) {
+    if (topo < inicio) return false;
+    const int32_t palavras = mem[topo];
+    if (palavras > MAXIMO_CARACTERES_CADEIA || topo - palavras < inicio) return false;
+    tamanho = palavras < 0 ? 0 : palavras;
+    for (int32_t i = 0; i < tamanho; ++i) texto[i] = static_cast<uint8_t>(mem[topo - 1 - i]);
+    topo -= tamanho + 1;
+    return true;
+}
+
+// The operand of a string instruction: a char word or a string.
+inline bool tiraOperandoCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, bool caractere, uint8_t* texto,
+                               int32_t& tamanho) {
+    if (!caractere) return tiraCadeia(mem, inicio, topo, texto, tamanho);
+    if (topo < inicio) return false;
+    texto[0] = static_cast<uint8_t>(mem[topo--]);
+    tamanho = 1;
+    return true;
+}
+
+// The two operands of ADDSTR k, POS k and the like, the right one on top.
+inline bool tiraOperandosCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, int32_t tipo, uint8_t* esquerdo,
+                                int32_t& tamanhoEsquerdo, uint8_t* direito, int32_t& tamanhoDireito) {
+    const bool esquerdoCaractere =
+        tipo == operandosCadeia::CARACTERE_E_CADEIA || tipo == operandosCadeia::DOIS_CARACTERES;
+    const bool direitoCaractere =
+        tipo == operandosCadeia::CADEIA_E_CARACTERE || tipo == operandosCadeia::DOIS_CARACTERES;
+    return tiraOperandoCadeia(mem, inicio, topo, direitoCaractere, direito, tamanhoDireito) &&
+           tiraOperandoCadeia(mem, inicio, topo, esquerdoCaractere, esquerdo, tamanhoEsquerdo);
+}
+
+// Pushes a string in stack layout above topo; the words are known to be held.
+inline void poeCadeia(int32_t* mem, int64_t& topo, const uint8_t* texto, int32_t tamanho) {
+    int32_t* destino = mem + topo + 1;
+    for (int32_t i = tamanho; i > 0; --i) *destino++ = texto[i - 1];
+    *destino = tamanho;
+    topo += tamanho + 1;
 }
 
 }  // namespace
@@ -236,9 +284,15 @@ void Interpretador::executaRapido() {
     TABULIX_TABELAS_FORMA_PILHA(DESVIO)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
+    TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2_SOMA)
     // PASSO_FOR of a local variable, by the forms of the limit and the variable's value.
 #define TABULIX_ROTULO_PASSO_FOR(f, fa, fb) &&rotulo_PASSO_FOR_##f,
     static void* const rotulos_PASSO_FOR[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR)};
+#define TABULIX_ROTULO_PASSO_FOR_CABECA(f, fa, fb) &&rotulo_PASSO_FOR_CABECA_##f,
+    static void* const rotulos_PASSO_FOR_CABECA[] = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR_CABECA)};
+    // PASSO_FOR_EXPRESSAO with a limit of ADD and of SUBTRACT.
+    static void* const rotulos_PASSO_FOR_EXPRESSAO[] = {&&rotulo_PASSO_FOR_EXPRESSAO_ADD,
+                                                        &&rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT};
     // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
     static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
                                              &&rotulo_ELEMENTO_VA, &&rotulo_ELEMENTO_RS, &&rotulo_ELEMENTO_RA};
@@ -271,11 +325,22 @@ void Interpretador::executaRapido() {
         }
         case TipoOperacao::ATRIBUI_BINARIA2: {
             const int f = par(o.c.forma, static_cast<FormaOperando>(o.y));
-            return f < 0 ? rotulos_ATRIBUI_BINARIA2[operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
+            if (f < 0) return rotulos_ATRIBUI_BINARIA2[operador];
+            const bool soma = o.operador2 == OperadorRapido::ADD && o.a.forma == FormaOperando::LOCAL &&
+                              o.b.forma == FormaOperando::LOCAL;
+            return soma ? rotulos_ATRIBUI_BINARIA2_SOMA_formas[f][operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
         }
         case TipoOperacao::PASSO_FOR: {
             const int f = o.c.forma == FormaOperando::LOCAL ? par(o.a.forma, o.b.forma) : -1;
             return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
+        }
+        case TipoOperacao::PASSO_FOR_EXPRESSAO:
+            if (o.operador == OperadorRapido::ADD) return rotulos_PASSO_FOR_EXPRESSAO[0];
+            if (o.operador == OperadorRapido::SUBTRACT) return rotulos_PASSO_FOR_EXPRESSAO[1];
+            break;
+        case TipoOperacao::PASSO_FOR_CABECA: {
+            const int f = par(o.a.forma, o.b.forma);
+            return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
         }
         case TipoOperacao::ELEMENTO:
             if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL) break;
@@ -291,7 +356,8 @@ void Interpretador::executaRapido() {
 #define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->b.forma, op->c.forma)
-#define CASO_ATRIBUI_BINARIA2(o) rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma)
+#define CASO_ATRIBUI_BINARIA2(o) \
+    rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma, false)
 #define CASO_ELEMENTO(nome, carrega, ajusta) \
     rotulo_ELEMENTO_##nome: CORPO_ELEMENTO(FormaOperando::LOCAL, FormaOperando::LOCAL, carrega, ajusta)
 #define CASOS_ELEMENTO() \
@@ -302,9 +368,12 @@ void Interpretador::executaRapido() {
 #define CASOS_FORMA_DESVIO CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA2 CASOS_FORMA
+#define CASOS_FORMA_ATRIBUI_BINARIA2_SOMA CASOS_FORMA
 #define CASOS_FORMA_BINARIA CASOS_FORMA
 #define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo) \
-    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL)
+    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, false)
+#define CASOS_FORMA_PASSO_FOR_CABECA(f, fa, fb, tipo) \
+    rotulo_PASSO_FOR_CABECA_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, true)
 #define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
 #define CASOS_POR_FORMA_PILHA(tipo) CASOS_POR_FORMA(tipo) TABULIX_FORMAS_PILHA(CASOS_FORMA, tipo)
 #define CASO_FORMA_BINARIA(o, f, fa, fb)                                                            \
@@ -318,7 +387,11 @@ void Interpretador::executaRapido() {
 #define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
     rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
 #define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA2_##f##_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
+    rotulo_ATRIBUI_BINARIA2_##f##_##o:           \
+    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, false)
+#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA(o, f, fa, fb) \
+    rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o:           \
+    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, true)
 #else
 #define DESPACHA() goto despacho
 #define CASO(nome) case TipoOperacao::nome:
@@ -505,19 +578,20 @@ despacho:
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
     CASOS_POR_FORMA(ATRIBUI_BINARIA)
 
-#define CORPO_ATRIBUI_BINARIA2(OPERADOR, FORMA_C, FORMA_T) \
+// SOMA: x and b locals and op2 ADD (the frequent `x := x + c op t`), fixed.
+#define CORPO_ATRIBUI_BINARIA2(OPERADOR, FORMA_C, FORMA_T, SOMA) \
 {                                                                \
         OperandoRapido terceiro;                                 \
         terceiro.valor = op->x;                                  \
         terceiro.forma = static_cast<FormaOperando>(op->y);      \
         terceiro.niveis = static_cast<uint8_t>(op->z);           \
         int32_t x, e, f, g, r1, r;                               \
-        ENDERECO(op->a, x);                                      \
-        VALOR(op->b, e);                                         \
+        ENDERECO_FORMA(op->a, x, (SOMA) ? FormaOperando::LOCAL : op->a.forma); \
+        VALOR_FORMA(op->b, e, (SOMA) ? FormaOperando::LOCAL : op->b.forma);   \
         VALOR_FORMA(op->c, f, (FORMA_C));                        \
         VALOR_FORMA(terceiro, g, (FORMA_T));                     \
         CALCULA((OPERADOR), f, g, r1);                           \
-        CALCULA(op->operador2, e, r1, r);                        \
+        CALCULA((SOMA) ? OperadorRapido::ADD : op->operador2, e, r1, r); \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));  \
         COMPROMETE_LINHA();                                      \
         mem[spr + 1] = x;                                        \
@@ -527,9 +601,10 @@ despacho:
         mem[x] = r;                                              \
         SEGUE(op->seguinte);                                     \
     }
-    CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador, op->c.forma, terceiro.forma)
+    CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador, op->c.forma, terceiro.forma, false)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA2)
     CASOS_POR_FORMA(ATRIBUI_BINARIA2)
+    CASOS_POR_FORMA(ATRIBUI_BINARIA2_SOMA)
 
     CASO(INCREMENTA) {
         int32_t x, quantia = 1;
@@ -549,7 +624,9 @@ despacho:
         SEGUE(salta ? op->alvo : op->seguinte);
     }
 
-#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C) {                                        \
+// CABECA: the loop's top test runs too, over the words the step read (a
+// local's or a constant), which stay inside the memory after the commit.
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA) {                                \
         ATENDE();                                                                           \
         int32_t e, d;                                                                       \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
@@ -569,10 +646,52 @@ despacho:
         mem[spr + 1] = x;                                                                   \
         mem[spr + 2] = d;                                                                   \
         mem[x] = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);                       \
-        SEGUE(op->x);                                                                       \
+        if (!(CABECA)) SEGUE(op->x);                                                        \
+        e = RELE_FORMA(op->a, (FORMA_A));                                                   \
+        d = RELE_FORMA(op->b, (FORMA_B));                                                   \
+        const int32_t r = op->operador == OperadorRapido::BIGEQUAL ? e >= d : e <= d;       \
+        if (op->y >= 0) linhaAtual = op->y;                                                 \
+        mem[spr + 1] = r;                                                                   \
+        mem[spr + 2] = d;                                                                   \
+        SEGUE(r == 1 ? op->z : op->alvo);                                                   \
     }
-    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma)
+// A local's or a constant's word, already read once by the operation.
+#define RELE_FORMA(o, forma) ((forma) == FormaOperando::CONSTANTE ? (o).valor : mem[soma32(fpr, (o).valor)])
+    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false)
     CASOS_POR_FORMA(PASSO_FOR)
+    CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true)
+    CASOS_POR_FORMA(PASSO_FOR_CABECA)
+
+// The limit is read once: its operands are not the variable and cannot fail.
+#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR) {                                               \
+        ATENDE();                                                                           \
+        int32_t e, f, limite, x, d;                                                         \
+        VALOR(op->a, e);                                                                    \
+        VALOR(op->b, f);                                                                    \
+        CALCULA((OPERADOR), e, f, limite);                                                  \
+        ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);                                     \
+        LE(x, d);                                                                           \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));                                               \
+        if (limite == d) {                                                                  \
+            COMPROMETE_LINHA();                                                             \
+            mem[spr + 1] = 0;                                                               \
+            mem[spr + 2] = d;                                                               \
+            SEGUE(op->alvo);                                                                \
+        }                                                                                   \
+        EXIGE(GRAVAVEL(x, 1));                                                              \
+        d = op->nega ? subtrai32(d, 1) : soma32(d, 1);                                      \
+        const int32_t r = op->operador2 == OperadorRapido::BIGEQUAL ? limite >= d : limite <= d; \
+        if (op->y >= 0) linhaAtual = op->y;                                                 \
+        mem[x] = d;                                                                         \
+        mem[spr + 1] = r;                                                                   \
+        mem[spr + 2] = d;                                                                   \
+        SEGUE(r == 1 ? op->z : op->alvo);                                                   \
+    }
+    CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador)
+#if TABULIX_DESPACHO_COMPUTADO
+    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD)
+    rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT)
+#endif
 
 // CARREGA: the words of the element's value loaded, 0 for its address.
 #define CORPO_ELEMENTO(FORMA_A, FORMA_B, CARREGA, AJUSTA)                                   \
@@ -604,6 +723,45 @@ despacho:
     }
     CASO(ELEMENTO) CORPO_ELEMENTO(op->a.forma, op->b.forma, op->carrega, op->c.forma == FormaOperando::CONSTANTE)
     CASOS_ELEMENTO()
+
+// The value of ELEMENTO o (one word, a local array by a local index) and its
+// linear index, or gives up.
+#define VALOR_ELEMENTO(o, destino, linear)                                                    \
+    do {                                                                                    \
+        int32_t base_, indice_;                                                             \
+        ENDERECO_FORMA((o)->a, base_, FormaOperando::LOCAL);                                \
+        VALOR_FORMA((o)->b, indice_, FormaOperando::LOCAL);                                 \
+        EXIGE(base_ >= 0);                                                                  \
+        if ((o)->c.forma == FormaOperando::CONSTANTE) {                                     \
+            indice_ = (o)->operador == OperadorRapido::ADD ? soma32(indice_, (o)->c.valor)  \
+                                                           : subtrai32(indice_, (o)->c.valor); \
+        }                                                                                   \
+        EXIGE(indice_ >= (o)->x && indice_ <= (o)->y);                                      \
+        (linear) = subtrai32(indice_, (o)->x);                                              \
+        const int32_t endereco_ = soma32(base_, multiplica32((linear), (o)->z));            \
+        EXIGE(endereco_ > 0);                                                               \
+        LE(endereco_, (destino));                                                           \
+    } while (0)
+
+    // The words the three leave: the comparison and the second element's.
+    CASO(ELEMENTOS_DESVIO) {
+        const OperacaoRapida* const segundo = operacoes + op->seguinte;
+        const OperacaoRapida* const desvio = operacoes + segundo->seguinte;
+        int32_t v1, l1, v2, l2, r = 0;
+        VALOR_ELEMENTO(op, v1, l1);
+        VALOR_ELEMENTO(segundo, v2, l2);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4));
+        comparaOuCalcula(desvio->operador, v1, v2, r);
+        if (desvio->nega) r = r == 0;
+        const bool desvia = r != 1;
+        if (desvia && desvio->volta) ATENDE();
+        COMPROMETE_LINHA();
+        mem[spr + 1] = r;
+        mem[spr + 2] = v2;
+        mem[spr + 3] = l2;
+        mem[spr + 4] = soma32(subtrai32(segundo->y, segundo->x), 1);
+        SEGUE(desvia ? desvio->alvo : desvio->seguinte);
+    }
 
     CASO(CHAMADA) {
         ATENDE();
@@ -809,6 +967,128 @@ despacho:
         SEGUE(op->seguinte);
     }
 
+    // The string instructions read their operands into buffers of at most
+    // a string's length each, check where the result goes, then write it.
+    CASO(CADEIA_CONSTANTE) {
+        const int32_t tamanho = std::max(op->x, 0);
+        EXIGE(op->y >= 0 && int64_t{op->y} + 2 + tamanho <= inicioDados);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{tamanho} + 1));
+        COMPROMETE_LINHA();
+        const int32_t* caracteres = mem + op->y + 2;
+        int32_t* destino = mem + spr + 1;
+        for (int32_t i = 0; i < tamanho; ++i) destino[i] = caracteres[i] & 0xff;
+        destino[tamanho] = tamanho;
+        spr += tamanho + 1;
+        SEGUE(op->seguinte);
+    }
+
+    // VALSTR: the words read and pushed one by one, as the reference does.
+    CASO(CARREGA_CADEIA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        const int32_t endereco = mem[spr];
+        EXIGE(endereco > 0 && endereco < tam);
+        const int32_t tamanho = mem[endereco];
+        EXIGE(tamanho <= MAXIMO_CARACTERES_CADEIA && int64_t{endereco} + std::max(tamanho, 0) < tam);
+        EXIGE(GRAVAVEL(int64_t{spr}, int64_t{std::max(tamanho, 0)} + 1));
+        COMPROMETE_LINHA();
+        int32_t* destino = mem + spr;
+        for (int32_t i = tamanho; i >= 1; --i) *destino++ = mem[endereco + i] & 0xff;
+        *destino = tamanho;
+        spr += std::max(tamanho, 0);
+        SEGUE(op->seguinte);
+    }
+
+    // ADDSTR k: the result ends before its first character 0, at 255 at most.
+    CASO(CONCATENA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        uint8_t esquerdo[2 * MAXIMO_CARACTERES_CADEIA];
+        uint8_t direito[MAXIMO_CARACTERES_CADEIA];
+        int32_t tamanhoEsquerdo = 0;
+        int32_t tamanhoDireito = 0;
+        int64_t topo = spr;
+        EXIGE(tiraOperandosCadeia(mem, inicioDados, topo, op->x, esquerdo, tamanhoEsquerdo, direito, tamanhoDireito));
+        std::copy_n(direito, tamanhoDireito, esquerdo + tamanhoEsquerdo);
+        int32_t tamanho = tamanhoEsquerdo + tamanhoDireito;
+        const auto* zero = static_cast<const uint8_t*>(std::memchr(esquerdo, 0, static_cast<size_t>(tamanho)));
+        if (zero) tamanho = static_cast<int32_t>(zero - esquerdo);
+        tamanho = std::min(tamanho, MAXIMO_CARACTERES_CADEIA);
+        EXIGE(GRAVAVEL(topo + 1, int64_t{tamanho} + 1));
+        COMPROMETE_LINHA();
+        poeCadeia(mem, topo, esquerdo, tamanho);
+        spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
+    // ASSIGNSTR max: address s -> (the string stored, at most max characters).
+    CASO(ATRIBUI_CADEIA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        uint8_t texto[MAXIMO_CARACTERES_CADEIA];
+        int32_t tamanho = 0;
+        int64_t topo = spr;
+        EXIGE(tiraCadeia(mem, inicioDados, topo, texto, tamanho));
+        EXIGE(topo >= inicioDados);
+        const int32_t destino = mem[topo];
+        tamanho = std::min(tamanho, std::max(op->x, 0));
+        EXIGE(GRAVAVEL(destino, int64_t{tamanho} + 1));
+        COMPROMETE_LINHA();
+        mem[destino] = tamanho;
+        for (int32_t i = 0; i < tamanho; ++i) mem[destino + 1 + i] = texto[i];
+        spr = static_cast<int32_t>(topo - 1);
+        SEGUE(op->seguinte);
+    }
+
+    CASO(COMPRIMENTO) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        int64_t topo = spr;
+        const int32_t palavras = mem[topo];
+        EXIGE(palavras <= MAXIMO_CARACTERES_CADEIA && topo - palavras >= inicioDados);
+        const int32_t tamanho = std::max(palavras, 0);
+        topo -= tamanho;
+        COMPROMETE_LINHA();
+        mem[topo] = tamanho;
+        spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
+    // POS k: sub s -> the 1-based position of sub in s, 0 when absent.
+    CASO(POSICAO) {
+        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        uint8_t procurado[MAXIMO_CARACTERES_CADEIA];
+        uint8_t texto[MAXIMO_CARACTERES_CADEIA];
+        int32_t tamanhoProcurado = 0;
+        int32_t tamanhoTexto = 0;
+        int64_t topo = spr;
+        EXIGE(tiraOperandosCadeia(mem, inicioDados, topo, op->x, procurado, tamanhoProcurado, texto, tamanhoTexto));
+        EXIGE(GRAVAVEL(topo + 1, 1));
+        const std::string_view em(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanhoTexto));
+        const size_t posicao =
+            em.find(std::string_view(reinterpret_cast<const char*>(procurado), static_cast<size_t>(tamanhoProcurado)));
+        COMPROMETE_LINHA();
+        mem[++topo] = posicao == std::string_view::npos ? 0 : static_cast<int32_t>(posicao) + 1;
+        spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
+    // COPY: s index count -> the count characters from the 1-based index; an
+    // index below 1 counts as 1, and past the end there is nothing to copy.
+    CASO(COPIA) {
+        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));
+        const int64_t quantidade = mem[spr];
+        const int64_t indice = mem[spr - 1];
+        uint8_t texto[MAXIMO_CARACTERES_CADEIA];
+        int32_t tamanho = 0;
+        int64_t topo = int64_t{spr} - 2;
+        EXIGE(tiraCadeia(mem, inicioDados, topo, texto, tamanho));
+        const int64_t inicio = std::max<int64_t>(indice - 1, 0);
+        int64_t copiados = 0;
+        if (quantidade >= 1 && inicio <= tamanho) copiados = std::min<int64_t>(quantidade, tamanho - inicio);
+        EXIGE(GRAVAVEL(topo + 1, copiados + 1));
+        COMPROMETE_LINHA();
+        poeCadeia(mem, topo, texto + (copiados > 0 ? inicio : 0), static_cast<int32_t>(copiados));
+        spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
 #if !TABULIX_DESPACHO_COMPUTADO
     }
 #endif
@@ -851,9 +1131,12 @@ falha:
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
+#undef CORPO_PASSO_FOR_EXPRESSAO
+#undef RELE_FORMA
 #undef CASOS_ELEMENTO
 #undef CASO_ELEMENTO
 #undef CORPO_ELEMENTO
+#undef VALOR_ELEMENTO
 #undef ENDERECO_FORMA
 #undef CASOS_POR_FORMA_PILHA
 #undef PILHA_DE_FORMA

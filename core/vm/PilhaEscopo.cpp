@@ -9,13 +9,9 @@ uint32_t PilhaEscopo::registraNome(std::string_view nome) {
     return posicao->second;
 }
 
-void PilhaEscopo::empilha(uint32_t indiceNome, int32_t base) {
-    if (quantidade == entradas.size()) entradas.emplace_back();
-    entradas[quantidade++] = EscopoVO{indiceNome, base};
-}
-
-void PilhaEscopo::desempilha() {
-    if (quantidade > 1) --quantidade;
+void PilhaEscopo::acrescenta(uint32_t indiceNome, int32_t base) {
+    entradas.push_back(EscopoVO{indiceNome, base});
+    ++quantidade;
 }
 
 bool PilhaEscopo::contem(std::string_view nome) const {

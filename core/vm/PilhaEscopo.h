@@ -7,14 +7,14 @@
 // entered first and is always the last one. An entry holds no copy of its
 // name: names are kept once each (`registraNome`) and an entry refers to its
 // name by index, so a deep recursion costs two words per call whatever the
-// name's length. The entries grow by blocks (a deque), never by copying the
-// whole stack, and the memory they hold counts against the machine's cap
-// (`palavrasOcupadas`).
+// name's length. The entries lie in one block that doubles when full; entries
+// above the live ones are kept and reused, and the memory they hold counts
+// against the machine's cap (`palavrasOcupadas`). No one keeps a reference to
+// an entry: readers copy the name and the base.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,12 +31,21 @@ public:
 
     // The index of a name, kept the first time it is seen.
     uint32_t registraNome(std::string_view nome);
-    // Enters a scope as the innermost one.
-    void empilha(uint32_t indiceNome, int32_t base);
+    // Enters a scope as the innermost one. Inline while an entry is free: a
+    // call of the fast form enters one per call.
+    void empilha(uint32_t indiceNome, int32_t base) {
+        if (quantidade < entradas.size()) [[likely]] {
+            entradas[quantidade++] = EscopoVO{indiceNome, base};
+        } else {
+            acrescenta(indiceNome, base);
+        }
+    }
     void empilha(std::string_view nome, int32_t base) { empilha(registraNome(nome), base); }
     // Leaves the innermost scope. The main program's scope, the last entry,
     // is never left: popping it is ignored.
-    void desempilha();
+    void desempilha() {
+        if (quantidade > 1) --quantidade;
+    }
 
     size_t tamanho() const { return quantidade; }
     // Entry i, 0 being the innermost; i must be below tamanho().
@@ -50,8 +59,10 @@ public:
 
 private:
     const EscopoVO& entrada(size_t i) const { return entradas[quantidade - 1 - i]; }
+    // Enters a scope when every entry held is live: one more entry is held.
+    void acrescenta(uint32_t indiceNome, int32_t base);
 
-    std::deque<EscopoVO> entradas;  // innermost at index quantidade - 1
+    std::vector<EscopoVO> entradas;  // innermost at index quantidade - 1
     size_t quantidade = 0;          // live entries; those above are reused
     std::vector<std::string> nomes;
     std::unordered_map<std::string, uint32_t> indices;

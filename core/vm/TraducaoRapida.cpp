@@ -151,6 +151,16 @@ private:
         return true;
     }
 
+    // A string instruction alone, its first operand in x and its address in y
+    // (a LINHA folded in front moves the group's pc).
+    bool cadeia(size_t i, TipoOperacao tipo, OperacaoRapida& op, size_t& fim) const {
+        op.tipo = tipo;
+        op.x = operando(i, 0);
+        op.y = instrucoes[i].pc;
+        fim = i + 1;
+        return true;
+    }
+
     bool reconhece(size_t i, OperacaoRapida& op, size_t& fim) {
         const InstrucaoDecodificada& in = instrucoes[i];
         switch (static_cast<CodigoInstrucao>(in.codigo)) {
@@ -233,6 +243,13 @@ private:
             op.tipo = TipoOperacao::RAIZ_REAL;
             fim = i + 1;
             return true;
+        case STRING: return cadeia(i, TipoOperacao::CADEIA_CONSTANTE, op, fim);
+        case VALSTR: return cadeia(i, TipoOperacao::CARREGA_CADEIA, op, fim);
+        case ADDSTR: return cadeia(i, TipoOperacao::CONCATENA, op, fim);
+        case ASSIGNSTR: return cadeia(i, TipoOperacao::ATRIBUI_CADEIA, op, fim);
+        case LENGTH: return cadeia(i, TipoOperacao::COMPRIMENTO, op, fim);
+        case POS: return cadeia(i, TipoOperacao::POSICAO, op, fim);
+        case COPY: return cadeia(i, TipoOperacao::COPIA, op, fim);
         case CALLFUNC: return chamada(i, op, fim);
         case FIELD: return campo(i, op, fim);
         case NOVO_PONTEIRO:
@@ -551,6 +568,128 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
     Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas);
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
+    for (OperacaoRapida& op : operacoes) {
+        if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
+        if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
+        if (op.tipo == TipoOperacao::ELEMENTO) juntaElementosDesvio(op);
+    }
+    for (OperacaoRapida& op : operacoes) {
+        // A PARADA's seguinte gives the pc where the slice stops.
+        if (op.tipo == TipoOperacao::PARADA) continue;
+        op.seguinte = saltaDesvios(op.seguinte);
+        if (op.tipo == TipoOperacao::GOTO || op.tipo == TipoOperacao::DO || op.tipo == TipoOperacao::DESVIO)
+            op.alvo = saltaDesvios(op.alvo);
+    }
+}
+
+// A FOR step whose limit is an expression, `for j := 1 to n - i`, is four
+// operations as translated: the limit, the bottom test, the increment with
+// its jump back, the limit again and the top test. When they are the
+// compiler's, with the limit's operands neither the variable nor able to fail
+// (so the limit is the same after the increment), the first becomes the
+// whole step.
+void TraducaoRapida::juntaPassoExpressao(OperacaoRapida& limite) const {
+    const auto operacao = [this](int32_t indice) -> const OperacaoRapida* {
+        if (indice < 0 || static_cast<size_t>(indice) >= operacoes.size()) return nullptr;
+        return &operacoes[static_cast<size_t>(indice)];
+    };
+    const auto igual = [](const OperandoRapido& x, const OperandoRapido& y) {
+        return x.forma == y.forma && x.valor == y.valor && x.niveis == y.niveis;
+    };
+    if (limite.pilha != 0) return;
+    if (limite.operador != OperadorRapido::ADD && limite.operador != OperadorRapido::SUBTRACT &&
+        limite.operador != OperadorRapido::MULTIPLY)
+        return;
+    const OperacaoRapida* teste = operacao(limite.seguinte);
+    if (!teste || teste->tipo != TipoOperacao::DESVIO || teste->pilha != 1 || !teste->nega ||
+        teste->operador != OperadorRapido::EQUAL || teste->linha >= 0 || teste->alvo < 0)
+        return;
+    const OperacaoRapida* incremento = operacao(teste->seguinte);
+    if (!incremento || incremento->tipo != TipoOperacao::INCREMENTA || incremento->y < 0 || !incremento->volta ||
+        incremento->b.forma != FormaOperando::PILHA)
+        return;
+    const OperandoRapido variavel = incremento->a;
+    if (variavel.forma != FormaOperando::LOCAL || !igual(teste->b, variavel)) return;
+    for (const OperandoRapido& o : {limite.a, limite.b}) {
+        if (o.forma == FormaOperando::CONSTANTE) continue;
+        if (o.forma != FormaOperando::LOCAL || o.valor == variavel.valor) return;
+    }
+    const OperacaoRapida* cabeca = operacao(incremento->alvo);
+    if (!cabeca || cabeca->tipo != TipoOperacao::BINARIA || cabeca->pilha != 0 ||
+        cabeca->operador != limite.operador || !igual(cabeca->a, limite.a) || !igual(cabeca->b, limite.b))
+        return;
+    const OperacaoRapida* topo = operacao(cabeca->seguinte);
+    if (!topo || topo->tipo != TipoOperacao::DESVIO || topo->pilha != 1 || topo->nega ||
+        (topo->operador != OperadorRapido::BIGEQUAL && topo->operador != OperadorRapido::LESSEQUAL) ||
+        !igual(topo->b, variavel) || topo->alvo != teste->alvo || topo->seguinte < 0)
+        return;
+    int32_t linha = limite.linha;
+    for (const OperacaoRapida* o : {incremento, cabeca, topo}) {
+        if (o->linha >= 0) linha = o->linha;
+    }
+    limite.tipo = TipoOperacao::PASSO_FOR_EXPRESSAO;
+    limite.c = variavel;
+    limite.nega = incremento->nega;
+    limite.operador2 = topo->operador;
+    limite.alvo = teste->alvo;
+    limite.x = incremento->alvo;
+    limite.z = topo->seguinte;
+    limite.y = linha;
+}
+
+// `if v[j] > v[j + 1]`: two element loads and the compare-and-branch of
+// their values. The first operation runs the three; the other two stay as
+// they are (entries, and the fields the first one reads).
+void TraducaoRapida::juntaElementosDesvio(OperacaoRapida& primeiro) const {
+    const auto carregaLocal = [](const OperacaoRapida& op) {
+        return op.tipo == TipoOperacao::ELEMENTO && op.carrega == 1 && op.a.forma == FormaOperando::LOCAL &&
+               op.b.forma == FormaOperando::LOCAL;
+    };
+    const auto dentro = [this](int32_t indice) {
+        return indice >= 0 && static_cast<size_t>(indice) < operacoes.size();
+    };
+    if (!carregaLocal(primeiro) || !dentro(primeiro.seguinte)) return;
+    const OperacaoRapida& segundo = operacoes[static_cast<size_t>(primeiro.seguinte)];
+    if (!carregaLocal(segundo) || segundo.linha >= 0 || !dentro(segundo.seguinte)) return;
+    const OperacaoRapida& desvio = operacoes[static_cast<size_t>(segundo.seguinte)];
+    if (desvio.tipo != TipoOperacao::DESVIO || desvio.pilha != 2 || desvio.linha >= 0 || desvio.alvo < 0) return;
+    // Comparisons only: they never fail once the values are read.
+    if (desvio.operador < OperadorRapido::EQUAL) return;
+    primeiro.tipo = TipoOperacao::ELEMENTOS_DESVIO;
+}
+
+// A forward GOTO with no line does nothing but move on: what goes to it goes
+// where it leads. Backward ones stay, for they look at the external requests.
+int32_t TraducaoRapida::saltaDesvios(int32_t indice) const {
+    while (indice >= 0) {
+        const OperacaoRapida& op = operacoes[static_cast<size_t>(indice)];
+        if (op.tipo != TipoOperacao::GOTO || op.volta || op.linha >= 0 || op.alvo <= indice) return indice;
+        indice = op.alvo;
+    }
+    return indice;
+}
+
+// The head a FOR step jumps back to is, as the compiler emits it, the top
+// test of the same limit and variable (`limit >= i` or `limit <= i`) with the
+// same exit: the step then runs it too, and goes straight to the body or the
+// exit. Only locals and constants, whose words the step has already read.
+void TraducaoRapida::juntaCabeca(OperacaoRapida& passo) const {
+    const auto simples = [](const OperandoRapido& o) {
+        return o.forma == FormaOperando::LOCAL || o.forma == FormaOperando::CONSTANTE;
+    };
+    const auto igual = [](const OperandoRapido& x, const OperandoRapido& y) {
+        return x.forma == y.forma && x.valor == y.valor && x.niveis == y.niveis;
+    };
+    if (passo.x < 0 || passo.c.forma != FormaOperando::LOCAL) return;
+    const OperacaoRapida& cabeca = operacoes[static_cast<size_t>(passo.x)];
+    if (cabeca.tipo != TipoOperacao::DESVIO || cabeca.pilha != 0 || cabeca.nega) return;
+    if (cabeca.operador != OperadorRapido::BIGEQUAL && cabeca.operador != OperadorRapido::LESSEQUAL) return;
+    if (!simples(passo.a) || !simples(passo.b) || !igual(cabeca.a, passo.a) || !igual(cabeca.b, passo.b)) return;
+    if (cabeca.alvo < 0 || cabeca.alvo != passo.alvo || cabeca.seguinte < 0) return;
+    passo.tipo = TipoOperacao::PASSO_FOR_CABECA;
+    passo.operador = cabeca.operador;
+    passo.z = cabeca.seguinte;
+    passo.y = cabeca.linha >= 0 ? cabeca.linha : passo.linha;
 }
 
 }  // namespace tabulix

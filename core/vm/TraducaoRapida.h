@@ -49,7 +49,18 @@ namespace tabulix {
 //   ATRIBUI_BINARIA2  VAR k d, b, c, third, op, op2, ASSIGN 1: x := b op2 (c op third)
 //   INCREMENTA        VAR k d, [b], INC|DEC [, GOTO t]
 //   PASSO_FOR         a b EQUAL NOT DO t, VAR k d INC|DEC 0, GOTO head
+//   PASSO_FOR_CABECA  a PASSO_FOR whose head is the loop's top test, a b BIGEQUAL|LESSEQUAL
+//                     [LINHA] DO t, run in the same operation: operador is the head's
+//                     comparison, z the body's operation, y the line the head leaves
+//   PASSO_FOR_EXPRESSAO the same for a limit a op b (ADD, SUBTRACT or MULTIPLY of locals and
+//                     constants other than the variable): a b op c EQUAL NOT DO t, c INC|DEC 0,
+//                     GOTO head, head a b op c BIGEQUAL|LESSEQUAL [LINHA] DO t, with c the
+//                     variable's address; operador2 the head's comparison, x the head's
+//                     operation, z the body's, y the line the head leaves
 //   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1|2]
+//   ELEMENTOS_DESVIO  an ELEMENTO loading one word, of a local array by a local index, whose
+//                     seguinte is another such ELEMENTO whose seguinte is a DESVIO comparing
+//                     the two on the stack: the three in one, reading the other two's fields
 //   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
 //                     the return address
 //   RETORNO_PROC      ENDPROC a
@@ -65,11 +76,19 @@ namespace tabulix {
 //                     of the record a pointer reaches, the pointer on the stack or in a
 //   NOVO_PONTEIRO     NOVO_PONTEIRO x: a heap block of x words
 //   LIBERA_PONTEIRO   DELETA_PONTEIRO
+//   CADEIA_CONSTANTE  STRING n c1 .. cn (x = n, y = the STRING's address)
+//   CARREGA_CADEIA    VALSTR
+//   CONCATENA         ADDSTR k (x = k, the operands' kinds)
+//   ATRIBUI_CADEIA    ASSIGNSTR max (x = max)
+//   COMPRIMENTO       LENGTH
+//   POSICAO           POS k (x = k)
+//   COPIA             COPY
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
-    X(INCREMENTA) X(PASSO_FOR) X(ELEMENTO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
+    X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(PASSO_FOR_EXPRESSAO) X(ELEMENTO) X(ELEMENTOS_DESVIO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
+    X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)
 
 enum class TipoOperacao : uint8_t {
@@ -162,6 +181,11 @@ public:
     }
 
 private:
+    void juntaCabeca(OperacaoRapida& passo) const;
+    void juntaPassoExpressao(OperacaoRapida& limite) const;
+    void juntaElementosDesvio(OperacaoRapida& primeiro) const;
+    int32_t saltaDesvios(int32_t indice) const;
+
     std::vector<OperacaoRapida> operacoes;
     std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction
     std::vector<std::string> nomes;   // subprogram names of the fused calls

@@ -14,6 +14,7 @@
 #include "comum/PaginasCodigo.h"
 #include "vm/Interpretador.h"
 #include "vm/RelogioMaquina.h"
+#include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
 #include "vm/console/FrenteMemoria.h"
 
@@ -575,6 +576,150 @@ TEST(FormaRapida, ListasNoHeapTerminamIgualANaReferencia) {
     }
 }
 
+// Each body between `antes` and `depois`, compiled and run both ways, whole
+// and in slices.
+void comparaCorpos(const std::vector<std::string>& corpos, const std::string& antes, const std::string& depois) {
+    for (const std::string& corpo : corpos) {
+        const std::string fonte = antes + corpo + depois;
+        SCOPED_TRACE(fonte);
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/corpo.pas");
+        ASSERT_FALSE(codigo.empty());
+        comparaFormas(codigo, "/tmp/corpo.pas");
+        comparaFatias(codigo, "/tmp/corpo.pas");
+    }
+}
+
+// FOR loops whose step runs the loop's top test as well: limits read again
+// on every pass (a variable the body changes, an expression, the loop
+// variable itself), downto, empty loops, the last values before the 32-bit
+// wrap, an outer variable, an error raised in the body on a later pass, and
+// loops over element comparisons.
+TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
+    const std::vector<std::string> corpos = {
+        "  n := 10;\n  for i := 1 to n do\n  begin\n    n := n - 1;\n    s := s + i;\n  end;\n",
+        "  n := 3;\n  for i := 20 downto n do\n  begin\n    s := s * 3 + i;\n    if i = 15 then n := 12;\n"
+        "  end;\n",
+        "  for i := 1 to 0 do s := s + 1;\n  for i := 0 downto 1 do s := s + 1;\n  for i := 5 to 5 do s := s + i;\n",
+        "  for i := 2147483645 to 2147483647 do s := s + 1;\n"
+        "  for i := -2147483646 downto -2147483648 do s := s - 1;\n",
+        "  n := 7;\n  for i := 1 to n * 2 - 3 do\n    for j := i to n do s := s + j mod 7;\n",
+        "  for i := 1 to 6 do s := s + i;\n  for i := i to i do s := s + 100;\n",
+        "  n := 4;\n  for i := 1 to 9 do\n  begin\n    s := s + 1;\n    v[n] := i;\n    n := n + i;\n  end;\n",
+        "  sobe(4);\n",
+        "  n := 8;\n  for i := 1 to n - 1 do\n    for j := 1 to n - i do\n    begin\n      s := s + j;\n"
+        "      if j = 3 then n := n - 1;\n    end;\n",
+        "  n := 2;\n  for j := 12 downto n + 3 do s := s * 2 + j;\n  for j := 1 to n * 4 do s := s - j;\n"
+        "  for j := 5 to n + 1 do s := s + 1000;\n",
+        "  n := 1;\n  for j := 1 to 20 - j do s := s + j;\n  for j := 2147483640 to 2147483647 - n do s := s + 1;\n",
+        "  n := 6;\n  for j := 1 to n + 3 do v[j + 1] := j;\n",
+        // Element comparisons: a bubble sort, then a pass whose last index is outside the array.
+        "  for i := 1 to 10 do v[i] := (i * 7) mod 11;\n  for i := 1 to 9 do\n    for j := 1 to 10 - i do\n"
+        "      if v[j] > v[j + 1] then\n      begin\n        n := v[j];\n        v[j] := v[j + 1];\n"
+        "        v[j + 1] := n;\n      end;\n  for j := 1 to 10 do\n    if v[j] <= v[j + 1] then s := s + v[j];\n",
+    };
+    comparaCorpos(corpos,
+                  "program lacos;\nvar\n  i, j, n, s: integer;\n  v: array[1..10] of integer;\n\n"
+                  "procedure sobe(k: integer);\nvar m: integer;\n"
+                  "  procedure dentro;\n  begin\n    for s := k to m do m := m - 1;\n  end;\n"
+                  "begin\n  m := k * 3;\n  for m := m downto k do dentro;\nend;\n\n"
+                  "begin\n  s := 0;\n",
+                  "  writeln(s, ' ', i, ' ', n);\nend.\n");
+}
+
+// Strings: empty ones, the 255-character cut, stores into shorter
+// variables, a character 0 inside a concatenation, copy past either end,
+// pos that finds nothing, chars on either side, strings of outer frames and
+// of the heap, and an error raised in the middle of a string statement.
+TEST(FormaRapida, CadeiasTerminamIgualANaReferencia) {
+    const std::vector<std::string> corpos = {
+        "  s := '';\n  s := s + '';\n  t := s + s;\n  n := length(s) + length(t) + pos('', s) + pos('a', s);\n"
+        "  s := copy(s, 1, 5);\n  writeln('[', s, t, ']', n, pos('', 'abc'));\n",
+        "  s := 'abcdefghij';\n  for i := 1 to 5 do s := s + s;\n  t := s + 'x';\n"
+        "  writeln(length(s), ' ', length(t), ' ', copy(t, 250, 10), ' ', pos('x', t));\n",
+        "  s := 'abcdefghijklmnop';\n  curta := s;\n  curta := curta + 'xyz';\n  c := curta[3];\n"
+        "  s := curta + c;\n  writeln(curta, ' ', length(curta), ' ', s);\n",
+        "  s := 'ab' + chr(0) + 'cd';\n  t := 'x' + chr(0);\n  writeln(length(s), ' ', s, ' ', length(t));\n",
+        "  s := 'programa';\n"
+        "  for i := -2 to 10 do\n    for j := -1 to 10 do\n      t := t + copy(s, i, j);\n"
+        "  writeln(length(t), ' ', copy(t, 1, 60));\n  writeln(copy(s, 3, 2147483647), copy(s, -2147483647, 3), "
+        "copy(s, 9, 1), '|', copy(s, 8, 1));\n",
+        "  s := 'abcabcabd';\n  writeln(pos('abd', s), pos('abe', s), pos('d', s), pos('z', s), pos('abcabcabdx', s), "
+        "pos(s, s));\n",
+        "  c := 'q';\n  d := 'r';\n  s := c + d;\n  s := c + s + d;\n  t := d + 'xyz' + c;\n"
+        "  writeln(s, ' ', t, ' ', pos(c, t), pos(d, s), ' ', c + d);\n",
+        "  s := 'abc';\n  junta(s);\n  writeln(s);\n",
+        "  new(p);\n  p^ := 'heap';\n  p^ := p^ + '!';\n  s := p^ + p^;\n  writeln(s, ' ', length(p^), pos('!', p^));\n",
+        "  s := 'abc';\n  i := 0;\n  t := s + copy(s, 2, 1) + chr(65 + 10 div i);\n  writeln(t);\n",
+    };
+    comparaCorpos(corpos,
+                  "program cadeias;\ntype texto = ^string;\nvar\n  s, t: string;\n"
+                  "  curta: string[5];\n  c, d: char;\n  i, j, n: integer;\n  p: texto;\n\n"
+                  "procedure junta(var x: string);\nvar local: string;\n"
+                  "  procedure dentro;\n  begin\n    local := local + x + copy(x, 2, 9);\n  end;\n"
+                  "begin\n  local := '<';\n  dentro;\n  dentro;\n  x := local + '>';\nend;\n\n"
+                  "begin\n",
+                  "end.\n");
+}
+
+// The step of `for i := 1 to n` goes to the body or past the loop without
+// another operation; with the top test's line marked the test stays apart,
+// so that a stop there is still seen.
+TEST(FormaRapida, PassoDoForJuntaOTesteDoTopoSalvoComALinhaMarcada) {
+    const std::string fonte = "program passo;\nvar\n  i, n, s: integer;\nbegin\n  n := 9;\n  s := 0;\n"
+                              "  for i := 1 to n do\n    s := s + i;\n  writeln(s);\nend.\n";
+    const std::vector<int32_t> codigo = compila(fonte, "/tmp/passo.pas");
+    ASSERT_FALSE(codigo.empty());
+    const auto passos = [](const TraducaoRapida& traducao) {
+        std::vector<OperacaoRapida> encontrados;
+        for (const OperacaoRapida& op : traducao.getOperacoes()) {
+            if (op.tipo == TipoOperacao::PASSO_FOR || op.tipo == TipoOperacao::PASSO_FOR_CABECA) {
+                encontrados.push_back(op);
+            }
+        }
+        return encontrados;
+    };
+    const TraducaoRapida livre(codigo);
+    const std::vector<OperacaoRapida> juntos = passos(livre);
+    ASSERT_EQ(juntos.size(), 1u);
+    EXPECT_EQ(juntos[0].tipo, TipoOperacao::PASSO_FOR_CABECA);
+    EXPECT_EQ(juntos[0].y, 7);  // the top test's line
+    const OperacaoRapida& cabeca = livre.getOperacoes()[static_cast<size_t>(juntos[0].x)];
+    EXPECT_EQ(juntos[0].z, cabeca.seguinte);
+    EXPECT_EQ(juntos[0].alvo, cabeca.alvo);
+
+    const std::vector<uint8_t> marcas = marcaLinhas(codigo, 1);
+    const std::vector<OperacaoRapida> marcados = passos(TraducaoRapida(codigo, marcas));
+    ASSERT_EQ(marcados.size(), 1u);
+    EXPECT_EQ(marcados[0].tipo, TipoOperacao::PASSO_FOR);
+}
+
+// `for j := 1 to n - i`: the step, the limit computed again and the top test
+// are one operation, unless the limit reads the variable or the top test's
+// line is marked.
+TEST(FormaRapida, PassoDoForComLimiteCalculadoJuntaOTesteDoTopo) {
+    struct Caso {
+        std::string limite;
+        bool junta;
+    };
+    const Caso casos[] = {{"n - i", true}, {"n + 2", true}, {"i * n", true}, {"n - j", false}, {"n div 2", false}};
+    for (const Caso& caso : casos) {
+        const std::string fonte = "program passo;\nvar\n  i, j, n, s: integer;\nbegin\n  n := 9;\n  i := 2;\n"
+                                  "  s := 0;\n  for j := 1 to " + caso.limite + " do\n    s := s + j;\n"
+                                  "  writeln(s);\nend.\n";
+        SCOPED_TRACE(caso.limite);
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/passo.pas");
+        ASSERT_FALSE(codigo.empty());
+        const auto juntos = [](const TraducaoRapida& traducao) {
+            return std::ranges::count_if(traducao.getOperacoes(), [](const OperacaoRapida& op) {
+                return op.tipo == TipoOperacao::PASSO_FOR_EXPRESSAO;
+            });
+        };
+        EXPECT_EQ(juntos(TraducaoRapida(codigo)), caso.junta ? 1 : 0);
+        EXPECT_EQ(juntos(TraducaoRapida(codigo, marcaLinhas(codigo, 1))), 0);
+        comparaFormas(codigo, "/tmp/passo.pas");
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Hand-assembled code
 
@@ -606,6 +751,28 @@ TEST(FormaRapida, PalavrasAcimaDoTopoSaoAsDaReferencia) {
                                                                  "VAR 0 5; VAR 0 3; VAL 1; CONST 2; VAR 0 4; VAL 1; "
                                                                  "MULTIPLY; ADD; ASSIGN 1\n"));
     comparaFormas(codigo, "/tmp/acima.pas");
+}
+
+// Strings made of words no compiled program leaves: characters above 255 or
+// below 0 (only their low byte counts), lengths of 0 and below, and a
+// string longer than a string can be, which the reference step reads.
+TEST(FormaRapida, CadeiasDePalavrasQuaisquerSaoAsDaReferencia) {
+    const char* corpos[] = {
+        "VAR 0 3; CONST 300; CONST -2; ADDSTR 3; ASSIGNSTR 255",
+        "VAR 0 3; CONST 0; CONST 0; ADDSTR 3; ASSIGNSTR 255",
+        "VAR 0 3; CONST -5; ASSIGNSTR 10; VAR 0 3; CONST -5; LENGTH; ASSIGN 1",
+        "VAR 0 3; CONST 321; CONST 66; CONST 2; CONST 4; CONST 2; COPY; ASSIGNSTR -1",
+        "VAR 0 3; CONST 321; CONST 66; CONST 2; ASSIGNSTR 1; VAR 0 2; CONST 3; VALSTR; ASSIGNSTR 9",
+        "VAR 0 3; CONST 65; CONST 65; CONST 300; ASSIGNSTR 255",
+        "VAR 0 3; CONST 7; CONST 300; LENGTH; ASSIGN 1",
+        "VAR 0 3; CONST 97; CONST 0; POS 1; ASSIGN 1",
+    };
+    for (const char* corpo : corpos) {
+        SCOPED_TRACE(corpo);
+        MontadorTeste montador;
+        const std::vector<int32_t> codigo = montador.montar(programa(12, corpo));
+        comparaFormas(codigo, "/tmp/palavras.pas");
+    }
 }
 
 }  // namespace
