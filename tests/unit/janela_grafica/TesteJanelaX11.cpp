@@ -10,6 +10,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,9 +58,14 @@ protected:
     static void SetUpTestSuite() {
         int canal[2];
         ASSERT_EQ(pipe(canal), 0);
+        const pid_t teste = getpid();
         xvfb_ = fork();
         ASSERT_GE(xvfb_, 0);
         if (xvfb_ == 0) {
+            // Ends with the test's process, however that ends: left behind it
+            // would hold the test's output open and the runner would wait.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != teste) _exit(127);
             close(canal[0]);
             const std::string fd = std::to_string(canal[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
