@@ -224,10 +224,13 @@ void ClienteGrafico::marcaFimServidor() {
     // Static objects are left alone: the machine's thread may still run.
     // A host that must restore something registers it with at_quick_exit.
     if (aoFim_ == AoFimDoServidor::EncerraProcesso) std::quick_exit(0);
-    if (servidorTerminou_.exchange(true)) return;
+    std::lock_guard trava(fimServidor_);
+    if (servidorTerminou_) return;
     // Read by the machine's break poll: the run stops as by the break key.
+    // Stored before the end is told, so whoever sees the end sees the break.
     mapa_.estado()->keyChar = CARACTERE_INTERRUPCAO;
     mapa_.estado()->keyState = 0;
+    servidorTerminou_ = true;
     sinalizaEvento(teclado_);
 }
 

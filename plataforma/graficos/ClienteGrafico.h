@@ -85,6 +85,7 @@ private:
     std::atomic<bool> servidorTerminou_{false};
     std::mutex leitura_;  // held by a key read; closing waits for it
     std::mutex canal_;    // one message at a time; guards the mapping
+    std::mutex fimServidor_;  // the watcher and a key read may both see the end
 };
 
 }  // namespace tabulix

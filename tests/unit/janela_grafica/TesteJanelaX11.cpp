@@ -10,6 +10,7 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,9 +29,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits until the condition holds, for at most two seconds.
+// How long a step of the window may take; generous, as the tests run
+// side by side on a busy machine.
+constexpr auto PRAZO = 10s;
+
+// Waits until the condition holds, for at most PRAZO.
 bool espera(const std::function<bool()>& condicao) {
-    const auto limite = std::chrono::steady_clock::now() + 2s;
+    const auto limite = std::chrono::steady_clock::now() + PRAZO;
     while (!condicao()) {
         if (std::chrono::steady_clock::now() > limite) return false;
         std::this_thread::sleep_for(5ms);
@@ -53,9 +58,14 @@ protected:
     static void SetUpTestSuite() {
         int canal[2];
         ASSERT_EQ(pipe(canal), 0);
+        const pid_t teste = getpid();
         xvfb_ = fork();
         ASSERT_GE(xvfb_, 0);
         if (xvfb_ == 0) {
+            // Ends with the test's process, however that ends: left behind it
+            // would hold the test's output open and the runner would wait.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != teste) _exit(127);
             close(canal[0]);
             const std::string fd = std::to_string(canal[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
@@ -72,30 +82,63 @@ protected:
         setenv("DISPLAY", tela.c_str(), 1);
         d_ = XOpenDisplay(tela.c_str());
         ASSERT_NE(d_, nullptr);
+        JanelasPodemSumir::tratadorXlib_ = XSetErrorHandler(JanelasPodemSumir::trataErro);
     }
     static void TearDownTestSuite() {
         if (d_ != nullptr) XCloseDisplay(d_);
         d_ = nullptr;
+        XSetErrorHandler(JanelasPodemSumir::tratadorXlib_);
         if (xvfb_ > 0) {
             kill(xvfb_, SIGTERM);
             waitpid(xvfb_, nullptr, 0);
         }
         unsetenv("DISPLAY");
     }
+    // Each test starts on a display without the windows of the one before
+    // (a killed server's window goes only once the X server notices).
+    void SetUp() override {
+        ASSERT_TRUE(espera([] {
+            return janelaDaClasse("GRAPH_SERVER") == 0 && janelaDaClasse("GRAPH_SERVER_INVISIBLE") == 0;
+        }));
+    }
+
+    // While it lives, requests of the test's connection about windows that
+    // another client (a server ending) may destroy meanwhile: a BadWindow
+    // is then no fault and is ignored. Any other error, and every error
+    // outside it, goes to Xlib's own handler (which ends the process).
+    class JanelasPodemSumir {
+    public:
+        JanelasPodemSumir() { ativo_ = true; }
+        ~JanelasPodemSumir() {
+            XSync(d_, False);  // the queries' errors arrive by now
+            ativo_ = false;
+        }
+        JanelasPodemSumir(const JanelasPodemSumir&) = delete;
+        JanelasPodemSumir& operator=(const JanelasPodemSumir&) = delete;
+
+        static int trataErro(Display* d, XErrorEvent* e) {
+            if (ativo_ && d == d_ && e->error_code == BadWindow) return 0;
+            return tratadorXlib_(d, e);
+        }
+        static inline bool ativo_ = false;
+        static inline XErrorHandler tratadorXlib_ = nullptr;
+    };
 
     // The viewable top-level window of the class, 0 when there is none.
     static Window janelaDaClasse(const char* classe) {
         Window raiz, pai, *filhas = nullptr;
         unsigned n = 0;
         XSync(d_, False);
+        JanelasPodemSumir podemSumir;
         XQueryTree(d_, DefaultRootWindow(d_), &raiz, &pai, &filhas, &n);
         Window achada = 0;
         for (unsigned i = 0; i < n && achada == 0; ++i) {
             XClassHint dica{};
             if (XGetClassHint(d_, filhas[i], &dica) == 0) continue;
             XWindowAttributes atributos;
-            XGetWindowAttributes(d_, filhas[i], &atributos);
-            if (std::string(dica.res_class) == classe && atributos.map_state == IsViewable) achada = filhas[i];
+            if (XGetWindowAttributes(d_, filhas[i], &atributos) != 0 && std::string(dica.res_class) == classe &&
+                atributos.map_state == IsViewable)
+                achada = filhas[i];
             XFree(dica.res_name);
             XFree(dica.res_class);
         }
@@ -136,13 +179,16 @@ protected:
         e.xkey.state = modificadores;
         e.xkey.keycode = XKeysymToKeycode(d_, simbolo);
         XSendEvent(d_, w, True, tipo == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
-        XFlush(d_);
+        // Delivered before the test goes on: requests of two connections
+        // (this one and the server's) reach the X server in no set order,
+        // so the window might otherwise be closed before the key arrives.
+        XSync(d_, False);
     }
     // Reads a key while the key is held, as a person types.
     int32_t le(ClienteGrafico& c, Window w, KeySym simbolo, unsigned modificadores = 0) {
         auto leitura = std::async(std::launch::async, [&] { return c.clientReadKey(); });
         envia(w, KeyPress, simbolo, modificadores);
-        if (leitura.wait_for(2s) != std::future_status::ready) {
+        if (leitura.wait_for(PRAZO) != std::future_status::ready) {
             c.closeGraphics();
             return -2;
         }
@@ -441,7 +487,10 @@ TEST_F(JanelaX11, ProgramaDoKvyncDesenhaLeTeclaEFecha) {
     EXPECT_EQ(titulo(w), "Tabulix Graphics");
     EXPECT_TRUE(mostra(w, 60, 60, 0x008000));
     envia(w, KeyPress, XK_x);
-    envia(w, KeyRelease, XK_x);
+    {
+        JanelasPodemSumir podemSumir;  // the program closes the window once it has read the key
+        envia(w, KeyRelease, XK_x);
+    }
 
     std::string texto;
     char bloco[256];
