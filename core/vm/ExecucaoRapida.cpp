@@ -23,6 +23,7 @@
 #include "comum/Limites.h"
 #include "comum/OperandosInstrucoes.h"
 #include "vm/EstadoExecucao.h"
+#include "vm/RegrasCadeias.h"
 #include "vm/TraducaoRapida.h"
 
 #include <algorithm>
@@ -1008,10 +1009,8 @@ despacho:
         int64_t topo = spr;
         EXIGE(tiraOperandosCadeia(mem, inicioDados, topo, op->x, esquerdo, tamanhoEsquerdo, direito, tamanhoDireito));
         std::copy_n(direito, tamanhoDireito, esquerdo + tamanhoEsquerdo);
-        int32_t tamanho = tamanhoEsquerdo + tamanhoDireito;
-        const auto* zero = static_cast<const uint8_t*>(std::memchr(esquerdo, 0, static_cast<size_t>(tamanho)));
-        if (zero) tamanho = static_cast<int32_t>(zero - esquerdo);
-        tamanho = std::min(tamanho, MAXIMO_CARACTERES_CADEIA);
+        const auto tamanho = static_cast<int32_t>(
+            tamanhoConcatenacao(reinterpret_cast<const char*>(esquerdo), tamanhoEsquerdo + tamanhoDireito));
         EXIGE(GRAVAVEL(topo + 1, int64_t{tamanho} + 1));
         COMPROMETE_LINHA();
         poeCadeia(mem, topo, esquerdo, tamanho);
@@ -1079,12 +1078,10 @@ despacho:
         int32_t tamanho = 0;
         int64_t topo = int64_t{spr} - 2;
         EXIGE(tiraCadeia(mem, inicioDados, topo, texto, tamanho));
-        const int64_t inicio = std::max<int64_t>(indice - 1, 0);
-        int64_t copiados = 0;
-        if (quantidade >= 1 && inicio <= tamanho) copiados = std::min<int64_t>(quantidade, tamanho - inicio);
-        EXIGE(GRAVAVEL(topo + 1, copiados + 1));
+        const TrechoCopia trecho = trechoCopia(indice, quantidade, tamanho);
+        EXIGE(GRAVAVEL(topo + 1, trecho.quantidade + 1));
         COMPROMETE_LINHA();
-        poeCadeia(mem, topo, texto + (copiados > 0 ? inicio : 0), static_cast<int32_t>(copiados));
+        poeCadeia(mem, topo, texto + trecho.inicio, static_cast<int32_t>(trecho.quantidade));
         spr = static_cast<int32_t>(topo);
         SEGUE(op->seguinte);
     }

@@ -17,6 +17,7 @@
 #include "comum/PaginasCodigo.h"
 #include "comum/Decimal.h"
 #include "vm/MensagensExecucao.h"
+#include "vm/RegrasCadeias.h"
 
 #include <algorithm>
 #include <array>
@@ -189,9 +190,8 @@ void Interpretador::executaString() {
 void Interpretador::executaAddStr() {
     auto [esquerdo, direito] = desempilhaOperandosString(operando(1));
     esquerdo += direito;
-    std::string_view resultado = esquerdo;
-    resultado = resultado.substr(0, resultado.find('\0'));
-    empilhaString(cortaCadeia(resultado));
+    const int64_t tamanho = tamanhoConcatenacao(esquerdo.data(), static_cast<int64_t>(esquerdo.size()));
+    empilhaString(std::string_view(esquerdo).substr(0, static_cast<size_t>(tamanho)));
     pc = soma32(pc, 2);
 }
 
@@ -243,14 +243,9 @@ void Interpretador::executaCopy() {
     const int64_t quantidade = desempilha();
     const int64_t indice = desempilha();
     desempilhaString(textoTemporario);
-    const int64_t inicio = std::max<int64_t>(indice - 1, 0);
-    const auto tamanho = static_cast<int64_t>(textoTemporario.size());
-    std::string_view copia;
-    if (quantidade >= 1 && inicio <= tamanho) {
-        copia = std::string_view(textoTemporario)
-                    .substr(static_cast<size_t>(inicio), static_cast<size_t>(std::min(quantidade, tamanho - inicio)));
-    }
-    empilhaString(cortaCadeia(copia));
+    const TrechoCopia trecho = trechoCopia(indice, quantidade, static_cast<int64_t>(textoTemporario.size()));
+    empilhaString(cortaCadeia(std::string_view(textoTemporario)
+                                  .substr(static_cast<size_t>(trecho.inicio), static_cast<size_t>(trecho.quantidade))));
     pc = soma32(pc, 1);
 }
 
