@@ -172,9 +172,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
 
 void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
     if (!ehTipoValido(token.getTipo()) || TOKEN_POSSUI_VALOR[token.getTipo() - 1] != 1) return;
-    valores.acrescentar(token.getAtributo());
-    valores.acrescentar(token.getAtributo2());
-    valores.acrescentar(linha);
+    valores.acrescentar(token.getAtributo(), token.getAtributo2(), linha);
 }
 
 void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {

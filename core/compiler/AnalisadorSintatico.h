@@ -78,7 +78,7 @@ private:
                              int32_t linhaAnterior);
     void formatarErroSintatico(const std::string& texto);
 
-    SequenciaEmBlocos<int32_t> valores;       // a queue, read from the front by the walker
+    ValoresTokens valores;                    // a queue, read from the front by the walker
     SequenciaEmBlocos<int16_t> reducoes;      // a stack: the productions in the order reduced
     SequenciaEmBlocos<int16_t> alternativas;  // a stack: the productions in walker order
     // The line of the first token of each production, beside `reducoes` and

@@ -4,7 +4,7 @@
 // `alternativas` holds the recorded productions; popping it yields them in
 // pre-order, left to right (the order of a leftmost derivation), which is the
 // order in which the walker's routines call each other. `valores` holds three
-// entries for every token whose kind carries a value (first attribute, second
+// values for every token whose kind carries one (first attribute, second
 // attribute, line) in source order and is read from its front. The record is a
 // value: copying it copies every container.
 #pragma once
@@ -125,11 +125,44 @@ private:
     std::size_t quantidade = 0;
 };
 
+// The values of the tokens as a queue of bytes: each token's two attributes
+// and its line (as the difference from the line of the token before) as
+// variable-length numbers. Symbol indexes, small literals and line steps take
+// one to three bytes each, so a token costs about four bytes instead of
+// twelve. Blocks go back to the allocator as they are read, as in
+// SequenciaEmBlocos.
+class ValoresTokens {
+public:
+    void acrescentar(int32_t primeiro, int32_t segundo, int32_t linha);
+    // Removes the first token's values; false, leaving them untouched, when
+    // the queue is empty.
+    bool retirar(int32_t& primeiro, int32_t& segundo, int32_t& linha);
+    std::size_t tamanho() const { return quantidade; }  // in tokens
+    bool vazia() const { return quantidade == 0; }
+    // Empties the queue and gives its space back.
+    void liberar();
+
+private:
+    static constexpr std::size_t BYTES_POR_BLOCO = 65536;
+    // Three 32-bit numbers of at most five bytes each.
+    static constexpr std::size_t MAXIMO_BYTES_TOKEN = 15;
+    struct Bloco {
+        std::vector<uint8_t> bytes;  // BYTES_POR_BLOCO, of which `usados` are written
+        std::size_t usados = 0;
+    };
+    std::vector<Bloco> blocos;
+    std::size_t primeiroBloco = 0;    // the blocks before it are emptied
+    std::size_t primeiraPosicao = 0;  // within blocos[primeiroBloco]
+    std::size_t quantidade = 0;
+    int32_t ultimaLinhaEscrita = 0;
+    int32_t ultimaLinhaLida = 0;
+};
+
 class DadosAnaliseSintatica {
 public:
     DadosAnaliseSintatica() = default;
     // `alternativas` with its top at the back.
-    DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternativas, SequenciaEmBlocos<int32_t> valores,
+    DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternativas, ValoresTokens valores,
                           std::vector<std::string> unidadesUsadas, std::vector<int32_t> linhas,
                           bool ehPrograma, bool ehUnidade, LinhasEmTrechos linhasAlternativas = {});
 
@@ -147,15 +180,22 @@ public:
     int32_t getLinhaUltimaProducao() const { return linhaUltimaProducao; }
     // Removes and returns the first of the remaining values; 0 when none is left.
     int32_t desempilharValor();
+    // Removes the next token's three values at once; zeros when none is left.
+    void desempilharToken(int32_t& primeiro, int32_t& segundo, int32_t& linha);
 
     std::size_t producoesRestantes() const { return alternativas.tamanho(); }
-    std::size_t valoresRestantes() const { return valores.tamanho(); }
+    std::size_t valoresRestantes() const { return 3 * valores.tamanho() + (3 - proximoPendente) % 3; }
 
 private:
     SequenciaEmBlocos<int16_t> alternativas;  // a stack
     LinhasEmTrechos linhasAlternativas;  // beside `alternativas`, when given
     int32_t linhaUltimaProducao = 0;
-    SequenciaEmBlocos<int32_t> valores;  // a queue
+    ValoresTokens valores;
+    // A token taken from `valores` whose values are handed out one at a time
+    // by desempilharValor; `proximoPendente` is the next to hand out (0 when
+    // none is pending).
+    int32_t pendentes[3] = {};
+    int32_t proximoPendente = 0;
     std::vector<std::string> unidadesUsadas;
     std::vector<int32_t> linhas;
     bool programa = false;

@@ -74,9 +74,7 @@ Producao SemanticoHelper::desempilharProducao() { return static_cast<Producao>(d
 int32_t SemanticoHelper::desempilharValor() { return dados->desempilharValor(); }
 
 void SemanticoHelper::desempilharToken(int32_t& primeiro, int32_t& segundo) {
-    primeiro = desempilharValor();
-    segundo = desempilharValor();
-    linhaAtual = desempilharValor();
+    dados->desempilharToken(primeiro, segundo, linhaAtual);
 }
 
 int32_t SemanticoHelper::desempilharLinha() {

@@ -1,11 +1,12 @@
 // The parse record's containers: the lines kept as runs, where every pop
 // answers the line of the entry pushed last and not yet popped, however
 // pushes and pops interleave; and the sequences in blocks, taken from either
-// end across block boundaries.
+// end across block boundaries; the tokens' values packed in bytes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <vector>
 
 #include "compiler/DadosAnaliseSintatica.h"
@@ -123,6 +124,93 @@ TEST(SequenciaEmBlocos, CadaEntradaSaiComOValorQueEntrou) {
         EXPECT_TRUE(copia.vazia());
         EXPECT_EQ(copia.retirarPrimeiro(), 0);
     }
+}
+
+// Tokens' values of every width of their packed form: the extremes of 32 bits,
+// negative and small numbers, lines that stay, step forward far and step back.
+struct ValoresToken {
+    int32_t primeiro;
+    int32_t segundo;
+    int32_t linha;
+};
+
+constexpr int32_t MINIMO = std::numeric_limits<int32_t>::min();
+constexpr int32_t MAXIMO = std::numeric_limits<int32_t>::max();
+
+const std::vector<ValoresToken> TOKENS = {
+    {0, 0, 1},           {127, -1, 1},         {128, 1, 2},        {16383, -64, 2},      {16384, 63, 1},
+    {-65, 64, 2000000},  {MAXIMO, MINIMO, 3},  {MINIMO, MAXIMO, MAXIMO}, {7, 0, MINIMO}, {1 << 21, -(1 << 21), 0},
+};
+
+TEST(ValoresTokens, CadaTokenSaiComOsValoresQueEntraram) {
+    // Enough tokens for several blocks, read while more are written.
+    constexpr int REPETICOES = 20000;
+    ValoresTokens fila;
+    std::deque<ValoresToken> referencia;
+    for (int k = 0; k < REPETICOES; ++k) {
+        for (const ValoresToken& token : TOKENS) {
+            fila.acrescentar(token.primeiro, token.segundo, token.linha);
+            referencia.push_back(token);
+        }
+        if (k % 3 != 0) continue;
+        for (int retirados = 0; retirados < 7; ++retirados) {
+            ValoresToken lido{};
+            ASSERT_TRUE(fila.retirar(lido.primeiro, lido.segundo, lido.linha));
+            ASSERT_EQ(lido.primeiro, referencia.front().primeiro);
+            ASSERT_EQ(lido.segundo, referencia.front().segundo);
+            ASSERT_EQ(lido.linha, referencia.front().linha);
+            referencia.pop_front();
+        }
+    }
+    ASSERT_EQ(fila.tamanho(), referencia.size());
+    ValoresTokens copia = fila;
+    for (ValoresTokens* leitura : {&fila, &copia}) {
+        for (const ValoresToken& esperado : referencia) {
+            ValoresToken lido{};
+            ASSERT_TRUE(leitura->retirar(lido.primeiro, lido.segundo, lido.linha));
+            ASSERT_EQ(lido.primeiro, esperado.primeiro);
+            ASSERT_EQ(lido.segundo, esperado.segundo);
+            ASSERT_EQ(lido.linha, esperado.linha);
+        }
+        ValoresToken depois{1, 2, 3};
+        EXPECT_FALSE(leitura->retirar(depois.primeiro, depois.segundo, depois.linha));
+        EXPECT_EQ(depois.primeiro, 1);
+        EXPECT_TRUE(leitura->vazia());
+    }
+    // Emptied, the queue starts its lines over.
+    fila.acrescentar(5, 6, 9);
+    ValoresToken lido{};
+    ASSERT_TRUE(fila.retirar(lido.primeiro, lido.segundo, lido.linha));
+    EXPECT_EQ(lido.linha, 9);
+}
+
+// The record hands a token's values out one at a time or three at once, in
+// any mix, always in source order.
+TEST(ValoresTokens, ValoresAvulsosETokensInteirosSeAlternam) {
+    ValoresTokens fila;
+    for (int32_t k = 1; k <= 4; ++k) fila.acrescentar(10 * k, -k, 100 + k);
+    DadosAnaliseSintatica dados({}, fila, {}, {}, true, false);
+    EXPECT_EQ(dados.valoresRestantes(), 12u);
+    EXPECT_EQ(dados.desempilharValor(), 10);
+    EXPECT_EQ(dados.valoresRestantes(), 11u);
+    int32_t primeiro = 0, segundo = 0, linha = 0;
+    dados.desempilharToken(primeiro, segundo, linha);  // the rest of the first, then the second
+    EXPECT_EQ(primeiro, -1);
+    EXPECT_EQ(segundo, 101);
+    EXPECT_EQ(linha, 20);
+    EXPECT_EQ(dados.valoresRestantes(), 8u);
+    EXPECT_EQ(dados.desempilharValor(), -2);
+    EXPECT_EQ(dados.desempilharValor(), 102);
+    dados.desempilharToken(primeiro, segundo, linha);
+    EXPECT_EQ(primeiro, 30);
+    EXPECT_EQ(segundo, -3);
+    EXPECT_EQ(linha, 103);
+    dados.desempilharToken(primeiro, segundo, linha);
+    EXPECT_EQ(linha, 104);
+    dados.desempilharToken(primeiro, segundo, linha);
+    EXPECT_EQ(primeiro, 0);
+    EXPECT_EQ(linha, 0);
+    EXPECT_EQ(dados.valoresRestantes(), 0u);
 }
 
 }  // namespace
