@@ -54,8 +54,8 @@ void AnalisadorSemantico::analisaComandoComposto(bool dentroDeLaco, RotulosBloco
 
 void AnalisadorSemantico::analisaListaComandos(bool dentroDeLaco, RotulosBloco& rotulos) {
     // ListaComandos ';' Comando or Comando.
-    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaComandosMaisUm});
-    for (size_t i = 0; i < producoes.size(); ++i) analisaComando(dentroDeLaco, rotulos);
+    const std::size_t comandos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ListaComandosMaisUm);
+    for (size_t i = 0; i < comandos; ++i) analisaComando(dentroDeLaco, rotulos);
 }
 
 void AnalisadorSemantico::analisaComando(bool dentroDeLaco, RotulosBloco& rotulos) {

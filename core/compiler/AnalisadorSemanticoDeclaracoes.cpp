@@ -116,10 +116,10 @@ void AnalisadorSemantico::analisaDeclaracoesInterface(int32_t& proximoEndereco,
 
 std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaIdentificadores(DeclaracaoNomes declaracao) {
     // ListaIdentificadores ',' IDENT or IDENT.
-    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaIdentificadoresMaisUm});
+    const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ListaIdentificadoresMaisUm);
     std::vector<EntradaTabelaSimbolos*> entradas;
-    entradas.reserve(producoes.size());
-    for (size_t i = 0; i < producoes.size(); ++i) {
+    entradas.reserve(elementos);
+    for (size_t i = 0; i < elementos; ++i) {
         EntradaTabelaSimbolos* entrada = auxiliar.desempilharSimbolo();
         if (declaracao == DeclaracaoNomes::Declarar) entrada = auxiliar.declararIdentificador(entrada);
         entradas.push_back(entrada);

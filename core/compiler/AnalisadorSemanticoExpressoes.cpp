@@ -184,10 +184,10 @@ void AnalisadorSemantico::reemitirConstante(const ExpressaoVO& e, int32_t inicio
 ExpressaoVO AnalisadorSemantico::analisaExpressaoRelacional(bool operando) {
     const NivelAninhamento nivel(*this);
     const int32_t inicio = gerador->getEnderecoAtual();
-    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ExpressaoRelacionalOperador});
+    const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ExpressaoRelacionalOperador);
     ExpressaoVO resultado = analisaExpressaoSimples(operando);
     reemitirConstante(resultado, inicio);
-    for (size_t i = 1; i < producoes.size(); ++i) {
+    for (size_t i = 1; i < elementos; ++i) {
         const int32_t codigo = desempilharOperador(resultado);
         const ExpressaoVO direita = analisaExpressaoSimples(operando);
         resultado = aplicarRelacional(codigo, resultado, direita);
@@ -244,9 +244,9 @@ ExpressaoVO AnalisadorSemantico::aplicarRelacional(int32_t codigo, const Express
 // --- additive level (ExpressaoSimples ADITIVO Termo or Termo)
 
 ExpressaoVO AnalisadorSemantico::analisaExpressaoSimples(bool operando) {
-    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ExpressaoSimplesOperador});
+    const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ExpressaoSimplesOperador);
     ExpressaoVO resultado = analisaTermo(operando);
-    for (size_t i = 1; i < producoes.size(); ++i) resultado = aplicarAditivo(resultado, operando);
+    for (size_t i = 1; i < elementos; ++i) resultado = aplicarAditivo(resultado, operando);
     return resultado;
 }
 
@@ -313,9 +313,9 @@ ExpressaoVO AnalisadorSemantico::aplicarLogico(const ExpressaoVO& esquerda, bool
 // --- multiplicative level (Termo MULTIPLICATIVO Fator or Fator)
 
 ExpressaoVO AnalisadorSemantico::analisaTermo(bool operando) {
-    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::TermoOperador});
+    const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::TermoOperador);
     ExpressaoVO resultado = analisaFator(operando);
-    for (size_t i = 1; i < producoes.size(); ++i) resultado = aplicarMultiplicativo(resultado, operando);
+    for (size_t i = 1; i < elementos; ++i) resultado = aplicarMultiplicativo(resultado, operando);
     return resultado;
 }
 

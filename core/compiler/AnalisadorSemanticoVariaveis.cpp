@@ -360,11 +360,11 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaArgumentos(EntradaTabelaSim
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabelaSimbolos* subprograma,
                                                                      TipoFuncao* assinatura) {
     // ListaArgumentos ',' Argumento or Argumento.
-    const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda({Producao::ListaArgumentosMaisUm});
+    const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ListaArgumentosMaisUm);
     const int32_t parametros = assinatura ? assinatura->quantidadeParametros() : 0;
     std::vector<ExpressaoVO> argumentos;
-    argumentos.reserve(producoes.size());
-    for (size_t i = 0; i < producoes.size(); ++i) {
+    argumentos.reserve(elementos);
+    for (size_t i = 0; i < elementos; ++i) {
         const int32_t inicio = gerador->getEnderecoAtual();
         const int32_t posicao = static_cast<int32_t>(i);
         Tipo* parametro = posicao < parametros ? assinatura->tipoParametro(posicao) : nullptr;

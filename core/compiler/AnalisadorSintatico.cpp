@@ -183,7 +183,13 @@ void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
         int32_t filhosRestantes;
         int32_t linha;
     };
+    const auto registrar = [this](int32_t concluida, int32_t linhaConcluida) {
+        if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida - 1] - 1] < 2) return;
+        alternativas.acrescentar(static_cast<int16_t>(concluida));
+        linhasAlternativas.empilhar(linhaConcluida);
+    };
     std::vector<Quadro> pendentes;
+    pendentes.reserve(256);
     pendentes.push_back({producao, FILHOS_PRODUCAO[producao - 1], linha});
     while (!pendentes.empty()) {
         Quadro& topo = pendentes.back();
@@ -192,15 +198,17 @@ void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
             const int32_t filho = reducoes.ultimo();
             reducoes.removerUltimo();
             const int32_t linhaFilho = linhasReducoes.desempilhar();
-            pendentes.push_back({filho, FILHOS_PRODUCAO[filho - 1], linhaFilho});
+            const int32_t netos = FILHOS_PRODUCAO[filho - 1];
+            // A production without nonterminal children is done at once.
+            if (netos == 0) {
+                registrar(filho, linhaFilho);
+                continue;
+            }
+            pendentes.push_back({filho, netos, linhaFilho});
             continue;
         }
-        const Quadro concluida = topo;
+        registrar(topo.producao, topo.linha);
         pendentes.pop_back();
-        if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida.producao - 1] - 1] >= 2) {
-            alternativas.acrescentar(static_cast<int16_t>(concluida.producao));
-            linhasAlternativas.empilhar(concluida.linha);
-        }
     }
 }
 

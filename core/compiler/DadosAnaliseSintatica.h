@@ -94,34 +94,40 @@ public:
     // The line of the entry pushed next.
     void empilhar(int32_t linha) {
         ++quantidade;
-        if (!trechos.vazia() && trechos.ultimo().linha == linha && trechos.ultimo().entradas < UINT32_MAX) {
-            ++trechos.ultimo().entradas;
+        if (topo.entradas > 0 && topo.linha == linha && topo.entradas < UINT32_MAX) {
+            ++topo.entradas;
             return;
         }
-        trechos.acrescentar({linha, 1});
+        if (topo.entradas > 0) abaixo.acrescentar(topo);
+        topo = {linha, 1};
     }
     // Removes the top entry and returns its line; 0 when there is none.
     int32_t desempilhar() {
         if (quantidade == 0) return 0;
         --quantidade;
-        Trecho& topo = trechos.ultimo();
         const int32_t linha = topo.linha;
-        if (--topo.entradas == 0) trechos.removerUltimo();
+        if (--topo.entradas == 0 && !abaixo.vazia()) {
+            topo = abaixo.ultimo();
+            abaixo.removerUltimo();
+        }
         return linha;
     }
     std::size_t tamanho() const { return quantidade; }
     // Empties the stack and gives its space back.
     void liberar() {
-        trechos.liberar();
+        abaixo.liberar();
+        topo = {};
         quantidade = 0;
     }
 
 private:
     struct Trecho {
-        int32_t linha;
-        uint32_t entradas;  // consecutive entries on `linha`
+        int32_t linha = 0;
+        uint32_t entradas = 0;  // consecutive entries on `linha`
     };
-    SequenciaEmBlocos<Trecho> trechos;
+    // The top run is kept apart, so most pushes and pops touch no block.
+    Trecho topo;
+    SequenciaEmBlocos<Trecho> abaixo;
     std::size_t quantidade = 0;
 };
 

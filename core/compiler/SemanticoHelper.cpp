@@ -106,6 +106,12 @@ std::vector<Producao> SemanticoHelper::desempilharListaEsquerda(std::initializer
     return producoes;
 }
 
+std::size_t SemanticoHelper::desempilharTamanhoListaEsquerda(Producao recursiva) {
+    std::size_t elementos = 1;
+    while (desempilharProducao() == recursiva) ++elementos;
+    return elementos;
+}
+
 // --- visibility levels
 
 void SemanticoHelper::abrirNivel(EntradaTabelaSimbolos* dono) {

@@ -163,6 +163,10 @@ public:
     // it), and returns them from the first element to the last. Lists are
     // walked with this loop instead of one nested call per element.
     std::vector<Producao> desempilharListaEsquerda(std::initializer_list<Producao> recursivas);
+    // The same for a list whose elements have one production each (the
+    // recursive one, `recursiva`, or the one that ends the list): pops them
+    // and returns how many elements the list holds, without keeping them.
+    std::size_t desempilharTamanhoListaEsquerda(Producao recursiva);
 
     // --- visibility levels and declarations
 
