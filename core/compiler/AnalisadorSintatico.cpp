@@ -90,13 +90,19 @@ void AnalisadorSintatico::reiniciar() {
 }
 
 void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tabela) {
-    std::vector<int32_t> estados;
-    estados.reserve(256);
-    estados.push_back(0);
-    // The line of the first token under each state.
-    std::vector<int32_t> linhasEstados;
-    linhasEstados.reserve(256);
-    linhasEstados.push_back(1);
+    // The states, each with the line of the first token under it; `topo`
+    // indexes the top cell.
+    struct Celula {
+        int32_t estado;
+        int32_t linha;
+    };
+    std::vector<Celula> pilha(256);
+    std::size_t topo = 0;
+    pilha[0] = {0, 1};
+    const auto empilhar = [&pilha, &topo](int32_t estado, int32_t linha) {
+        if (++topo == pilha.size()) pilha.resize(2 * pilha.size());
+        pilha[topo] = {estado, linha};
+    };
     reiniciar();
     AnalisadorLexico lexico(texto, tabela, AnalisadorLexico::LeituraFonte::NoLugar);
     Token atual = lexico.proximoToken();
@@ -115,7 +121,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
         const int32_t tipo = atual.getTipo();
         if (!ehTipoValido(tipo))
             return montarErroSintatico(atual, anterior, lexico.getLinha(), linhaAnterior);
-        const int32_t acao = TABELA_ACAO[estados.back()][tipo - 1];
+        const int32_t acao = TABELA_ACAO[pilha[topo].estado][tipo - 1];
         if (acao == ACAO_ACEITAR) break;
 
         // Unit names: the identifiers between a USES reserved word and the
@@ -137,21 +143,18 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
         if (acao < BASE_DESLOCAMENTO) {
             const int32_t producao = acao - BASE_REDUCAO;
             const int32_t tamanho = TAMANHO_PRODUCAO[producao - 1];
-            if (static_cast<size_t>(tamanho) >= estados.size()) return erroInconsistencia("ação");
-            estados.resize(estados.size() - tamanho);
-            const int32_t linha = tamanho > 0 ? linhasEstados[linhasEstados.size() - tamanho] : linhaToken;
-            linhasEstados.resize(linhasEstados.size() - tamanho);
-            const int32_t destino = INDICE_DESVIO[estados.back()][LADO_ESQUERDO_PRODUCAO[producao - 1] - 1];
+            if (static_cast<std::size_t>(tamanho) > topo) return erroInconsistencia("ação");
+            topo -= static_cast<std::size_t>(tamanho);
+            const int32_t linha = tamanho > 0 ? pilha[topo + 1].linha : linhaToken;
+            const int32_t destino = INDICE_DESVIO[pilha[topo].estado][LADO_ESQUERDO_PRODUCAO[producao - 1] - 1];
             if (destino < 0) return erroInconsistencia("desvio");
-            estados.push_back(destino);
-            linhasEstados.push_back(linha);
+            empilhar(destino, linha);
             reducoes.acrescentar(static_cast<int16_t>(producao));
             linhasReducoes.empilhar(linha);
             continue;
         }
 
-        estados.push_back(acao - BASE_DESLOCAMENTO);
-        linhasEstados.push_back(linhaToken);
+        empilhar(acao - BASE_DESLOCAMENTO, linhaToken);
         anterior = std::move(atual);
         linhaAnterior = lexico.getLinha();
         atual = lexico.proximoToken();
