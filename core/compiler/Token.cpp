@@ -153,10 +153,11 @@ void inicializaPalavrasReservadas() {
 }
 
 const Token* procuraPalavraReservada(const std::string& texto) {
-    if (texto.size() == 1) return indiceCurto().umCaractere[static_cast<unsigned char>(texto[0])];
-    const uint32_t comprimentos = indiceCurto().comprimentosPorInicial[static_cast<unsigned char>(texto[0])];
+    const IndiceCurto& indice = indiceCurto();
+    if (texto.size() == 1) return indice.umCaractere[static_cast<unsigned char>(texto[0])];
+    const uint32_t comprimentos = indice.comprimentosPorInicial[static_cast<unsigned char>(texto[0])];
     if (texto.size() >= 32 || (comprimentos & (uint32_t{1} << texto.size())) == 0) return nullptr;
-    const auto& porHash = indiceCurto().porHash;
+    const auto& porHash = indice.porHash;
     for (std::size_t i = hashNome(texto) % porHash.size(); porHash[i] != nullptr; i = (i + 1) % porHash.size())
         if (porHash[i]->getLexema() == texto) return porHash[i];
     return nullptr;
