@@ -211,34 +211,59 @@ std::optional<fs::path> localizarFonte(const std::string& nome) {
 // glibc.malloc.hugetlb=1 is set, and tunables are read only when a process
 // starts, so for a big source kvync starts itself once more with it (for a
 // small one the second start and the zeroing of whole huge pages would cost
-// more than they save). The new start keeps the
-// pid, the arguments and the environment (with the tunable added); the
+// more than they save). The new start keeps the pid and the arguments; the
 // tunable only changes how the allocator asks the system for memory. When
 // the user set the tunable already, or the new start fails, kvync simply
 // goes on as it is.
+//
+// The user's own value travels beside it in kVariavelOriginal ("-" when
+// there was none, "=" and the value otherwise), and the new start puts the
+// environment back as the user had it (`restauraAmbiente`): the programs
+// kvync starts, such as the graphics server, see no trace of the tunable.
+constexpr const char* kVariavelTunables = "GLIBC_TUNABLES";
+constexpr const char* kVariavelOriginal = "TABULIX_GLIBC_TUNABLES_ORIGINAL";
+
 void pedePaginasGrandes(char** argv) {
-    constexpr const char* kVariavel = "GLIBC_TUNABLES";
     constexpr const char* kPaginasGrandes = "glibc.malloc.hugetlb=1";
-    const char* definida = std::getenv(kVariavel);
+    const char* definida = std::getenv(kVariavelTunables);
     if (definida != nullptr && std::strstr(definida, "glibc.malloc.hugetlb") != nullptr) return;
     const std::optional<std::string> anterior =
         definida != nullptr ? std::optional<std::string>(definida) : std::nullopt;
     const std::string valor =
         anterior && !anterior->empty() ? *anterior + ":" + kPaginasGrandes : std::string(kPaginasGrandes);
+    const std::string original = anterior ? "=" + *anterior : std::string("-");
     // Started by its own path rather than /proc/self/exe, so that the
     // process keeps its name.
     std::error_code erro;
     const fs::path proprio = fs::read_symlink("/proc/self/exe", erro);
-    if (erro || setenv(kVariavel, valor.c_str(), 1) != 0) return;
+    if (erro || setenv(kVariavelOriginal, original.c_str(), 1) != 0 ||
+        setenv(kVariavelTunables, valor.c_str(), 1) != 0) {
+        unsetenv(kVariavelOriginal);
+        return;
+    }
     execv(proprio.c_str(), argv);
     // Not started again: no tunable left behind for the programs kvync starts.
-    if (anterior) setenv(kVariavel, anterior->c_str(), 1);
-    else unsetenv(kVariavel);
+    unsetenv(kVariavelOriginal);
+    if (anterior) setenv(kVariavelTunables, anterior->c_str(), 1);
+    else unsetenv(kVariavelTunables);
+}
+
+// After the new start of pedePaginasGrandes (the allocator has read the
+// tunable by now): the user's environment back, and true; false when this
+// process was not started that way.
+bool restauraAmbiente() {
+    const char* original = std::getenv(kVariavelOriginal);
+    if (original == nullptr) return false;
+    if (original[0] == '=') setenv(kVariavelTunables, original + 1, 1);
+    else unsetenv(kVariavelTunables);
+    unsetenv(kVariavelOriginal);
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool reiniciado = restauraAmbiente();
     tabulix::executaServidorGraficoSeSolicitado(argc, argv);
     Modo modo = Modo::Executar;
     const char* opcaoModo = nullptr;
@@ -297,7 +322,8 @@ int main(int argc, char** argv) {
     if (!localizado) return kSaidaSemEntrada;
     const fs::path& caminho = *localizado;
     std::error_code erroTamanho;
-    if (fs::file_size(caminho, erroTamanho) >= kFonteGrande && !erroTamanho) pedePaginasGrandes(argv);
+    const bool fonteGrande = fs::file_size(caminho, erroTamanho) >= kFonteGrande && !erroTamanho;
+    if (fonteGrande && !reiniciado) pedePaginasGrandes(argv);
     std::string bytes;
     if (!lerArquivo(caminho, bytes)) {
         std::fprintf(stderr, "kvync: não foi possível ler o arquivo '%s'\n", argv[i]);
@@ -310,7 +336,9 @@ int main(int argc, char** argv) {
         return kSaidaUso;
     }
 
-    const std::string fonte = tabulix::fonteParaCp1252(bytes);
+    // Converted in the read buffer itself: a big source is held once.
+    tabulix::fonteParaCp1252NoLugar(bytes);
+    const std::string& fonte = bytes;
     tabulix::Compilador& compilador = tabulix::compiladorPrincipal();
     compilador.definePredefinidos(&tabulix::comandosPredefinidos());
     // The types of a compile live until the next compile resets the symbol
@@ -319,26 +347,34 @@ int main(int argc, char** argv) {
         tabulix::Compilador& compilador;
         ~LiberacaoCompilacao() { compilador.limpar(); }
     } liberacao{compilador};
+    // After a big compile that runs nothing, the process ends without
+    // freeing the compile's objects one by one (a tenth of a million-line
+    // compile went to that): the system takes the memory back whole.
+    const auto terminar = [fonteGrande](int codigo) {
+        if (!fonteGrande) return codigo;
+        std::fflush(nullptr);
+        std::_Exit(codigo);
+    };
     compilador.setParametros(parametros);
     if (modo == Modo::Listar) {
         const std::string listagem = compilador.compilarListarCodigo(fonte, caminho.string());
         if (compilador.possuiErro()) {
             imprimirErro(compilador, caminho.string());
-            return kSaidaErroCompilacao;
+            return terminar(kSaidaErroCompilacao);
         }
         const std::string texto = tabulix::cp1252ParaUtf8(listagem);
         std::fwrite(texto.data(), 1, texto.size(), stdout);
-        return 0;
+        return terminar(0);
     }
     if (modo == Modo::Compilar) {
         compilador.compilar(fonte, caminho.string());
         if (compilador.possuiErro()) {
             imprimirErro(compilador, caminho.string());
-            return kSaidaErroCompilacao;
+            return terminar(kSaidaErroCompilacao);
         }
         // The name is a path's last component: UTF-8 bytes, printed as they are.
         std::printf("O arquivo '%s' foi compilado com sucesso!\n", caminho.filename().c_str());
-        return 0;
+        return terminar(0);
     }
     if (modo == Modo::GerarExecutavel) return gerarExecutavel(compilador, fonte, caminho.string(), saida);
     return executar(compilador, fonte, caminho.string());

@@ -27,5 +27,7 @@ PACOTES_TESTES=(libgtest-dev libgmock-dev tmux)
 PACOTES_TESTES+=(xvfb)
 # The IDE's print test reads the PDF it printed back with pdftotext.
 PACOTES_TESTES+=(poppler-utils)
+# kvync's command-line test reads the environment of the processes it starts with strace.
+PACOTES_TESTES+=(strace)
 # The fuzzers' build: clang with its libFuzzer and sanitizer runtimes.
 PACOTES_FUZZ=(clang-14 libclang-rt-14-dev)

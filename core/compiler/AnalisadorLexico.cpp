@@ -184,15 +184,22 @@ Token AnalisadorLexico::reconheceSimbolo() {
 }
 
 Token AnalisadorLexico::reconheceIdentificador() {
-    // Upper-cased as it is read: Soma, soma and SOMA are one name.
-    std::string texto(1, static_cast<char>(maiuscula(caractereAtual)));
-    while (true) {
-        const unsigned char c = proximoCaractere();
-        if (!ehLetra(c) && !ehDigito(c) && c != '_') break;
-        if (texto.size() == MAXIMO_CARACTERES_IDENTIFICADOR) erroLexico(deUtf8(mensagensCompilacao::IDENTIFICADOR_LONGO));
-        texto.push_back(static_cast<char>(maiuscula(c)));
+    // The name's extent is found in the text first and copied once, upper-
+    // cased: Soma, soma and SOMA are one name. An identifier holds no line
+    // break, so only the position moves.
+    const auto parteDoNome = [](unsigned char c) { return ehLetra(c) || ehDigito(c) || c == '_'; };
+    const auto tamanhoFonte = static_cast<int32_t>(fonte.size());
+    int32_t fim = posicao + 1;
+    while (fim < tamanhoFonte && parteDoNome(static_cast<unsigned char>(fonte[fim]))) ++fim;
+    if (fim - posicao > static_cast<int32_t>(MAXIMO_CARACTERES_IDENTIFICADOR)) {
+        posicao += static_cast<int32_t>(MAXIMO_CARACTERES_IDENTIFICADOR);
+        caractereAtual = static_cast<unsigned char>(fonte[posicao]);
+        erroLexico(deUtf8(mensagensCompilacao::IDENTIFICADOR_LONGO));
     }
-    devolveCaractere();
+    std::string texto(fonte.substr(posicao, fim - posicao));
+    for (char& c : texto) c = static_cast<char>(maiuscula(static_cast<unsigned char>(c)));
+    posicao = fim - 1;
+    caractereAtual = static_cast<unsigned char>(fonte[posicao]);
     if (const Token* reservada = procuraPalavraReservada(texto)) return *reservada;
     const int32_t indice = tabelaSimbolos->obterEntrada(texto)->indice;
     return Token(CategoriaToken::Identificador, std::move(texto), indice, 0);

@@ -1,10 +1,12 @@
 // The symbol table and its entries.
 #include "compiler/TabelaSimbolos.h"
 
+#include "compiler/HashNome.h"
 #include "compiler/Tipo.h"
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace tabulix {
 
@@ -44,18 +46,54 @@ TabelaSimbolos::~TabelaSimbolos() {
     for (EntradaTabelaSimbolos* e : entradas) delete e;
 }
 
+namespace {
+
+constexpr std::size_t kPosicoesIniciais = 1024;  // a power of two
+
+}  // namespace
+
+const TabelaSimbolos::Posicao& TabelaSimbolos::localizar(std::string_view nome, uint32_t hash) const {
+    const std::size_t mascara = indicePorNome.size() - 1;
+    for (std::size_t i = hash & mascara;; i = (i + 1) & mascara) {
+        const Posicao& posicao = indicePorNome[i];
+        if (posicao.indice < 0) return posicao;
+        if (posicao.hash == hash && entradas[posicao.indice]->nome == nome) return posicao;
+    }
+}
+
+TabelaSimbolos::Posicao& TabelaSimbolos::localizar(std::string_view nome, uint32_t hash) {
+    return const_cast<Posicao&>(std::as_const(*this).localizar(nome, hash));
+}
+
+void TabelaSimbolos::ampliarIndice() {
+    // Kept at most half full, so that a probe ends soon on a free slot.
+    std::vector<Posicao> anterior =
+        std::exchange(indicePorNome, std::vector<Posicao>(std::max(kPosicoesIniciais, indicePorNome.size() * 2)));
+    const std::size_t mascara = indicePorNome.size() - 1;
+    for (const Posicao& posicao : anterior) {
+        if (posicao.indice < 0) continue;
+        std::size_t i = posicao.hash & mascara;
+        while (indicePorNome[i].indice >= 0) i = (i + 1) & mascara;
+        indicePorNome[i] = posicao;
+    }
+}
+
 EntradaTabelaSimbolos* TabelaSimbolos::obterEntrada(const std::string& nome) {
-    auto [posicao, nova] = indicePorNome.try_emplace(nome, static_cast<int32_t>(entradas.size()));
-    if (!nova) return entradas[posicao->second];
+    if ((entradas.size() + 1) * 2 > indicePorNome.size()) ampliarIndice();
+    const uint32_t hash = hashNome(nome);
+    Posicao& posicao = localizar(nome, hash);
+    if (posicao.indice >= 0) return entradas[posicao.indice];
     auto* entrada = new EntradaTabelaSimbolos(nome);
-    entrada->indice = posicao->second;
+    entrada->indice = static_cast<int32_t>(entradas.size());
+    posicao = {hash, entrada->indice};
     entradas.push_back(entrada);
     return entrada;
 }
 
 EntradaTabelaSimbolos* TabelaSimbolos::buscarEntrada(const std::string& nome) const {
-    auto posicao = indicePorNome.find(nome);
-    return posicao == indicePorNome.end() ? nullptr : entradas[posicao->second];
+    if (indicePorNome.empty()) return nullptr;
+    const Posicao& posicao = localizar(nome, hashNome(nome));
+    return posicao.indice < 0 ? nullptr : entradas[posicao.indice];
 }
 
 EntradaTabelaSimbolos* TabelaSimbolos::criarEntradaAvulsa(const std::string& nome) {

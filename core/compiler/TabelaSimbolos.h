@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,22 +59,22 @@ public:
     int32_t endereco = 0;
     int32_t linha = -1;
     int32_t quantidadeConstantes = 0;
-    bool constante = false;
-    bool funcao = false;
-    bool procedimento = false;
-    bool variavel = false;
-    bool campo = false;
-    bool nomeTipo = false;
-    bool pendente = false;
-    bool porReferencia = false;
-    bool retornoAtribuido = false;
-    std::vector<EntradaTabelaSimbolos*> parametros;  // not owned
-    std::string valor;
-
     // Where a declaration stands among its name's: 0 for the name's own
     // entry, k + 1 for declaracoes[k]. Of two declarations on one visibility
     // level, the lower place wins.
     int32_t ordemDeclaracao = 0;
+    // One bit each: a big program has an entry per declaration.
+    bool constante : 1 = false;
+    bool funcao : 1 = false;
+    bool procedimento : 1 = false;
+    bool variavel : 1 = false;
+    bool campo : 1 = false;
+    bool nomeTipo : 1 = false;
+    bool pendente : 1 = false;
+    bool porReferencia : 1 = false;
+    bool retornoAtribuido : 1 = false;
+    std::vector<EntradaTabelaSimbolos*> parametros;  // not owned
+    std::string valor;
 
     // What the semantic walker (SemanticoHelper) keeps on an entry while it
     // analyses, so that a lookup costs a few steps however many scopes
@@ -129,9 +129,20 @@ public:
 private:
     std::vector<EntradaTabelaSimbolos*> entradas;
     std::vector<std::unique_ptr<EntradaTabelaSimbolos>> entradasAvulsas;
+
     // Index by name: the table keeps its order of first appearance while a
-    // lookup costs one hash instead of a scan.
-    std::unordered_map<std::string, int32_t> indicePorNome;
+    // lookup costs one hash instead of a scan. Open addressing over the
+    // entries' own names (no second copy of each name, no node per name):
+    // a slot holds the name's hash and the entry's position, -1 when free.
+    struct Posicao {
+        uint32_t hash = 0;
+        int32_t indice = -1;
+    };
+    std::vector<Posicao> indicePorNome;
+    // The slot that holds `nome`, or the free slot where it would go.
+    Posicao& localizar(std::string_view nome, uint32_t hash);
+    const Posicao& localizar(std::string_view nome, uint32_t hash) const;
+    void ampliarIndice();
 };
 
 }  // namespace tabulix

@@ -1,6 +1,8 @@
 // Token factories and the reserved-word table.
 #include "compiler/Token.h"
 
+#include "compiler/HashNome.h"
+
 #include <array>
 #include <unordered_map>
 
@@ -20,11 +22,15 @@ const std::unordered_map<std::string, Token>& tabelaPreenchida() {
     return palavrasReservadas();
 }
 
-// The table's one-character entries by byte, and the bytes that begin a
-// two-character entry: a symbol is looked up without hashing its text.
+// The table's one-character entries by byte, and for each first byte the
+// lengths of the entries it begins (bit n for length n; no key is longer
+// than 31): a symbol, and most identifiers, are looked up without hashing
+// their text. The rest go through `porHash`, open addressing over the
+// table's tokens by the hash of their text, at most a quarter full.
 struct IndiceCurto {
     std::array<const Token*, 256> umCaractere{};
-    std::array<bool, 256> iniciaDois{};
+    std::array<uint32_t, 256> comprimentosPorInicial{};
+    std::array<const Token*, 512> porHash{};
 };
 
 const IndiceCurto& indiceCurto() {
@@ -33,7 +39,10 @@ const IndiceCurto& indiceCurto() {
         for (const auto& [chave, token] : tabelaPreenchida()) {
             const auto primeiro = static_cast<unsigned char>(chave[0]);
             if (chave.size() == 1) montado.umCaractere[primeiro] = &token;
-            if (chave.size() == 2) montado.iniciaDois[primeiro] = true;
+            montado.comprimentosPorInicial[primeiro] |= uint32_t{1} << chave.size();
+            std::size_t i = hashNome(chave) % montado.porHash.size();
+            while (montado.porHash[i] != nullptr) i = (i + 1) % montado.porHash.size();
+            montado.porHash[i] = &token;
         }
         return montado;
     }();
@@ -144,11 +153,14 @@ void inicializaPalavrasReservadas() {
 }
 
 const Token* procuraPalavraReservada(const std::string& texto) {
-    if (texto.size() == 1) return indiceCurto().umCaractere[static_cast<unsigned char>(texto[0])];
-    if (texto.size() == 2 && !indiceCurto().iniciaDois[static_cast<unsigned char>(texto[0])]) return nullptr;
-    const auto& tabela = tabelaPreenchida();
-    const auto achado = tabela.find(texto);
-    return achado == tabela.end() ? nullptr : &achado->second;
+    const IndiceCurto& indice = indiceCurto();
+    if (texto.size() == 1) return indice.umCaractere[static_cast<unsigned char>(texto[0])];
+    const uint32_t comprimentos = indice.comprimentosPorInicial[static_cast<unsigned char>(texto[0])];
+    if (texto.size() >= 32 || (comprimentos & (uint32_t{1} << texto.size())) == 0) return nullptr;
+    const auto& porHash = indice.porHash;
+    for (std::size_t i = hashNome(texto) % porHash.size(); porHash[i] != nullptr; i = (i + 1) % porHash.size())
+        if (porHash[i]->getLexema() == texto) return porHash[i];
+    return nullptr;
 }
 
 bool ehPalavraReservada(const std::string& texto) { return procuraPalavraReservada(texto) != nullptr; }

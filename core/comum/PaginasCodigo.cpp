@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace tabulix {
@@ -154,26 +155,49 @@ bool decodificaUtf8(std::string_view texto, std::size_t& posicao, char32_t& cara
     return true;
 }
 
-// Converts valid UTF-8 through `paraByte`; returns false (and leaves `saida`
-// incomplete) at the first malformed sequence.
+// Converts valid UTF-8 through `paraByte` into `destino` and returns the
+// bytes written, or `falhou` at the first malformed sequence (leaving
+// `destino` partly written). Never more bytes out than in, and each byte is
+// written no further on than the bytes it comes from, so `destino` may be
+// `utf8.data()` itself: the conversion then runs in place.
+constexpr std::size_t falhou = static_cast<std::size_t>(-1);
+
 template <typename ParaByte>
-bool converteUtf8(std::string_view utf8, std::string& saida, ParaByte paraByte) {
-    // Never more bytes out than in: written in place, cut to size at the end.
-    saida.resize(utf8.size());
+std::size_t converteUtf8Em(std::string_view utf8, char* destino, ParaByte paraByte) {
     std::size_t escritos = 0;
     std::size_t posicao = 0;
     while (posicao < utf8.size()) {
         char32_t caractere = static_cast<uint8_t>(utf8[posicao]);
         if (caractere < 0x80)
             ++posicao;
-        else if (!decodificaUtf8(utf8, posicao, caractere)) {
-            saida.resize(escritos);
-            return false;
-        }
-        saida[escritos++] = static_cast<char>(paraByte(caractere));
+        else if (!decodificaUtf8(utf8, posicao, caractere))
+            return falhou;
+        destino[escritos++] = static_cast<char>(paraByte(caractere));
     }
-    saida.resize(escritos);
-    return true;
+    return escritos;
+}
+
+// As converteUtf8Em, into `saida`; false (with `saida` incomplete) on a
+// malformed sequence.
+template <typename ParaByte>
+bool converteUtf8(std::string_view utf8, std::string& saida, ParaByte paraByte) {
+    saida.resize(utf8.size());
+    const std::size_t escritos = converteUtf8Em(utf8, saida.data(), paraByte);
+    saida.resize(escritos == falhou ? 0 : escritos);
+    return escritos != falhou;
+}
+
+// Length of the leading run of ASCII bytes, eight bytes at a time: a source
+// file is mostly ASCII, and its conversion is then nothing but this scan.
+std::size_t prefixoAscii(std::string_view bytes) {
+    std::size_t posicao = 0;
+    for (; posicao + 8 <= bytes.size(); posicao += 8) {
+        uint64_t oito;
+        std::memcpy(&oito, bytes.data() + posicao, sizeof oito);
+        if ((oito & 0x8080808080808080ULL) != 0) break;
+    }
+    while (posicao < bytes.size() && static_cast<uint8_t>(bytes[posicao]) < 0x80) ++posicao;
+    return posicao;
 }
 
 void acrescentaUtf8(std::string& saida, char32_t caractere) {
@@ -213,7 +237,7 @@ uint8_t byte1252Para850(uint8_t byte) { return tabela1252Para850[byte]; }
 uint8_t byte850Para1252(uint8_t byte) { return tabela850Para1252[byte]; }
 
 bool ehUtf8Valido(std::string_view bytes) {
-    std::size_t posicao = 0;
+    std::size_t posicao = prefixoAscii(bytes);
     char32_t caractere;
     while (posicao < bytes.size()) {
         if (static_cast<uint8_t>(bytes[posicao]) < 0x80)
@@ -255,12 +279,24 @@ std::string cp1252ParaUtf8(std::string_view cp1252) { return paraUtf8(cp1252, un
 std::string cp850ParaUtf8(std::string_view cp850) { return paraUtf8(cp850, unicodeDe850); }
 
 std::string fonteParaCp1252(std::string_view bytes) {
+    std::string texto(bytes);
+    fonteParaCp1252NoLugar(texto);
+    return texto;
+}
+
+void fonteParaCp1252NoLugar(std::string& texto) {
     constexpr std::string_view marcaOrdemBytes = "\xEF\xBB\xBF";
-    if (!ehUtf8Valido(bytes)) return std::string(bytes);
-    if (bytes.starts_with(marcaOrdemBytes)) bytes.remove_prefix(marcaOrdemBytes.size());
-    std::string saida;
-    converteUtf8(bytes, saida, unicodePara1252);
-    return saida;
+    // The ASCII prefix is the same text in both encodings; the byte-order
+    // mark is not ASCII, so an all-ASCII text has none.
+    const std::size_t ascii = prefixoAscii(texto);
+    if (ascii == texto.size()) return;
+    const std::string_view resto = std::string_view(texto).substr(ascii);
+    if (!ehUtf8Valido(resto)) return;
+    const std::size_t marca = texto.starts_with(marcaOrdemBytes) ? marcaOrdemBytes.size() : 0;
+    const std::size_t inicio = std::max(ascii, marca);
+    const std::size_t escritos =
+        converteUtf8Em(std::string_view(texto).substr(inicio), texto.data() + inicio - marca, unicodePara1252);
+    texto.resize(inicio - marca + escritos);
 }
 
 }  // namespace tabulix

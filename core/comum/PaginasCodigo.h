@@ -52,6 +52,9 @@ std::string cp850ParaUtf8(std::string_view cp850);
 // Bytes of a source file -> 1252 source text: valid UTF-8 is converted (a
 // leading byte-order mark is dropped), anything else is taken as 1252 bytes.
 std::string fonteParaCp1252(std::string_view bytes);
+// The same conversion done in the text's own storage (the result is never
+// longer than the bytes): for a large source, no second copy of it.
+void fonteParaCp1252NoLugar(std::string& texto);
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF).

@@ -39,5 +39,43 @@ caso 0  "b c|d"                           grande.pas "b c" d
 caso 0  "compilado com sucesso"           -c grande
 caso 0  "ENDPROG"                         -l grande.pas
 
+# The programs kvync starts (here the graphics server, which initGraph starts
+# from kvync's own executable) see the environment as the user left it: the
+# allocator tunable of kvync's new start on huge pages stays kvync's own.
+# One case a line: the user's GLIBC_TUNABLES, "-" when unset.
+{
+    printf 'program grafico;\nuses graph;\nvar d, m: integer;\n{'
+    head -c 1200000 /dev/zero | tr '\0' 'x' | fold -w 60
+    printf '}\nbegin\n  d := DETECT;\n  initGraph(d, m, %s);\nend.\n' "''"
+} > grafico.pas
+ambiente_do_servidor() {
+  local usuario=$1 traco="$pasta/traco" comando
+  if [ "$usuario" = - ]; then comando=(env -u GLIBC_TUNABLES); else comando=(env "GLIBC_TUNABLES=$usuario"); fi
+  timeout 60 strace -f -qq -e trace=execve -e signal=none -v -s 4096 -o "$traco" \
+    "${comando[@]}" TABULIX_GRAFICOS= "$kvync" grafico.pas >/dev/null 2>&1 </dev/null
+  local reinicio servidor
+  reinicio=$(grep -F 'glibc.malloc.hugetlb=1' "$traco" | grep -vF 'execve("/proc/self/exe"')
+  servidor=$(grep -F 'execve("/proc/self/exe"' "$traco")
+  local erro=""
+  if [ -z "$reinicio" ]; then erro="kvync não se reiniciou com páginas grandes"
+  elif [ -z "$servidor" ]; then erro="o servidor gráfico não foi iniciado"
+  elif grep -qF -e 'hugetlb' -e 'TABULIX_GLIBC_TUNABLES_ORIGINAL' <<<"$servidor"; then erro="o servidor herdou a variável do reinício"
+  elif [ "$usuario" = - ] && grep -qF '"GLIBC_TUNABLES=' <<<"$servidor"; then erro="o servidor recebeu GLIBC_TUNABLES"
+  elif [ "$usuario" != - ] && ! grep -qF "\"GLIBC_TUNABLES=$usuario\"" <<<"$servidor"; then erro="o servidor não recebeu o valor do usuário"
+  fi
+  if [ -n "$erro" ]; then
+    echo "FALHOU: GLIBC_TUNABLES '$usuario': $erro"
+    falhas=$((falhas + 1))
+  fi
+}
+if command -v strace >/dev/null; then
+  ambiente_do_servidor -
+  ambiente_do_servidor ""
+  ambiente_do_servidor glibc.malloc.tcache_count=7
+else
+  echo "FALHOU: strace não está instalado (scripts/dependencias.sh o instala)"
+  falhas=$((falhas + 1))
+fi
+
 [ "$falhas" = 0 ] && echo "ok"
 exit "$falhas"

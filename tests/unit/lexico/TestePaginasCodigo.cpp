@@ -138,4 +138,38 @@ TEST(PaginasCodigo, FonteUtf8PerdeAMarcaDeOrdemDeBytes) {
 }
 
 }  // namespace
+// The source conversion skips the ASCII run eight bytes at a time and then
+// converts in the text's own storage: the first non-ASCII byte on either side
+// of an eight-byte boundary, a malformed sequence after a long ASCII run, and
+// the byte-order mark before and without text.
+TEST(PaginasCodigo, FonteConvertidaNoLugarEmQualquerPosicao) {
+    struct Caso {
+        std::string bytes;
+        std::string esperado;
+        const char* motivo;
+    };
+    const std::string sete = "program";
+    const std::string oito = "program ";
+    const std::string longo = "begin writeln('ola'); end. { 32 bytes so far...... }";
+    const Caso casos[] = {
+        {sete + "é", sete + "\xE9", "accent ends the first word"},
+        {oito + "é", oito + "\xE9", "accent begins the second word"},
+        {oito + "x é", oito + "x \xE9", "accent inside the second word"},
+        {longo + "ção€", longo + "\xE7\xE3o\x80", "two- and three-byte characters after a long run"},
+        {longo, longo, "ASCII only"},
+        {longo + "\xE9t\xE9", longo + "\xE9t\xE9", "1252 bytes after a long run are kept"},
+        {longo + "\xC3", longo + "\xC3", "sequence cut short at the end"},
+        {"\xEF\xBB\xBF" + longo + "é", longo + "\xE9", "mark, long run, accent"},
+        {"\xEF\xBB\xBF" + longo, longo, "mark before ASCII only"},
+        {"\xEF\xBB\xBF", "", "mark alone"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", "?", "only the first mark is dropped; a second has no 1252 byte"},
+    };
+    for (const Caso& caso : casos) {
+        std::string texto = caso.bytes;
+        fonteParaCp1252NoLugar(texto);
+        EXPECT_EQ(texto, caso.esperado) << caso.motivo;
+        EXPECT_EQ(fonteParaCp1252(caso.bytes), caso.esperado) << caso.motivo;
+    }
+}
+
 }  // namespace tabulix

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tabulix {
 namespace {
 
@@ -22,6 +25,34 @@ TEST(TabelaSimbolos, UmaEntradaPorTextoExatoNaOrdemDeAparicao) {
     EXPECT_EQ(AB->nome, "AB");
     EXPECT_EQ(AB->linha, -1);
     EXPECT_EQ(AB->escopo, nullptr);
+    tabela.limpar();
+}
+
+TEST(TabelaSimbolos, NomesQueSoDiferemNoFimOuNoTamanhoSaoEntradasDistintas) {
+    // Names that share their first eight bytes, that differ in a trailing
+    // zero byte or only in length, and enough of them that the index grows
+    // several times while every entry stays found at its own position.
+    std::vector<std::string> nomes = {"CONTADOR", "CONTADOR1", "CONTADOR2", "A", std::string("A\0", 2),
+                                      std::string("\0", 1), "", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOQ"};
+    for (int i = 0; i < 5000; ++i) nomes.push_back("V" + std::to_string(i));
+    TabelaSimbolos tabela;
+    for (const std::string& nome : nomes) {
+        EXPECT_EQ(tabela.buscarEntrada(nome), nullptr) << nome;
+        tabela.obterEntrada(nome);
+    }
+    EXPECT_EQ(tabela.tamanho(), static_cast<int32_t>(nomes.size()));
+    for (size_t i = 0; i < nomes.size(); ++i) {
+        EntradaTabelaSimbolos* entrada = tabela.buscarEntrada(nomes[i]);
+        ASSERT_NE(entrada, nullptr) << nomes[i];
+        EXPECT_EQ(entrada->nome, nomes[i]);
+        EXPECT_EQ(entrada->indice, static_cast<int32_t>(i));
+        EXPECT_EQ(tabela.obterEntrada(nomes[i]), entrada);
+    }
+    EXPECT_EQ(tabela.buscarEntrada("V5000"), nullptr);
+    EXPECT_EQ(tabela.tamanho(), static_cast<int32_t>(nomes.size()));
+    tabela.limpar();
+    EXPECT_EQ(tabela.buscarEntrada("CONTADOR"), nullptr);
+    EXPECT_EQ(tabela.obterEntrada("V7")->indice, 0);
     tabela.limpar();
 }
 
