@@ -22,6 +22,7 @@
 #include "comum/Decimal.h"
 #include "comum/Limites.h"
 #include "comum/OperandosInstrucoes.h"
+#include "vm/DivisaoConstante.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/RegrasCadeias.h"
 #include "vm/TraducaoRapida.h"
@@ -297,6 +298,18 @@ void Interpretador::executaRapido() {
     // ELEMENTO of a local array by a local index: its address or value, adjusted or not.
     static void* const rotulos_ELEMENTO[] = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS,
                                              &&rotulo_ELEMENTO_VA, &&rotulo_ELEMENTO_RS, &&rotulo_ELEMENTO_RA};
+    // ATRIBUI_ELEMENTO by its destination's and its value's kinds.
+    static void* const rotulos_ATRIBUI_ELEMENTO[2][3] = {
+        {&&rotulo_ATRIBUI_ELEMENTO_0_0, &&rotulo_ATRIBUI_ELEMENTO_0_1, &&rotulo_ATRIBUI_ELEMENTO_0_2},
+        {&&rotulo_ATRIBUI_ELEMENTO_1_0, &&rotulo_ATRIBUI_ELEMENTO_1_1, &&rotulo_ATRIBUI_ELEMENTO_1_2}};
+    // LACO_ATRIBUI by its operators (MOD or DIV, then ADD or SUBTRACT) and its step's forms.
+#define TABULIX_ROTULO_LACO_ATRIBUI(f, fa, fb, o, o2) &&rotulo_LACO_ATRIBUI_##o##_##o2##_##f,
+    static void* const rotulos_LACO_ATRIBUI[2][2][3] = {
+        {{TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, MOD, ADD)},
+         {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, MOD, SUBTRACT)}},
+        {{TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, ADD)},
+         {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
+#undef TABULIX_ROTULO_LACO_ATRIBUI
     if (novaTraducao) traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
@@ -343,6 +356,10 @@ void Interpretador::executaRapido() {
             const int f = par(o.a.forma, o.b.forma);
             return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
         }
+        case TipoOperacao::ATRIBUI_ELEMENTO: return rotulos_ATRIBUI_ELEMENTO[o.carrega][o.pilha];
+        case TipoOperacao::LACO_ATRIBUI:
+            return rotulos_LACO_ATRIBUI[o.operador == OperadorRapido::MOD ? 0 : 1]
+                                       [o.operador2 == OperadorRapido::ADD ? 0 : 1][o.pilha];
         case TipoOperacao::ELEMENTO:
             if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL) break;
             return rotulos_ELEMENTO[2 * o.carrega + (o.c.forma == FormaOperando::CONSTANTE ? 1 : 0)];
@@ -627,7 +644,10 @@ despacho:
 
 // CABECA: the loop's top test runs too, over the words the step read (a
 // local's or a constant), which stay inside the memory after the commit.
-#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA) {                                \
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA) \
+    { PASSOS_DO_FOR((FORMA_A), (FORMA_B), (FORMA_C), (CABECA), SEGUE(op->z)) }
+// The step's work; AO_CORPO goes back to the body when the head lets it.
+#define PASSOS_DO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, AO_CORPO)                          \
         ATENDE();                                                                           \
         int32_t e, d;                                                                       \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
@@ -654,8 +674,8 @@ despacho:
         if (op->y >= 0) linhaAtual = op->y;                                                 \
         mem[spr + 1] = r;                                                                   \
         mem[spr + 2] = d;                                                                   \
-        SEGUE(r == 1 ? op->z : op->alvo);                                                   \
-    }
+        if (r == 1) AO_CORPO;                                                               \
+        SEGUE(op->alvo);
 // A local's or a constant's word, already read once by the operation.
 #define RELE_FORMA(o, forma) ((forma) == FormaOperando::CONSTANTE ? (o).valor : mem[soma32(fpr, (o).valor)])
     CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false)
@@ -729,6 +749,15 @@ despacho:
 // linear index, or gives up.
 #define VALOR_ELEMENTO(o, destino, linear)                                                    \
     do {                                                                                    \
+        int32_t endereco_;                                                                  \
+        ENDERECO_ELEMENTO(o, endereco_, linear);                                            \
+        EXIGE(endereco_ > 0);                                                               \
+        LE(endereco_, (destino));                                                           \
+    } while (0)
+// The address of the element of ELEMENTO o (a local array by a local index)
+// and its linear index, or gives up.
+#define ENDERECO_ELEMENTO(o, endereco, linear)                                              \
+    do {                                                                                    \
         int32_t base_, indice_;                                                             \
         ENDERECO_FORMA((o)->a, base_, FormaOperando::LOCAL);                                \
         VALOR_FORMA((o)->b, indice_, FormaOperando::LOCAL);                                 \
@@ -739,9 +768,7 @@ despacho:
         }                                                                                   \
         EXIGE(indice_ >= (o)->x && indice_ <= (o)->y);                                      \
         (linear) = subtrai32(indice_, (o)->x);                                              \
-        const int32_t endereco_ = soma32(base_, multiplica32((linear), (o)->z));            \
-        EXIGE(endereco_ > 0);                                                               \
-        LE(endereco_, (destino));                                                           \
+        (endereco) = soma32(base_, multiplica32((linear), (o)->z));                         \
     } while (0)
 
     // The words the three leave: the comparison and the second element's.
@@ -763,6 +790,102 @@ despacho:
         mem[spr + 4] = soma32(subtrai32(segundo->y, segundo->x), 1);
         SEGUE(desvia ? desvio->alvo : desvio->seguinte);
     }
+
+    // The destination's words, then the value's, then the store, as the
+    // group's operations write them. The value is read from below sp, where
+    // the destination's words do not reach. DESTINO and FONTE are the
+    // operation's carrega and pilha, fixed per handler.
+#define CORPO_ATRIBUI_ELEMENTO(DESTINO, FONTE)                                              \
+    {                                                                                       \
+        const OperacaoRapida* const valor = operacoes + op->seguinte;                       \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4));                                               \
+        int32_t destino, linear = 0;                                                        \
+        if ((DESTINO) == 0) {                                                               \
+            ENDERECO_FORMA(op->a, destino, FormaOperando::LOCAL);                           \
+        } else {                                                                            \
+            ENDERECO_ELEMENTO(op, destino, linear);                                         \
+        }                                                                                   \
+        EXIGE(GRAVAVEL(destino, 1));                                                        \
+        int32_t v, linearValor = 0;                                                         \
+        if ((FONTE) == 1) {                                                                 \
+            int32_t endereco;                                                               \
+            EXIGE(soma32(fpr, valor->b.valor) <= spr);                                      \
+            ENDERECO_ELEMENTO(valor, endereco, linearValor);                                \
+            EXIGE(endereco > 0 && endereco <= spr);                                         \
+            v = mem[endereco];                                                              \
+        } else if (valor->a.forma == FormaOperando::LOCAL) {                                \
+            const int32_t endereco = soma32(fpr, valor->a.valor);                           \
+            EXIGE(endereco >= 0 && endereco <= spr);                                        \
+            v = mem[endereco];                                                              \
+        } else {                                                                            \
+            v = valor->a.valor;                                                             \
+        }                                                                                   \
+        COMPROMETE_LINHA();                                                                 \
+        mem[spr + 1] = destino;                                                             \
+        if ((DESTINO) == 1) {                                                               \
+            mem[spr + 2] = linear;                                                          \
+            mem[spr + 3] = soma32(subtrai32(op->y, op->x), 1);                              \
+        }                                                                                   \
+        mem[spr + 2] = v;                                                                   \
+        if ((FONTE) == 1) {                                                                 \
+            mem[spr + 3] = linearValor;                                                     \
+            mem[spr + 4] = soma32(subtrai32(valor->y, valor->x), 1);                        \
+        }                                                                                   \
+        mem[destino] = v;                                                                   \
+        SEGUE((FONTE) == 2 ? valor->seguinte : operacoes[valor->seguinte].seguinte);        \
+    }
+    CASO(ATRIBUI_ELEMENTO) CORPO_ATRIBUI_ELEMENTO(op->carrega, op->pilha)
+#if TABULIX_DESPACHO_COMPUTADO
+#define CASO_ATRIBUI_ELEMENTO(destino, fonte) \
+    rotulo_ATRIBUI_ELEMENTO_##destino##_##fonte: CORPO_ATRIBUI_ELEMENTO(destino, fonte)
+    CASO_ATRIBUI_ELEMENTO(0, 0) CASO_ATRIBUI_ELEMENTO(0, 1) CASO_ATRIBUI_ELEMENTO(0, 2)
+    CASO_ATRIBUI_ELEMENTO(1, 0) CASO_ATRIBUI_ELEMENTO(1, 1) CASO_ATRIBUI_ELEMENTO(1, 2)
+#undef CASO_ATRIBUI_ELEMENTO
+#endif
+
+    // The body, then the step with op on the step's operation (a failure or
+    // a request is the step's), pass after pass until the loop ends or
+    // either gives up. The operators and the step's forms are fixed per
+    // handler; the body's variables are locals, its divisor a constant.
+#define CORPO_LACO_ATRIBUI(OPERADOR, OPERADOR2, FORMA_A, FORMA_B)                            \
+    {                                                                                       \
+        const OperacaoRapida* const corpo = op;                                             \
+        const OperacaoRapida* const passo = operacoes + corpo->seguinte;                    \
+        const uint64_t reciproco =                                                          \
+            (uint64_t{static_cast<uint32_t>(corpo->z)} << 32) | static_cast<uint32_t>(corpo->y); \
+        for (;;) {                                                                          \
+            op = corpo;                                                                     \
+            {                                                                               \
+                int32_t x, e, f, r1, r;                                                     \
+                ENDERECO_FORMA(op->a, x, FormaOperando::LOCAL);                             \
+                VALOR_FORMA(op->b, e, FormaOperando::LOCAL);                                \
+                VALOR_FORMA(op->c, f, FormaOperando::LOCAL);                                \
+                r1 = (OPERADOR) == OperadorRapido::MOD ? restoConstante(f, op->x, reciproco) \
+                                                       : quocienteConstante(f, reciproco);  \
+                r = (OPERADOR2) == OperadorRapido::ADD ? soma32(e, r1) : subtrai32(e, r1);  \
+                EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));                     \
+                COMPROMETE_LINHA();                                                         \
+                mem[spr + 1] = x;                                                           \
+                mem[spr + 2] = r;                                                           \
+                mem[spr + 3] = r1;                                                          \
+                mem[spr + 4] = op->x;                                                       \
+                mem[x] = r;                                                                 \
+            }                                                                               \
+            op = passo;                                                                     \
+            PASSOS_DO_FOR((FORMA_A), (FORMA_B), FormaOperando::LOCAL, true, continue)       \
+        }                                                                                   \
+    }
+    CASO(LACO_ATRIBUI) goto falha;
+#if TABULIX_DESPACHO_COMPUTADO
+#define CASO_LACO_ATRIBUI(f, fa, fb, o, o2) \
+    rotulo_LACO_ATRIBUI_##o##_##o2##_##f:   \
+    CORPO_LACO_ATRIBUI(OperadorRapido::o, OperadorRapido::o2, FormaOperando::fa, FormaOperando::fb)
+    TABULIX_FORMAS_RAPIDAS(CASO_LACO_ATRIBUI, MOD, ADD)
+    TABULIX_FORMAS_RAPIDAS(CASO_LACO_ATRIBUI, MOD, SUBTRACT)
+    TABULIX_FORMAS_RAPIDAS(CASO_LACO_ATRIBUI, DIV, ADD)
+    TABULIX_FORMAS_RAPIDAS(CASO_LACO_ATRIBUI, DIV, SUBTRACT)
+#undef CASO_LACO_ATRIBUI
+#endif
 
     CASO(CHAMADA) {
         ATENDE();
@@ -1128,6 +1251,10 @@ falha:
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
+#undef PASSOS_DO_FOR
+#undef CORPO_ATRIBUI_ELEMENTO
+#undef CORPO_LACO_ATRIBUI
+#undef ENDERECO_ELEMENTO
 #undef CORPO_PASSO_FOR_EXPRESSAO
 #undef RELE_FORMA
 #undef CASOS_ELEMENTO

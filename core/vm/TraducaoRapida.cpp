@@ -573,6 +573,11 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementosDesvio(op);
     }
+    // Whole statements, over the groups joined above.
+    for (OperacaoRapida& op : operacoes) {
+        juntaAtribuicaoElemento(op);
+        juntaLacoAtribuicao(op);
+    }
     for (OperacaoRapida& op : operacoes) {
         // A PARADA's seguinte gives the pc where the slice stops.
         if (op.tipo == TipoOperacao::PARADA) continue;

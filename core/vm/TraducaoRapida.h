@@ -83,13 +83,24 @@ namespace tabulix {
 //   COMPRIMENTO       LENGTH
 //   POSICAO           POS k (x = k)
 //   COPIA             COPY
+//   ATRIBUI_ELEMENTO  a one-word assignment whose destination or value is an array element:
+//                     an EMPILHA_ENDERECO or address ELEMENTO, then an EMPILHA or loading
+//                     ELEMENTO and an ATRIBUI_PILHA, or an ATRIBUI_OPERANDO; the first
+//                     operation runs the group, reading the others' fields (x: the value's
+//                     operation, y: the store's)
+//   LACO_ATRIBUI      the whole pass of `for ... do x := b op2 (c op t)`: an ATRIBUI_BINARIA2
+//                     of locals, op DIV or MOD by a constant t >= 2 (x) and op2 ADD or
+//                     SUBTRACT, whose seguinte is the PASSO_FOR_CABECA that comes back to it;
+//                     the reciprocal of t in y (low) and z (high), pilha the step's forms
+//                     (0: local and local, 1: local and constant, 2: constant and local)
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
     X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(PASSO_FOR_EXPRESSAO) X(ELEMENTO) X(ELEMENTOS_DESVIO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
-    X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)
+    X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
+    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -184,6 +195,9 @@ private:
     void juntaCabeca(OperacaoRapida& passo) const;
     void juntaPassoExpressao(OperacaoRapida& limite) const;
     void juntaElementosDesvio(OperacaoRapida& primeiro) const;
+    // In TraducaoRapidaExpressoes.cpp.
+    void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
+    void juntaLacoAtribuicao(OperacaoRapida& corpo) const;
     int32_t saltaDesvios(int32_t indice) const;
 
     std::vector<OperacaoRapida> operacoes;
