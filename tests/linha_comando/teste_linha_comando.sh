@@ -68,7 +68,10 @@ ambiente_do_servidor() {
     falhas=$((falhas + 1))
   fi
 }
-if command -v strace >/dev/null; then
+if command -v strace >/dev/null && ! strace -qq -o /dev/null true 2>/dev/null; then
+  # A container that forbids tracing: say so loudly rather than fail or pass.
+  echo "AVISO: strace não consegue rastrear processos nesta máquina; o ambiente do servidor gráfico não foi verificado"
+elif command -v strace >/dev/null; then
   ambiente_do_servidor -
   ambiente_do_servidor ""
   ambiente_do_servidor glibc.malloc.tcache_count=7
