@@ -163,7 +163,7 @@ public:
 
     // The operation that starts at pc, or -1 when no instruction starts there.
     int32_t indiceDoPc(int64_t pc) const {
-        if (pc < 0 || pc >= static_cast<int64_t>(indice.size())) return -1;
+        if (static_cast<uint64_t>(pc) >= indice.size()) return -1;
         return indice[static_cast<size_t>(pc)];
     }
     const std::vector<OperacaoRapida>& getOperacoes() const { return operacoes; }
