@@ -310,7 +310,39 @@ void Interpretador::executaRapido() {
         {{TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, ADD)},
          {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
 #undef TABULIX_ROTULO_LACO_ATRIBUI
-    if (novaTraducao) traducao.vinculaRotulos([](const OperacaoRapida& o) -> const void* {
+    // Pairs whose second operation is always the one after the first: the
+    // first's handler goes straight on to the second's, without a dispatch.
+    static void* const rotulos_BINARIA_CHAMADA[] = {&&rotulo_BINARIA_CHAMADA, &&rotulo_BINARIA_CHAMADA_LC_SUBTRACT,
+                                                    &&rotulo_BINARIA_CHAMADA_LC_ADD};
+    static void* const rotulos_ATRIBUI_PILHA_SEGUIDA[] = {&&rotulo_BINARIA_ATRIBUI_PILHA,
+                                                          &&rotulo_BINARIA_ATRIBUI_PILHA_RETORNO,
+                                                          &&rotulo_ATRIBUI_PILHA_RETORNO, &&rotulo_ATRIBUI_RETORNO};
+    const auto encadeada = [operacoes](const OperacaoRapida& o) -> const void* {
+        const auto tipoDe = [operacoes](int32_t indice) {
+            return indice < 0 ? TipoOperacao::REFERENCIA : operacoes[indice].tipo;
+        };
+        const TipoOperacao depois = tipoDe(o.seguinte);
+        const bool retorna = depois == TipoOperacao::RETORNO_FUNC;
+        switch (o.tipo) {
+        case TipoOperacao::BINARIA:
+            if (o.pilha == 0 && depois == TipoOperacao::CHAMADA) {
+                const bool lc = o.a.forma == FormaOperando::LOCAL && o.b.forma == FormaOperando::CONSTANTE;
+                if (lc && o.operador == OperadorRapido::SUBTRACT) return rotulos_BINARIA_CHAMADA[1];
+                if (lc && o.operador == OperadorRapido::ADD) return rotulos_BINARIA_CHAMADA[2];
+                return rotulos_BINARIA_CHAMADA[0];
+            }
+            if (o.pilha == 2 && depois == TipoOperacao::ATRIBUI_PILHA) {
+                const bool entaoRetorna = tipoDe(operacoes[o.seguinte].seguinte) == TipoOperacao::RETORNO_FUNC;
+                return rotulos_ATRIBUI_PILHA_SEGUIDA[entaoRetorna ? 1 : 0];
+            }
+            return nullptr;
+        case TipoOperacao::ATRIBUI_PILHA: return retorna ? rotulos_ATRIBUI_PILHA_SEGUIDA[2] : nullptr;
+        case TipoOperacao::ATRIBUI: return retorna ? rotulos_ATRIBUI_PILHA_SEGUIDA[3] : nullptr;
+        default: return nullptr;
+        }
+    };
+    if (novaTraducao) traducao.vinculaRotulos([&encadeada](const OperacaoRapida& o) -> const void* {
+        if (const void* rotulo = encadeada(o)) return rotulo;
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
             constexpr auto L = FormaOperando::LOCAL;
@@ -503,15 +535,18 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-    CASO(ATRIBUI_PILHA) {
-        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));
-        int32_t* destino;
-        PALAVRA_APONTADA(mem[spr - 1], destino, true);
-        COMPROMETE_LINHA();
-        *destino = mem[spr];
-        spr -= 2;
-        SEGUE(op->seguinte);
+// CAUDA goes on from the operation (CORPO_ATRIBUI and CORPO_BINARIA_CAUDA alike).
+#define CORPO_ATRIBUI_PILHA(CAUDA)                      \
+    {                                                   \
+        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));           \
+        int32_t* destino;                               \
+        PALAVRA_APONTADA(mem[spr - 1], destino, true);  \
+        COMPROMETE_LINHA();                             \
+        *destino = mem[spr];                            \
+        spr -= 2;                                       \
+        CAUDA;                                          \
     }
+    CASO(ATRIBUI_PILHA) CORPO_ATRIBUI_PILHA(SEGUE(op->seguinte))
 
     CASO(ATRIBUI_OPERANDO) {
         int32_t v;
@@ -528,6 +563,8 @@ despacho:
 
 // The operands' words: from base, the left then the right one.
 #define CORPO_BINARIA(OPERADOR, PILHA, FORMA_A, FORMA_B) \
+    CORPO_BINARIA_CAUDA(OPERADOR, PILHA, FORMA_A, FORMA_B, SEGUE(op->seguinte))
+#define CORPO_BINARIA_CAUDA(OPERADOR, PILHA, FORMA_A, FORMA_B, CAUDA) \
 {                                                                        \
         const int64_t base = int64_t{spr} + 1 - (PILHA);                 \
         int32_t e, d, r;                                                 \
@@ -537,7 +574,7 @@ despacho:
         mem[base] = r;                                                   \
         mem[base + 1] = d;                                               \
         spr = static_cast<int32_t>(base);                                \
-        SEGUE(op->seguinte);                                             \
+        CAUDA;                                                           \
     }
     CASO(BINARIA) CORPO_BINARIA(op->operador, op->pilha, op->a.forma, op->b.forma)
     CASOS_POR_OPERADOR(BINARIA)
@@ -565,17 +602,19 @@ despacho:
     CASOS_POR_OPERADOR(DESVIO)
     CASOS_POR_FORMA_PILHA(DESVIO)
 
-    CASO(ATRIBUI) {
-        int32_t x, v;
-        ENDERECO(op->a, x);
-        VALOR(op->b, v);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2) && GRAVAVEL(x, 1));
-        COMPROMETE_LINHA();
-        mem[spr + 1] = x;
-        mem[spr + 2] = v;
-        mem[x] = v;
-        SEGUE(op->seguinte);
+#define CORPO_ATRIBUI(CAUDA)                                         \
+    {                                                                \
+        int32_t x, v;                                                \
+        ENDERECO(op->a, x);                                          \
+        VALOR(op->b, v);                                             \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2) && GRAVAVEL(x, 1));      \
+        COMPROMETE_LINHA();                                          \
+        mem[spr + 1] = x;                                            \
+        mem[spr + 2] = v;                                            \
+        mem[x] = v;                                                  \
+        CAUDA;                                                       \
     }
+    CASO(ATRIBUI) CORPO_ATRIBUI(SEGUE(op->seguinte))
 
 #define CORPO_ATRIBUI_BINARIA(OPERADOR, FORMA_B, FORMA_C) \
 {                                                                \
@@ -889,22 +928,27 @@ despacho:
 
     CASO(CHAMADA) {
         ATENDE();
-        EXIGE(op->alvo >= 0);
         int32_t encadeamento = fpr;
         for (int32_t n = op->x; n > 0; --n) LE(encadeamento, encadeamento);
         const int32_t locais = op->y < 0 ? 0 : op->y;
         EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{3} + locais));
         COMPROMETE_LINHA();
-        mem[spr + 1] = encadeamento;
-        mem[spr + 2] = fpr;
+        int32_t* const quadro = mem + spr + 1;
+        quadro[0] = encadeamento;
+        quadro[1] = fpr;
         // The return address: the instruction after the CALLFUNC.
-        mem[spr + 3] = op->c.valor;
+        quadro[2] = op->c.valor;
         fpr = spr + 1;
         spr += 3;
         if (op->y >= 0) {
-            // The callee's NOME_FUNCAO and FUNCTION.
+            // The callee's NOME_FUNCAO and FUNCTION; the one local of a
+            // function's result is the frequent case.
             escopos.empilha(indicesNomes[static_cast<size_t>(op->z)], fpr);
-            for (int32_t i = locais; i >= 1; --i) mem[spr + i] = 0;
+            if (locais == 1) {
+                quadro[3] = 0;
+            } else {
+                for (int32_t i = locais; i >= 1; --i) mem[spr + i] = 0;
+            }
             spr += locais;
         }
         SEGUE(op->alvo);
@@ -923,23 +967,60 @@ despacho:
         SEGUE(destino);
     }
 
+    // The frame from fpr to the result's last word lies in the memory, and the
+    // words the result moves to lie above the code: the arguments' count
+    // (op->x) and the result's (op->y) are never negative, so the one check
+    // of each end covers the return address, the caller's base and the
+    // result's new place.
     CASO(RETORNO_FUNC) {
-        int32_t retorno, chamador;
-        LE(int64_t{fpr} + 2, retorno);
-        LE(int64_t{fpr} + 1, chamador);
-        const int32_t destino = traducao.indiceDoPc(retorno);
         const int64_t resultado = int64_t{fpr} + 3;
         const int32_t palavras = op->y;
-        const int32_t novoSp = subtrai32(fpr, soma32(op->x, 1));
-        EXIGE(fpr >= 0 && destino >= 0 && resultado + palavras <= tam && GRAVAVEL(int64_t{novoSp} + 1, palavras));
+        EXIGE(int64_t{fpr} - op->x >= inicioDados && resultado + palavras <= tam);
+        const int32_t chamador = mem[fpr + 1];
+        const int32_t destino = traducao.indiceDoPc(mem[fpr + 2]);
+        EXIGE(destino >= 0);
+        const int32_t novoSp = fpr - op->x - 1;
         COMPROMETE_LINHA();
         // The result moves down, so copying from its first word is safe.
-        for (int32_t i = 0; i < palavras; ++i) mem[novoSp + 1 + i] = mem[resultado + i];
+        if (palavras == 1) {
+            mem[novoSp + 1] = mem[resultado];
+        } else {
+            for (int32_t i = 0; i < palavras; ++i) mem[novoSp + 1 + i] = mem[resultado + i];
+        }
         spr = novoSp + palavras;
         fpr = chamador;
         escopos.desempilha();
         SEGUE(destino);
     }
+
+#if TABULIX_DESPACHO_COMPUTADO
+// The pairs of `encadeada`: the first operation, then straight into the second's handler.
+#define PARA_SEGUINTE(rotulo)           \
+    do {                                \
+        op = operacoes + op->seguinte;  \
+        goto rotulo;                    \
+    } while (0)
+    // An argument computed, then the call: `f(n - 1)`.
+    rotulo_BINARIA_CHAMADA:
+    CORPO_BINARIA_CAUDA(op->operador, 0, op->a.forma, op->b.forma, PARA_SEGUINTE(rotulo_CHAMADA))
+    rotulo_BINARIA_CHAMADA_LC_SUBTRACT:
+    CORPO_BINARIA_CAUDA(OperadorRapido::SUBTRACT, 0, FormaOperando::LOCAL, FormaOperando::CONSTANTE,
+                        PARA_SEGUINTE(rotulo_CHAMADA))
+    rotulo_BINARIA_CHAMADA_LC_ADD:
+    CORPO_BINARIA_CAUDA(OperadorRapido::ADD, 0, FormaOperando::LOCAL, FormaOperando::CONSTANTE,
+                        PARA_SEGUINTE(rotulo_CHAMADA))
+    // `f := g(..) + h(..)` and the like, perhaps the function's last statement.
+    rotulo_BINARIA_ATRIBUI_PILHA:
+    CORPO_BINARIA_CAUDA(op->operador, 2, FormaOperando::PILHA, FormaOperando::PILHA,
+                        PARA_SEGUINTE(rotulo_ATRIBUI_PILHA))
+    rotulo_BINARIA_ATRIBUI_PILHA_RETORNO:
+    CORPO_BINARIA_CAUDA(op->operador, 2, FormaOperando::PILHA, FormaOperando::PILHA,
+                        PARA_SEGUINTE(rotulo_ATRIBUI_PILHA_RETORNO))
+    // A function's last assignment, then its return.
+    rotulo_ATRIBUI_PILHA_RETORNO: CORPO_ATRIBUI_PILHA(PARA_SEGUINTE(rotulo_RETORNO_FUNC))
+    rotulo_ATRIBUI_RETORNO: CORPO_ATRIBUI(PARA_SEGUINTE(rotulo_RETORNO_FUNC))
+#undef PARA_SEGUINTE
+#endif
 
 // A real operand's two words: a constant's, or those of the variable at VAR k d.
 #define VALOR_REAL(o, baixaConstante, alta, baixa)   \
@@ -1267,6 +1348,9 @@ falha:
 #undef VALOR_FORMA
 #undef VALOR_REAL
 #undef CORPO_BINARIA
+#undef CORPO_BINARIA_CAUDA
+#undef CORPO_ATRIBUI
+#undef CORPO_ATRIBUI_PILHA
 #undef CORPO_DESVIO
 #undef CORPO_ATRIBUI_BINARIA
 #undef CORPO_ATRIBUI_BINARIA2

@@ -262,12 +262,14 @@ private:
             fim = i + 1;
             return true;
         case ENDPROC:
+            if (in.operandos[0] < 0) return false;
             op.tipo = TipoOperacao::RETORNO_PROC;
             op.x = in.operandos[0];
             fim = i + 1;
             return true;
         case ENDFUNC:
-            if (in.operandos[2] == 1 || in.operandos[2] == 2 || in.operandos[1] < 0) return false;
+            if (in.operandos[2] == 1 || in.operandos[2] == 2 || in.operandos[0] < 0 || in.operandos[1] < 0)
+                return false;
             op.tipo = TipoOperacao::RETORNO_FUNC;
             op.x = in.operandos[0];
             op.y = in.operandos[1];
@@ -517,9 +519,10 @@ private:
         op.y = -1;
         fim = i + 1;
         op.c.valor = i + 1 < instrucoes.size() ? instrucoes[i + 1].pc : in.pc + 3;  // the return address
+        // A call to no instruction start is left to the reference step.
         const int32_t alvo = indiceDoAlvo(in.operandos[1]);
         op.alvo = alvo;
-        if (alvo < 0) return true;
+        if (alvo < 0) return false;
         const auto t = static_cast<size_t>(alvo);
         if (!eh(t, NOME_FUNCAO) || !eh(t + 1, FUNCTION) || operando(t + 1, 0) < 0) return true;
         std::string nome;

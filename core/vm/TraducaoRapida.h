@@ -62,9 +62,10 @@ namespace tabulix {
 //                     seguinte is another such ELEMENTO whose seguinte is a DESVIO comparing
 //                     the two on the stack: the three in one, reading the other two's fields
 //   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
-//                     the return address
-//   RETORNO_PROC      ENDPROC a
-//   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set)
+//                     the return address; t an instruction start
+//   RETORNO_PROC      ENDPROC a (a not negative)
+//   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set, a and w
+//                     not negative)
 //   EMPILHA_REAL      a real operand a: REALCONST lo hi or VAR k d VAL 2
 //   ARITMETICA_REAL   [a] [b] ADDREAL | SUBTRACTREAL | MULTIPLYREAL | DIVREAL: `pilha`
 //                     operands already on the stack, the others real operands
@@ -174,7 +175,7 @@ public:
 
     // The operation that starts at pc, or -1 when no instruction starts there.
     int32_t indiceDoPc(int64_t pc) const {
-        if (pc < 0 || pc >= static_cast<int64_t>(indice.size())) return -1;
+        if (static_cast<uint64_t>(pc) >= indice.size()) return -1;
         return indice[static_cast<size_t>(pc)];
     }
     const std::vector<OperacaoRapida>& getOperacoes() const { return operacoes; }
