@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <compare>
 
 namespace tabulix {
 
@@ -120,15 +121,17 @@ template <uint16_t CASAS>
         return p;
     }();
     constexpr double escala = static_cast<double>(cincoNaCasas) * static_cast<double>(uint64_t{1} << CASAS);
-    // The product rounded once to a double is within one unit of the last
-    // place (at most 1/8 below 2^50) of the twice-rounded one; unless its
-    // fraction lies between 1/4 and 3/4, both round half up alike.
+    // The product rounded once to a double is within one unit of its last
+    // place of the twice-rounded one (a power of two has its lower
+    // neighbour closer still), and that unit is at most produto * 2^-52.
+    // Unless its fraction lies that close to a half, both round half up alike.
     const double produtoSimples = fracao * escala;
     // Below 2^63, so the conversions are the processor's signed ones.
     const auto inteiras = static_cast<int64_t>(produtoSimples);
     const double resto = produtoSimples - static_cast<double>(inteiras);
-    if (resto < 0.25) return static_cast<uint64_t>(inteiras);
-    if (resto > 0.75) return static_cast<uint64_t>(inteiras) + 1;
+    const double margem = produtoSimples * 0x1p-52;
+    if (resto < 0.5 - margem) return static_cast<uint64_t>(inteiras);
+    if (resto > 0.5 + margem) return static_cast<uint64_t>(inteiras) + 1;
     const auto bits = std::bit_cast<uint64_t>(fracao);
     const auto expoente = static_cast<int>(bits >> 52);  // the sign is clear
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
@@ -329,9 +332,35 @@ struct OperandosInteiros {
     uint64_t valor, outro;
 };
 
+// The last magnitudes in places made of reals, keyed by the real's bits
+// without the sign: programs reuse operands (a mass, a step, a difference
+// squared), and a hit spares the conversion. Direct-mapped, one per thread
+// (the IDE runs programs on a worker thread). An entry of zeros is a true
+// one: 0.0 has magnitude 0, so the table starts out right.
+struct EntradaConversao {
+    uint64_t bits;
+    uint64_t valor;
+};
+constexpr int BITS_INDICE_CONVERSOES = 8;
+constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CONVERSOES> conversoes{};
+
+[[gnu::always_inline]] inline bool fixaInteiroGuardado(double x, uint8_t& sinal, uint64_t& valor) {
+    const uint64_t bits = std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63);
+    // Fibonacci hashing: the high bits of the product mix all of the key.
+    EntradaConversao& entrada = conversoes[(bits * 0x9E3779B97F4A7C15u) >> (64 - BITS_INDICE_CONVERSOES)];
+    if (entrada.bits == bits) {
+        sinal = x < 0.0 ? 0 : 1;
+        valor = entrada.valor;
+        return true;
+    }
+    if (!fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, valor)) return false;
+    entrada = {bits, valor};
+    return true;
+}
+
 [[gnu::always_inline]] inline bool fixaOperandos(double x, double y, OperandosInteiros& o) {
-    return fixaInteiro<CASAS_ARITMETICA_REAL>(x, o.sinal, o.valor) &&
-           fixaInteiro<CASAS_ARITMETICA_REAL>(y, o.outroSinal, o.outro) && ((o.valor | o.outro) >> 63) == 0;
+    return fixaInteiroGuardado(x, o.sinal, o.valor) && fixaInteiroGuardado(y, o.outroSinal, o.outro) &&
+           ((o.valor | o.outro) >> 63) == 0;
 }
 
 // valor / 10^15 rounded to a double as the extended division rounded to a
@@ -462,7 +491,46 @@ long double multiplicaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_
     return multiplicaRealEmDouble(xBaixa, xAlta, yBaixa, yAlta);
 }
 
+namespace {
+
+// Quotients below this keep their whole part times 10^15 plus the places
+// under 2^63.
+constexpr double LIMITE_QUOCIENTE_INTEIRO = 8192.0;
+// Fractions of the quotient from this up have at least 10 whole places.
+constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
+
+// The quotient of two magnitudes of 15 places (the divisor not 0), in 15
+// places, as the extended floats give it: the quotient rounded to 64 bits
+// and then to a double; its fraction times 10^15 rounded to 64 bits, half
+// up to a whole number (from 909 on, the extended test of the digit after
+// the places is exactly that), added to the whole part times 10^15, all
+// exact below 2^64. Nothing for large quotients and tiny fractions.
+[[gnu::always_inline]] inline std::optional<uint64_t> quocienteInteiro(uint64_t valor, uint64_t divisor) {
+    constexpr uint64_t cincoNa15 = 30517578125;  // 5^15
+    constexpr uint64_t escala = 1000000000000000;
+    const auto quociente = static_cast<double>(static_cast<long double>(valor) / static_cast<long double>(divisor));
+    if (!(quociente < LIMITE_QUOCIENTE_INTEIRO)) return std::nullopt;
+    const auto inteira = static_cast<uint64_t>(quociente);
+    const double fracao = quociente - static_cast<double>(inteira);
+    if (fracao == 0.0) return inteira * escala;
+    if (fracao < MENOR_FRACAO_INTEIRA) return std::nullopt;
+    const auto bits = std::bit_cast<uint64_t>(fracao);
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    // fracao * 10^15 = mantissa * 5^15 * 2^(expoente - 1075 + 15), above 2^64
+    // before the rounding (mantissa >= 2^52, 5^15 > 2^34).
+    const Binario produto = arredonda64(static_cast<unsigned __int128>(mantissa) * cincoNa15);
+    const int descartados = 1075 - 15 - static_cast<int>(bits >> 52) - produto.expoente;  // 14 to 54
+    const uint64_t casas = (produto.mantissa >> descartados) + ((produto.mantissa >> (descartados - 1)) & 1);
+    return inteira * escala + casas;
+}
+
+}  // namespace
+
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    if (OperandosInteiros o; fixaOperandos(junta(xBaixa, xAlta), junta(yBaixa, yAlta), o) && o.outro != 0) {
+        if (const std::optional<uint64_t> quociente = quocienteInteiro(o.valor, o.outro))
+            return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
+    }
     const decimal divisor = paraAritmetica(yBaixa, yAlta);
     // A fixed-point divisor of 0 would give an infinity, or not a number for
     // a dividend that rounds to 0 as well.
@@ -472,24 +540,57 @@ long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yA
     return (paraAritmetica(xBaixa, xAlta) / divisor).paraLongDouble();
 }
 
+namespace {
+
+// A comparison of two reals at 5 places. The decimal comparisons order
+// (sign, magnitude) pairs totally: a value with sign 1 above every one with
+// sign 0 (so -0.000001 is below 0.0), larger magnitudes above among the
+// positive and below among the negative. Reals whose magnitudes in places
+// fit 64 bits are compared so as whole numbers; the others (not-a-numbers
+// among them, which no order holds) by the decimal operator.
+template <typename Relacao, typename RelacaoDecimal>
+[[gnu::always_inline]] inline bool comparaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta,
+                                               Relacao relacao, RelacaoDecimal relacaoDecimal) {
+    uint8_t sinal, outroSinal;
+    uint64_t valor, outro;
+    if (fixaInteiro<CASAS_COMPARACAO_REAL>(junta(xBaixa, xAlta), sinal, valor) &&
+        fixaInteiro<CASAS_COMPARACAO_REAL>(junta(yBaixa, yAlta), outroSinal, outro)) {
+        if (sinal != outroSinal) return relacao(sinal <=> outroSinal);
+        return relacao(sinal == 1 ? valor <=> outro : outro <=> valor);
+    }
+    return relacaoDecimal(paraComparacao(xBaixa, xAlta), paraComparacao(yBaixa, yAlta));
+}
+
+}  // namespace
+
 bool igualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) == paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o == 0; },
+        [](const decimal& a, const decimal& b) { return a == b; });
 }
 
 bool menorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) < paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o < 0; },
+        [](const decimal& a, const decimal& b) { return a < b; });
 }
 
 bool menorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) <= paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o <= 0; },
+        [](const decimal& a, const decimal& b) { return a <= b; });
 }
 
 bool maiorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) > paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o > 0; },
+        [](const decimal& a, const decimal& b) { return a > b; });
 }
 
 bool maiorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) >= paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o >= 0; },
+        [](const decimal& a, const decimal& b) { return a >= b; });
 }
 
 int32_t realParaInteiro(double x) {
