@@ -76,11 +76,11 @@ struct Binario {
     // The dropped bits moved to the top of a word: a half is its top bit alone.
     const uint64_t resto = static_cast<uint64_t>(n) << (64 - descartados);
     constexpr uint64_t metade = uint64_t{1} << 63;
-    if (resto > metade || (resto == metade && (mantissa & 1) != 0)) {
-        if (++mantissa == 0) {
-            mantissa = uint64_t{1} << 63;
-            ++descartados;
-        }
+    // Up or down is a coin toss: worked out without a branch.
+    mantissa += static_cast<uint64_t>((resto > metade) | ((resto == metade) & ((mantissa & 1) != 0)));
+    if (mantissa == 0) {
+        mantissa = uint64_t{1} << 63;
+        ++descartados;
     }
     return {mantissa, descartados};
 }
@@ -91,7 +91,7 @@ struct Binario {
     uint64_t mantissa = x.mantissa >> descartados;
     const uint64_t resto = x.mantissa & ((uint64_t{1} << descartados) - 1);
     const uint64_t metade = uint64_t{1} << (descartados - 1);
-    if (resto > metade || (resto == metade && (mantissa & 1) != 0)) ++mantissa;
+    mantissa += static_cast<uint64_t>((resto > metade) | ((resto == metade) & ((mantissa & 1) != 0)));
     return {mantissa, x.expoente + descartados};
 }
 
@@ -129,9 +129,10 @@ template <uint16_t CASAS>
     // Below 2^63, so the conversions are the processor's signed ones.
     const auto inteiras = static_cast<int64_t>(produtoSimples);
     const double resto = produtoSimples - static_cast<double>(inteiras);
+    // (resto - 0.5 is exact from 1/4 up; below, its magnitude stays above
+    // 1/4, more than the margin.)
     const double margem = produtoSimples * 0x1p-52;
-    if (resto < 0.5 - margem) return static_cast<uint64_t>(inteiras);
-    if (resto > 0.5 + margem) return static_cast<uint64_t>(inteiras) + 1;
+    if (std::fabs(resto - 0.5) > margem) return static_cast<uint64_t>(inteiras) + static_cast<uint64_t>(resto > 0.5);
     const auto bits = std::bit_cast<uint64_t>(fracao);
     const auto expoente = static_cast<int>(bits >> 52);  // the sign is clear
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
@@ -367,9 +368,9 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
 // double gives it, computed in doubles; nothing where that cannot be shown.
 // With a candidate q = m * 2^e, the exact quotient minus q is
 // d = (valor * 2^(-15-e) - m * 5^15) / 5^15 units of 2^e, which whole
-// numbers give exactly. A candidate more than half a unit off moves to its
-// neighbour (the double division of the rounded valor is at most one unit
-// off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
+// numbers give exactly. A candidate more than half a unit off moves toward
+// the quotient until it is within half a unit (the candidate, the product
+// of the rounded valor and the rounded 10^-15, is at most two units off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
 // the 64 bits of an extended float gives the same unless the quotient lies
 // within half an extended unit (2^-12 units) of a midpoint |d| = 1/2: those
 // closer than 2^-10 are left to the extended division, and so are the q
@@ -377,20 +378,21 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
 [[gnu::always_inline]] inline std::optional<double> quocienteEmDouble(uint64_t valor) {
     constexpr int64_t cincoNa15 = 30517578125;  // 5^15
     constexpr uint64_t menorMantissa = uint64_t{1} << 52;
-    const double candidato = static_cast<double>(valor) / 1e15;
+    const double candidato = static_cast<double>(valor) * 1e-15;
     const auto bits = std::bit_cast<uint64_t>(candidato);
     uint64_t mantissa = (bits & (menorMantissa - 1)) | menorMantissa;
     const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
     const int deslocamento = -15 - expoente;
     if (deslocamento < 0 || deslocamento > 100) return std::nullopt;
-    // Both terms are below 2^89 but their difference is within two units
-    // (2^37): the low 64 bits of each give it exactly.
+    // Both terms are below 2^89 but their difference is within a few units
+    // (2^38): the low 64 bits of each give it exactly.
     const uint64_t escalado = deslocamento < 64 ? valor << deslocamento : 0;
     auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
-    if (2 * diferenca > cincoNa15) {
+    while (2 * diferenca > cincoNa15) {
         ++mantissa;
         diferenca -= cincoNa15;
-    } else if (2 * diferenca < -cincoNa15) {
+    }
+    while (2 * diferenca < -cincoNa15) {
         --mantissa;
         diferenca += cincoNa15;
     }
