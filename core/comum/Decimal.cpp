@@ -369,8 +369,8 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
 // With a candidate q = m * 2^e, the exact quotient minus q is
 // d = (valor * 2^(-15-e) - m * 5^15) / 5^15 units of 2^e, which whole
 // numbers give exactly. A candidate more than half a unit off moves toward
-// the quotient until it is within half a unit (the candidate, the product
-// of the rounded valor and the rounded 10^-15, is at most two units off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
+// the quotient (the candidate, the product of the rounded valor and the
+// rounded 10^-15, is at most two units off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
 // the 64 bits of an extended float gives the same unless the quotient lies
 // within half an extended unit (2^-12 units) of a midpoint |d| = 1/2: those
 // closer than 2^-10 are left to the extended division, and so are the q
@@ -388,13 +388,13 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
     // (2^38): the low 64 bits of each give it exactly.
     const uint64_t escalado = deslocamento < 64 ? valor << deslocamento : 0;
     auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
-    while (2 * diferenca > cincoNa15) {
-        ++mantissa;
-        diferenca -= cincoNa15;
-    }
-    while (2 * diferenca < -cincoNa15) {
-        --mantissa;
-        diferenca += cincoNa15;
+    // Two steps without branches reach it; a candidate still farther off
+    // fails the test below the steps and goes to the extended division.
+    for (int passo = 0; passo < 2; ++passo) {
+        const int64_t sobe = 2 * diferenca > cincoNa15;
+        const int64_t desce = 2 * diferenca < -cincoNa15;
+        mantissa += static_cast<uint64_t>(sobe - desce);
+        diferenca += (desce - sobe) * cincoNa15;
     }
     if (mantissa <= menorMantissa || mantissa >= 2 * menorMantissa) return std::nullopt;
     const int64_t dobro = diferenca < 0 ? -2 * diferenca : 2 * diferenca;
