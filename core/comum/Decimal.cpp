@@ -427,6 +427,22 @@ Binario umSobreEscala() {
     return {static_cast<uint64_t>(std::ldexp(fracao, 64)), expoente - 64};
 }
 
+// A product of 65 to 128 bits rounded to 64 bits and then to 53, in one
+// step: its top 64 bits t, truncated, rounded to 53 by the bit after them.
+// Rounding to 64 bits first gives t or t + 1, and both round to 53 bits as
+// t does unless the 11 bits dropped from t are 0x3FF or 0x400 (a midpoint
+// of the 53 bits between t and t + 1, or at t): nothing there.
+[[gnu::always_inline]] inline std::optional<Binario> arredonda64e53(unsigned __int128 n) {
+    const auto alta = static_cast<uint64_t>(n >> 64);
+    if (alta == 0) return std::nullopt;
+    const int descartados = 64 - __builtin_clzll(alta);
+    const auto truncado = static_cast<uint64_t>(n >> descartados);
+    const uint64_t abaixo = truncado & 0x7FF;
+    if (abaixo == 0x3FF || abaixo == 0x400) return std::nullopt;
+    // (Rounding up from 2^53 - 1 gives a mantissa of 2^53: the same value.)
+    return Binario{(truncado >> 11) + ((truncado >> 10) & 1), descartados + 11};
+}
+
 // The product of two magnitudes of 15 places reduced to 15 places, as the
 // extended floats give it: the product rounded to 64 bits, times 10^-15
 // rounded to 64 bits and then to a double, half up to a whole number.
@@ -434,7 +450,10 @@ Binario umSobreEscala() {
 [[gnu::always_inline]] inline std::optional<uint64_t> produtoInteiro(uint64_t valor, uint64_t outro) {
     static const Binario fator = umSobreEscala();
     const Binario produto = arredonda64(static_cast<unsigned __int128>(valor) * outro);
-    Binario reduzido = arredonda53(arredonda64(static_cast<unsigned __int128>(produto.mantissa) * fator.mantissa));
+    const unsigned __int128 reduzidoExato = static_cast<unsigned __int128>(produto.mantissa) * fator.mantissa;
+    Binario reduzido;
+    if (const std::optional<Binario> direto = arredonda64e53(reduzidoExato)) reduzido = *direto;
+    else reduzido = arredonda53(arredonda64(reduzidoExato));
     reduzido.expoente += produto.expoente + fator.expoente;
     return arredondaMetadeParaCima(reduzido);
 }
