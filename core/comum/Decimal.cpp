@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <compare>
 
 namespace tabulix {
 
@@ -75,11 +76,11 @@ struct Binario {
     // The dropped bits moved to the top of a word: a half is its top bit alone.
     const uint64_t resto = static_cast<uint64_t>(n) << (64 - descartados);
     constexpr uint64_t metade = uint64_t{1} << 63;
-    if (resto > metade || (resto == metade && (mantissa & 1) != 0)) {
-        if (++mantissa == 0) {
-            mantissa = uint64_t{1} << 63;
-            ++descartados;
-        }
+    // Up or down is a coin toss: worked out without a branch.
+    mantissa += static_cast<uint64_t>((resto > metade) | ((resto == metade) & ((mantissa & 1) != 0)));
+    if (mantissa == 0) {
+        mantissa = uint64_t{1} << 63;
+        ++descartados;
     }
     return {mantissa, descartados};
 }
@@ -90,7 +91,7 @@ struct Binario {
     uint64_t mantissa = x.mantissa >> descartados;
     const uint64_t resto = x.mantissa & ((uint64_t{1} << descartados) - 1);
     const uint64_t metade = uint64_t{1} << (descartados - 1);
-    if (resto > metade || (resto == metade && (mantissa & 1) != 0)) ++mantissa;
+    mantissa += static_cast<uint64_t>((resto > metade) | ((resto == metade) & ((mantissa & 1) != 0)));
     return {mantissa, x.expoente + descartados};
 }
 
@@ -120,15 +121,18 @@ template <uint16_t CASAS>
         return p;
     }();
     constexpr double escala = static_cast<double>(cincoNaCasas) * static_cast<double>(uint64_t{1} << CASAS);
-    // The product rounded once to a double is within one unit of the last
-    // place (at most 1/8 below 2^50) of the twice-rounded one; unless its
-    // fraction lies between 1/4 and 3/4, both round half up alike.
+    // The product rounded once to a double is within one unit of its last
+    // place of the twice-rounded one (a power of two has its lower
+    // neighbour closer still), and that unit is at most produto * 2^-52.
+    // Unless its fraction lies that close to a half, both round half up alike.
     const double produtoSimples = fracao * escala;
     // Below 2^63, so the conversions are the processor's signed ones.
     const auto inteiras = static_cast<int64_t>(produtoSimples);
     const double resto = produtoSimples - static_cast<double>(inteiras);
-    if (resto < 0.25) return static_cast<uint64_t>(inteiras);
-    if (resto > 0.75) return static_cast<uint64_t>(inteiras) + 1;
+    // (resto - 0.5 is exact from 1/4 up; below, its magnitude stays above
+    // 1/4, more than the margin.)
+    const double margem = produtoSimples * 0x1p-52;
+    if (std::fabs(resto - 0.5) > margem) return static_cast<uint64_t>(inteiras) + static_cast<uint64_t>(resto > 0.5);
     const auto bits = std::bit_cast<uint64_t>(fracao);
     const auto expoente = static_cast<int>(bits >> 52);  // the sign is clear
     const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
@@ -329,18 +333,44 @@ struct OperandosInteiros {
     uint64_t valor, outro;
 };
 
+// The last magnitudes in places made of reals, keyed by the real's bits
+// without the sign: programs reuse operands (a mass, a step, a difference
+// squared), and a hit spares the conversion. Direct-mapped, one per thread
+// (the IDE runs programs on a worker thread). An entry of zeros is a true
+// one: 0.0 has magnitude 0, so the table starts out right.
+struct EntradaConversao {
+    uint64_t bits;
+    uint64_t valor;
+};
+constexpr int BITS_INDICE_CONVERSOES = 8;
+constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CONVERSOES> conversoes{};
+
+[[gnu::always_inline]] inline bool fixaInteiroGuardado(double x, uint8_t& sinal, uint64_t& valor) {
+    const uint64_t bits = std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63);
+    // Fibonacci hashing: the high bits of the product mix all of the key.
+    EntradaConversao& entrada = conversoes[(bits * 0x9E3779B97F4A7C15u) >> (64 - BITS_INDICE_CONVERSOES)];
+    if (entrada.bits == bits) {
+        sinal = x < 0.0 ? 0 : 1;
+        valor = entrada.valor;
+        return true;
+    }
+    if (!fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, valor)) return false;
+    entrada = {bits, valor};
+    return true;
+}
+
 [[gnu::always_inline]] inline bool fixaOperandos(double x, double y, OperandosInteiros& o) {
-    return fixaInteiro<CASAS_ARITMETICA_REAL>(x, o.sinal, o.valor) &&
-           fixaInteiro<CASAS_ARITMETICA_REAL>(y, o.outroSinal, o.outro) && ((o.valor | o.outro) >> 63) == 0;
+    return fixaInteiroGuardado(x, o.sinal, o.valor) && fixaInteiroGuardado(y, o.outroSinal, o.outro) &&
+           ((o.valor | o.outro) >> 63) == 0;
 }
 
 // valor / 10^15 rounded to a double as the extended division rounded to a
 // double gives it, computed in doubles; nothing where that cannot be shown.
 // With a candidate q = m * 2^e, the exact quotient minus q is
 // d = (valor * 2^(-15-e) - m * 5^15) / 5^15 units of 2^e, which whole
-// numbers give exactly. A candidate more than half a unit off moves to its
-// neighbour (the double division of the rounded valor is at most one unit
-// off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
+// numbers give exactly. A candidate more than half a unit off moves toward
+// the quotient (the candidate, the product of the rounded valor and the
+// rounded 10^-15, is at most two units off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
 // the 64 bits of an extended float gives the same unless the quotient lies
 // within half an extended unit (2^-12 units) of a midpoint |d| = 1/2: those
 // closer than 2^-10 are left to the extended division, and so are the q
@@ -348,22 +378,23 @@ struct OperandosInteiros {
 [[gnu::always_inline]] inline std::optional<double> quocienteEmDouble(uint64_t valor) {
     constexpr int64_t cincoNa15 = 30517578125;  // 5^15
     constexpr uint64_t menorMantissa = uint64_t{1} << 52;
-    const double candidato = static_cast<double>(valor) / 1e15;
+    const double candidato = static_cast<double>(valor) * 1e-15;
     const auto bits = std::bit_cast<uint64_t>(candidato);
     uint64_t mantissa = (bits & (menorMantissa - 1)) | menorMantissa;
     const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
     const int deslocamento = -15 - expoente;
     if (deslocamento < 0 || deslocamento > 100) return std::nullopt;
-    // Both terms are below 2^89 but their difference is within two units
-    // (2^37): the low 64 bits of each give it exactly.
+    // Both terms are below 2^89 but their difference is within a few units
+    // (2^38): the low 64 bits of each give it exactly.
     const uint64_t escalado = deslocamento < 64 ? valor << deslocamento : 0;
     auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
-    if (2 * diferenca > cincoNa15) {
-        ++mantissa;
-        diferenca -= cincoNa15;
-    } else if (2 * diferenca < -cincoNa15) {
-        --mantissa;
-        diferenca += cincoNa15;
+    // Two steps without branches reach it; a candidate still farther off
+    // fails the test below the steps and goes to the extended division.
+    for (int passo = 0; passo < 2; ++passo) {
+        const int64_t sobe = 2 * diferenca > cincoNa15;
+        const int64_t desce = 2 * diferenca < -cincoNa15;
+        mantissa += static_cast<uint64_t>(sobe - desce);
+        diferenca += (desce - sobe) * cincoNa15;
     }
     if (mantissa <= menorMantissa || mantissa >= 2 * menorMantissa) return std::nullopt;
     const int64_t dobro = diferenca < 0 ? -2 * diferenca : 2 * diferenca;
@@ -396,6 +427,22 @@ Binario umSobreEscala() {
     return {static_cast<uint64_t>(std::ldexp(fracao, 64)), expoente - 64};
 }
 
+// A product of 65 to 128 bits rounded to 64 bits and then to 53, in one
+// step: its top 64 bits t, truncated, rounded to 53 by the bit after them.
+// Rounding to 64 bits first gives t or t + 1, and both round to 53 bits as
+// t does unless the 11 bits dropped from t are 0x3FF or 0x400 (a midpoint
+// of the 53 bits between t and t + 1, or at t): nothing there.
+[[gnu::always_inline]] inline std::optional<Binario> arredonda64e53(unsigned __int128 n) {
+    const auto alta = static_cast<uint64_t>(n >> 64);
+    if (alta == 0) return std::nullopt;
+    const int descartados = 64 - __builtin_clzll(alta);
+    const auto truncado = static_cast<uint64_t>(n >> descartados);
+    const uint64_t abaixo = truncado & 0x7FF;
+    if (abaixo == 0x3FF || abaixo == 0x400) return std::nullopt;
+    // (Rounding up from 2^53 - 1 gives a mantissa of 2^53: the same value.)
+    return Binario{(truncado >> 11) + ((truncado >> 10) & 1), descartados + 11};
+}
+
 // The product of two magnitudes of 15 places reduced to 15 places, as the
 // extended floats give it: the product rounded to 64 bits, times 10^-15
 // rounded to 64 bits and then to a double, half up to a whole number.
@@ -403,7 +450,10 @@ Binario umSobreEscala() {
 [[gnu::always_inline]] inline std::optional<uint64_t> produtoInteiro(uint64_t valor, uint64_t outro) {
     static const Binario fator = umSobreEscala();
     const Binario produto = arredonda64(static_cast<unsigned __int128>(valor) * outro);
-    Binario reduzido = arredonda53(arredonda64(static_cast<unsigned __int128>(produto.mantissa) * fator.mantissa));
+    const unsigned __int128 reduzidoExato = static_cast<unsigned __int128>(produto.mantissa) * fator.mantissa;
+    Binario reduzido;
+    if (const std::optional<Binario> direto = arredonda64e53(reduzidoExato)) reduzido = *direto;
+    else reduzido = arredonda53(arredonda64(reduzidoExato));
     reduzido.expoente += produto.expoente + fator.expoente;
     return arredondaMetadeParaCima(reduzido);
 }
@@ -462,7 +512,46 @@ long double multiplicaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_
     return multiplicaRealEmDouble(xBaixa, xAlta, yBaixa, yAlta);
 }
 
+namespace {
+
+// Quotients below this keep their whole part times 10^15 plus the places
+// under 2^63.
+constexpr double LIMITE_QUOCIENTE_INTEIRO = 8192.0;
+// Fractions of the quotient from this up have at least 10 whole places.
+constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
+
+// The quotient of two magnitudes of 15 places (the divisor not 0), in 15
+// places, as the extended floats give it: the quotient rounded to 64 bits
+// and then to a double; its fraction times 10^15 rounded to 64 bits, half
+// up to a whole number (from 909 on, the extended test of the digit after
+// the places is exactly that), added to the whole part times 10^15, all
+// exact below 2^64. Nothing for large quotients and tiny fractions.
+[[gnu::always_inline]] inline std::optional<uint64_t> quocienteInteiro(uint64_t valor, uint64_t divisor) {
+    constexpr uint64_t cincoNa15 = 30517578125;  // 5^15
+    constexpr uint64_t escala = 1000000000000000;
+    const auto quociente = static_cast<double>(static_cast<long double>(valor) / static_cast<long double>(divisor));
+    if (!(quociente < LIMITE_QUOCIENTE_INTEIRO)) return std::nullopt;
+    const auto inteira = static_cast<uint64_t>(quociente);
+    const double fracao = quociente - static_cast<double>(inteira);
+    if (fracao == 0.0) return inteira * escala;
+    if (fracao < MENOR_FRACAO_INTEIRA) return std::nullopt;
+    const auto bits = std::bit_cast<uint64_t>(fracao);
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    // fracao * 10^15 = mantissa * 5^15 * 2^(expoente - 1075 + 15), above 2^64
+    // before the rounding (mantissa >= 2^52, 5^15 > 2^34).
+    const Binario produto = arredonda64(static_cast<unsigned __int128>(mantissa) * cincoNa15);
+    const int descartados = 1075 - 15 - static_cast<int>(bits >> 52) - produto.expoente;  // 14 to 54
+    const uint64_t casas = (produto.mantissa >> descartados) + ((produto.mantissa >> (descartados - 1)) & 1);
+    return inteira * escala + casas;
+}
+
+}  // namespace
+
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    if (OperandosInteiros o; fixaOperandos(junta(xBaixa, xAlta), junta(yBaixa, yAlta), o) && o.outro != 0) {
+        if (const std::optional<uint64_t> quociente = quocienteInteiro(o.valor, o.outro))
+            return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
+    }
     const decimal divisor = paraAritmetica(yBaixa, yAlta);
     // A fixed-point divisor of 0 would give an infinity, or not a number for
     // a dividend that rounds to 0 as well.
@@ -472,24 +561,57 @@ long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yA
     return (paraAritmetica(xBaixa, xAlta) / divisor).paraLongDouble();
 }
 
+namespace {
+
+// A comparison of two reals at 5 places. The decimal comparisons order
+// (sign, magnitude) pairs totally: a value with sign 1 above every one with
+// sign 0 (so -0.000001 is below 0.0), larger magnitudes above among the
+// positive and below among the negative. Reals whose magnitudes in places
+// fit 64 bits are compared so as whole numbers; the others (not-a-numbers
+// among them, which no order holds) by the decimal operator.
+template <typename Relacao, typename RelacaoDecimal>
+[[gnu::always_inline]] inline bool comparaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta,
+                                               Relacao relacao, RelacaoDecimal relacaoDecimal) {
+    uint8_t sinal, outroSinal;
+    uint64_t valor, outro;
+    if (fixaInteiro<CASAS_COMPARACAO_REAL>(junta(xBaixa, xAlta), sinal, valor) &&
+        fixaInteiro<CASAS_COMPARACAO_REAL>(junta(yBaixa, yAlta), outroSinal, outro)) {
+        if (sinal != outroSinal) return relacao(sinal <=> outroSinal);
+        return relacao(sinal == 1 ? valor <=> outro : outro <=> valor);
+    }
+    return relacaoDecimal(paraComparacao(xBaixa, xAlta), paraComparacao(yBaixa, yAlta));
+}
+
+}  // namespace
+
 bool igualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) == paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o == 0; },
+        [](const decimal& a, const decimal& b) { return a == b; });
 }
 
 bool menorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) < paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o < 0; },
+        [](const decimal& a, const decimal& b) { return a < b; });
 }
 
 bool menorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) <= paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o <= 0; },
+        [](const decimal& a, const decimal& b) { return a <= b; });
 }
 
 bool maiorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) > paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o > 0; },
+        [](const decimal& a, const decimal& b) { return a > b; });
 }
 
 bool maiorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    return paraComparacao(xBaixa, xAlta) >= paraComparacao(yBaixa, yAlta);
+    return comparaReal(
+        xBaixa, xAlta, yBaixa, yAlta, [](std::strong_ordering o) { return o >= 0; },
+        [](const decimal& a, const decimal& b) { return a >= b; });
 }
 
 int32_t realParaInteiro(double x) {

@@ -13,6 +13,7 @@
 #include <limits>
 #include <random>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace tabulix {
@@ -162,6 +163,65 @@ TEST(DecimalReferencia, OperandosPertoDosEmpatesDaoOsBitsDaReferencia) {
         const std::string d = diferenca(x, y);
         ASSERT_TRUE(d.empty()) << d;
     }
+}
+
+// Quotients at the edges of the whole-number division: whole quotients,
+// quotients around 8192 (where the whole part times 10^15 leaves 63 bits),
+// fractions around 2^-40 and below, places that end in a half, and every
+// sign.
+TEST(DecimalReferencia, DivisoesNasBordasDoQuocienteDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(1612);
+    constexpr int RODADAS = 1 << 16;
+    std::uniform_real_distribution<double> divisores(-50.0, 50.0);
+    std::uniform_int_distribution<int> forma(0, 5);
+    std::uniform_int_distribution<int64_t> casas(0, 999999999999999);
+    std::uniform_int_distribution<int> vizinho(-2, 2);
+    for (int i = 0; i < RODADAS; ++i) {
+        const double y = divisores(gerador);
+        double quociente;
+        switch (forma(gerador)) {
+        case 0: quociente = std::floor(divisores(gerador) * 100); break;
+        case 1: quociente = 8192.0 + divisores(gerador) * 1e-3; break;
+        case 2: quociente = std::ldexp(1.0 + divisores(gerador) / 100, -40 + vizinho(gerador)); break;
+        case 3: quociente = (static_cast<double>(casas(gerador)) + 0.5) * 1e-15; break;
+        case 4: quociente = std::floor(divisores(gerador)) + (static_cast<double>(casas(gerador)) + 0.5) * 1e-15; break;
+        default: quociente = divisores(gerador) * 1e-12; break;
+        }
+        double x = quociente * y;
+        for (int passos = vizinho(gerador); passos != 0; passos += passos > 0 ? -1 : 1)
+            x = std::nextafter(x, passos > 0 ? INFINITY : -INFINITY);
+        const std::string d = diferenca(x, y);
+        ASSERT_TRUE(d.empty()) << d;
+    }
+}
+
+// The conversions of the operands are kept between operations, keyed by
+// the real without its sign: the same few values met again and again, with
+// either sign, mixed with values too large to keep, must still give the
+// reference's bits; and so must two threads computing at once.
+TEST(DecimalReferencia, OperandosRepetidosDaoOsBitsDaReferencia) {
+    const auto confere = [](uint64_t semente) {
+        std::mt19937_64 gerador(semente);
+        std::vector<double> poucos = {0.0, 0.01, 1.0 / 3, 2.5, 18446.5, 1e20, 1e-16};
+        std::uniform_real_distribution<double> novo(-10.0, 10.0);
+        for (int i = 0; i < 8; ++i) poucos.push_back(novo(gerador));
+        std::uniform_int_distribution<size_t> indice(0, poucos.size() - 1);
+        std::uniform_int_distribution<int> sinal(0, 1);
+        std::string primeiraDiferenca;
+        for (int i = 0; i < (1 << 15) && primeiraDiferenca.empty(); ++i) {
+            const double x = sinal(gerador) != 0 ? -poucos[indice(gerador)] : poucos[indice(gerador)];
+            const double y = sinal(gerador) != 0 ? -poucos[indice(gerador)] : poucos[indice(gerador)];
+            primeiraDiferenca = diferenca(x, y);
+        }
+        return primeiraDiferenca;
+    };
+    EXPECT_EQ(confere(1), "");
+    std::string emOutraLinha;
+    std::thread outra([&] { emOutraLinha = confere(2); });
+    const std::string nestaLinha = confere(3);
+    outra.join();
+    EXPECT_EQ(emOutraLinha, "");
+    EXPECT_EQ(nestaLinha, "");
 }
 
 }  // namespace
