@@ -23,6 +23,8 @@
 // left above sp and the line of its last LINHA.
 #pragma once
 
+#include "vm/TraducaoRapidaReais.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -83,13 +85,16 @@ namespace tabulix {
 //   COMPRIMENTO       LENGTH
 //   POSICAO           POS k (x = k)
 //   COPIA             COPY
+//   EXPRESSAO_REAL    a real assignment statement (TraducaoRapidaReais.h): the steps
+//                     x .. x + y - 1 of getPassosReais, writing at most z words above sp
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
     X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(PASSO_FOR_EXPRESSAO) X(ELEMENTO) X(ELEMENTOS_DESVIO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
-    X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)
+    X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO) \
+    X(EXPRESSAO_REAL)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -173,6 +178,8 @@ public:
     }
     // The subprogram names of the fused calls, indexed by a CHAMADA's z.
     const std::vector<std::string>& getNomes() const { return nomes; }
+    // The steps of the EXPRESSAO_REAL operations.
+    const std::vector<PassoReal>& getPassosReais() const { return passosReais; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
     // gives it.
     template <typename Escolha>
@@ -190,6 +197,7 @@ private:
     std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction
     std::vector<std::string> nomes;   // subprogram names of the fused calls
     std::vector<uint8_t> paradas;     // the marks it was translated with
+    std::vector<PassoReal> passosReais;
 };
 
 }  // namespace tabulix
