@@ -940,26 +940,48 @@ despacho:
         (endereco) = soma32(base_, multiplica32((linear), (o).tamanho));                    \
     } while (0)
 // A real operand's two words into destino[0] (high) and destino[1] (low);
-// an element's load also leaves its range's count in destino[2].
-#define CARREGA_REAL(o, destino)                                                            \
+// an element's load also leaves its range's count in destino[2]. `forma`
+// is fixed in each handler.
+#define CARREGA_REAL(o, destino, forma)                                                     \
     do {                                                                                    \
-        if ((o).forma == FormaReal::CONSTANTE) {                                            \
+        if ((forma) == FormaReal::CONSTANTE) {                                              \
             (destino)[0] = (o).alta;                                                        \
             (destino)[1] = (o).baixa;                                                       \
-        } else if ((o).forma == FormaReal::LOCAL) {                                         \
-            const int32_t e_ = soma32(fpr, (o).variavel);                                   \
-            EXIGE(e_ > 0 && int64_t{e_} + 1 < tam);                                         \
-            (destino)[0] = mem[e_];                                                         \
-            (destino)[1] = mem[e_ + 1];                                                     \
         } else {                                                                            \
-            int32_t e_, l_;                                                                 \
-            ENDERECO_ELEMENTO_REAL((o), e_, l_);                                            \
+            int32_t e_ = soma32(fpr, (o).variavel);                                         \
+            if ((forma) == FormaReal::ELEMENTO) {                                           \
+                int32_t l_;                                                                 \
+                ENDERECO_ELEMENTO_REAL((o), e_, l_);                                        \
+                (destino)[2] = soma32(subtrai32((o).maximo, (o).minimo), 1);                \
+            }                                                                               \
             EXIGE(e_ > 0 && int64_t{e_} + 1 < tam);                                         \
             (destino)[0] = mem[e_];                                                         \
             (destino)[1] = mem[e_ + 1];                                                     \
-            (destino)[2] = soma32(subtrai32((o).maximo, (o).minimo), 1);                    \
         }                                                                                   \
     } while (0)
+// OPERA with its operand's form fixed: x's words, then y's; the result over x's.
+#define OPERA_REAL(forma)                                                                   \
+    {                                                                                       \
+        int32_t* const x = (forma) == FormaReal::PILHA ? topo - 3 : topo - 1;               \
+        if ((forma) != FormaReal::PILHA) CARREGA_REAL(passo->operando, x + 2, (forma));     \
+        double r;                                                                           \
+        switch (passo->operacao) {                                                          \
+        case OperacaoReal::SOMA: r = somaRealEmDouble(x[1], x[0], x[3], x[2]); break;       \
+        case OperacaoReal::SUBTRACAO: r = subtraiRealEmDouble(x[1], x[0], x[3], x[2]); break; \
+        case OperacaoReal::MULTIPLICACAO: r = multiplicaRealEmDouble(x[1], x[0], x[3], x[2]); break; \
+        case OperacaoReal::DIVISAO:                                                         \
+        default:                                                                            \
+            /* A zero divisor stops the run in the reference step. */                       \
+            EXIGE(juntaReal(x[3], x[2]) != 0.0);                                            \
+            r = static_cast<double>(divideReal(x[1], x[0], x[3], x[2]));                    \
+            break;                                                                          \
+        }                                                                                   \
+        int32_t palavras[2];                                                                \
+        separaReal(r, palavras);                                                            \
+        x[0] = palavras[1];                                                                 \
+        x[1] = palavras[0];                                                                 \
+        continue;                                                                           \
+    }
 
     // The steps write the stack's words as the statement's instructions
     // would; only the last one changes a variable.
@@ -979,29 +1001,13 @@ despacho:
                 topo[3] = soma32(subtrai32(passo->operando.maximo, passo->operando.minimo), 1);
                 continue;
             }
-            case TipoPassoReal::CARREGA: CARREGA_REAL(passo->operando, topo + 1); continue;
-            case TipoPassoReal::OPERA: {
-                // x's words, then y's; the result over x's.
-                int32_t* const x = passo->operando.forma == FormaReal::PILHA ? topo - 3 : topo - 1;
-                if (passo->operando.forma != FormaReal::PILHA) CARREGA_REAL(passo->operando, x + 2);
-                double r;
-                switch (passo->operacao) {
-                case OperacaoReal::SOMA: r = somaRealEmDouble(x[1], x[0], x[3], x[2]); break;
-                case OperacaoReal::SUBTRACAO: r = subtraiRealEmDouble(x[1], x[0], x[3], x[2]); break;
-                case OperacaoReal::MULTIPLICACAO: r = multiplicaRealEmDouble(x[1], x[0], x[3], x[2]); break;
-                case OperacaoReal::DIVISAO:
-                default:
-                    // A zero divisor stops the run in the reference step.
-                    EXIGE(juntaReal(x[3], x[2]) != 0.0);
-                    r = static_cast<double>(divideReal(x[1], x[0], x[3], x[2]));
-                    break;
-                }
-                int32_t palavras[2];
-                separaReal(r, palavras);
-                x[0] = palavras[1];
-                x[1] = palavras[0];
-                continue;
-            }
+            case TipoPassoReal::CARREGA_CONSTANTE: CARREGA_REAL(passo->operando, topo + 1, FormaReal::CONSTANTE); continue;
+            case TipoPassoReal::CARREGA_LOCAL: CARREGA_REAL(passo->operando, topo + 1, FormaReal::LOCAL); continue;
+            case TipoPassoReal::CARREGA_ELEMENTO: CARREGA_REAL(passo->operando, topo + 1, FormaReal::ELEMENTO); continue;
+            case TipoPassoReal::OPERA_PILHA: OPERA_REAL(FormaReal::PILHA)
+            case TipoPassoReal::OPERA_CONSTANTE: OPERA_REAL(FormaReal::CONSTANTE)
+            case TipoPassoReal::OPERA_LOCAL: OPERA_REAL(FormaReal::LOCAL)
+            case TipoPassoReal::OPERA_ELEMENTO: OPERA_REAL(FormaReal::ELEMENTO)
             case TipoPassoReal::RAIZ: {
                 const double argumento = juntaReal(topo[0], topo[-1]);
                 // A negative argument stops the run in the reference step.
@@ -1238,6 +1244,7 @@ falha:
 #undef VALOR_REAL
 #undef ENDERECO_ELEMENTO_REAL
 #undef CARREGA_REAL
+#undef OPERA_REAL
 #undef CORPO_BINARIA
 #undef CORPO_DESVIO
 #undef CORPO_ATRIBUI_BINARIA

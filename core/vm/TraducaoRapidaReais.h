@@ -50,14 +50,22 @@ enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
 
 // ENDERECO       the assigned local's address (first step)
 // ENDERECO_ELEMENTO the assigned element's address (first step)
-// CARREGA        a real operand pushed
-// OPERA          operacao on the real under the top and the operand (PILHA: the real on top)
+// CARREGA_*      a real operand pushed, of the form the name gives
+// OPERA_*        operacao on the real under the top and the operand of that
+//                form (OPERA_PILHA: the real on top)
 // RAIZ           sqrt of the real on top
 // ATRIBUI        ASSIGN 2 (last step)
-enum class TipoPassoReal : uint8_t { ENDERECO, ENDERECO_ELEMENTO, CARREGA, OPERA, RAIZ, ATRIBUI };
+// The operand's form is in the kind so that the fast loop tells it apart in
+// the same jump as the step.
+enum class TipoPassoReal : uint8_t {
+    ENDERECO, ENDERECO_ELEMENTO,
+    CARREGA_CONSTANTE, CARREGA_LOCAL, CARREGA_ELEMENTO,
+    OPERA_PILHA, OPERA_CONSTANTE, OPERA_LOCAL, OPERA_ELEMENTO,
+    RAIZ, ATRIBUI,
+};
 
 struct PassoReal {
-    TipoPassoReal tipo = TipoPassoReal::CARREGA;
+    TipoPassoReal tipo = TipoPassoReal::RAIZ;
     OperacaoReal operacao = OperacaoReal::SOMA;  // OPERA
     int32_t altura = 0;  // the words above sp before the step
     OperandoReal operando;
