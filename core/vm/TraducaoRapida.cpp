@@ -67,9 +67,10 @@ class Reconhecedor {
 public:
     Reconhecedor(const std::vector<InstrucaoDecodificada>& instrucoes, const std::vector<int32_t>& indice,
                  std::vector<OperacaoRapida>& operacoes, std::vector<std::string>& nomes,
-                 std::span<const int32_t> codigo, std::span<const uint8_t> paradas)
+                 std::span<const int32_t> codigo, std::span<const uint8_t> paradas,
+                 std::vector<PassoReal>& passosReais)
         : instrucoes(instrucoes), indice(indice), operacoes(operacoes), nomes(nomes), codigo(codigo),
-          paradas(paradas) {}
+          paradas(paradas), passosReais(passosReais) {}
 
     OperacaoRapida constroi(size_t i) {
         OperacaoRapida op;
@@ -277,6 +278,7 @@ private:
             return true;
         default: break;
         }
+        if (eh(i, VAR) && expressaoReal(i, op, fim)) return true;
         if (eh(i, VAR) && variavel(i, op, fim)) return true;
         OperandoRapido a;
         const size_t na = valor(i, a);
@@ -331,6 +333,24 @@ private:
         if (eh(j, FIELD)) return campo(j, op, fim);
         op.tipo = TipoOperacao::EMPILHA;
         fim = j;
+        return true;
+    }
+
+    // A real assignment statement from i (TraducaoRapidaReais.h).
+    bool expressaoReal(size_t i, OperacaoRapida& op, size_t& fim) {
+        const std::optional<ExpressaoReal> expressao =
+            reconheceExpressaoReal(codigo, static_cast<size_t>(instrucoes[i].pc), passosReais);
+        if (!expressao) return false;
+        const int32_t seguinte = indiceDoAlvo(static_cast<int32_t>(expressao->fim));
+        if (seguinte < 0) {
+            passosReais.resize(static_cast<size_t>(expressao->primeiro));
+            return false;
+        }
+        op.tipo = TipoOperacao::EXPRESSAO_REAL;
+        op.x = expressao->primeiro;
+        op.y = expressao->quantidade;
+        op.z = expressao->palavras;
+        fim = static_cast<size_t>(seguinte);
         return true;
     }
 
@@ -544,6 +564,7 @@ private:
     std::vector<std::string>& nomes;
     std::span<const int32_t> codigo;
     std::span<const uint8_t> paradas;
+    std::vector<PassoReal>& passosReais;
 };
 
 }  // namespace
@@ -569,7 +590,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     operacoes.resize(instrucoes.size() + 1);
     operacoes.back().pc = static_cast<int32_t>(pc);
     if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
-    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas);
+    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas, passosReais);
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
     for (OperacaoRapida& op : operacoes) {
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);

@@ -23,6 +23,8 @@
 // left above sp and the line of its last LINHA.
 #pragma once
 
+#include "vm/TraducaoRapidaReais.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -94,6 +96,8 @@ namespace tabulix {
 //                     SUBTRACT, whose seguinte is the PASSO_FOR_CABECA that comes back to it;
 //                     the reciprocal of t in y (low) and z (high), pilha the step's forms
 //                     (0: local and local, 1: local and constant, 2: constant and local)
+//   EXPRESSAO_REAL    a real assignment statement (TraducaoRapidaReais.h): the steps
+//                     x .. x + y - 1 of getPassosReais, writing at most z words above sp
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -101,7 +105,7 @@ namespace tabulix {
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
-    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI)
+    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(EXPRESSAO_REAL)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -185,6 +189,8 @@ public:
     }
     // The subprogram names of the fused calls, indexed by a CHAMADA's z.
     const std::vector<std::string>& getNomes() const { return nomes; }
+    // The steps of the EXPRESSAO_REAL operations.
+    const std::vector<PassoReal>& getPassosReais() const { return passosReais; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
     // gives it.
     template <typename Escolha>
@@ -205,6 +211,7 @@ private:
     std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction
     std::vector<std::string> nomes;   // subprogram names of the fused calls
     std::vector<uint8_t> paradas;     // the marks it was translated with
+    std::vector<PassoReal> passosReais;
 };
 
 }  // namespace tabulix

@@ -6,6 +6,7 @@
 // code and loops, with division by zero, indexes out of range and the memory
 // cap among their ends) and hand-assembled code for what the compiler does
 // not emit (writes into the code, dangling reads above the stack).
+#include "unit/rapida/ComparacaoFormas.h"
 #include "unit/vm/MaquinaTeste.h"
 
 #include "builtins/TabelaComandos.h"
@@ -36,49 +37,25 @@
 namespace tabulix::teste {
 namespace {
 
-namespace fs = std::filesystem;
-
 class RelogioFixo final : public RelogioMaquina {
 public:
     DataHoraLocal agora() override { return {2025, 3, 14, 5, 15, 9, 26}; }
 };
 
-// The stops of a run in slices that are compared one by one.
-constexpr size_t MAXIMO_PARADAS = 20000;
-// The memory cap of the runs in slices.
-constexpr uint32_t LIMITE_MIB_FATIAS = 8;
+// The first differing word of two memories, for the failure report.
+std::string primeiraDiferenca(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
+    if (a.size() != b.size()) return "tamanhos " + std::to_string(a.size()) + " e " + std::to_string(b.size());
+    const auto par = std::mismatch(a.begin(), a.end(), b.begin());
+    if (par.first == a.end()) return "";
+    return "palavra " + std::to_string(par.first - a.begin()) + ": " + std::to_string(*par.first) + " e " +
+           std::to_string(*par.second);
+}
 
-// Where a slice of a run stopped: line, pc, sp and fp.
-using ParadaRun = std::array<int32_t, 4>;
-// Runs one slice of a run in progress.
-using Fatia = std::function<void(Interpretador&)>;
-
-struct ResultadoRun {
-    std::vector<ParadaRun> paradas;  // the stops of a run in slices
-    std::string saida;
-    bool erro = false;
-    std::string mensagem;
-    int32_t linha = 0;
-    int32_t pc = 0;
-    int32_t sp = 0;
-    int32_t fp = 0;
-    std::vector<int32_t> memoria;
-    std::vector<int32_t> heap;  // the words of the live heap blocks, in address order
-    int64_t heapEmUso = 0;
-};
-
-struct Ambiente {
-    std::string entrada;                  // typed before the run (code page 850)
-    std::vector<std::string> parametros;  // program parameters
-    uint32_t limiteMiB = LIMITE_MEMORIA_PADRAO_MIB;
-    // When set, the run works on a fresh copy of the program's folder made
-    // here, and starts in it: the files one run writes never reach the next.
-    fs::path pasta;
-};
+}  // namespace
 
 // Runs the code to its end: whole, or from its start in slices while it goes on.
 ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho, FormaExecucao forma,
-                  const Ambiente& ambiente, const Fatia& fatia = {}) {
+                  const Ambiente& ambiente, const Fatia& fatia) {
     limpaEstadoExecucao();
     FrenteMemoria frente;
     frente.digitar(ambiente.entrada);
@@ -128,15 +105,6 @@ ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho
     return r;
 }
 
-// The first differing word of two memories, for the failure report.
-std::string primeiraDiferenca(const std::vector<int32_t>& a, const std::vector<int32_t>& b) {
-    if (a.size() != b.size()) return "tamanhos " + std::to_string(a.size()) + " e " + std::to_string(b.size());
-    const auto par = std::mismatch(a.begin(), a.end(), b.begin());
-    if (par.first == a.end()) return "";
-    return "palavra " + std::to_string(par.first - a.begin()) + ": " + std::to_string(*par.first) + " e " +
-           std::to_string(*par.second);
-}
-
 void comparaRuns(const ResultadoRun& rapida, const ResultadoRun& referencia) {
     EXPECT_EQ(rapida.paradas, referencia.paradas);
     EXPECT_EQ(rapida.saida, referencia.saida);
@@ -153,7 +121,7 @@ void comparaRuns(const ResultadoRun& rapida, const ResultadoRun& referencia) {
 
 // Runs the code both ways and compares everything; returns the reference run.
 ResultadoRun comparaFormas(const std::vector<int32_t>& codigo, const std::string& caminho,
-                           const Ambiente& ambiente = {}) {
+                           const Ambiente& ambiente) {
     const ResultadoRun referencia = roda(codigo, caminho, FormaExecucao::REFERENCIA, ambiente);
     comparaRuns(roda(codigo, caminho, FormaExecucao::RAPIDA, ambiente), referencia);
     return referencia;
@@ -171,7 +139,7 @@ std::vector<uint8_t> marcaLinhas(const std::vector<int32_t>& codigo, int passo) 
 // A run in slices to marked lines stops at the same lines with the same
 // state on both forms; with every line marked, where a step to the next line
 // stops.
-void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente = {}) {
+void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente) {
     // A small memory keeps the recursions without end (and the deep ones) short.
     ambiente.limiteMiB = std::min<uint32_t>(ambiente.limiteMiB, LIMITE_MIB_FATIAS);
     const ResultadoRun passos = roda(codigo, caminho, FormaExecucao::REFERENCIA, ambiente,
@@ -203,6 +171,8 @@ std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& ca
     compilador.limpar();
     return codigo;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Fixtures and examples

@@ -1,0 +1,220 @@
+// Recognition of the real assignment statements that the fast form runs as
+// one operation (see TraducaoRapidaReais.h): the statement's stack code is
+// walked once, keeping the stack height it reaches, and turned into steps.
+#include "vm/TraducaoRapidaReais.h"
+
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/OperandosInstrucoes.h"
+#include "vm/Interpretador.h"
+
+#include <algorithm>
+
+namespace tabulix {
+
+namespace {
+
+using enum CodigoInstrucao;
+
+// The words an assignment's address and a real leave on the stack.
+constexpr int32_t PALAVRAS_ENDERECO = 1;
+constexpr int32_t PALAVRAS_REAL = 2;
+// An element's address takes three words while it is computed: the array's
+// address, the index made linear and the count of the range.
+constexpr int32_t PALAVRAS_CALCULO_ELEMENTO = 3;
+
+std::optional<OperacaoReal> operacaoDe(int32_t codigo) {
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case ADDREAL: return OperacaoReal::SOMA;
+    case SUBTRACTREAL: return OperacaoReal::SUBTRACAO;
+    case MULTIPLYREAL: return OperacaoReal::MULTIPLICACAO;
+    case DIVREAL: return OperacaoReal::DIVISAO;
+    default: return std::nullopt;
+    }
+}
+
+// Reads the code words from a pc, one instruction at a time.
+class Leitor {
+public:
+    explicit Leitor(std::span<const int32_t> codigo) : codigo(codigo) {}
+
+    // The instruction at pc is `c`, whole inside the code.
+    bool eh(size_t pc, CodigoInstrucao c) const {
+        return pc < codigo.size() && codigo[pc] == paraPalavra(c) &&
+               pc + static_cast<uint64_t>(palavrasDaInstrucao(codigo, pc)) <= codigo.size();
+    }
+    // ADDREAL, SUBTRACTREAL, MULTIPLYREAL or DIVREAL at pc.
+    std::optional<OperacaoReal> operacao(size_t pc) const {
+        if (pc >= codigo.size()) return std::nullopt;
+        return operacaoDe(codigo[pc]);
+    }
+    int32_t operando(size_t pc, int n) const { return codigo[pc + 1 + static_cast<size_t>(n)]; }
+    size_t depois(size_t pc) const { return pc + static_cast<size_t>(palavrasDaInstrucao(codigo, pc)); }
+
+    // VAR 0 d at pc: a local's offset.
+    bool local(size_t pc, int32_t& deslocamento) const {
+        if (!eh(pc, VAR) || operando(pc, 0) != 0) return false;
+        deslocamento = operando(pc, 1);
+        return true;
+    }
+
+    // VAR 0 a, VAR 0 i VAL 1 | CONST i, [CONST c ADD|SUBTRACT], INDEX min
+    // max, CALCPOSVET 1 s: an element's address. The pc after it, or 0.
+    size_t elemento(size_t pc, OperandoReal& o) const {
+        if (!local(pc, o.variavel)) return 0;
+        pc = depois(pc);
+        o.indiceConstante = eh(pc, CONST);
+        if (o.indiceConstante) {
+            o.indice = operando(pc, 0);
+        } else {
+            if (!local(pc, o.indice)) return 0;
+            pc = depois(pc);
+            if (!eh(pc, VAL) || operando(pc, 0) != 1) return 0;
+        }
+        pc = depois(pc);
+        o.ajuste = 0;
+        if (eh(pc, CONST)) {
+            const int32_t c = operando(pc, 0);
+            const size_t p = depois(pc);
+            if (eh(p, ADD)) {
+                o.ajuste = c;
+            } else if (eh(p, SUBTRACT)) {
+                o.ajuste = subtrai32(0, c);
+            } else {
+                return 0;
+            }
+            pc = depois(p);
+        }
+        if (!eh(pc, INDEX)) return 0;
+        o.minimo = operando(pc, 0);
+        o.maximo = operando(pc, 1);
+        pc = depois(pc);
+        if (!eh(pc, CALCPOSVET) || operando(pc, 0) != 1) return 0;
+        o.tamanho = operando(pc, 1);
+        o.forma = FormaReal::ELEMENTO;
+        return depois(pc);
+    }
+
+    // REALCONST lo hi, VAR 0 d VAL 2, or an element with VAL 2: a real
+    // operand. The pc after it, or 0.
+    // o is left as it was when there is none.
+    size_t real(size_t pc, OperandoReal& o) const {
+        OperandoReal lido;
+        if (eh(pc, REALCONST)) {
+            lido.forma = FormaReal::CONSTANTE;
+            lido.baixa = operando(pc, 0);
+            lido.alta = operando(pc, 1);
+            o = lido;
+            return depois(pc);
+        }
+        if (local(pc, lido.variavel)) {
+            const size_t p = depois(pc);
+            if (eh(p, VAL) && operando(p, 0) == 2) {
+                lido.forma = FormaReal::LOCAL;
+                o = lido;
+                return depois(p);
+            }
+        }
+        const size_t p = elemento(pc, lido);
+        if (p == 0 || !eh(p, VAL) || operando(p, 0) != 2) return 0;
+        o = lido;
+        return depois(p);
+    }
+
+private:
+    std::span<const int32_t> codigo;
+};
+
+// The step that loads an operand of this form, or uses it in an operation.
+TipoPassoReal carga(FormaReal forma) {
+    switch (forma) {
+    case FormaReal::CONSTANTE: return TipoPassoReal::CARREGA_CONSTANTE;
+    case FormaReal::LOCAL: return TipoPassoReal::CARREGA_LOCAL;
+    default: return TipoPassoReal::CARREGA_ELEMENTO;
+    }
+}
+TipoPassoReal operacaoCom(FormaReal forma) {
+    switch (forma) {
+    case FormaReal::PILHA: return TipoPassoReal::OPERA_PILHA;
+    case FormaReal::CONSTANTE: return TipoPassoReal::OPERA_CONSTANTE;
+    case FormaReal::LOCAL: return TipoPassoReal::OPERA_LOCAL;
+    default: return TipoPassoReal::OPERA_ELEMENTO;
+    }
+}
+
+// The words above sp an operand's load writes from the height before it.
+int32_t palavrasCarga(const OperandoReal& o) {
+    return o.forma == FormaReal::ELEMENTO ? PALAVRAS_CALCULO_ELEMENTO : PALAVRAS_REAL;
+}
+
+}  // namespace
+
+std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
+                                                    std::vector<PassoReal>& passos) {
+    const Leitor leitor(codigo);
+    const size_t antes = passos.size();
+    const auto recusa = [&passos, antes]() -> std::optional<ExpressaoReal> {
+        passos.resize(antes);
+        return std::nullopt;
+    };
+    ExpressaoReal expressao;
+    expressao.primeiro = static_cast<int32_t>(antes);
+
+    // The variable assigned: an element's address, or a local's.
+    PassoReal destino;
+    size_t p = leitor.elemento(pc, destino.operando);
+    if (p != 0 && !(leitor.eh(p, VAL))) {
+        destino.tipo = TipoPassoReal::ENDERECO_ELEMENTO;
+        expressao.palavras = PALAVRAS_CALCULO_ELEMENTO;
+    } else if (leitor.local(pc, destino.operando.variavel)) {
+        destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel};
+        destino.tipo = TipoPassoReal::ENDERECO;
+        expressao.palavras = PALAVRAS_ENDERECO;
+        p = leitor.depois(pc);
+    } else {
+        return recusa();
+    }
+    passos.push_back(destino);
+    int32_t altura = PALAVRAS_ENDERECO;
+
+    // The expression, up to the ASSIGN 2 that stores it.
+    for (;;) {
+        PassoReal passo;
+        passo.altura = altura;
+        if (const size_t q = leitor.real(p, passo.operando); q != 0) {
+            const std::optional<OperacaoReal> operacao = leitor.operacao(q);
+            expressao.palavras = std::max(expressao.palavras, altura + palavrasCarga(passo.operando));
+            if (operacao && altura >= PALAVRAS_ENDERECO + PALAVRAS_REAL) {
+                // Loaded and used at once: the real under it is the left operand.
+                passo.tipo = operacaoCom(passo.operando.forma);
+                passo.operacao = *operacao;
+                p = leitor.depois(q);
+            } else {
+                passo.tipo = carga(passo.operando.forma);
+                altura += PALAVRAS_REAL;
+                p = q;
+            }
+        } else if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
+            if (altura < PALAVRAS_ENDERECO + 2 * PALAVRAS_REAL) return recusa();
+            passo.tipo = TipoPassoReal::OPERA_PILHA;
+            passo.operacao = *operacao;
+            altura -= PALAVRAS_REAL;
+            p = leitor.depois(p);
+        } else if (leitor.eh(p, SQRT) && leitor.operando(p, 0) != argumentoNumerico::INTEIRO) {
+            if (altura < PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();
+            passo.tipo = TipoPassoReal::RAIZ;
+            p = leitor.depois(p);
+        } else if (leitor.eh(p, ASSIGN) && leitor.operando(p, 0) == 2) {
+            if (altura != PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();
+            passo.tipo = TipoPassoReal::ATRIBUI;
+            passos.push_back(passo);
+            expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
+            expressao.fim = leitor.depois(p);
+            return expressao;
+        } else {
+            return recusa();
+        }
+        passos.push_back(passo);
+    }
+}
+
+}  // namespace tabulix

@@ -1,0 +1,88 @@
+// A real assignment statement as one operation of the fast form.
+//
+// `v := e` and `a[i] := e`, with e built of real constants, real locals,
+// elements of local real arrays by a local or constant index (`a[i]`,
+// `a[i + 1]`, `a[3]`), the
+// four operations and sqrt, is a straight line of stack code: the compiler's
+// VAR, REALCONST, VAL 2, INDEX, CALCPOSVET, ADDREAL... and ASSIGN 2. The
+// operation runs it as a list of steps (PassoReal) that keep the stack
+// layout of that code: each step knows, from the translation, how many words
+// lie above sp before it, and writes the words its instructions would
+// write there, so the words left above sp are the reference's. A step that
+// loads an operand and the arithmetic that uses it are one step.
+//
+// Nothing but words above sp is written before the last step stores the
+// variable: when a check fails (an index out of range, a divisor 0, the root
+// of a negative, an address outside the memory), the statement's first
+// instruction runs through the reference step, which writes those same words
+// again on its way to the error.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tabulix {
+
+// Where a real operand's two words come from.
+enum class FormaReal : uint8_t {
+    PILHA,      // already on the stack
+    CONSTANTE,  // REALCONST baixa alta
+    LOCAL,      // VAR 0 variavel, VAL 2
+    ELEMENTO,   // VAR 0 variavel, VAR 0 indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT], INDEX minimo maximo,
+                // CALCPOSVET 1 tamanho, VAL 2 (or no VAL: the element's address)
+};
+
+struct OperandoReal {
+    FormaReal forma = FormaReal::PILHA;
+    int32_t alta = 0, baixa = 0;  // CONSTANTE: the real's words
+    int32_t variavel = 0;         // LOCAL, ELEMENTO: the variable's (the array's) offset from fp
+    int32_t indice = 0;           // ELEMENTO: the index's offset from fp, or the index itself
+    bool indiceConstante = false; // ELEMENTO: CONST indice in place of VAR 0 indice, VAL 1
+    int32_t ajuste = 0;           // ELEMENTO: added to the index (c, or -c for SUBTRACT)
+    int32_t minimo = 0, maximo = 0, tamanho = 0;  // ELEMENTO: the range and the element's words
+};
+
+// The four operations, as ADDREAL, SUBTRACTREAL, MULTIPLYREAL and DIVREAL.
+enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
+
+// ENDERECO       the assigned local's address (first step)
+// ENDERECO_ELEMENTO the assigned element's address (first step)
+// CARREGA_*      a real operand pushed, of the form the name gives
+// OPERA_*        operacao on the real under the top and the operand of that
+//                form (OPERA_PILHA: the real on top)
+// RAIZ           sqrt of the real on top
+// ATRIBUI        ASSIGN 2 (last step)
+// The operand's form is in the kind so that the fast loop tells it apart in
+// the same jump as the step.
+enum class TipoPassoReal : uint8_t {
+    ENDERECO, ENDERECO_ELEMENTO,
+    CARREGA_CONSTANTE, CARREGA_LOCAL, CARREGA_ELEMENTO,
+    OPERA_PILHA, OPERA_CONSTANTE, OPERA_LOCAL, OPERA_ELEMENTO,
+    RAIZ, ATRIBUI,
+};
+
+struct PassoReal {
+    TipoPassoReal tipo = TipoPassoReal::RAIZ;
+    OperacaoReal operacao = OperacaoReal::SOMA;  // OPERA
+    int32_t altura = 0;  // the words above sp before the step
+    OperandoReal operando;
+};
+
+// A statement recognised: its steps passos[primeiro .. primeiro + quantidade),
+// the most words above sp it writes, and the pc after its ASSIGN 2.
+struct ExpressaoReal {
+    int32_t primeiro = 0;
+    int32_t quantidade = 0;
+    int32_t palavras = 0;
+    size_t fim = 0;
+};
+
+// The statement that starts at pc, its steps appended to passos; nothing
+// (and passos as it was) when the code there is not one.
+std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
+                                                    std::vector<PassoReal>& passos);
+
+}  // namespace tabulix

@@ -1,0 +1,70 @@
+// The fast form against the reference step: runs a program on either form,
+// whole or in slices to marked lines, and compares what the two runs leave
+// (output, the whole static memory and heap, registers, error, line and pc).
+#pragma once
+
+#include "comum/Limites.h"
+#include "vm/Interpretador.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tabulix::teste {
+
+namespace fs = std::filesystem;
+
+// The stops of a run in slices that are compared one by one.
+constexpr size_t MAXIMO_PARADAS = 20000;
+// The memory cap of the runs in slices.
+constexpr uint32_t LIMITE_MIB_FATIAS = 8;
+
+// Where a slice of a run stopped: line, pc, sp and fp.
+using ParadaRun = std::array<int32_t, 4>;
+// Runs one slice of a run in progress.
+using Fatia = std::function<void(Interpretador&)>;
+
+struct ResultadoRun {
+    std::vector<ParadaRun> paradas;  // the stops of a run in slices
+    std::string saida;
+    bool erro = false;
+    std::string mensagem;
+    int32_t linha = 0;
+    int32_t pc = 0;
+    int32_t sp = 0;
+    int32_t fp = 0;
+    std::vector<int32_t> memoria;
+    std::vector<int32_t> heap;  // the words of the live heap blocks, in address order
+    int64_t heapEmUso = 0;
+};
+
+struct Ambiente {
+    std::string entrada;                  // typed before the run (code page 850)
+    std::vector<std::string> parametros;  // program parameters
+    uint32_t limiteMiB = LIMITE_MEMORIA_PADRAO_MIB;
+    // When set, the run works on a fresh copy of the program's folder made
+    // here, and starts in it: the files one run writes never reach the next.
+    fs::path pasta;
+};
+
+// Runs the code to its end: whole, or from its start in slices while it goes on.
+ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho, FormaExecucao forma,
+                  const Ambiente& ambiente, const Fatia& fatia = {});
+// Expects the two runs to have left the same.
+void comparaRuns(const ResultadoRun& rapida, const ResultadoRun& referencia);
+// Runs the code both ways and compares everything; returns the reference run.
+ResultadoRun comparaFormas(const std::vector<int32_t>& codigo, const std::string& caminho,
+                           const Ambiente& ambiente = {});
+// The addresses of the LINHA instructions, every `passo`-th one marked.
+std::vector<uint8_t> marcaLinhas(const std::vector<int32_t>& codigo, int passo);
+// A run in slices to marked lines stops at the same lines with the same
+// state on both forms; with every line marked, where a step to the next line
+// stops.
+void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente = {});
+// Compiles a program; empty when it does not compile (or is a unit).
+std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho);
+
+}  // namespace tabulix::teste

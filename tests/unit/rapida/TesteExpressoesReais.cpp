@@ -1,0 +1,123 @@
+// Real assignment statements run as one operation of the fast form: the
+// statements of an n-body step (`dx := x[i] - x[j]`, `d2 := dx * dx + ...`,
+// `vx[i] := vx[i] - dx * m[j] * mag`), their errors in the middle of the
+// statement, and stops at marked lines around them, against the reference.
+#include "unit/rapida/ComparacaoFormas.h"
+
+#include "comum/ConjuntoInstrucoes.h"
+#include "vm/TraducaoRapida.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tabulix::teste {
+namespace {
+
+const std::string CAMINHO = "/tmp/expressoes-reais.pas";
+
+// The program around a body: real globals and arrays, a procedure with real
+// locals and a local array (fp-relative words of another frame), globals
+// read from the procedure (through the static link, left unfused).
+std::string programa(const std::string& corpo) {
+    return "program reais;\nvar\n  x, v, m: array[1..4] of real;\n  i, j, k: integer;\n"
+           "  dx, dy, d2, mag, dt, e: real;\n\n"
+           "procedure local(n: integer);\nvar\n  a: array[0..3] of real;\n  t, u, w: real;\n  q: integer;\n"
+           "begin\n  t := 0.5;\n  for q := 0 to 3 do a[q] := q * t;\n"
+           "  for q := 1 to 3 do\n  begin\n    u := a[q] * a[q - 1] + t / (a[q] + 1.0);\n"
+           "    a[q - 1] := a[q] - u * sqrt(a[q]);\n    t := t + a[q - 1] * dt;\n  end;\n"
+           "  w := n;\n  a[n] := t / (a[3] - a[3] * w);\n  writeln(t:0:12, ' ', a[1]:0:12);\nend;\n\n"
+           "begin\n  dt := 0.01;\n  for i := 1 to 4 do\n  begin\n    x[i] := i * 0.75;\n    v[i] := 0.0;\n"
+           "    m[i] := 1.0 / i;\n  end;\n" +
+           corpo + "  writeln(x[1]:0:12, ' ', v[2]:0:12, ' ', dx:0:12, ' ', e:0:12);\nend.\n";
+}
+
+// Each body runs on both forms, whole and in slices to marked lines.
+TEST(ExpressoesReais, TerminamIgualANaReferencia) {
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+    };
+    const std::string passoNbody =
+        "  for k := 1 to 3 do\n    for i := 1 to 3 do\n      for j := i + 1 to 4 do\n      begin\n"
+        "        dx := x[i] - x[j];\n        dy := x[j] * 0.5 - x[i];\n"
+        "        d2 := dx * dx + dy * dy + 0.01;\n        mag := dt / (d2 * sqrt(d2));\n"
+        "        v[i] := v[i] - dx * m[j] * mag;\n        v[j] := v[j] + dx * m[i] * mag;\n"
+        "        x[i] := x[i] + dt * v[i];\n      end;\n";
+    const Caso casos[] = {
+        {"passo de n corpos", passoNbody},
+        {"elementos ajustados e reais copiados",
+         "  for i := 2 to 3 do\n  begin\n    x[i + 1] := x[i - 1] / m[i + 1] - x[i];\n    e := x[i + 1];\n"
+         "    v[i] := e;\n    dx := 2.5;\n  end;\n"},
+        {"reais locais de um procedimento", "  local(2);\n  local(0);\n"},
+        {"reais enormes e minúsculos",
+         "  e := 1e30;\n  e := e * e * e * e - e;\n  e := e * e / 7.0;\n  dx := 1e-20;\n"
+         "  dx := dx * dx + dx / 3.0;\n  x[1] := e / 1e-20 * e;\n"},
+        // The errors come on a later pass of a loop, when the statement has
+        // already run whole once and the memory holds its words.
+        {"índice de origem fora do vetor", "  dx := 1.5;\n  for j := 1 to 5 do dx := dx + x[j] * 2.0;\n"},
+        {"índice ajustado fora do vetor", "  for i := 1 to 4 do dx := x[i] + x[i + 1];\n"},
+        {"índice de destino fora do vetor", "  dx := 3.0;\n  for i := 2 downto 0 do x[i] := dx * 2.0 + 1.0;\n"},
+        {"divisão por zero no meio",
+         "  dx := 1.0;\n  for k := 2 downto 0 do\n  begin\n    d2 := k;\n    mag := dt / (d2 * sqrt(d2)) + dx;\n"
+         "  end;\n"},
+        {"raiz de negativo no meio",
+         "  dx := 2.0;\n  for k := 2 downto -1 do\n  begin\n    d2 := k * 0.5;\n"
+         "    mag := dx * 3.0 + sqrt(d2) / dx;\n  end;\n"},
+        {"divisão por zero em procedimento", "  local(0);\n  local(1);\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::vector<int32_t> codigo = compila(programa(caso.corpo), CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        comparaFormas(codigo, CAMINHO);
+        comparaFatias(codigo, CAMINHO);
+    }
+}
+
+// Which statements are one operation: real operands of the running frame,
+// the four operations and sqrt; anything else (an integer converted, a
+// function call, a global read from a procedure) leaves the statement to
+// the smaller operations.
+TEST(ExpressoesReais, ComandosReconhecidos) {
+    struct Caso {
+        const char* comando;
+        bool junta;
+    };
+    const Caso casos[] = {
+        {"dx := x[i] - x[j]", true},
+        {"d2 := dx * dx + dy * dy + 0.01", true},
+        {"mag := dt / (d2 * sqrt(d2))", true},
+        {"v[i] := v[i] - dx * m[j] * mag", true},
+        {"x[j + 1] := x[j - 1]", true},
+        {"e := dx", true},
+        {"e := i * 0.5", false},
+        {"e := sin(dx)", false},
+        {"k := trunc(dx * dy)", false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.comando);
+        const std::vector<int32_t> codigo = compila(programa(std::string("  ") + caso.comando + ";\n"), CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        // The body's first statement is on line 34.
+        size_t pcLinha = 0;
+        while (pcLinha < codigo.size() &&
+               !(codigo[pcLinha] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pcLinha + 1] == 34))
+            pcLinha += static_cast<size_t>(palavrasDaInstrucao(codigo, pcLinha));
+        ASSERT_LT(pcLinha, codigo.size());
+        const TraducaoRapida livre(codigo);
+        const OperacaoRapida& comando = livre.getOperacoes()[static_cast<size_t>(livre.indiceDoPc(pcLinha))];
+        EXPECT_EQ(comando.tipo == TipoOperacao::EXPRESSAO_REAL, caso.junta);
+        // A marked line stays a stop of its own in front of the statement.
+        const TraducaoRapida marcada(codigo, marcaLinhas(codigo, 1));
+        const OperacaoRapida& parada = marcada.getOperacoes()[static_cast<size_t>(marcada.indiceDoPc(pcLinha))];
+        EXPECT_EQ(parada.tipo, TipoOperacao::PARADA);
+        EXPECT_EQ(marcada.getOperacoes()[static_cast<size_t>(parada.seguinte)].tipo == TipoOperacao::EXPRESSAO_REAL,
+                  caso.junta);
+        comparaFormas(codigo, CAMINHO);
+    }
+}
+
+}  // namespace
+}  // namespace tabulix::teste
