@@ -837,7 +837,9 @@ despacho:
 #define CORPO_ATRIBUI_ELEMENTO(DESTINO, FONTE)                                              \
     {                                                                                       \
         const OperacaoRapida* const valor = operacoes + op->seguinte;                       \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4));                                               \
+        /* the words the group leaves above sp: no more, or the reference */             \
+        /* step, which never grows the memory that far, is taken every pass */            \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, (FONTE) == 1 ? 4 : (DESTINO) == 1 ? 3 : 2));       \
         int32_t destino, linear = 0;                                                        \
         if ((DESTINO) == 0) {                                                               \
             ENDERECO_FORMA(op->a, destino, FormaOperando::LOCAL);                           \
@@ -1399,6 +1401,7 @@ despacho:
 
 falha:
     // The operation's first instruction through the reference step.
+    if (op->tipo != TipoOperacao::REFERENCIA) ++quedasFormaRapida;
     pc = op->pc;
     sp = spr;
     fp = fpr;

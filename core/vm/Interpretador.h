@@ -124,6 +124,10 @@ public:
     // A fixed seed for the random numbers instead of the clock (tests).
     void defineSementeAleatoria(std::optional<uint32_t> semente) { sementeFixa = semente; }
     void defineFormaExecucao(FormaExecucao forma) { formaExecucao = forma; }
+    // How many times a translated operation of the fast form gave its first
+    // instruction to the reference step (instructions left untranslated do not
+    // count): a fused loop that keeps falling back shows here.
+    uint64_t getQuedasFormaRapida() const { return quedasFormaRapida; }
 
     // Runs the whole program: inicia, instructions while the run goes on,
     // finaliza. Lets no exception escape.
@@ -459,6 +463,7 @@ private:
     // each of its fused calls.
     std::unique_ptr<TraducaoRapida> formaRapida;
     std::vector<uint32_t> indicesNomes;
+    uint64_t quedasFormaRapida = 0;
     uint32_t limiteMemoriaMiB = LIMITE_MEMORIA_PADRAO_MIB;
     GeradorAleatorio aleatorio;
     std::optional<uint32_t> sementeFixa;

@@ -39,6 +39,7 @@ struct ResultadoRun {
     std::vector<int32_t> memoria;
     std::vector<int32_t> heap;  // the words of the live heap blocks, in address order
     int64_t heapEmUso = 0;
+    uint64_t quedas = 0;  // fast operations that gave their instruction to the reference step
 };
 
 struct Ambiente {

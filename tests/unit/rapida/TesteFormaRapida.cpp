@@ -100,6 +100,7 @@ ResultadoRun roda(const std::vector<int32_t>& codigo, const std::string& caminho
     r.memoria.assign(memoria.begin(), memoria.end());
     maquina.getMemoriaDinamica().visitaPalavras([&r](int32_t palavra) { r.heap.push_back(palavra); });
     r.heapEmUso = maquina.getMemoriaDinamica().palavrasEmUso();
+    r.quedas = maquina.getQuedasFormaRapida();
     limpaEstadoExecucao();
     if (!ambiente.pasta.empty()) fs::remove_all(ambiente.pasta);
     return r;
