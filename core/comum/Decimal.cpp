@@ -342,13 +342,18 @@ struct EntradaConversao {
     uint64_t bits;
     uint64_t valor;
 };
-constexpr int BITS_INDICE_CONVERSOES = 8;
+constexpr int BITS_INDICE_CONVERSOES = 10;
 constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CONVERSOES> conversoes{};
+
+// The entry of a real's bits without the sign. Fibonacci hashing: the high
+// bits of the product mix all of the key.
+[[gnu::always_inline]] inline EntradaConversao& entradaConversao(uint64_t bits) {
+    return conversoes[(bits * 0x9E3779B97F4A7C15u) >> (64 - BITS_INDICE_CONVERSOES)];
+}
 
 [[gnu::always_inline]] inline bool fixaInteiroGuardado(double x, uint8_t& sinal, uint64_t& valor) {
     const uint64_t bits = std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63);
-    // Fibonacci hashing: the high bits of the product mix all of the key.
-    EntradaConversao& entrada = conversoes[(bits * 0x9E3779B97F4A7C15u) >> (64 - BITS_INDICE_CONVERSOES)];
+    EntradaConversao& entrada = entradaConversao(bits);
     if (entrada.bits == bits) {
         sinal = x < 0.0 ? 0 : 1;
         valor = entrada.valor;
@@ -402,12 +407,26 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
     return std::bit_cast<double>((bits & ~(menorMantissa - 1)) | (mantissa - menorMantissa));
 }
 
+// Results below this are made back into their own magnitude in places.
+constexpr double LIMITE_RESULTADO_GUARDADO = 4.0;
+
 // A magnitude of 15 places with its sign, as `comSinal` makes it.
+//
+// Results become operands, so a small one goes into the conversions at
+// once: a double q below 4 made of valor / 10^15 (rounded to 64 bits and
+// then to 53) lies within (1/2 + 2^-12) units of its last place, at most
+// 2^-51, of that quotient: q * 10^15 within 0.23 of valor. Converting q
+// back rounds its fraction times 10^15 (below 2^50) to 53 bits, off by at
+// most 2^-4 more, and half up: valor again (the whole part is exact).
 [[gnu::always_inline]] inline double comSinalInteiro(uint8_t sinal, uint64_t valor) {
     if (valor == 0) return 0.0;
     double magnitude;
     if (const std::optional<double> q = quocienteEmDouble(valor)) magnitude = *q;
     else magnitude = static_cast<double>(static_cast<long double>(valor) / potencia(CASAS_ARITMETICA_REAL));
+    if (magnitude < LIMITE_RESULTADO_GUARDADO) {
+        const auto bits = std::bit_cast<uint64_t>(magnitude);
+        entradaConversao(bits) = {bits, valor};
+    }
     return sinal == 0 ? -magnitude : magnitude;
 }
 

@@ -195,6 +195,43 @@ TEST(DecimalReferencia, DivisoesNasBordasDoQuocienteDaoOsBitsDaReferencia) {
     }
 }
 
+// A small result is kept at once as the conversion of its own bits, for
+// the operation that takes it as an operand: results fed straight back
+// must give the reference's bits, with magnitudes on both sides of the
+// largest kept (4), products aimed just below and above it, and places
+// ending in a half.
+TEST(DecimalReferencia, ResultadosReusadosComoOperandosDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(1412);
+    constexpr int RODADAS = 1 << 17;
+    std::uniform_real_distribution<double> pequeno(-8.0, 8.0);
+    std::uniform_int_distribution<int> forma(0, 4);
+    std::uniform_int_distribution<int64_t> casas(0, 999999999999999);
+    std::uniform_int_distribution<int> vizinho(-40, 40);
+    double x = 1.5;
+    for (int i = 0; i < RODADAS; ++i) {
+        double y;
+        switch (forma(gerador)) {
+        case 0: y = pequeno(gerador); break;
+        case 1: y = (static_cast<double>(casas(gerador)) + 0.5) * 1e-15; break;
+        case 2: y = std::nextafter(4.0, 0.0) / x; break;
+        case 3: y = (4.0 + vizinho(gerador) * 1e-15) / x; break;
+        default: y = std::floor(pequeno(gerador)) + (static_cast<double>(casas(gerador)) + 0.5) * 1e-15; break;
+        }
+        const std::string d = diferenca(x, y);
+        ASSERT_TRUE(d.empty()) << d;
+        const auto [xb, xa, yb, ya] = operandos(x, y);
+        switch (i % 4) {
+        case 0: x = multiplicaRealEmDouble(xb, xa, yb, ya); break;
+        case 1: x = somaRealEmDouble(xb, xa, yb, ya); break;
+        case 2: x = subtraiRealEmDouble(xb, xa, yb, ya); break;
+        default: x = y != 0.0 ? static_cast<double>(divideReal(xb, xa, yb, ya)) : x; break;
+        }
+        // The next pass takes the result as its first operand; one far
+        // off the small range starts over.
+        if (!(std::fabs(x) > 1e-3 && std::fabs(x) < 8.0)) x = pequeno(gerador);
+    }
+}
+
 // The conversions of the operands are kept between operations, keyed by
 // the real without its sign: the same few values met again and again, with
 // either sign, mixed with values too large to keep, must still give the
