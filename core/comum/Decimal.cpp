@@ -374,8 +374,8 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
 // With a candidate q = m * 2^e, the exact quotient minus q is
 // d = (valor * 2^(-15-e) - m * 5^15) / 5^15 units of 2^e, which whole
 // numbers give exactly. A candidate more than half a unit off moves toward
-// the quotient (the candidate, the product of the rounded valor and the
-// rounded 10^-15, is at most two units off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
+// the quotient (the candidate, the rounded valor divided by 10^15, is at
+// most two units off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
 // the 64 bits of an extended float gives the same unless the quotient lies
 // within half an extended unit (2^-12 units) of a midpoint |d| = 1/2: those
 // closer than 2^-10 are left to the extended division, and so are the q
@@ -383,7 +383,9 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
 [[gnu::always_inline]] inline std::optional<double> quocienteEmDouble(uint64_t valor) {
     constexpr int64_t cincoNa15 = 30517578125;  // 5^15
     constexpr uint64_t menorMantissa = uint64_t{1} << 52;
-    const double candidato = static_cast<double>(valor) * 1e-15;
+    // Below 2^53 both valor and 10^15 are doubles, so their quotient in
+    // doubles is the quotient rounded once: |d| <= 1/2 already.
+    const double candidato = static_cast<double>(valor) / 1e15;
     const auto bits = std::bit_cast<uint64_t>(candidato);
     uint64_t mantissa = (bits & (menorMantissa - 1)) | menorMantissa;
     const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
@@ -393,13 +395,16 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
     // (2^38): the low 64 bits of each give it exactly.
     const uint64_t escalado = deslocamento < 64 ? valor << deslocamento : 0;
     auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
-    // Two steps without branches reach it; a candidate still farther off
-    // fails the test below the steps and goes to the extended division.
-    for (int passo = 0; passo < 2; ++passo) {
-        const int64_t sobe = 2 * diferenca > cincoNa15;
-        const int64_t desce = 2 * diferenca < -cincoNa15;
-        mantissa += static_cast<uint64_t>(sobe - desce);
-        diferenca += (desce - sobe) * cincoNa15;
+    // From 2^53 valor itself was rounded, and the candidate may be up to two
+    // units off: two steps without branches reach the quotient; a candidate
+    // still farther off fails the test below and goes to the extended division.
+    if (valor >= (uint64_t{1} << 53)) {
+        for (int passo = 0; passo < 2; ++passo) {
+            const int64_t sobe = 2 * diferenca > cincoNa15;
+            const int64_t desce = 2 * diferenca < -cincoNa15;
+            mantissa += static_cast<uint64_t>(sobe - desce);
+            diferenca += (desce - sobe) * cincoNa15;
+        }
     }
     if (mantissa <= menorMantissa || mantissa >= 2 * menorMantissa) return std::nullopt;
     const int64_t dobro = diferenca < 0 ? -2 * diferenca : 2 * diferenca;

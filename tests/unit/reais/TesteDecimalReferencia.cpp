@@ -198,13 +198,14 @@ TEST(DecimalReferencia, DivisoesNasBordasDoQuocienteDaoOsBitsDaReferencia) {
 // A small result is kept at once as the conversion of its own bits, for
 // the operation that takes it as an operand: results fed straight back
 // must give the reference's bits, with magnitudes on both sides of the
-// largest kept (4), products aimed just below and above it, and places
-// ending in a half.
+// largest kept (4), products aimed just below and above it and around
+// 2^53 places (9.007199254740992, from where the places are no double),
+// and places ending in a half.
 TEST(DecimalReferencia, ResultadosReusadosComoOperandosDaoOsBitsDaReferencia) {
     std::mt19937_64 gerador(1412);
     constexpr int RODADAS = 1 << 17;
-    std::uniform_real_distribution<double> pequeno(-8.0, 8.0);
-    std::uniform_int_distribution<int> forma(0, 4);
+    std::uniform_real_distribution<double> pequeno(-16.0, 16.0);
+    std::uniform_int_distribution<int> forma(0, 5);
     std::uniform_int_distribution<int64_t> casas(0, 999999999999999);
     std::uniform_int_distribution<int> vizinho(-40, 40);
     double x = 1.5;
@@ -215,6 +216,7 @@ TEST(DecimalReferencia, ResultadosReusadosComoOperandosDaoOsBitsDaReferencia) {
         case 1: y = (static_cast<double>(casas(gerador)) + 0.5) * 1e-15; break;
         case 2: y = std::nextafter(4.0, 0.0) / x; break;
         case 3: y = (4.0 + vizinho(gerador) * 1e-15) / x; break;
+        case 4: y = (9.007199254740992 + vizinho(gerador) * 1e-15) / x; break;
         default: y = std::floor(pequeno(gerador)) + (static_cast<double>(casas(gerador)) + 0.5) * 1e-15; break;
         }
         const std::string d = diferenca(x, y);
@@ -228,7 +230,7 @@ TEST(DecimalReferencia, ResultadosReusadosComoOperandosDaoOsBitsDaReferencia) {
         }
         // The next pass takes the result as its first operand; one far
         // off the small range starts over.
-        if (!(std::fabs(x) > 1e-3 && std::fabs(x) < 8.0)) x = pequeno(gerador);
+        if (!(std::fabs(x) > 1e-3 && std::fabs(x) < 16.0)) x = pequeno(gerador);
     }
 }
 
