@@ -66,7 +66,7 @@ void ConcatCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumen
             gerador->emitirComOperando(Op::ADDSTR, argumentos[i].ehChar() ? operandosCadeia::CARACTERE_E_CADEIA
                                                                           : operandosCadeia::DUAS_CADEIAS);
     }
-    resultado->tipo = new TipoString;
+    resultado->tipo = tipoStringComum();
 }
 
 void CopyCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
@@ -74,7 +74,7 @@ void CopyCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumento
     if (!argumentos[0].ehString() || !argumentos[1].ehInteiro() || !argumentos[2].ehInteiro())
         semantico->erro(deUtf8(msg::COPY_TIPOS));
     semantico->getGeradorCodigo()->emitir(Op::COPY);
-    resultado->tipo = new TipoString;
+    resultado->tipo = tipoStringComum();
 }
 
 void DeleteCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
@@ -170,7 +170,7 @@ void UpcaseCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumen
         return;
     }
     gerador->emitirComOperando(Op::UPCASE, formaTexto::CADEIA);
-    resultado->tipo = new TipoString;
+    resultado->tipo = tipoStringComum();
     if (!argumento.ehConstante()) return;
     resultado->setValor(paraMaiusculas(argumento.getTextoValor()));
 }

@@ -280,19 +280,7 @@ Tipo* AnalisadorSemantico::analisaIdentificadorTipo() {
         if (codigo != static_cast<int32_t>(CodigoTipoBasico::String))
             auxiliar.erro(deUtf8(mensagensCompilacao::COLCHETES_SO_STRING));
     }
-    switch (static_cast<CodigoTipoBasico>(codigo)) {
-        case CodigoTipoBasico::Integer: return new TipoInteger;
-        case CodigoTipoBasico::Char: return new TipoChar;
-        case CodigoTipoBasico::Boolean: return new TipoBoolean;
-        case CodigoTipoBasico::Real: return new TipoReal;
-        case CodigoTipoBasico::String: return new TipoString(tamanho);
-        case CodigoTipoBasico::Text: return new TipoText;
-        case CodigoTipoBasico::Byte: return new TipoByte;
-        case CodigoTipoBasico::ShortInt: return new TipoShortInt;
-        case CodigoTipoBasico::Word: return new TipoWord;
-        case CodigoTipoBasico::LongInt: return new TipoLongInt;
-        default: return nullptr;
-    }
+    return tipoBasicoComum(codigo, tamanho);
 }
 
 std::vector<IntervaloIndexacao> AnalisadorSemantico::analisaTipoIntervalo() {

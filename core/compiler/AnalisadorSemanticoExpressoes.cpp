@@ -84,23 +84,6 @@ int32_t codigoDe(CodigoOperador codigo) { return static_cast<int32_t>(codigo); }
 // symbol-table index in the first).
 constexpr int32_t ATRIBUTO_INTEIRO = -1;
 
-// A new type for a base-type name; none for a code outside 1 to 10.
-Tipo* criarTipoBasico(int32_t codigo) {
-    switch (static_cast<CodigoTipoBasico>(codigo)) {
-        case CodigoTipoBasico::Integer: return new TipoInteger;
-        case CodigoTipoBasico::Char: return new TipoChar;
-        case CodigoTipoBasico::Boolean: return new TipoBoolean;
-        case CodigoTipoBasico::Real: return new TipoReal;
-        case CodigoTipoBasico::String: return new TipoString;
-        case CodigoTipoBasico::Text: return new TipoText;
-        case CodigoTipoBasico::Byte: return new TipoByte;
-        case CodigoTipoBasico::ShortInt: return new TipoShortInt;
-        case CodigoTipoBasico::Word: return new TipoWord;
-        case CodigoTipoBasico::LongInt: return new TipoLongInt;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // --- shared operator rules
@@ -264,7 +247,7 @@ ExpressaoVO AnalisadorSemantico::aplicarAditivo(const ExpressaoVO& esquerda, boo
             const Classe d = classeDe(direita);
             if (!ehTextual(e) || !ehTextual(d)) erroTipoOperacao("soma");
             gerador->emitirComOperando(Op::ADDSTR, codigoOperandosCadeia(e, d));
-            resultado.tipo = new TipoString;
+            resultado.tipo = tipoStringComum();
             return resultado;
         }
         case CodigoOperador::Menos: {
@@ -453,7 +436,7 @@ ExpressaoVO AnalisadorSemantico::analisaFatorSimples(Producao producao, bool ope
         case Producao::FatorCadeia: {  // CADEIA: the entry's name is the string's text
             const std::string texto = auxiliar.desempilharSimbolo()->nome;
             emitirCadeiaConstante(texto);
-            e.tipo = new TipoString(static_cast<int32_t>(texto.size()));
+            e.tipo = tipoStringComum(static_cast<int32_t>(texto.size()));
             e.setValor(texto);
             return e;
         }
@@ -471,7 +454,7 @@ ExpressaoVO AnalisadorSemantico::analisaFatorSimples(Producao producao, bool ope
         case Producao::FatorConjunto: return analisaFatorConjunto();                // '[' ConstrutorConjunto ']'
         case Producao::FatorTipoBasico:                                               // TIPOBASICO
             auxiliar.desempilharToken(valor, segundo);
-            e.tipo = criarTipoBasico(valor);
+            e.tipo = tipoBasicoComum(valor);
             if (!e.tipo) return e;
             // The entry named after the type stands for it (for sizeOf, say).
             e.simbolo = tabela->obterEntrada(e.tipo->nome());

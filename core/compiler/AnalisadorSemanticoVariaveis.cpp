@@ -423,7 +423,7 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
     const bool parametroCadeia = ehTipoString(parametro) || ehTipoText(parametro);
     if (parametroCadeia && argumento.ehChar()) {
         gerador->emitir(Op::CASTCHARTOSTR);
-        argumento.tipo = new TipoString;
+        argumento.tipo = tipoStringComum();
     }
     if (parametroCadeia) gerador->emitirComOperando(Op::FIXPARSTR, parametro->quantidadePosicoes());
     if (!argumento.ehInteiro()) return;

@@ -5,8 +5,10 @@
 
 #include "comum/Conversoes.h"
 #include "compiler/TabelaSimbolos.h"
+#include "compiler/Token.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 #include <typeinfo>
 
@@ -466,6 +468,12 @@ struct TiposComuns {
     Tipo* real = nullptr;
     Tipo* boolean = nullptr;
     Tipo* caractere = nullptr;
+    Tipo* text = nullptr;
+    Tipo* byte = nullptr;
+    Tipo* shortInt = nullptr;
+    Tipo* word = nullptr;
+    Tipo* longInt = nullptr;
+    std::array<Tipo*, MAXIMO_CARACTERES_CADEIA + 1> cadeias{};
 };
 
 TiposComuns& tiposComuns() {
@@ -485,6 +493,30 @@ Tipo* tipoIntegerComum() { return comum<TipoInteger>(tiposComuns().integer); }
 Tipo* tipoRealComum() { return comum<TipoReal>(tiposComuns().real); }
 Tipo* tipoBooleanComum() { return comum<TipoBoolean>(tiposComuns().boolean); }
 Tipo* tipoCharComum() { return comum<TipoChar>(tiposComuns().caractere); }
+
+Tipo* tipoStringComum(int32_t n) {
+    if (n < 0 || n > MAXIMO_CARACTERES_CADEIA) return new TipoString(n);
+    Tipo*& guardado = tiposComuns().cadeias[static_cast<size_t>(n)];
+    if (!guardado) guardado = new TipoString(n);
+    return guardado;
+}
+
+Tipo* tipoBasicoComum(int32_t codigo, int32_t tamanho) {
+    TiposComuns& comuns = tiposComuns();
+    switch (static_cast<CodigoTipoBasico>(codigo)) {
+        case CodigoTipoBasico::Integer: return tipoIntegerComum();
+        case CodigoTipoBasico::Char: return tipoCharComum();
+        case CodigoTipoBasico::Boolean: return tipoBooleanComum();
+        case CodigoTipoBasico::Real: return tipoRealComum();
+        case CodigoTipoBasico::String: return tipoStringComum(tamanho);
+        case CodigoTipoBasico::Text: return comum<TipoText>(comuns.text);
+        case CodigoTipoBasico::Byte: return comum<TipoByte>(comuns.byte);
+        case CodigoTipoBasico::ShortInt: return comum<TipoShortInt>(comuns.shortInt);
+        case CodigoTipoBasico::Word: return comum<TipoWord>(comuns.word);
+        case CodigoTipoBasico::LongInt: return comum<TipoLongInt>(comuns.longInt);
+        default: return nullptr;
+    }
+}
 
 void liberarRegistroTipos() {
     auto& registro = registroTipos();

@@ -418,5 +418,13 @@ Tipo* tipoIntegerComum();
 Tipo* tipoRealComum();
 Tipo* tipoBooleanComum();
 Tipo* tipoCharComum();
+// Likewise one string type per length from 0 to MAXIMO_CARACTERES_CADEIA (a
+// new one for a length outside), for literals and string results.
+Tipo* tipoStringComum(int32_t n = MAXIMO_CARACTERES_CADEIA);
+// The shared type of a base-type name's code (CodigoTipoBasico), a string of
+// at most `tamanho` characters for String; none for a code outside 1 to 10.
+// A declaration `x: integer` takes it as it is: no code changes a declared
+// base type either.
+Tipo* tipoBasicoComum(int32_t codigo, int32_t tamanho = MAXIMO_CARACTERES_CADEIA);
 
 }  // namespace tabulix

@@ -2,6 +2,7 @@
 #include "compiler/Tipo.h"
 
 #include "compiler/TabelaSimbolos.h"
+#include "compiler/Token.h"
 
 #include <gtest/gtest.h>
 
@@ -364,6 +365,57 @@ TEST_F(TesteTipo, RegistroGuardaCadaTipoConstruido) {
         EXPECT_TRUE(registrado(&automatico));
     }
     EXPECT_EQ(registroTipos().size(), 5u);
+}
+
+// A base-type name or a string length gives one shared type of the right
+// class and size, kept until the registry is freed; a length past the
+// largest string gives a type of its own.
+TEST_F(TesteTipo, TiposBasicosCompartilhados) {
+    struct Caso {
+        CodigoTipoBasico codigo;
+        int32_t tamanho;
+        const char* nome;
+        int32_t celulas;
+        int32_t bytes;
+    };
+    const std::vector<Caso> casos = {
+        {CodigoTipoBasico::Integer, MAXIMO_CARACTERES_CADEIA, "integer", 1, 2},
+        {CodigoTipoBasico::Char, MAXIMO_CARACTERES_CADEIA, "char", 1, 1},
+        {CodigoTipoBasico::Boolean, MAXIMO_CARACTERES_CADEIA, "boolean", 1, 1},
+        {CodigoTipoBasico::Real, MAXIMO_CARACTERES_CADEIA, "real", 2, 6},
+        {CodigoTipoBasico::String, MAXIMO_CARACTERES_CADEIA, "string", 256, 256},
+        {CodigoTipoBasico::String, 5, "string", 6, 6},
+        {CodigoTipoBasico::Text, MAXIMO_CARACTERES_CADEIA, "text", 255, 0},
+        {CodigoTipoBasico::Byte, MAXIMO_CARACTERES_CADEIA, "byte", 1, 1},
+        {CodigoTipoBasico::ShortInt, MAXIMO_CARACTERES_CADEIA, "shortint", 1, 1},
+        {CodigoTipoBasico::Word, MAXIMO_CARACTERES_CADEIA, "word", 1, 2},
+        {CodigoTipoBasico::LongInt, MAXIMO_CARACTERES_CADEIA, "longint", 1, 4},
+    };
+    for (const Caso& caso : casos) {
+        const auto codigo = static_cast<int32_t>(caso.codigo);
+        Tipo* tipo = tipoBasicoComum(codigo, caso.tamanho);
+        ASSERT_NE(tipo, nullptr) << caso.nome;
+        EXPECT_EQ(tipo->nome(), caso.nome);
+        EXPECT_EQ(tipo->quantidadePosicoes(), caso.celulas) << caso.nome << " " << caso.tamanho;
+        EXPECT_EQ(tipo->tamanho(), caso.bytes) << caso.nome << " " << caso.tamanho;
+        EXPECT_EQ(tipoBasicoComum(codigo, caso.tamanho), tipo) << caso.nome;
+    }
+    EXPECT_EQ(tipoBasicoComum(0), nullptr);
+    EXPECT_EQ(tipoBasicoComum(11), nullptr);
+    EXPECT_EQ(tipoStringComum(), tipoBasicoComum(static_cast<int32_t>(CodigoTipoBasico::String)));
+    EXPECT_EQ(tipoStringComum(0)->quantidadePosicoes(), 1);
+    EXPECT_NE(tipoStringComum(4), tipoStringComum(5));
+    Tipo* longa = tipoStringComum(MAXIMO_CARACTERES_CADEIA + 1);
+    EXPECT_NE(tipoStringComum(MAXIMO_CARACTERES_CADEIA + 1), longa);
+    EXPECT_EQ(longa->quantidadePosicoes(), MAXIMO_CARACTERES_CADEIA + 2);
+
+    // After the registry is freed, new ones are made and registered.
+    liberarRegistroTipos();
+    Tipo* cinco = tipoStringComum(5);
+    EXPECT_EQ(cinco->quantidadePosicoes(), 6);
+    EXPECT_NE(std::find(registroTipos().begin(), registroTipos().end(), cinco), registroTipos().end());
+    Tipo* inteiro = tipoBasicoComum(static_cast<int32_t>(CodigoTipoBasico::Integer));
+    EXPECT_NE(std::find(registroTipos().begin(), registroTipos().end(), inteiro), registroTipos().end());
 }
 
 TEST_F(TesteTipo, TestesDeTipoDaEntrada) {
