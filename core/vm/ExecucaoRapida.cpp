@@ -252,10 +252,12 @@ void Interpretador::executaRapido() {
     };
 #define TABULIX_ROTULO_BINARIA(o) &&rotulo_BINARIA_##o,
 #define TABULIX_ROTULO_DESVIO(o) &&rotulo_DESVIO_##o,
+#define TABULIX_ROTULO_ELEMENTOS_DESVIO(o) &&rotulo_ELEMENTOS_DESVIO_##o,
 #define TABULIX_ROTULO_ATRIBUI_BINARIA(o) &&rotulo_ATRIBUI_BINARIA_##o,
 #define TABULIX_ROTULO_ATRIBUI_BINARIA2(o) &&rotulo_ATRIBUI_BINARIA2_##o,
     TABULIX_ROTULOS_POR_OPERADOR(BINARIA)
     TABULIX_ROTULOS_POR_OPERADOR(DESVIO)
+    TABULIX_ROTULOS_POR_OPERADOR(ELEMENTOS_DESVIO)
     TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA)
     TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA2)
 // The frequent forms of the two decoded operands (locals and constants):
@@ -341,7 +343,7 @@ void Interpretador::executaRapido() {
         default: return nullptr;
         }
     };
-    if (novaTraducao) traducao.vinculaRotulos([&encadeada](const OperacaoRapida& o) -> const void* {
+    if (novaTraducao) traducao.vinculaRotulos([&encadeada, operacoes](const OperacaoRapida& o) -> const void* {
         if (const void* rotulo = encadeada(o)) return rotulo;
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
@@ -389,6 +391,8 @@ void Interpretador::executaRapido() {
             return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
         }
         case TipoOperacao::ATRIBUI_ELEMENTO: return rotulos_ATRIBUI_ELEMENTO[o.carrega][o.pilha];
+        case TipoOperacao::ELEMENTOS_DESVIO:
+            return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::LACO_ATRIBUI:
             return rotulos_LACO_ATRIBUI[o.operador == OperadorRapido::MOD ? 0 : 1]
                                        [o.operador2 == OperadorRapido::ADD ? 0 : 1][o.pilha];
@@ -405,6 +409,7 @@ void Interpretador::executaRapido() {
 #define CASOS_POR_OPERADOR(tipo) TABULIX_OPERADORES_RAPIDOS(CASO_##tipo)
 #define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
+#define CASO_ELEMENTOS_DESVIO(o) rotulo_ELEMENTOS_DESVIO_##o: CORPO_ELEMENTOS_DESVIO(OperadorRapido::o)
 #define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->b.forma, op->c.forma)
 #define CASO_ATRIBUI_BINARIA2(o) \
     rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma, false)
@@ -811,24 +816,28 @@ despacho:
     } while (0)
 
     // The words the three leave: the comparison and the second element's.
-    CASO(ELEMENTOS_DESVIO) {
-        const OperacaoRapida* const segundo = operacoes + op->seguinte;
-        const OperacaoRapida* const desvio = operacoes + segundo->seguinte;
-        int32_t v1, l1, v2, l2, r = 0;
-        VALOR_ELEMENTO(op, v1, l1);
-        VALOR_ELEMENTO(segundo, v2, l2);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4));
-        comparaOuCalcula(desvio->operador, v1, v2, r);
-        if (desvio->nega) r = r == 0;
-        const bool desvia = r != 1;
-        if (desvia && desvio->volta) ATENDE();
-        COMPROMETE_LINHA();
-        mem[spr + 1] = r;
-        mem[spr + 2] = v2;
-        mem[spr + 3] = l2;
-        mem[spr + 4] = soma32(subtrai32(segundo->y, segundo->x), 1);
-        SEGUE(desvia ? desvio->alvo : desvio->seguinte);
+    // OPERADOR is the comparison's, fixed per handler.
+#define CORPO_ELEMENTOS_DESVIO(OPERADOR)                                                    \
+    {                                                                                       \
+        const OperacaoRapida* const segundo = operacoes + op->seguinte;                     \
+        const OperacaoRapida* const desvio = operacoes + segundo->seguinte;                 \
+        int32_t v1, l1, v2, l2, r = 0;                                                      \
+        VALOR_ELEMENTO(op, v1, l1);                                                         \
+        VALOR_ELEMENTO(segundo, v2, l2);                                                    \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4));                                               \
+        comparaOuCalcula((OPERADOR), v1, v2, r);                                            \
+        if (desvio->nega) r = r == 0;                                                       \
+        const bool desvia = r != 1;                                                         \
+        if (desvia && desvio->volta) ATENDE();                                              \
+        COMPROMETE_LINHA();                                                                 \
+        mem[spr + 1] = r;                                                                   \
+        mem[spr + 2] = v2;                                                                  \
+        mem[spr + 3] = l2;                                                                  \
+        mem[spr + 4] = soma32(subtrai32(segundo->y, segundo->x), 1);                        \
+        SEGUE(desvia ? desvio->alvo : desvio->seguinte);                                    \
     }
+    CASO(ELEMENTOS_DESVIO) CORPO_ELEMENTOS_DESVIO(operacoes[operacoes[op->seguinte].seguinte].operador)
+    CASOS_POR_OPERADOR(ELEMENTOS_DESVIO)
 
     // The destination's words, then the value's, then the store, as the
     // group's operations write them. The value is read from below sp, where
