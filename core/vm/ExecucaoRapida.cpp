@@ -28,6 +28,7 @@
 #include "vm/TraducaoRapida.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -1174,29 +1175,42 @@ despacho:
             (destino)[1] = mem[e_ + 1];                                                     \
         }                                                                                   \
     } while (0)
-// OPERA with its operand's form fixed: x's words, then y's; the result over x's.
-#define OPERA_REAL(forma)                                                                   \
+// A real's two words as a double and back, inline: high word first on the
+// stack, as the reference's REALCONST and arithmetic leave them.
+#define JUNTA_REAL(alta, baixa) \
+    std::bit_cast<double>((uint64_t{static_cast<uint32_t>(alta)} << 32) | static_cast<uint32_t>(baixa))
+#define SEPARA_REAL(valor, destino)                                      \
+    do {                                                                 \
+        const auto bits_ = std::bit_cast<uint64_t>(valor);               \
+        (destino)[0] = static_cast<int32_t>(static_cast<uint32_t>(bits_ >> 32)); \
+        (destino)[1] = static_cast<int32_t>(static_cast<uint32_t>(bits_)); \
+    } while (0)
+// OPERA with its operand's form and its operation fixed: x's words, then
+// y's; the result over x's.
+#define OPERA_REAL(forma, operacao)                                                         \
     {                                                                                       \
         int32_t* const x = (forma) == FormaReal::PILHA ? topo - 3 : topo - 1;               \
         if ((forma) != FormaReal::PILHA) CARREGA_REAL(passo->operando, x + 2, (forma));     \
         double r;                                                                           \
-        switch (passo->operacao) {                                                          \
-        case OperacaoReal::SOMA: r = somaRealEmDouble(x[1], x[0], x[3], x[2]); break;       \
-        case OperacaoReal::SUBTRACAO: r = subtraiRealEmDouble(x[1], x[0], x[3], x[2]); break; \
-        case OperacaoReal::MULTIPLICACAO: r = multiplicaRealEmDouble(x[1], x[0], x[3], x[2]); break; \
-        case OperacaoReal::DIVISAO:                                                         \
-        default:                                                                            \
+        if ((operacao) == OperacaoReal::SOMA) {                                             \
+            r = somaRealEmDouble(x[1], x[0], x[3], x[2]);                                   \
+        } else if ((operacao) == OperacaoReal::SUBTRACAO) {                                 \
+            r = subtraiRealEmDouble(x[1], x[0], x[3], x[2]);                                \
+        } else if ((operacao) == OperacaoReal::MULTIPLICACAO) {                             \
+            r = multiplicaRealEmDouble(x[1], x[0], x[3], x[2]);                             \
+        } else {                                                                            \
             /* A zero divisor stops the run in the reference step. */                       \
-            EXIGE(juntaReal(x[3], x[2]) != 0.0);                                            \
+            EXIGE(JUNTA_REAL(x[2], x[3]) != 0.0);                                           \
             r = static_cast<double>(divideReal(x[1], x[0], x[3], x[2]));                    \
-            break;                                                                          \
         }                                                                                   \
-        int32_t palavras[2];                                                                \
-        separaReal(r, palavras);                                                            \
-        x[0] = palavras[1];                                                                 \
-        x[1] = palavras[0];                                                                 \
+        SEPARA_REAL(r, x);                                                                  \
         continue;                                                                           \
     }
+#define CASOS_OPERA_REAL(forma)                                                                     \
+    case TipoPassoReal::OPERA_##forma##_SOMA: OPERA_REAL(FormaReal::forma, OperacaoReal::SOMA)      \
+    case TipoPassoReal::OPERA_##forma##_SUBTRACAO: OPERA_REAL(FormaReal::forma, OperacaoReal::SUBTRACAO) \
+    case TipoPassoReal::OPERA_##forma##_MULTIPLICACAO: OPERA_REAL(FormaReal::forma, OperacaoReal::MULTIPLICACAO) \
+    case TipoPassoReal::OPERA_##forma##_DIVISAO: OPERA_REAL(FormaReal::forma, OperacaoReal::DIVISAO)
 
     // The steps write the stack's words as the statement's instructions
     // would; only the last one changes a variable.
@@ -1219,18 +1233,15 @@ despacho:
             case TipoPassoReal::CARREGA_CONSTANTE: CARREGA_REAL(passo->operando, topo + 1, FormaReal::CONSTANTE); continue;
             case TipoPassoReal::CARREGA_LOCAL: CARREGA_REAL(passo->operando, topo + 1, FormaReal::LOCAL); continue;
             case TipoPassoReal::CARREGA_ELEMENTO: CARREGA_REAL(passo->operando, topo + 1, FormaReal::ELEMENTO); continue;
-            case TipoPassoReal::OPERA_PILHA: OPERA_REAL(FormaReal::PILHA)
-            case TipoPassoReal::OPERA_CONSTANTE: OPERA_REAL(FormaReal::CONSTANTE)
-            case TipoPassoReal::OPERA_LOCAL: OPERA_REAL(FormaReal::LOCAL)
-            case TipoPassoReal::OPERA_ELEMENTO: OPERA_REAL(FormaReal::ELEMENTO)
+            CASOS_OPERA_REAL(PILHA)
+            CASOS_OPERA_REAL(CONSTANTE)
+            CASOS_OPERA_REAL(LOCAL)
+            CASOS_OPERA_REAL(ELEMENTO)
             case TipoPassoReal::RAIZ: {
-                const double argumento = juntaReal(topo[0], topo[-1]);
+                const double argumento = JUNTA_REAL(topo[-1], topo[0]);
                 // A negative argument stops the run in the reference step.
                 EXIGE(!(argumento < 0.0));
-                int32_t palavras[2];
-                separaReal(std::sqrt(argumento), palavras);
-                topo[-1] = palavras[1];
-                topo[0] = palavras[0];
+                SEPARA_REAL(std::sqrt(argumento), topo - 1);
                 continue;
             }
             case TipoPassoReal::ATRIBUI:

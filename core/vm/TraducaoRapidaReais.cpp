@@ -132,15 +132,6 @@ TipoPassoReal carga(FormaReal forma) {
     default: return TipoPassoReal::CARREGA_ELEMENTO;
     }
 }
-TipoPassoReal operacaoCom(FormaReal forma) {
-    switch (forma) {
-    case FormaReal::PILHA: return TipoPassoReal::OPERA_PILHA;
-    case FormaReal::CONSTANTE: return TipoPassoReal::OPERA_CONSTANTE;
-    case FormaReal::LOCAL: return TipoPassoReal::OPERA_LOCAL;
-    default: return TipoPassoReal::OPERA_ELEMENTO;
-    }
-}
-
 // The words above sp an operand's load writes from the height before it.
 int32_t palavrasCarga(const OperandoReal& o) {
     return o.forma == FormaReal::ELEMENTO ? PALAVRAS_CALCULO_ELEMENTO : PALAVRAS_REAL;
@@ -185,8 +176,7 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             expressao.palavras = std::max(expressao.palavras, altura + palavrasCarga(passo.operando));
             if (operacao && altura >= PALAVRAS_ENDERECO + PALAVRAS_REAL) {
                 // Loaded and used at once: the real under it is the left operand.
-                passo.tipo = operacaoCom(passo.operando.forma);
-                passo.operacao = *operacao;
+                passo.tipo = passoOpera(passo.operando.forma, *operacao);
                 p = leitor.depois(q);
             } else {
                 passo.tipo = carga(passo.operando.forma);
@@ -195,8 +185,7 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             }
         } else if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
             if (altura < PALAVRAS_ENDERECO + 2 * PALAVRAS_REAL) return recusa();
-            passo.tipo = TipoPassoReal::OPERA_PILHA;
-            passo.operacao = *operacao;
+            passo.tipo = passoOpera(FormaReal::PILHA, *operacao);
             altura -= PALAVRAS_REAL;
             p = leitor.depois(p);
         } else if (leitor.eh(p, SQRT) && leitor.operando(p, 0) != argumentoNumerico::INTEIRO) {

@@ -51,22 +51,33 @@ enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
 // ENDERECO       the assigned local's address (first step)
 // ENDERECO_ELEMENTO the assigned element's address (first step)
 // CARREGA_*      a real operand pushed, of the form the name gives
-// OPERA_*        operacao on the real under the top and the operand of that
-//                form (OPERA_PILHA: the real on top)
+// OPERA_f_o      the operation o on the real under the top and the operand of
+//                the form f (PILHA: the real on top)
 // RAIZ           sqrt of the real on top
 // ATRIBUI        ASSIGN 2 (last step)
-// The operand's form is in the kind so that the fast loop tells it apart in
-// the same jump as the step.
+// The operand's form and the operation are in the kind so that the fast loop
+// tells them apart in the same jump as the step. The operations of one form
+// follow each other in OperacaoReal's order (see passoOpera).
 enum class TipoPassoReal : uint8_t {
     ENDERECO, ENDERECO_ELEMENTO,
     CARREGA_CONSTANTE, CARREGA_LOCAL, CARREGA_ELEMENTO,
-    OPERA_PILHA, OPERA_CONSTANTE, OPERA_LOCAL, OPERA_ELEMENTO,
+    OPERA_PILHA_SOMA, OPERA_PILHA_SUBTRACAO, OPERA_PILHA_MULTIPLICACAO, OPERA_PILHA_DIVISAO,
+    OPERA_CONSTANTE_SOMA, OPERA_CONSTANTE_SUBTRACAO, OPERA_CONSTANTE_MULTIPLICACAO, OPERA_CONSTANTE_DIVISAO,
+    OPERA_LOCAL_SOMA, OPERA_LOCAL_SUBTRACAO, OPERA_LOCAL_MULTIPLICACAO, OPERA_LOCAL_DIVISAO,
+    OPERA_ELEMENTO_SOMA, OPERA_ELEMENTO_SUBTRACAO, OPERA_ELEMENTO_MULTIPLICACAO, OPERA_ELEMENTO_DIVISAO,
     RAIZ, ATRIBUI,
 };
 
+// The step of operacao with an operand of that form.
+constexpr TipoPassoReal passoOpera(FormaReal forma, OperacaoReal operacao) {
+    return static_cast<TipoPassoReal>(static_cast<int>(TipoPassoReal::OPERA_PILHA_SOMA) +
+                                      4 * static_cast<int>(forma) + static_cast<int>(operacao));
+}
+static_assert(passoOpera(FormaReal::ELEMENTO, OperacaoReal::DIVISAO) == TipoPassoReal::OPERA_ELEMENTO_DIVISAO);
+static_assert(passoOpera(FormaReal::LOCAL, OperacaoReal::SUBTRACAO) == TipoPassoReal::OPERA_LOCAL_SUBTRACAO);
+
 struct PassoReal {
     TipoPassoReal tipo = TipoPassoReal::RAIZ;
-    OperacaoReal operacao = OperacaoReal::SOMA;  // OPERA
     int32_t altura = 0;  // the words above sp before the step
     OperandoReal operando;
 };

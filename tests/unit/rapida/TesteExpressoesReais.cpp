@@ -51,6 +51,12 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
          "  for i := 2 to 3 do\n  begin\n    x[i + 1] := x[i - 1] / m[i + 1] - x[i];\n    e := x[i + 1];\n"
          "    v[i] := e;\n    dx := 2.5;\n  end;\n"},
         {"reais locais de um procedimento", "  local(2);\n  local(0);\n"},
+        // Each of the four operations with each kind of right operand: a
+        // constant, a local, an element and a parenthesised real on the stack.
+        {"cada operação com cada operando",
+         "  dx := 2.0;\n  for k := 1 to 3 do\n  begin\n    e := (dx + 0.5 - 0.75) * 3.0 / 8.0 + e;\n"
+         "    e := (e + dx - dt) * dx / dt;\n    e := (e + x[1] - x[2]) * x[3] / x[4];\n"
+         "    e := e + (dx * 2.0) - (dx / 3.0) * (dt + 1.0) / (dx - 0.5);\n    dx := dx - e / 1e6;\n  end;\n"},
         {"reais enormes e minúsculos",
          "  e := 1e30;\n  e := e * e * e * e - e;\n  e := e * e / 7.0;\n  dx := 1e-20;\n"
          "  dx := dx * dx + dx / 3.0;\n  x[1] := e / 1e-20 * e;\n"},
@@ -65,6 +71,9 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
         {"raiz de negativo no meio",
          "  dx := 2.0;\n  for k := 2 downto -1 do\n  begin\n    d2 := k * 0.5;\n"
          "    mag := dx * 3.0 + sqrt(d2) / dx;\n  end;\n"},
+        {"divisão por zero por um elemento", "  v[1] := 1.0;\n  for i := 1 to 2 do e := x[i] / v[i] + e;\n"},
+        {"divisão por zero por um local",
+         "  dy := 2.0;\n  for k := 1 downto 0 do\n  begin\n    dy := dy - 1.0;\n    e := e + dx / dy;\n  end;\n"},
         {"divisão por zero em procedimento", "  local(0);\n  local(1);\n"},
     };
     for (const Caso& caso : casos) {
