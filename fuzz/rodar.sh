@@ -23,18 +23,24 @@ for fonte in $(find tests/fixtures exemplos -name '*.pas'); do
 done
 
 # Each harness works in a folder of its own (the programs' files live in
-# memory; what libFuzzer writes stays there).
-for alvo in fuzz_compilacao fuzz_execucao; do
+# memory; what libFuzzer writes stays there). The two run side by side, each
+# on its own core, and report one after the other.
+alvos=(fuzz_compilacao fuzz_execucao)
+for alvo in "${alvos[@]}"; do
   corpus="$pasta/corpus-$alvo"
   trabalho="$pasta/trabalho-$alvo"
   mkdir -p "$corpus" "$trabalho"
-  echo "== $alvo: $segundos s"
   (cd "$trabalho" && "$pasta/bin/$alvo" -max_total_time="$segundos" -timeout=10 -rss_limit_mb=2048 \
-    -dict="$raiz/fuzz/pascal.dict" -artifact_prefix="$pasta/achados/" -print_final_stats=1 \
-    "$corpus" "$sementes" 2>&1 | grep -a -E "^#[0-9]+.*(DONE|INITED)|stat::|ACHADO|ERROR|SUMMARY" || true)
-  if compgen -G "$pasta/achados/*" >/dev/null; then
-    echo "Achados de $alvo em $pasta/achados:"
-    ls "$pasta/achados"
-    exit 1
-  fi
+    -dict="$raiz/fuzz/pascal.dict" -artifact_prefix="$pasta/achados/$alvo-" -print_final_stats=1 \
+    "$corpus" "$sementes" >"$pasta/$alvo.log" 2>&1 || true) &
 done
+wait
+for alvo in "${alvos[@]}"; do
+  echo "== $alvo: $segundos s"
+  grep -a -E "^#[0-9]+.*(DONE|INITED)|stat::|ACHADO|ERROR|SUMMARY" "$pasta/$alvo.log" || true
+done
+if compgen -G "$pasta/achados/*" >/dev/null; then
+  echo "Achados em $pasta/achados:"
+  ls "$pasta/achados"
+  exit 1
+fi
