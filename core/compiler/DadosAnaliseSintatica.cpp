@@ -18,14 +18,6 @@ DadosAnaliseSintatica::DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternat
       programa(ehPrograma),
       unidade(ehUnidade) {}
 
-int32_t DadosAnaliseSintatica::desempilharProducao() {
-    if (alternativas.vazia()) return 0;
-    const int32_t producao = alternativas.ultimo();
-    alternativas.removerUltimo();
-    if (linhasAlternativas.tamanho() > alternativas.tamanho()) linhaUltimaProducao = linhasAlternativas.desempilhar();
-    return producao;
-}
-
 int32_t DadosAnaliseSintatica::desempilharValor() {
     if (proximoPendente == 0) {
         if (!valores.retirar(pendentes[0], pendentes[1], pendentes[2])) return 0;

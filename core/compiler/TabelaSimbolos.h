@@ -103,9 +103,9 @@ public:
 
     // The entry whose name equals `nome` byte for byte, created at the end
     // of the table when there is none.
-    EntradaTabelaSimbolos* obterEntrada(const std::string& nome);
+    EntradaTabelaSimbolos* obterEntrada(std::string_view nome);
     // The entry named `nome`, or null when the table has none (nothing is created).
-    EntradaTabelaSimbolos* buscarEntrada(const std::string& nome) const;
+    EntradaTabelaSimbolos* buscarEntrada(std::string_view nome) const;
 
     // The entry at a position the table gave out.
     EntradaTabelaSimbolos* obter(int32_t indice) const { return entradas[indice]; }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "compiler/DadosAnaliseSintatica.h"
@@ -124,6 +125,37 @@ TEST(SequenciaEmBlocos, CadaEntradaSaiComOValorQueEntrou) {
         EXPECT_TRUE(copia.vazia());
         EXPECT_EQ(copia.retirarPrimeiro(), 0);
     }
+}
+
+// A moved sequence takes every entry with it; the one moved from is empty
+// and takes new entries like a fresh one, as the parser's stacks do after
+// the record is handed to the walker.
+TEST(SequenciaEmBlocos, MovidaLevaTudoEAOrigemRecomeca) {
+    constexpr int BLOCO = 65536 / sizeof(int16_t);
+    SequenciaEmBlocos<int16_t> origem;
+    for (int k = 0; k < BLOCO + 5; ++k) origem.acrescentar(static_cast<int16_t>(k % 1000));
+    SequenciaEmBlocos<int16_t> destino(std::move(origem));
+    EXPECT_TRUE(origem.vazia());
+    origem.acrescentar(7);
+    origem.acrescentar(8);
+    EXPECT_EQ(origem.ultimo(), 8);
+    origem.removerUltimo();
+    EXPECT_EQ(origem.ultimo(), 7);
+    origem.removerUltimo();
+    EXPECT_TRUE(origem.vazia());
+
+    SequenciaEmBlocos<int16_t> atribuida;
+    atribuida.acrescentar(99);
+    atribuida = std::move(destino);
+    ASSERT_EQ(atribuida.tamanho(), static_cast<std::size_t>(BLOCO + 5));
+    for (int k = BLOCO + 4; k >= 0; --k) {
+        ASSERT_EQ(atribuida.ultimo(), k % 1000);
+        atribuida.removerUltimo();
+    }
+    EXPECT_TRUE(atribuida.vazia());
+    EXPECT_TRUE(destino.vazia());
+    destino.acrescentar(3);
+    EXPECT_EQ(destino.retirarPrimeiro(), 3);
 }
 
 // Tokens' values of every width of their packed form: the extremes of 32 bits,
