@@ -200,10 +200,54 @@ private:
 // SequenciaEmBlocos.
 class ValoresTokens {
 public:
-    void acrescentar(int32_t primeiro, int32_t segundo, int32_t linha);
+    ValoresTokens() = default;
+    ValoresTokens(const ValoresTokens& outra) { copiarDe(outra); }
+    ValoresTokens(ValoresTokens&& outra) noexcept { tomarDe(outra); }
+    ValoresTokens& operator=(const ValoresTokens& outra) {
+        if (this != &outra) {
+            liberar();
+            copiarDe(outra);
+        }
+        return *this;
+    }
+    ValoresTokens& operator=(ValoresTokens&& outra) noexcept {
+        if (this != &outra) {
+            liberar();
+            tomarDe(outra);
+        }
+        return *this;
+    }
+    ~ValoresTokens() = default;
+
+    void acrescentar(int32_t primeiro, int32_t segundo, int32_t linha) {
+        if (static_cast<std::size_t>(fimEscrita - escrita) < MAXIMO_BYTES_TOKEN) abrirBloco();
+        escrita = escreverNumero(escrita, paraNatural(primeiro));
+        escrita = escreverNumero(escrita, paraNatural(segundo));
+        escrita = escreverNumero(escrita, paraNatural(static_cast<int32_t>(static_cast<uint32_t>(linha) -
+                                                                          static_cast<uint32_t>(ultimaLinhaEscrita))));
+        ultimaLinhaEscrita = linha;
+        ++quantidade;
+    }
     // Removes the first token's values; false, leaving them untouched, when
     // the queue is empty.
-    bool retirar(int32_t& primeiro, int32_t& segundo, int32_t& linha);
+    bool retirar(int32_t& primeiro, int32_t& segundo, int32_t& linha) {
+        if (quantidade == 0) return false;
+        uint32_t natural = 0;
+        leitura = lerNumero(leitura, natural);
+        primeiro = deNatural(natural);
+        leitura = lerNumero(leitura, natural);
+        segundo = deNatural(natural);
+        leitura = lerNumero(leitura, natural);
+        ultimaLinhaLida = static_cast<int32_t>(static_cast<uint32_t>(ultimaLinhaLida) +
+                                               static_cast<uint32_t>(deNatural(natural)));
+        linha = ultimaLinhaLida;
+        if (--quantidade == 0) {
+            liberar();
+            return true;
+        }
+        if (leitura == fimLeitura) avancarBlocoLeitura();
+        return true;
+    }
     std::size_t tamanho() const { return quantidade; }  // in tokens
     bool vazia() const { return quantidade == 0; }
     // Empties the queue and gives its space back.
@@ -213,16 +257,55 @@ private:
     static constexpr std::size_t BYTES_POR_BLOCO = 65536;
     // Three 32-bit numbers of at most five bytes each.
     static constexpr std::size_t MAXIMO_BYTES_TOKEN = 15;
+
+    // Signed numbers alternate with the unsigned ones (0, -1, 1, -2, ...), so
+    // a small negative number stays short.
+    static uint32_t paraNatural(int32_t valor) {
+        return (static_cast<uint32_t>(valor) << 1) ^ static_cast<uint32_t>(valor >> 31);
+    }
+    static int32_t deNatural(uint32_t valor) { return static_cast<int32_t>((valor >> 1) ^ (0u - (valor & 1))); }
+    // Seven bits a byte, low bits first; the high bit marks that more follow.
+    static uint8_t* escreverNumero(uint8_t* destino, uint32_t valor) {
+        while (valor >= 0x80) {
+            *destino++ = static_cast<uint8_t>(valor | 0x80);
+            valor >>= 7;
+        }
+        *destino++ = static_cast<uint8_t>(valor);
+        return destino;
+    }
+    static const uint8_t* lerNumero(const uint8_t* origem, uint32_t& valor) {
+        valor = 0;
+        for (int deslocamento = 0;; deslocamento += 7) {
+            const uint8_t byte = *origem++;
+            valor |= static_cast<uint32_t>(byte & 0x7F) << deslocamento;
+            if (byte < 0x80) return origem;
+        }
+    }
+
+    // Closes the block being written (when there is one) and starts another.
+    void abrirBloco();
+    // The block being read is used up: it goes, and reading goes on at the next.
+    void avancarBlocoLeitura();
+    void copiarDe(const ValoresTokens& outra);
+    void tomarDe(ValoresTokens& outra);
+
     struct Bloco {
-        std::vector<uint8_t> bytes;  // BYTES_POR_BLOCO, of which `usados` are written
+        std::vector<uint8_t> bytes;  // BYTES_POR_BLOCO, of which `usados` are written once the block is closed
         std::size_t usados = 0;
     };
     std::vector<Bloco> blocos;
-    std::size_t primeiroBloco = 0;    // the blocks before it are emptied
-    std::size_t primeiraPosicao = 0;  // within blocos[primeiroBloco]
+    std::size_t primeiroBloco = 0;  // the block being read; those before it are emptied
     std::size_t quantidade = 0;
     int32_t ultimaLinhaEscrita = 0;
     int32_t ultimaLinhaLida = 0;
+    // Writing goes on at `escrita` in the last block, which ends at `fimEscrita`.
+    uint8_t* escrita = nullptr;
+    uint8_t* fimEscrita = nullptr;
+    // Reading goes on at `leitura` in blocos[primeiroBloco]; `fimLeitura` is
+    // the end of its bytes once that block is closed, null while it is the
+    // block being written (then the count of tokens says where it ends).
+    const uint8_t* leitura = nullptr;
+    const uint8_t* fimLeitura = nullptr;
 };
 
 class DadosAnaliseSintatica {

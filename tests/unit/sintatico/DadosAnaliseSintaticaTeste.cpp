@@ -216,6 +216,31 @@ TEST(ValoresTokens, CadaTokenSaiComOsValoresQueEntraram) {
     EXPECT_EQ(lido.linha, 9);
 }
 
+// A queue moved while half read goes on where it stood; the one moved from
+// is empty and starts afresh.
+TEST(ValoresTokens, MovidaSegueDeOndeEstava) {
+    ValoresTokens origem;
+    constexpr int32_t TOKENS_FILA = 30000;  // several blocks
+    for (int32_t k = 0; k < TOKENS_FILA; ++k) origem.acrescentar(k, -k, k / 3);
+    int32_t primeiro = 0, segundo = 0, linha = 0;
+    for (int32_t k = 0; k < 20000; ++k) ASSERT_TRUE(origem.retirar(primeiro, segundo, linha));
+    ValoresTokens destino(std::move(origem));
+    EXPECT_TRUE(origem.vazia());
+    origem.acrescentar(1, 2, 3);
+    ASSERT_TRUE(origem.retirar(primeiro, segundo, linha));
+    EXPECT_EQ(linha, 3);
+    ValoresTokens atribuida;
+    atribuida.acrescentar(9, 9, 9);
+    atribuida = std::move(destino);
+    for (int32_t k = 20000; k < TOKENS_FILA; ++k) {
+        ASSERT_TRUE(atribuida.retirar(primeiro, segundo, linha));
+        ASSERT_EQ(primeiro, k);
+        ASSERT_EQ(segundo, -k);
+        ASSERT_EQ(linha, k / 3);
+    }
+    EXPECT_FALSE(atribuida.retirar(primeiro, segundo, linha));
+}
+
 // The record hands a token's values out one at a time or three at once, in
 // any mix, always in source order.
 TEST(ValoresTokens, ValoresAvulsosETokensInteirosSeAlternam) {
