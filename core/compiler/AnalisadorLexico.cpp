@@ -8,6 +8,7 @@
 // source byte itself, already 1252.
 #include "compiler/AnalisadorLexico.h"
 
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -34,6 +35,14 @@ constexpr unsigned char caractereAntesInicio = 255;
 // Character classes: plain ASCII; nothing from 128 up belongs to any.
 bool ehLetra(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool ehDigito(unsigned char c) { return c >= '0' && c <= '9'; }
+// The characters that continue a name (letters, digits, '_'), by byte: the
+// scan of a name tests one table entry per character.
+constexpr std::array<bool, 256> PARTE_DO_NOME = [] {
+    std::array<bool, 256> tabela{};
+    for (int c = 0; c < 256; ++c)
+        tabela[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return tabela;
+}();
 bool ehDigitoHex(unsigned char c) { return ehDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 bool ehDigitoOctal(unsigned char c) { return c >= '0' && c <= '7'; }
 bool ehDigitoBinario(unsigned char c) { return c == '0' || c == '1'; }
@@ -58,7 +67,8 @@ AnalisadorLexico::AnalisadorLexico(std::string_view fonte, TabelaSimbolos* tabel
 
 Token AnalisadorLexico::proximoToken() {
     Token token = leToken();
-    aposMenos = token.getLexema() == "-";
+    const std::string& lexema = token.getLexema();
+    aposMenos = lexema.size() == 1 && lexema[0] == '-';
     return token;
 }
 
@@ -171,38 +181,45 @@ Token AnalisadorLexico::reconheceToken() {
 
 Token AnalisadorLexico::reconheceSimbolo() {
     const auto c = static_cast<char>(caractereAtual);
-    std::string texto(1, c);
-    const Token* umCaractere = procuraPalavraReservada(texto);
+    const Token* umCaractere = procuraPalavraReservada(std::string_view(&c, 1));
     if (!umCaractere) {
         if (c == '}') erroLexico(deUtf8(mensagensCompilacao::CHAVE_FECHADA));
         erroLexico(textoMensagem(mensagensCompilacao::SIMBOLO_NAO_RECONHECIDO, {std::string(1, c)}));
     }
-    texto.push_back(static_cast<char>(proximoCaractere()));
-    if (const Token* doisCaracteres = procuraPalavraReservada(texto)) return *doisCaracteres;
-    devolveCaractere();
+    // Past the end the look-ahead reads as '?', which pairs with no symbol.
+    const char par[2] = {c, static_cast<char>(espiaCaractere())};
+    if (const Token* doisCaracteres = procuraPalavraReservada(std::string_view(par, 2))) {
+        proximoCaractere();
+        return *doisCaracteres;
+    }
     return *umCaractere;
 }
 
 Token AnalisadorLexico::reconheceIdentificador() {
-    // The name's extent is found in the text first and copied once, upper-
-    // cased: Soma, soma and SOMA are one name. An identifier holds no line
-    // break, so only the position moves.
-    const auto parteDoNome = [](unsigned char c) { return ehLetra(c) || ehDigito(c) || c == '_'; };
+    // The name is scanned and upper-cased in one pass into a buffer: Soma,
+    // soma and SOMA are one name, and the reserved words and the symbol
+    // table are looked up without building a string first. An identifier
+    // holds no line break, so only the position moves.
+    const auto* texto = reinterpret_cast<const unsigned char*>(fonte.data());
     const auto tamanhoFonte = static_cast<int32_t>(fonte.size());
-    int32_t fim = posicao + 1;
-    while (fim < tamanhoFonte && parteDoNome(static_cast<unsigned char>(fonte[fim]))) ++fim;
+    char nome[MAXIMO_CARACTERES_IDENTIFICADOR + 1];
+    int32_t fim = posicao;
+    do {
+        const auto tamanho = static_cast<std::size_t>(fim - posicao);
+        if (tamanho < sizeof nome) nome[tamanho] = static_cast<char>(maiuscula(texto[fim]));
+        ++fim;
+    } while (fim < tamanhoFonte && PARTE_DO_NOME[texto[fim]]);
     if (fim - posicao > static_cast<int32_t>(MAXIMO_CARACTERES_IDENTIFICADOR)) {
         posicao += static_cast<int32_t>(MAXIMO_CARACTERES_IDENTIFICADOR);
         caractereAtual = static_cast<unsigned char>(fonte[posicao]);
         erroLexico(deUtf8(mensagensCompilacao::IDENTIFICADOR_LONGO));
     }
-    std::string texto(fonte.substr(posicao, fim - posicao));
-    for (char& c : texto) c = static_cast<char>(maiuscula(static_cast<unsigned char>(c)));
+    const std::string_view lido(nome, static_cast<std::size_t>(fim - posicao));
     posicao = fim - 1;
     caractereAtual = static_cast<unsigned char>(fonte[posicao]);
-    if (const Token* reservada = procuraPalavraReservada(texto)) return *reservada;
-    const int32_t indice = tabelaSimbolos->obterEntrada(texto)->indice;
-    return Token(CategoriaToken::Identificador, std::move(texto), indice, 0);
+    if (const Token* reservada = procuraPalavraReservada(lido)) return *reservada;
+    const int32_t indice = tabelaSimbolos->obterEntrada(lido)->indice;
+    return Token(CategoriaToken::Identificador, std::string(lido), indice, 0);
 }
 
 // ---- numbers

@@ -36,6 +36,31 @@ constexpr IndiceDesvio INDICE_DESVIO = montarIndiceDesvio();
 
 static_assert(QUANTIDADE_PRODUCOES <= INT16_MAX, "a production number is kept in 16 bits");
 
+// The productions the walker reads: those of nonterminals with alternatives.
+constexpr std::array<bool, QUANTIDADE_PRODUCOES> PRODUCAO_REGISTRADA = [] {
+    std::array<bool, QUANTIDADE_PRODUCOES> registrada{};
+    for (int32_t i = 0; i < QUANTIDADE_PRODUCOES; ++i)
+        registrada[i] = ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[i] - 1] >= 2;
+    return registrada;
+}();
+
+// A production of a nonterminal with one alternative and exactly one
+// nonterminal child stands for that child alone: the walker never reads it
+// (only productions of nonterminals with alternatives are recorded for it),
+// and in the tree of reductions its child can take its place under its
+// parent. The parser leaves such productions out of the reductions, so the
+// replay never meets them; they are a variable's name and a compound
+// statement, met on almost every line.
+constexpr std::array<bool, QUANTIDADE_PRODUCOES> PRODUCAO_TRANSPARENTE = [] {
+    std::array<bool, QUANTIDADE_PRODUCOES> transparente{};
+    for (int32_t i = 0; i < QUANTIDADE_PRODUCOES; ++i)
+        transparente[i] = !PRODUCAO_REGISTRADA[i] && FILHOS_PRODUCAO[i] == 1;
+    return transparente;
+}();
+
+static_assert(!PRODUCAO_TRANSPARENTE[0] && !PRODUCAO_TRANSPARENTE[1] && !PRODUCAO_TRANSPARENTE[2],
+              "the root of the reductions is always recorded");
+
 constexpr bool ehTipoValido(int32_t tipo) { return tipo >= 1 && tipo <= QUANTIDADE_TERMINAIS; }
 
 // Kinds that usually begin a line: met on a new line right after a token
@@ -113,14 +138,15 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
     ehUnidade = atual.getCategoria() == CategoriaToken::Unit;
     ehPrograma = !ehUnidade;
 
-    Token anterior(static_cast<CategoriaToken>(0), "", 0, 0);
+    // Of the token before, a syntax error's message needs only the kind.
+    auto categoriaAnterior = static_cast<CategoriaToken>(0);
     int32_t linhaAnterior = 1;
     bool capturando = false;
 
     for (;;) {
         const int32_t tipo = atual.getTipo();
         if (!ehTipoValido(tipo))
-            return montarErroSintatico(atual, anterior, lexico.getLinha(), linhaAnterior);
+            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
         const int32_t acao = TABELA_ACAO[pilha[topo].estado][tipo - 1];
         if (acao == ACAO_ACEITAR) break;
 
@@ -138,7 +164,7 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
 
         if (acao == ACAO_INCONSISTENTE) return erroInconsistencia("ação");
         if (acao < ACAO_ACEITAR)
-            return montarErroSintatico(atual, anterior, lexico.getLinha(), linhaAnterior);
+            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
 
         if (acao < BASE_DESLOCAMENTO) {
             const int32_t producao = acao - BASE_REDUCAO;
@@ -149,13 +175,14 @@ void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tab
             const int32_t destino = INDICE_DESVIO[pilha[topo].estado][LADO_ESQUERDO_PRODUCAO[producao - 1] - 1];
             if (destino < 0) return erroInconsistencia("desvio");
             empilhar(destino, linha);
+            if (PRODUCAO_TRANSPARENTE[producao - 1]) continue;
             reducoes.acrescentar(static_cast<int16_t>(producao));
             linhasReducoes.empilhar(linha);
             continue;
         }
 
         empilhar(acao - BASE_DESLOCAMENTO, linhaToken);
-        anterior = std::move(atual);
+        categoriaAnterior = atual.getCategoria();
         linhaAnterior = lexico.getLinha();
         atual = lexico.proximoToken();
         if (lexico.possuiErro()) return erroLexico(lexico);
@@ -187,7 +214,7 @@ void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
         int32_t linha;
     };
     const auto registrar = [this](int32_t concluida, int32_t linhaConcluida) {
-        if (ALTERNATIVAS_NAO_TERMINAL[LADO_ESQUERDO_PRODUCAO[concluida - 1] - 1] < 2) return;
+        if (!PRODUCAO_REGISTRADA[concluida - 1]) return;
         alternativas.acrescentar(static_cast<int16_t>(concluida));
         linhasAlternativas.empilhar(linhaConcluida);
     };
@@ -242,10 +269,9 @@ void AnalisadorSintatico::erroInconsistencia(const char* tabela) {
             {}};
 }
 
-void AnalisadorSintatico::montarErroSintatico(const Token& atual, const Token& anterior,
+void AnalisadorSintatico::montarErroSintatico(const Token& atual, CategoriaToken categoriaAnterior,
                                               int32_t linhaAtual, int32_t linhaAnterior) {
-    const bool aposPontoVirgula =
-        anterior.getCategoria() == CategoriaToken::PontoVirgula;
+    const bool aposPontoVirgula = categoriaAnterior == CategoriaToken::PontoVirgula;
     if (atual.getCategoria() == CategoriaToken::Else && aposPontoVirgula) {
         linhaErro = linhaAnterior;
         return formatarErroSintatico(deUtf8(mensagensCompilacao::PONTO_VIRGULA_ANTES_ELSE));

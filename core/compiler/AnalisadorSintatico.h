@@ -22,6 +22,7 @@ namespace tabulix {
 class AnalisadorLexico;
 class TabelaSimbolos;
 class Token;
+enum class CategoriaToken : int16_t;
 
 class AnalisadorSintatico {
 public:
@@ -51,7 +52,8 @@ public:
     // Moves production `producao` and the subtrees of its nonterminal
     // children from `reducoes` to `alternativas`, children right to left, each
     // production after its descendants; productions of single-production
-    // nonterminals are not recorded.
+    // nonterminals are not recorded (and those with one nonterminal child
+    // never reach `reducoes`: their child stands in their place).
     void reproduzirReducoes(int32_t producao, int32_t linha);
 
     // The GOTO of `estado` on nonterminal `naoTerminal`; -1 when there is none.
@@ -74,7 +76,8 @@ private:
     void registrarValor(const Token& token, int32_t linha);
     void erroLexico(const AnalisadorLexico& lexico);
     void erroInconsistencia(const char* tabela);
-    void montarErroSintatico(const Token& atual, const Token& anterior, int32_t linhaAtual,
+    // `categoriaAnterior`: the kind of the token shifted last (0 before the first).
+    void montarErroSintatico(const Token& atual, CategoriaToken categoriaAnterior, int32_t linhaAtual,
                              int32_t linhaAnterior);
     void formatarErroSintatico(const std::string& texto);
 

@@ -18,14 +18,6 @@ DadosAnaliseSintatica::DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternat
       programa(ehPrograma),
       unidade(ehUnidade) {}
 
-int32_t DadosAnaliseSintatica::desempilharProducao() {
-    if (alternativas.vazia()) return 0;
-    const int32_t producao = alternativas.ultimo();
-    alternativas.removerUltimo();
-    if (linhasAlternativas.tamanho() > alternativas.tamanho()) linhaUltimaProducao = linhasAlternativas.desempilhar();
-    return producao;
-}
-
 int32_t DadosAnaliseSintatica::desempilharValor() {
     if (proximoPendente == 0) {
         if (!valores.retirar(pendentes[0], pendentes[1], pendentes[2])) return 0;
@@ -47,86 +39,70 @@ void DadosAnaliseSintatica::desempilharToken(int32_t& primeiro, int32_t& segundo
     for (int32_t* destino : destinos) *destino = desempilharValor();
 }
 
-namespace {
-
-// Signed numbers alternate with the unsigned ones (0, -1, 1, -2, ...), so a
-// small negative number stays short.
-uint32_t paraNatural(int32_t valor) {
-    return (static_cast<uint32_t>(valor) << 1) ^ static_cast<uint32_t>(valor >> 31);
-}
-
-int32_t deNatural(uint32_t valor) { return static_cast<int32_t>((valor >> 1) ^ (0u - (valor & 1))); }
-
-// Seven bits a byte, low bits first; the high bit marks that more follow.
-uint8_t* escreverNumero(uint8_t* destino, uint32_t valor) {
-    while (valor >= 0x80) {
-        *destino++ = static_cast<uint8_t>(valor | 0x80);
-        valor >>= 7;
+void ValoresTokens::abrirBloco() {
+    if (!blocos.empty()) {
+        Bloco& fechado = blocos.back();
+        fechado.usados = static_cast<std::size_t>(escrita - fechado.bytes.data());
+        if (blocos.size() - 1 == primeiroBloco) fimLeitura = escrita;
     }
-    *destino++ = static_cast<uint8_t>(valor);
-    return destino;
-}
-
-const uint8_t* lerNumero(const uint8_t* origem, uint32_t& valor) {
-    valor = 0;
-    for (int deslocamento = 0;; deslocamento += 7) {
-        const uint8_t byte = *origem++;
-        valor |= static_cast<uint32_t>(byte & 0x7F) << deslocamento;
-        if (byte < 0x80) return origem;
+    blocos.emplace_back();
+    blocos.back().bytes.resize(BYTES_POR_BLOCO);
+    escrita = blocos.back().bytes.data();
+    fimEscrita = escrita + BYTES_POR_BLOCO;
+    if (blocos.size() - 1 == primeiroBloco) {
+        leitura = escrita;
+        fimLeitura = nullptr;
     }
 }
 
-}  // namespace
-
-void ValoresTokens::acrescentar(int32_t primeiro, int32_t segundo, int32_t linha) {
-    if (blocos.empty() || BYTES_POR_BLOCO - blocos.back().usados < MAXIMO_BYTES_TOKEN) {
-        blocos.emplace_back();
-        blocos.back().bytes.resize(BYTES_POR_BLOCO);
-    }
-    Bloco& bloco = blocos.back();
-    uint8_t* inicio = bloco.bytes.data() + bloco.usados;
-    uint8_t* fim = escreverNumero(inicio, paraNatural(primeiro));
-    fim = escreverNumero(fim, paraNatural(segundo));
-    fim = escreverNumero(fim, paraNatural(static_cast<int32_t>(static_cast<uint32_t>(linha) -
-                                                              static_cast<uint32_t>(ultimaLinhaEscrita))));
-    ultimaLinhaEscrita = linha;
-    bloco.usados += static_cast<std::size_t>(fim - inicio);
-    ++quantidade;
-}
-
-bool ValoresTokens::retirar(int32_t& primeiro, int32_t& segundo, int32_t& linha) {
-    if (quantidade == 0) return false;
-    Bloco& bloco = blocos[primeiroBloco];
-    const uint8_t* inicio = bloco.bytes.data() + primeiraPosicao;
-    uint32_t natural = 0;
-    const uint8_t* fim = lerNumero(inicio, natural);
-    primeiro = deNatural(natural);
-    fim = lerNumero(fim, natural);
-    segundo = deNatural(natural);
-    fim = lerNumero(fim, natural);
-    ultimaLinhaLida = static_cast<int32_t>(static_cast<uint32_t>(ultimaLinhaLida) +
-                                           static_cast<uint32_t>(deNatural(natural)));
-    linha = ultimaLinhaLida;
-    primeiraPosicao += static_cast<std::size_t>(fim - inicio);
-    if (--quantidade == 0) {
-        liberar();
-        return true;
-    }
-    if (primeiraPosicao == bloco.usados) {
-        std::vector<uint8_t>().swap(bloco.bytes);
-        ++primeiroBloco;
-        primeiraPosicao = 0;
-    }
-    return true;
+void ValoresTokens::avancarBlocoLeitura() {
+    std::vector<uint8_t>().swap(blocos[primeiroBloco].bytes);
+    ++primeiroBloco;
+    Bloco& seguinte = blocos[primeiroBloco];
+    leitura = seguinte.bytes.data();
+    fimLeitura = primeiroBloco + 1 < blocos.size() ? leitura + seguinte.usados : nullptr;
 }
 
 void ValoresTokens::liberar() {
     std::vector<Bloco>().swap(blocos);
     primeiroBloco = 0;
-    primeiraPosicao = 0;
     quantidade = 0;
     ultimaLinhaEscrita = 0;
     ultimaLinhaLida = 0;
+    escrita = fimEscrita = nullptr;
+    leitura = fimLeitura = nullptr;
+}
+
+void ValoresTokens::copiarDe(const ValoresTokens& outra) {
+    if (outra.blocos.empty()) return;
+    blocos = outra.blocos;
+    primeiroBloco = outra.primeiroBloco;
+    quantidade = outra.quantidade;
+    ultimaLinhaEscrita = outra.ultimaLinhaEscrita;
+    ultimaLinhaLida = outra.ultimaLinhaLida;
+    // The same places in the copied bytes.
+    const auto mesmoLugar = [](const Bloco& de, const Bloco& para, const uint8_t* lugar) {
+        return para.bytes.data() + (lugar - de.bytes.data());
+    };
+    escrita = blocos.back().bytes.data() + (outra.escrita - outra.blocos.back().bytes.data());
+    fimEscrita = blocos.back().bytes.data() + BYTES_POR_BLOCO;
+    leitura = mesmoLugar(outra.blocos[primeiroBloco], blocos[primeiroBloco], outra.leitura);
+    fimLeitura = outra.fimLeitura ? mesmoLugar(outra.blocos[primeiroBloco], blocos[primeiroBloco], outra.fimLeitura)
+                                  : nullptr;
+}
+
+void ValoresTokens::tomarDe(ValoresTokens& outra) {
+    // Moving the vector keeps every block's bytes where they are.
+    blocos = std::move(outra.blocos);
+    outra.blocos.clear();
+    primeiroBloco = std::exchange(outra.primeiroBloco, 0);
+    quantidade = std::exchange(outra.quantidade, 0);
+    ultimaLinhaEscrita = std::exchange(outra.ultimaLinhaEscrita, 0);
+    ultimaLinhaLida = std::exchange(outra.ultimaLinhaLida, 0);
+    escrita = std::exchange(outra.escrita, nullptr);
+    fimEscrita = std::exchange(outra.fimEscrita, nullptr);
+    leitura = std::exchange(outra.leitura, nullptr);
+    fimLeitura = std::exchange(outra.fimLeitura, nullptr);
 }
 
 }  // namespace tabulix

@@ -78,7 +78,7 @@ void ExpressaoVO::setValorConjunto(const ValorConjunto& intervalos) {
     valorConjunto = operacaoConjuntos(intervalos);
 }
 
-int32_t EntradaTabelaSimbolos::getValorInteiro() const { return textoParaInteiro(valor); }
-double EntradaTabelaSimbolos::getValorReal() const { return textoParaReal(valor); }
+int32_t EntradaTabelaSimbolos::getValorInteiro() const { return textoParaInteiro(valor.texto()); }
+double EntradaTabelaSimbolos::getValorReal() const { return textoParaReal(valor.texto()); }
 
 }  // namespace tabulix

@@ -69,8 +69,6 @@ void SemanticoHelper::adicionarDonosVisiveis(const std::vector<EntradaTabelaSimb
 
 int32_t SemanticoHelper::getLinhaUltimaProducao() const { return dados ? dados->getLinhaUltimaProducao() : 0; }
 
-Producao SemanticoHelper::desempilharProducao() { return static_cast<Producao>(dados->desempilharProducao()); }
-
 int32_t SemanticoHelper::desempilharValor() { return dados->desempilharValor(); }
 
 void SemanticoHelper::desempilharToken(int32_t& primeiro, int32_t& segundo) {

@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "compiler/ContextoComando.h"
+#include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ExpressaoVO.h"
 #include "compiler/Gramatica.h"
 #include "compiler/ResultadoCompilacao.h"
@@ -149,7 +150,7 @@ public:
 
     // --- replay of the parse record
 
-    Producao desempilharProducao();
+    Producao desempilharProducao() { return static_cast<Producao>(dados->desempilharProducao()); }
     int32_t desempilharValor();
     // Both attributes of the next token; its line becomes the current line.
     void desempilharToken(int32_t& primeiro, int32_t& segundo);

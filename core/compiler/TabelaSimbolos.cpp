@@ -78,19 +78,19 @@ void TabelaSimbolos::ampliarIndice() {
     }
 }
 
-EntradaTabelaSimbolos* TabelaSimbolos::obterEntrada(const std::string& nome) {
+EntradaTabelaSimbolos* TabelaSimbolos::obterEntrada(std::string_view nome) {
     if ((entradas.size() + 1) * 2 > indicePorNome.size()) ampliarIndice();
     const uint32_t hash = hashNome(nome);
     Posicao& posicao = localizar(nome, hash);
     if (posicao.indice >= 0) return entradas[posicao.indice];
-    auto* entrada = new EntradaTabelaSimbolos(nome);
+    auto* entrada = new EntradaTabelaSimbolos(std::string(nome));
     entrada->indice = static_cast<int32_t>(entradas.size());
     posicao = {hash, entrada->indice};
     entradas.push_back(entrada);
     return entrada;
 }
 
-EntradaTabelaSimbolos* TabelaSimbolos::buscarEntrada(const std::string& nome) const {
+EntradaTabelaSimbolos* TabelaSimbolos::buscarEntrada(std::string_view nome) const {
     if (indicePorNome.empty()) return nullptr;
     const Posicao& posicao = localizar(nome, hashNome(nome));
     return posicao.indice < 0 ? nullptr : entradas[posicao.indice];

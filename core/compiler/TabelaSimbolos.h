@@ -9,7 +9,9 @@
 // valid until the table is emptied at the start of the next compile.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,90 @@
 namespace tabulix {
 
 class Tipo;
+
+// A vector that most entries leave empty (a name's further declarations, a
+// subprogram's parameters), held behind one pointer: an entry pays 8 bytes
+// for it instead of 24 until its first element comes. A big program has an
+// entry per declaration, and every byte of them is memory touched once.
+template <typename T>
+class VetorRaro {
+public:
+    VetorRaro() = default;
+    VetorRaro(const VetorRaro& outro) { *this = outro; }
+    VetorRaro(VetorRaro&&) noexcept = default;
+    VetorRaro& operator=(const VetorRaro& outro) {
+        if (this != &outro)
+            dados = outro.empty() ? nullptr : std::make_unique<std::vector<T>>(*outro.dados);
+        return *this;
+    }
+    VetorRaro& operator=(VetorRaro&&) noexcept = default;
+    VetorRaro& operator=(std::initializer_list<T> itens) {
+        clear();
+        for (const T& item : itens) push_back(item);
+        return *this;
+    }
+    ~VetorRaro() = default;
+
+    void push_back(T valor) {
+        if (!dados) dados = std::make_unique<std::vector<T>>();
+        dados->push_back(std::move(valor));
+    }
+    void clear() { dados.reset(); }
+    std::size_t size() const { return dados ? dados->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const T& operator[](std::size_t i) const { return (*dados)[i]; }
+
+    // The elements as a vector (an empty one when there are none).
+    const std::vector<T>& vetor() const { return dados ? *dados : vazio(); }
+    operator const std::vector<T>&() const { return vetor(); }
+    auto begin() const { return vetor().begin(); }
+    auto end() const { return vetor().end(); }
+    auto rbegin() const { return vetor().rbegin(); }
+    auto rend() const { return vetor().rend(); }
+
+private:
+    static const std::vector<T>& vazio() {
+        static const std::vector<T> nenhum;
+        return nenhum;
+    }
+    std::unique_ptr<std::vector<T>> dados;  // null while empty
+};
+
+// A text that only a constant's entry holds, behind one pointer (8 bytes
+// instead of 32 on every entry).
+class TextoRaro {
+public:
+    TextoRaro() = default;
+    TextoRaro(const TextoRaro& outro) { *this = outro; }
+    TextoRaro(TextoRaro&&) noexcept = default;
+    TextoRaro& operator=(const TextoRaro& outro) {
+        if (this != &outro) *this = outro.texto();
+        return *this;
+    }
+    TextoRaro& operator=(TextoRaro&&) noexcept = default;
+    TextoRaro& operator=(std::string novo) {
+        if (novo.empty()) {
+            dados.reset();
+        } else if (dados) {
+            *dados = std::move(novo);
+        } else {
+            dados = std::make_unique<std::string>(std::move(novo));
+        }
+        return *this;
+    }
+    ~TextoRaro() = default;
+
+    const std::string& texto() const {
+        static const std::string nenhum;
+        return dados ? *dados : nenhum;
+    }
+    operator const std::string&() const { return texto(); }
+    bool empty() const { return !dados; }
+    friend bool operator==(const TextoRaro& a, std::string_view b) { return std::string_view(a.texto()) == b; }
+
+private:
+    std::unique_ptr<std::string> dados;  // null while empty
+};
 
 class EntradaTabelaSimbolos {
 public:
@@ -45,7 +131,7 @@ public:
     // Cells the subprogram's parameters take in a frame; `tipo` must be a TipoFuncao.
     int32_t tamanhoParametros() const;
 
-    std::string getValor() const { return valor; }
+    std::string getValor() const { return valor.texto(); }
     // The constant's value text read as a number (see LeituraNumeros.h).
     int32_t getValorInteiro() const;
     double getValorReal() const;
@@ -54,7 +140,7 @@ public:
     Tipo* tipo = nullptr;
     EntradaTabelaSimbolos* escopo = nullptr;
     // Further declarations of this name in other scopes, owned by this entry.
-    std::vector<EntradaTabelaSimbolos*> declaracoes;
+    VetorRaro<EntradaTabelaSimbolos*> declaracoes;
     int32_t indice = -1;
     int32_t endereco = 0;
     int32_t linha = -1;
@@ -73,8 +159,8 @@ public:
     bool pendente : 1 = false;
     bool porReferencia : 1 = false;
     bool retornoAtribuido : 1 = false;
-    std::vector<EntradaTabelaSimbolos*> parametros;  // not owned
-    std::string valor;
+    VetorRaro<EntradaTabelaSimbolos*> parametros;  // not owned
+    TextoRaro valor;
 
     // What the semantic walker (SemanticoHelper) keeps on an entry while it
     // analyses, so that a lookup costs a few steps however many scopes
@@ -103,9 +189,9 @@ public:
 
     // The entry whose name equals `nome` byte for byte, created at the end
     // of the table when there is none.
-    EntradaTabelaSimbolos* obterEntrada(const std::string& nome);
+    EntradaTabelaSimbolos* obterEntrada(std::string_view nome);
     // The entry named `nome`, or null when the table has none (nothing is created).
-    EntradaTabelaSimbolos* buscarEntrada(const std::string& nome) const;
+    EntradaTabelaSimbolos* buscarEntrada(std::string_view nome) const;
 
     // The entry at a position the table gave out.
     EntradaTabelaSimbolos* obter(int32_t indice) const { return entradas[indice]; }

@@ -152,8 +152,9 @@ void inicializaPalavrasReservadas() {
     for (const Linha& linha : linhas) tabela.insert_or_assign(linha.chave, Token(linha.tipo, linha.chave, linha.atributo, 0));
 }
 
-const Token* procuraPalavraReservada(const std::string& texto) {
+const Token* procuraPalavraReservada(std::string_view texto) {
     const IndiceCurto& indice = indiceCurto();
+    if (texto.empty()) return nullptr;
     if (texto.size() == 1) return indice.umCaractere[static_cast<unsigned char>(texto[0])];
     const uint32_t comprimentos = indice.comprimentosPorInicial[static_cast<unsigned char>(texto[0])];
     if (texto.size() >= 32 || (comprimentos & (uint32_t{1} << texto.size())) == 0) return nullptr;

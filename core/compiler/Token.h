@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -153,7 +154,7 @@ bool ehPalavraReservada(const std::string& texto);
 Token obtemPalavraReservada(const std::string& texto);
 // The row's token, or null when the text is no key: one lookup where the
 // lexer would otherwise need the two calls above.
-const Token* procuraPalavraReservada(const std::string& texto);
+const Token* procuraPalavraReservada(std::string_view texto);
 // Enters the 76 rows (again, harmlessly, when they are there).
 void inicializaPalavrasReservadas();
 // Every key of the table (words and symbols), in no particular order: for

@@ -171,6 +171,9 @@ TEST(AnalisadorLexico, SimbolosDeUmEDoisCaracteres) {
                                 simbolo(C::Relacional, "IN", 17), ident("S")}},
         {"(", {simbolo(C::AbreParenteses, "(")}},
         {"/", {simbolo(C::Multiplicativo, "/", 12)}},
+        {":", {simbolo(C::DoisPontos, ":")}},
+        {"<", {simbolo(C::Relacional, "<", 2)}},
+        {"<\n>", {simbolo(C::Relacional, "<", 2), simbolo(C::Relacional, ">", 3)}},
     };
     for (const CasoTokens& caso : casos) confere(caso);
 }
@@ -194,6 +197,16 @@ TEST(AnalisadorLexico, CadaTokenDizALinhaDoSeuUltimoCaractere) {
     const std::vector<Token> lidos = varredura.tokens();
     ASSERT_EQ(lidos.size(), 7u);
     EXPECT_EQ(varredura.linhas, (std::vector<int32_t>{1, 2, 4, 5, 6, 7, 7}));
+}
+
+// A symbol that could begin a pair looks at the next character without
+// taking it: a line break after it still counts for the next token.
+TEST(AnalisadorLexico, SimboloAntesDeQuebraDeLinha) {
+    Varredura varredura("<\n>=\n:\n.\n");
+    const std::vector<Token> lidos = varredura.tokens();
+    ASSERT_EQ(lidos.size(), 5u);
+    EXPECT_EQ(lidos[1].getLexema(), ">=");
+    EXPECT_EQ(varredura.linhas, (std::vector<int32_t>{1, 2, 3, 4, 5}));
 }
 
 TEST(AnalisadorLexico, DepoisDoFimSempreOFim) {

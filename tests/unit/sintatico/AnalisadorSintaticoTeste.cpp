@@ -178,6 +178,46 @@ TEST(RegistroSintatico, ProgramaMinimoEmPreOrdem) {
     EXPECT_FALSE(a.ehUnidade);
 }
 
+// A procedure heading, a compound statement and a variable stand each for
+// their one nonterminal child, so the parser skips them; the productions
+// the walker reads stay in the same order, each with its own line.
+TEST(RegistroSintatico, ProducoesDeUmFilhoSoNaoMudamOResto) {
+    TabelaSimbolos tabela;
+    AnalisadorSintatico sintatico;
+    sintatico.analisar(
+        "program p;\n"
+        "procedure q(a: integer);\n"
+        "begin\n"
+        "  begin\n"
+        "    r.c[a] := a\n"
+        "  end\n"
+        "end;\n"
+        "begin\n"
+        "end.",
+        &tabela);
+    ASSERT_FALSE(sintatico.possuiErro()) << sintatico.getMensagemErro();
+    DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
+    std::vector<int32_t> producoes;
+    std::vector<int32_t> linhas;
+    for (int32_t p = dados.desempilharProducao(); p != 0; p = dados.desempilharProducao()) {
+        producoes.push_back(p);
+        linhas.push_back(dados.getLinhaUltimaProducao());
+    }
+    EXPECT_EQ(producoes, (std::vector<int32_t>{1, 4, 8, 11, 13, 80,              // program, procedure q
+                                               73, 77, 78, 30, 61,               // (a: integer)
+                                               13, 85, 87, 85, 88,               // begin begin r... :=
+                                               112, 113, 141, 117, 119, 121, 124, 116, 116,  // .c[a]
+                                               117, 119, 121, 124, 116,          // a
+                                               85, 86}));                        // the main block
+    EXPECT_EQ(linhas, (std::vector<int32_t>{1, 1, 2, 2, 2, 2,
+                                            2, 2, 2, 2, 2,
+                                            3, 4, 4, 5, 5,
+                                            5, 5, 5, 5, 5, 5, 5, 5, 5,
+                                            5, 5, 5, 5, 6,
+                                            9, 9}));
+    tabela.limpar();
+}
+
 TEST(RegistroSintatico, ElsePertenceAoIfMaisProximo) {
     Analise a = analisar("begin\nif a then if b then x else y\nend.");
     ASSERT_FALSE(a.erro) << a.mensagem;

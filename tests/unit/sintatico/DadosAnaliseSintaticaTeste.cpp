@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "compiler/DadosAnaliseSintatica.h"
@@ -126,6 +127,37 @@ TEST(SequenciaEmBlocos, CadaEntradaSaiComOValorQueEntrou) {
     }
 }
 
+// A moved sequence takes every entry with it; the one moved from is empty
+// and takes new entries like a fresh one, as the parser's stacks do after
+// the record is handed to the walker.
+TEST(SequenciaEmBlocos, MovidaLevaTudoEAOrigemRecomeca) {
+    constexpr int BLOCO = 65536 / sizeof(int16_t);
+    SequenciaEmBlocos<int16_t> origem;
+    for (int k = 0; k < BLOCO + 5; ++k) origem.acrescentar(static_cast<int16_t>(k % 1000));
+    SequenciaEmBlocos<int16_t> destino(std::move(origem));
+    EXPECT_TRUE(origem.vazia());
+    origem.acrescentar(7);
+    origem.acrescentar(8);
+    EXPECT_EQ(origem.ultimo(), 8);
+    origem.removerUltimo();
+    EXPECT_EQ(origem.ultimo(), 7);
+    origem.removerUltimo();
+    EXPECT_TRUE(origem.vazia());
+
+    SequenciaEmBlocos<int16_t> atribuida;
+    atribuida.acrescentar(99);
+    atribuida = std::move(destino);
+    ASSERT_EQ(atribuida.tamanho(), static_cast<std::size_t>(BLOCO + 5));
+    for (int k = BLOCO + 4; k >= 0; --k) {
+        ASSERT_EQ(atribuida.ultimo(), k % 1000);
+        atribuida.removerUltimo();
+    }
+    EXPECT_TRUE(atribuida.vazia());
+    EXPECT_TRUE(destino.vazia());
+    destino.acrescentar(3);
+    EXPECT_EQ(destino.retirarPrimeiro(), 3);
+}
+
 // Tokens' values of every width of their packed form: the extremes of 32 bits,
 // negative and small numbers, lines that stay, step forward far and step back.
 struct ValoresToken {
@@ -182,6 +214,31 @@ TEST(ValoresTokens, CadaTokenSaiComOsValoresQueEntraram) {
     ValoresToken lido{};
     ASSERT_TRUE(fila.retirar(lido.primeiro, lido.segundo, lido.linha));
     EXPECT_EQ(lido.linha, 9);
+}
+
+// A queue moved while half read goes on where it stood; the one moved from
+// is empty and starts afresh.
+TEST(ValoresTokens, MovidaSegueDeOndeEstava) {
+    ValoresTokens origem;
+    constexpr int32_t TOKENS_FILA = 30000;  // several blocks
+    for (int32_t k = 0; k < TOKENS_FILA; ++k) origem.acrescentar(k, -k, k / 3);
+    int32_t primeiro = 0, segundo = 0, linha = 0;
+    for (int32_t k = 0; k < 20000; ++k) ASSERT_TRUE(origem.retirar(primeiro, segundo, linha));
+    ValoresTokens destino(std::move(origem));
+    EXPECT_TRUE(origem.vazia());
+    origem.acrescentar(1, 2, 3);
+    ASSERT_TRUE(origem.retirar(primeiro, segundo, linha));
+    EXPECT_EQ(linha, 3);
+    ValoresTokens atribuida;
+    atribuida.acrescentar(9, 9, 9);
+    atribuida = std::move(destino);
+    for (int32_t k = 20000; k < TOKENS_FILA; ++k) {
+        ASSERT_TRUE(atribuida.retirar(primeiro, segundo, linha));
+        ASSERT_EQ(primeiro, k);
+        ASSERT_EQ(segundo, -k);
+        ASSERT_EQ(linha, k / 3);
+    }
+    EXPECT_FALSE(atribuida.retirar(primeiro, segundo, linha));
 }
 
 // The record hands a token's values out one at a time or three at once, in

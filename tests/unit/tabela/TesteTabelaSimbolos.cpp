@@ -77,6 +77,44 @@ TEST(TabelaSimbolos, LimparEsvaziaARecomecaOsIndicesELiberaOsTipos) {
     tabela.limpar();
 }
 
+// The parameters and the value text live behind a pointer, made on the
+// first write: a copy is a copy of its own, an emptied one reads as never
+// written, and a copied entry keeps its value but not its parameters.
+TEST(TabelaSimbolos, ParametrosEValorFicamComASuaEntrada) {
+    EntradaTabelaSimbolos a("A");
+    EntradaTabelaSimbolos b("B");
+    EntradaTabelaSimbolos sub("SUB");
+    EXPECT_TRUE(sub.parametros.empty());
+    EXPECT_EQ(sub.parametros.begin(), sub.parametros.end());
+    EXPECT_TRUE(sub.getValor().empty());
+    sub.parametros = {&a, &b};
+    sub.valor = "42";
+
+    EntradaTabelaSimbolos copia(sub);
+    EXPECT_EQ(copia.getValor(), "42");
+    EXPECT_TRUE(copia.parametros.empty());
+    copia.valor = "7";
+    EXPECT_EQ(sub.getValor(), "42");
+    EXPECT_EQ(sub.getValorInteiro(), 42);
+
+    VetorRaro<EntradaTabelaSimbolos*> outros = sub.parametros;
+    outros.push_back(&sub);
+    ASSERT_EQ(sub.parametros.size(), 2u);
+    EXPECT_EQ(sub.parametros[0], &a);
+    EXPECT_EQ(sub.parametros[1], &b);
+    EXPECT_EQ(outros.size(), 3u);
+    EXPECT_EQ(std::vector<EntradaTabelaSimbolos*>(sub.parametros.rbegin(), sub.parametros.rend()),
+              (std::vector<EntradaTabelaSimbolos*>{&b, &a}));
+
+    sub.parametros.clear();
+    sub.valor = "";
+    EXPECT_TRUE(sub.parametros.empty());
+    EXPECT_TRUE(sub.valor.empty());
+    EXPECT_EQ(outros.size(), 3u);
+    sub.parametros.push_back(&b);
+    EXPECT_EQ(sub.parametros.vetor(), (std::vector<EntradaTabelaSimbolos*>{&b}));
+}
+
 TEST(TabelaSimbolos, CopiaDeCampoGuardaONomeEOIndiceMasNaoADeclaracao) {
     TabelaSimbolos tabela;
     EntradaTabelaSimbolos* origem = tabela.obterEntrada("CAMPO");
