@@ -8,7 +8,7 @@ namespace tabulix {
 std::optional<CodigoInstrucao> codigoDoMnemonico(std::string_view mnemonico) {
     static const std::unordered_map<std::string_view, CodigoInstrucao> porMnemonico = [] {
         std::unordered_map<std::string_view, CodigoInstrucao> mapa;
-#define INSTRUCAO(codigo, nome, operandos, texto) mapa.emplace(#nome, CodigoInstrucao::nome);
+#define INSTRUCAO(codigo, nome, operandos, texto, retira, poe) mapa.emplace(#nome, CodigoInstrucao::nome);
 #include "comum/Instrucoes.def"
 #undef INSTRUCAO
         return mapa;

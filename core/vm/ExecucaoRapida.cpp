@@ -193,7 +193,7 @@ void Interpretador::executaRapido() {
 // the left one's word at base.
 #define OPERANDOS_BINARIOS(base, e, d, pilha, formaA, formaB) \
     do {                                                      \
-        EXIGE(GRAVAVEL(base, 2));                             \
+        EXIGE(GRAVAVEL(base, op->alcance));                   \
         if ((pilha) == 0) {                                   \
             VALOR_FORMA(op->a, (e), (formaA));                \
             VALOR_FORMA(op->b, (d), (formaB));                \
@@ -496,7 +496,7 @@ despacho:
     }
 
     CASO(DO) {
-        EXIGE(op->alvo >= 0 && GRAVAVEL(int64_t{spr}, 1));
+        EXIGE(op->alvo >= 0 && GRAVAVEL(int64_t{spr}, op->alcance));
         int32_t condicao = mem[spr];
         if (op->nega) condicao = condicao == 0;
         if (condicao == 1) {
@@ -515,7 +515,7 @@ despacho:
     CASO(EMPILHA) {
         int32_t v;
         VALOR(op->a, v);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 1));
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));
         COMPROMETE_LINHA();
         mem[++spr] = v;
         SEGUE(op->seguinte);
@@ -524,14 +524,14 @@ despacho:
     CASO(EMPILHA_ENDERECO) {
         int32_t e;
         ENDERECO(op->a, e);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 1));
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));
         COMPROMETE_LINHA();
         mem[++spr] = e;
         SEGUE(op->seguinte);
     }
 
     CASO(VAL) {
-        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
         // nil: the reference step stops the run
         const int32_t* celula;
         PALAVRA_APONTADA(mem[spr], celula, false);
@@ -544,7 +544,7 @@ despacho:
 // CAUDA goes on from the operation (CORPO_ATRIBUI and CORPO_BINARIA_CAUDA alike).
 #define CORPO_ATRIBUI_PILHA(CAUDA)                      \
     {                                                   \
-        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));           \
+        EXIGE(GRAVAVEL(int64_t{spr} - 1, op->alcance)); \
         int32_t* destino;                               \
         PALAVRA_APONTADA(mem[spr - 1], destino, true);  \
         COMPROMETE_LINHA();                             \
@@ -557,7 +557,7 @@ despacho:
     CASO(ATRIBUI_OPERANDO) {
         int32_t v;
         VALOR(op->a, v);
-        EXIGE(GRAVAVEL(int64_t{spr}, 2));
+        EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
         int32_t* destino;
         PALAVRA_APONTADA(mem[spr], destino, true);
         COMPROMETE_LINHA();
@@ -613,7 +613,7 @@ despacho:
         int32_t x, v;                                                \
         ENDERECO(op->a, x);                                          \
         VALOR(op->b, v);                                             \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2) && GRAVAVEL(x, 1));      \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1)); \
         COMPROMETE_LINHA();                                          \
         mem[spr + 1] = x;                                            \
         mem[spr + 2] = v;                                            \
@@ -629,7 +629,7 @@ despacho:
         VALOR_FORMA(op->b, e, (FORMA_B));                        \
         VALOR_FORMA(op->c, d, (FORMA_C));                        \
         CALCULA((OPERADOR), e, d, r);                            \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3) && GRAVAVEL(x, 1));  \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1)); \
         COMPROMETE_LINHA();                                      \
         mem[spr + 1] = x;                                        \
         mem[spr + 2] = r;                                        \
@@ -655,7 +655,7 @@ despacho:
         VALOR_FORMA(terceiro, g, (FORMA_T));                     \
         CALCULA((OPERADOR), f, g, r1);                           \
         CALCULA((SOMA) ? OperadorRapido::ADD : op->operador2, e, r1, r); \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));  \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1)); \
         COMPROMETE_LINHA();                                      \
         mem[spr + 1] = x;                                        \
         mem[spr + 2] = r;                                        \
@@ -674,7 +674,7 @@ despacho:
         ENDERECO(op->a, x);
         const bool comQuantia = op->b.forma != FormaOperando::PILHA;
         if (comQuantia) VALOR(op->b, quantia);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, comQuantia ? 2 : 1) && GRAVAVEL(x, 1));
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1));
         const bool salta = op->y >= 0;
         if (salta) {
             EXIGE(op->alvo >= 0);
@@ -697,7 +697,7 @@ despacho:
         int32_t e, d;                                                                       \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
         VALOR_FORMA(op->b, d, (FORMA_B));                                                   \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));                                               \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
         if (e == d) {                                                                       \
             EXIGE(op->alvo >= 0);                                                           \
             COMPROMETE_LINHA();                                                             \
@@ -737,7 +737,7 @@ despacho:
         CALCULA((OPERADOR), e, f, limite);                                                  \
         ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);                                     \
         LE(x, d);                                                                           \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));                                               \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
         if (limite == d) {                                                                  \
             COMPROMETE_LINHA();                                                             \
             mem[spr + 1] = 0;                                                               \
@@ -779,7 +779,7 @@ despacho:
             LE(endereco, topo);                                                             \
         }                                                                                   \
         if ((CARREGA) > 1) LE(int64_t{endereco} + 1, segunda);                              \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 3));                                               \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
         COMPROMETE_LINHA();                                                                 \
         mem[spr + 1] = topo;                                                                \
         mem[spr + 2] = segunda;                                                             \
@@ -825,7 +825,7 @@ despacho:
         int32_t v1, l1, v2, l2, r = 0;                                                      \
         VALOR_ELEMENTO(op, v1, l1);                                                         \
         VALOR_ELEMENTO(segundo, v2, l2);                                                    \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 4));                                               \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
         comparaOuCalcula((OPERADOR), v1, v2, r);                                            \
         if (desvio->nega) r = r == 0;                                                       \
         const bool desvia = r != 1;                                                         \
@@ -849,7 +849,7 @@ despacho:
         const OperacaoRapida* const valor = operacoes + op->seguinte;                       \
         /* the words the group leaves above sp: no more, or the reference */             \
         /* step, which never grows the memory that far, is taken every pass */            \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, (FONTE) == 1 ? 4 : (DESTINO) == 1 ? 3 : 2));       \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
         int32_t destino, linear = 0;                                                        \
         if ((DESTINO) == 0) {                                                               \
             ENDERECO_FORMA(op->a, destino, FormaOperando::LOCAL);                           \
@@ -914,7 +914,7 @@ despacho:
                 r1 = (OPERADOR) == OperadorRapido::MOD ? restoConstante(f, op->x, reciproco) \
                                                        : quocienteConstante(f, reciproco);  \
                 r = (OPERADOR2) == OperadorRapido::ADD ? soma32(e, r1) : subtrai32(e, r1);  \
-                EXIGE(GRAVAVEL(int64_t{spr} + 1, 4) && GRAVAVEL(x, 1));                     \
+                EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1));           \
                 COMPROMETE_LINHA();                                                         \
                 mem[spr + 1] = x;                                                           \
                 mem[spr + 2] = r;                                                           \
@@ -943,7 +943,7 @@ despacho:
         int32_t encadeamento = fpr;
         for (int32_t n = op->x; n > 0; --n) LE(encadeamento, encadeamento);
         const int32_t locais = op->y < 0 ? 0 : op->y;
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{3} + locais));
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{op->alcance} + locais));
         COMPROMETE_LINHA();
         int32_t* const quadro = mem + spr + 1;
         quadro[0] = encadeamento;
@@ -1053,7 +1053,7 @@ despacho:
     CASO(EMPILHA_REAL) {
         int32_t alta, baixa;
         VALOR_REAL(op->a, op->x, alta, baixa);
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2));
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));
         COMPROMETE_LINHA();
         mem[spr + 1] = alta;
         mem[spr + 2] = baixa;
@@ -1064,7 +1064,7 @@ despacho:
     // x y -> r: the result over x's words, y's words left above it.
     CASO(ARITMETICA_REAL) {
         const int64_t base = int64_t{spr} + 1 - 2 * op->pilha;
-        EXIGE(GRAVAVEL(base, 4));
+        EXIGE(GRAVAVEL(base, op->alcance));
         int32_t xAlta, xBaixa, yAlta, yBaixa;
         if (op->pilha == 0) {
             VALOR_REAL(op->a, op->x, xAlta, xBaixa);
@@ -1103,7 +1103,7 @@ despacho:
 
     // x y -> b over x's high word.
     CASO(COMPARACAO_REAL) {
-        EXIGE(GRAVAVEL(int64_t{spr} - 3, 4));
+        EXIGE(GRAVAVEL(int64_t{spr} - 3, op->alcance));
         const int32_t xAlta = mem[spr - 3], xBaixa = mem[spr - 2], yAlta = mem[spr - 1], yBaixa = mem[spr];
         bool r;
         switch (op->operador) {
@@ -1121,7 +1121,7 @@ despacho:
 
     // ASSIGN 2: the two words in order, as the reference writes them.
     CASO(ATRIBUI_REAL) {
-        EXIGE(GRAVAVEL(int64_t{spr} - 2, 3));
+        EXIGE(GRAVAVEL(int64_t{spr} - 2, op->alcance));
         const int32_t destino = mem[spr - 2];
         EXIGE(GRAVAVEL(destino, 2));
         COMPROMETE_LINHA();
@@ -1132,7 +1132,7 @@ despacho:
     }
 
     CASO(RAIZ_REAL) {
-        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));
+        EXIGE(GRAVAVEL(int64_t{spr} - 1, op->alcance));
         const double argumento = juntaReal(mem[spr], mem[spr - 1]);
         // A negative argument stops the run in the reference step.
         EXIGE(!(argumento < 0.0));
@@ -1262,11 +1262,11 @@ despacho:
         const bool naPilha = op->a.forma == FormaOperando::PILHA;
         int32_t base;
         if (naPilha) {
-            EXIGE(GRAVAVEL(int64_t{spr}, 1));
+            EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
             base = mem[spr];
         } else {
             VALOR(op->a, base);
-            EXIGE(GRAVAVEL(int64_t{spr} + 1, 1));
+            EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));
         }
         EXIGE(base != 0);  // nil: the reference step stops the run
         int32_t topo = base >= 1 ? soma32(base, op->x) : subtrai32(base, op->x);
@@ -1283,14 +1283,14 @@ despacho:
 
     // The cap and the addresses left are checked before the block is taken.
     CASO(NOVO_PONTEIRO) {
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, 1) && cabeMemoriaDinamica(op->x));
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && cabeMemoriaDinamica(op->x));
         COMPROMETE_LINHA();
         mem[++spr] = memoriaDinamica.aloca(std::max(op->x, 0));
         SEGUE(op->seguinte);
     }
 
     CASO(LIBERA_PONTEIRO) {
-        EXIGE(GRAVAVEL(int64_t{spr}, 1));
+        EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
         COMPROMETE_LINHA();
         memoriaDinamica.libera(mem[spr]);
         --spr;

@@ -7,6 +7,7 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/OperandosInstrucoes.h"
 
+#include <limits>
 #include <optional>
 
 namespace tabulix {
@@ -18,12 +19,31 @@ using enum CodigoInstrucao;
 // The deepest static chain a decoded operand follows; deeper ones stay two
 // instructions.
 constexpr int32_t MAXIMO_NIVEIS_OPERANDO = 255;
+// The most words one instruction of a group may pop or push for its reach to
+// be known (larger counts come from odd operands, never from the compiler).
+constexpr int64_t MAXIMO_ALCANCE = 1 << 20;
 
 struct InstrucaoDecodificada {
     int32_t pc = 0;
     int32_t codigo = 0;
     int32_t operandos[MAXIMO_OPERANDOS] = {};
 };
+
+// One instruction's reach, from its stack effect in the instruction table.
+AlcancePilha alcanceDe(const InstrucaoDecodificada& in) {
+    AlcancePilha r;
+    const DadosInstrucao* dados = dadosInstrucao(in.codigo);
+    const std::optional<int64_t> retira = dados ? dados->retira.palavras(in.operandos[0]) : std::nullopt;
+    const std::optional<int64_t> poe = dados ? dados->poe.palavras(in.operandos[0]) : std::nullopt;
+    if (!retira || !poe || *retira < 0 || *poe < 0 || *retira > MAXIMO_ALCANCE || *poe > MAXIMO_ALCANCE) {
+        r.conhecido = false;
+        return r;
+    }
+    r.abaixo = static_cast<int32_t>(*retira);
+    r.saldo = static_cast<int32_t>(*poe - *retira);
+    r.acima = std::max(r.saldo, 0);
+    return r;
+}
 
 std::optional<OperadorRapido> operadorDe(int32_t codigo) {
     switch (static_cast<CodigoInstrucao>(codigo)) {
@@ -68,17 +88,30 @@ public:
     Reconhecedor(const std::vector<InstrucaoDecodificada>& instrucoes, const std::vector<int32_t>& indice,
                  std::vector<OperacaoRapida>& operacoes, std::vector<std::string>& nomes,
                  std::span<const int32_t> codigo, std::span<const uint8_t> paradas,
-                 std::vector<PassoReal>& passosReais)
+                 std::vector<PassoReal>& passosReais, std::vector<AlcancePilha>& alcances)
         : instrucoes(instrucoes), indice(indice), operacoes(operacoes), nomes(nomes), codigo(codigo),
-          paradas(paradas), passosReais(passosReais) {}
+          paradas(paradas), passosReais(passosReais), alcances(alcances) {}
 
+    // The operation that starts at instruction i, its reach in alcances[i].
     OperacaoRapida constroi(size_t i) {
         OperacaoRapida op;
         op.pc = instrucoes[i].pc;
         size_t fim = i;
         if (reconhece(i, op, fim)) {
-            if (op.seguinte < 0) op.seguinte = static_cast<int32_t>(fim);
-            return op;
+            // A LINHA folded into the operation after it reaches what that one does.
+            const bool dobrada = fim == i;
+            AlcancePilha alcance = dobrada ? alcances[i + 1] : AlcancePilha{};
+            for (size_t j = i; j < fim; ++j) alcance = alcance.seguido(alcanceDe(instrucoes[j]));
+            // A handler that checks the reach in the record needs one that fits there.
+            if (!TraducaoRapida::confereAlcance(op.tipo) || cabeNoRegistro(alcance)) {
+                if (op.seguinte < 0) op.seguinte = static_cast<int32_t>(fim);
+                alcances[i] = alcance;
+                if (cabeNoRegistro(alcance)) op.alcance = static_cast<uint8_t>(alcance.palavras());
+                // A real statement's steps write from sp + 1, as many words as
+                // it reaches: its count (in z) may pass a byte.
+                if (op.tipo == TipoOperacao::EXPRESSAO_REAL && !dobrada) op.z = alcance.acima;
+                return op;
+            }
         }
         op = {};
         op.pc = instrucoes[i].pc;
@@ -88,6 +121,9 @@ public:
     }
 
 private:
+    static bool cabeNoRegistro(const AlcancePilha& alcance) {
+        return alcance.conhecido && alcance.palavras() <= std::numeric_limits<uint8_t>::max();
+    }
     bool eh(size_t j, CodigoInstrucao codigo) const {
         return j < instrucoes.size() && instrucoes[j].codigo == paraPalavra(codigo);
     }
@@ -349,7 +385,6 @@ private:
         op.tipo = TipoOperacao::EXPRESSAO_REAL;
         op.x = expressao->primeiro;
         op.y = expressao->quantidade;
-        op.z = expressao->palavras;
         fim = static_cast<size_t>(seguinte);
         return true;
     }
@@ -565,6 +600,7 @@ private:
     std::span<const int32_t> codigo;
     std::span<const uint8_t> paradas;
     std::vector<PassoReal>& passosReais;
+    std::vector<AlcancePilha>& alcances;
 };
 
 }  // namespace
@@ -590,7 +626,8 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     operacoes.resize(instrucoes.size() + 1);
     operacoes.back().pc = static_cast<int32_t>(pc);
     if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
-    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas, passosReais);
+    alcances.resize(operacoes.size());
+    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas, passosReais, alcances);
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
     for (OperacaoRapida& op : operacoes) {
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
@@ -602,6 +639,8 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         juntaAtribuicaoElemento(op);
         juntaLacoAtribuicao(op);
     }
+    // The reach of each operation alone served the joins above.
+    alcances = {};
     for (OperacaoRapida& op : operacoes) {
         // A PARADA's seguinte gives the pc where the slice stops.
         if (op.tipo == TipoOperacao::PARADA) continue;
@@ -652,6 +691,7 @@ void TraducaoRapida::juntaPassoExpressao(OperacaoRapida& limite) const {
         (topo->operador != OperadorRapido::BIGEQUAL && topo->operador != OperadorRapido::LESSEQUAL) ||
         !igual(topo->b, variavel) || topo->alvo != teste->alvo || topo->seguinte < 0)
         return;
+    if (!juntaAlcance(limite, {&limite, teste, incremento, cabeca, topo})) return;
     int32_t linha = limite.linha;
     for (const OperacaoRapida* o : {incremento, cabeca, topo}) {
         if (o->linha >= 0) linha = o->linha;
@@ -684,7 +724,17 @@ void TraducaoRapida::juntaElementosDesvio(OperacaoRapida& primeiro) const {
     if (desvio.tipo != TipoOperacao::DESVIO || desvio.pilha != 2 || desvio.linha >= 0 || desvio.alvo < 0) return;
     // Comparisons only: they never fail once the values are read.
     if (desvio.operador < OperadorRapido::EQUAL) return;
+    if (!juntaAlcance(primeiro, {&primeiro, &segundo, &desvio})) return;
     primeiro.tipo = TipoOperacao::ELEMENTOS_DESVIO;
+}
+
+bool TraducaoRapida::juntaAlcance(OperacaoRapida& grupo, std::initializer_list<const OperacaoRapida*> partes) const {
+    AlcancePilha alcance;
+    for (const OperacaoRapida* parte : partes)
+        alcance = alcance.seguido(alcances[static_cast<size_t>(parte - operacoes.data())]);
+    if (!alcance.conhecido || alcance.palavras() > std::numeric_limits<uint8_t>::max()) return false;
+    grupo.alcance = static_cast<uint8_t>(alcance.palavras());
+    return true;
 }
 
 // A forward GOTO with no line does nothing but move on: what goes to it goes
@@ -715,6 +765,7 @@ void TraducaoRapida::juntaCabeca(OperacaoRapida& passo) const {
     if (cabeca.operador != OperadorRapido::BIGEQUAL && cabeca.operador != OperadorRapido::LESSEQUAL) return;
     if (!simples(passo.a) || !simples(passo.b) || !igual(cabeca.a, passo.a) || !igual(cabeca.b, passo.b)) return;
     if (cabeca.alvo < 0 || cabeca.alvo != passo.alvo || cabeca.seguinte < 0) return;
+    if (!juntaAlcance(passo, {&passo, &cabeca})) return;
     passo.tipo = TipoOperacao::PASSO_FOR_CABECA;
     passo.operador = cabeca.operador;
     passo.z = cabeca.seguinte;

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -152,6 +153,32 @@ struct OperandoRapido {
     uint8_t niveis = 0;
 };
 
+// The stack words a run of instructions reaches, from the stack effects of
+// the instruction table (Instrucoes.def), relative to sp before the run:
+// `abaixo` words at and under sp are popped at most (the operands already on
+// the stack), `acima` words above it are written at most, and sp moves by
+// `saldo`. A run holding an instruction whose effect the table cannot tell
+// from its operand has no known reach.
+struct AlcancePilha {
+    int32_t abaixo = 0;
+    int32_t acima = 0;
+    int32_t saldo = 0;
+    bool conhecido = true;
+
+    // The words from the deepest one popped to the highest one written: what
+    // an operation checks before it commits, from sp + 1 - abaixo.
+    int64_t palavras() const { return int64_t{abaixo} + acima; }
+    // This run, then `depois`.
+    AlcancePilha seguido(const AlcancePilha& depois) const {
+        AlcancePilha r;
+        r.abaixo = std::max(abaixo, depois.abaixo - saldo);
+        r.acima = std::max(acima, saldo + depois.acima);
+        r.saldo = saldo + depois.saldo;
+        r.conhecido = conhecido && depois.conhecido;
+        return r;
+    }
+};
+
 struct OperacaoRapida {
     const void* rotulo = nullptr;  // the fast loop's handler, set by vinculaRotulos
     TipoOperacao tipo = TipoOperacao::REFERENCIA;
@@ -161,6 +188,11 @@ struct OperacaoRapida {
     bool volta = false;     // the branch goes backward (or, for a call, always)
     uint8_t carrega = 0;    // ELEMENTO: the words of the element's value loaded (0: its address)
     uint8_t pilha = 0;      // BINARIA/DESVIO: how many operands lie on the stack
+    // The room the handler checks before it commits: AlcancePilha::palavras
+    // of the group's instructions along the path it runs (for CHAMADA, the
+    // CALLFUNC's; the callee's locals are added to it). It sits in what was
+    // the padding after the flags, so the record keeps its size.
+    uint8_t alcance = 0;
     int32_t pc = 0;         // the first instruction of the group
     int32_t linha = -1;     // the line of the group's last LINHA, -1 when none
     int32_t seguinte = -1;  // the operation after the group
@@ -191,6 +223,29 @@ public:
     const std::vector<std::string>& getNomes() const { return nomes; }
     // The steps of the EXPRESSAO_REAL operations.
     const std::vector<PassoReal>& getPassosReais() const { return passosReais; }
+    // Whether the handler of that kind checks the room before it commits
+    // from the record's `alcance`: all but those that move no stack word, the
+    // string operations and the returns (whose room comes from run-time
+    // lengths and frames), and EXPRESSAO_REAL (whose room is its z).
+    static constexpr bool confereAlcance(TipoOperacao tipo) {
+        switch (tipo) {
+        case TipoOperacao::REFERENCIA:
+        case TipoOperacao::LINHA:
+        case TipoOperacao::PARADA:
+        case TipoOperacao::GOTO:
+        case TipoOperacao::CADEIA_CONSTANTE:
+        case TipoOperacao::CARREGA_CADEIA:
+        case TipoOperacao::CONCATENA:
+        case TipoOperacao::ATRIBUI_CADEIA:
+        case TipoOperacao::COMPRIMENTO:
+        case TipoOperacao::POSICAO:
+        case TipoOperacao::COPIA:
+        case TipoOperacao::RETORNO_PROC:
+        case TipoOperacao::RETORNO_FUNC:
+        case TipoOperacao::EXPRESSAO_REAL: return false;
+        default: return true;
+        }
+    }
     // Stores in each operation the fast loop's handler: escolhe(operation)
     // gives it.
     template <typename Escolha>
@@ -206,12 +261,19 @@ private:
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;
     int32_t saltaDesvios(int32_t indice) const;
+    // Stores in grupo the room of its operations run one after the other,
+    // each with the reach of its own instructions; false, storing nothing,
+    // when that does not fit the record (the group is then left unjoined).
+    bool juntaAlcance(OperacaoRapida& grupo, std::initializer_list<const OperacaoRapida*> partes) const;
 
     std::vector<OperacaoRapida> operacoes;
     std::vector<int32_t> indice;      // code address -> operation, -1 inside an instruction
     std::vector<std::string> nomes;   // subprogram names of the fused calls
     std::vector<uint8_t> paradas;     // the marks it was translated with
     std::vector<PassoReal> passosReais;
+    // While translating: the reach of each operation's own instructions,
+    // which the joins of whole statements and loops add up.
+    std::vector<AlcancePilha> alcances;
 };
 
 }  // namespace tabulix

@@ -39,6 +39,7 @@ void TraducaoRapida::juntaAtribuicaoElemento(OperacaoRapida& primeiro) const {
     const OperacaoRapida* valor = operacao(primeiro.seguinte);
     if (!valor) return;
     uint8_t forma;
+    const OperacaoRapida* atribui = nullptr;
     if (valor->tipo == TipoOperacao::ATRIBUI_OPERANDO && simples(valor->a.forma)) {
         forma = 2;
     } else {
@@ -48,9 +49,11 @@ void TraducaoRapida::juntaAtribuicaoElemento(OperacaoRapida& primeiro) const {
             forma = 1;
         else
             return;
-        const OperacaoRapida* atribui = operacao(valor->seguinte);
+        atribui = operacao(valor->seguinte);
         if (!atribui || atribui->tipo != TipoOperacao::ATRIBUI_PILHA) return;
     }
+    if (!(atribui ? juntaAlcance(primeiro, {&primeiro, valor, atribui}) : juntaAlcance(primeiro, {&primeiro, valor})))
+        return;
     primeiro.tipo = TipoOperacao::ATRIBUI_ELEMENTO;
     primeiro.carrega = destino;
     primeiro.pilha = forma;

@@ -18,9 +18,6 @@ using enum CodigoInstrucao;
 // The words an assignment's address and a real leave on the stack.
 constexpr int32_t PALAVRAS_ENDERECO = 1;
 constexpr int32_t PALAVRAS_REAL = 2;
-// An element's address takes three words while it is computed: the array's
-// address, the index made linear and the count of the range.
-constexpr int32_t PALAVRAS_CALCULO_ELEMENTO = 3;
 
 std::optional<OperacaoReal> operacaoDe(int32_t codigo) {
     switch (static_cast<CodigoInstrucao>(codigo)) {
@@ -132,11 +129,6 @@ TipoPassoReal carga(FormaReal forma) {
     default: return TipoPassoReal::CARREGA_ELEMENTO;
     }
 }
-// The words above sp an operand's load writes from the height before it.
-int32_t palavrasCarga(const OperandoReal& o) {
-    return o.forma == FormaReal::ELEMENTO ? PALAVRAS_CALCULO_ELEMENTO : PALAVRAS_REAL;
-}
-
 }  // namespace
 
 std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
@@ -155,11 +147,9 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
     size_t p = leitor.elemento(pc, destino.operando);
     if (p != 0 && !(leitor.eh(p, VAL))) {
         destino.tipo = TipoPassoReal::ENDERECO_ELEMENTO;
-        expressao.palavras = PALAVRAS_CALCULO_ELEMENTO;
     } else if (leitor.local(pc, destino.operando.variavel)) {
         destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel};
         destino.tipo = TipoPassoReal::ENDERECO;
-        expressao.palavras = PALAVRAS_ENDERECO;
         p = leitor.depois(pc);
     } else {
         return recusa();
@@ -173,7 +163,6 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
         passo.altura = altura;
         if (const size_t q = leitor.real(p, passo.operando); q != 0) {
             const std::optional<OperacaoReal> operacao = leitor.operacao(q);
-            expressao.palavras = std::max(expressao.palavras, altura + palavrasCarga(passo.operando));
             if (operacao && altura >= PALAVRAS_ENDERECO + PALAVRAS_REAL) {
                 // Loaded and used at once: the real under it is the left operand.
                 passo.tipo = passoOpera(passo.operando.forma, *operacao);

@@ -82,12 +82,12 @@ struct PassoReal {
     OperandoReal operando;
 };
 
-// A statement recognised: its steps passos[primeiro .. primeiro + quantidade),
-// the most words above sp it writes, and the pc after its ASSIGN 2.
+// A statement recognised: its steps passos[primeiro .. primeiro + quantidade)
+// and the pc after its ASSIGN 2. (The words above sp it writes are its
+// instructions' reach, from the instruction table.)
 struct ExpressaoReal {
     int32_t primeiro = 0;
     int32_t quantidade = 0;
-    int32_t palavras = 0;
     size_t fim = 0;
 };
 

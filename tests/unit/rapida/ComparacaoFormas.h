@@ -6,6 +6,8 @@
 #include "comum/Limites.h"
 #include "vm/Interpretador.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -67,5 +69,13 @@ std::vector<uint8_t> marcaLinhas(const std::vector<int32_t>& codigo, int passo);
 void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente = {});
 // Compiles a program; empty when it does not compile (or is a unit).
 std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho);
+std::string leArquivo(const fs::path& caminho);
+// The fixtures and examples that run to an expected end, in path order.
+std::vector<fs::path> programasComExpectativa();
+// What a fixture's run gets: its typed input, its parameters and a folder of
+// its own (a copy of the program's).
+Ambiente ambienteDoPrograma(const fs::path& programa);
+// A test name made of a program's path.
+std::string nomeDoPrograma(const ::testing::TestParamInfo<fs::path>& info);
 
 }  // namespace tabulix::teste

@@ -173,10 +173,10 @@ std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& ca
     return codigo;
 }
 
-namespace {
-
 // ---------------------------------------------------------------------------
 // Fixtures and examples
+
+namespace {
 
 // The fixture's expectations opened as a '{ esperado' comment, or empty.
 std::vector<std::string> comentarioEsperado(const std::string& fonte) {
@@ -205,6 +205,8 @@ bool soCompilaOuLista(const fs::path& programa) {
     return false;
 }
 
+}  // namespace
+
 std::vector<fs::path> programasComExpectativa() {
     std::vector<fs::path> programas;
     for (const char* raiz : {TABULIX_DIR_TESTES "/fixtures", TABULIX_DIR_TESTES "/../exemplos"}) {
@@ -221,13 +223,7 @@ std::vector<fs::path> programasComExpectativa() {
     return programas;
 }
 
-// One test per program, so that ctest runs them side by side.
-class ProgramaComExpectativa : public ::testing::TestWithParam<fs::path> {};
-
-TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
-    const fs::path& programa = GetParam();
-    const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
-    if (codigo.empty()) return;
+Ambiente ambienteDoPrograma(const fs::path& programa) {
     Ambiente ambiente;
     // Piped input arrives as lines; typed here, each line ends with Enter.
     for (const std::string& linha : linhasDe(fs::path(programa).replace_extension(".in")))
@@ -235,9 +231,24 @@ TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
     ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
     // Programs that write files work on a copy of their folder.
     ambiente.pasta = fs::temp_directory_path() / ("tabulix-rapida-" + std::to_string(::getpid()));
+    return ambiente;
+}
+
+namespace {
+
+// One test per program, so that ctest runs them side by side.
+class ProgramaComExpectativa : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
+    const fs::path& programa = GetParam();
+    const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
+    if (codigo.empty()) return;
+    const Ambiente ambiente = ambienteDoPrograma(programa);
     comparaFormas(codigo, programa.string(), ambiente);
     comparaFatias(codigo, programa.string(), ambiente);
 }
+
+}  // namespace
 
 std::string nomeDoPrograma(const ::testing::TestParamInfo<fs::path>& info) {
     std::string nome = fs::relative(info.param, TABULIX_DIR_TESTES "/..").replace_extension().string();
@@ -245,6 +256,8 @@ std::string nomeDoPrograma(const ::testing::TestParamInfo<fs::path>& info) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return nome;
 }
+
+namespace {
 
 INSTANTIATE_TEST_SUITE_P(FixturesEExemplos, ProgramaComExpectativa, ::testing::ValuesIn(programasComExpectativa()),
                          nomeDoPrograma);
