@@ -518,7 +518,7 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
 TEST(FormaRapida, InterrupcaoChegaPelasChamadasDeUmaRecursaoSemLacos) {
     const std::string fonte = "program longo;\nfunction fib(n: integer): integer;\nbegin\n  if n < 2 then\n"
                               "    fib := n\n  else\n    fib := fib(n - 1) + fib(n - 2);\nend;\n"
-                              "begin\n  writeln(fib(38));\nend.\n";
+                              "begin\n  writeln(fib(40));\nend.\n";
     const std::vector<int32_t> codigo = compila(fonte, "/tmp/longo.pas");
     ASSERT_FALSE(codigo.empty());
     limpaEstadoExecucao();
@@ -531,7 +531,7 @@ TEST(FormaRapida, InterrupcaoChegaPelasChamadasDeUmaRecursaoSemLacos) {
     // Asked once the run is going (starting a run drops earlier requests) and
     // deep in the recursion, which takes seconds.
     while (!execucao.estadoExecucao.load()) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     Interpretador::interrompe();
     rodando.join();
     EXPECT_EQ(frente.textoSaida(), "");
