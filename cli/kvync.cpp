@@ -27,8 +27,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,15 +96,19 @@ const char* const kAjuda =
 
 bool lerArquivo(const std::filesystem::path& caminho, std::string& conteudo) {
     // Read once into a string sized from the file: a large source is not
-    // copied through a stream buffer.
-    std::ifstream entrada(caminho, std::ios::binary | std::ios::ate);
-    if (!entrada) return false;
-    const std::streamoff tamanho = entrada.tellg();
-    if (tamanho < 0) return false;
-    conteudo.resize(static_cast<size_t>(tamanho));
-    entrada.seekg(0);
-    entrada.read(conteudo.data(), tamanho);
-    return entrada.gcount() == tamanho;
+    // copied through a stream buffer. Through the C library: a C++ stream
+    // would set up the locales, a good part of a small program's start-up.
+    std::FILE* entrada = std::fopen(caminho.c_str(), "rb");
+    if (entrada == nullptr) return false;
+    const bool lido = [&] {
+        if (std::fseek(entrada, 0, SEEK_END) != 0) return false;
+        const long tamanho = std::ftell(entrada);
+        if (tamanho < 0 || std::fseek(entrada, 0, SEEK_SET) != 0) return false;
+        conteudo.resize(static_cast<size_t>(tamanho));
+        return std::fread(conteudo.data(), 1, conteudo.size(), entrada) == conteudo.size();
+    }();
+    std::fclose(entrada);
+    return lido;
 }
 
 // A path as the user would type it: relative to the current folder when the

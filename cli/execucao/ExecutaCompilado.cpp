@@ -15,11 +15,15 @@
 #include "terminal/ExecucaoTerminal.h"
 #include "vm/ExecucaoPrograma.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -29,19 +33,42 @@ namespace fs = std::filesystem;
 constexpr const char* ARQUIVO_PROPRIO = "/proc/self/exe";
 constexpr int SAIDA_SEM_PROGRAMA = 66;
 
-bool lerArquivoProprio(std::vector<uint8_t>& bytes) {
-    std::ifstream entrada(ARQUIVO_PROPRIO, std::ios::binary);
-    if (!entrada) return false;
-    constexpr size_t BLOCO = 1 << 16;
-    size_t lidos = 0;
-    while (entrada) {
-        bytes.resize(lidos + BLOCO);
-        entrada.read(reinterpret_cast<char*>(bytes.data() + lidos), BLOCO);
-        lidos += static_cast<size_t>(entrada.gcount());
+// The file of the running process, mapped read-only: the loader reads the
+// ELF headers and what follows the image, a few pages of a file of
+// megabytes, where reading it whole was most of a small program's start-up.
+// A running executable cannot be written to, so the mapping stays whole.
+class ArquivoProprio {
+public:
+    ArquivoProprio() {
+        const int fd = open(ARQUIVO_PROPRIO, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat dados {};
+        if (fstat(fd, &dados) == 0 && dados.st_size >= 0) {
+            tamanho_ = static_cast<size_t>(dados.st_size);
+            void* mapa = tamanho_ == 0 ? nullptr : mmap(nullptr, tamanho_, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapa != MAP_FAILED) {
+                bytes_ = static_cast<const uint8_t*>(mapa);
+                lido_ = true;
+            }
+        }
+        close(fd);
     }
-    bytes.resize(lidos);
-    return entrada.eof();
-}
+    ~ArquivoProprio() { libera(); }
+    ArquivoProprio(const ArquivoProprio&) = delete;
+    ArquivoProprio& operator=(const ArquivoProprio&) = delete;
+
+    bool lido() const { return lido_; }
+    std::span<const uint8_t> bytes() const { return {bytes_, bytes_ == nullptr ? 0 : tamanho_}; }
+    void libera() {
+        if (bytes_ != nullptr) munmap(const_cast<uint8_t*>(bytes_), tamanho_);
+        bytes_ = nullptr;
+    }
+
+private:
+    const uint8_t* bytes_ = nullptr;
+    size_t tamanho_ = 0;
+    bool lido_ = false;
+};
 
 // Why the file holds no program to run, or nothing when it holds one.
 const char* problemaPrograma(const tabulix::ProgramaEncontrado& programa) {
@@ -60,13 +87,13 @@ const char* problemaPrograma(const tabulix::ProgramaEncontrado& programa) {
 
 int main(int argc, char** argv) {
     tabulix::executaServidorGraficoSeSolicitado(argc, argv);
-    std::vector<uint8_t> arquivo;
-    if (!lerArquivoProprio(arquivo)) {
+    ArquivoProprio arquivo;
+    if (!arquivo.lido()) {
         std::fprintf(stderr, "\nCould not open program file %s... Aborting operation\n", ARQUIVO_PROPRIO);
         return SAIDA_SEM_PROGRAMA;
     }
-    tabulix::ProgramaEncontrado encontrado = tabulix::extrairPrograma(arquivo);
-    arquivo = {};
+    tabulix::ProgramaEncontrado encontrado = tabulix::extrairPrograma(arquivo.bytes());
+    arquivo.libera();
     if (const char* problema = problemaPrograma(encontrado)) {
         const std::string_view detalhe = tabulix::conteiner::mensagemDecodificacao(encontrado.decodificacao);
         if (!detalhe.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(detalhe.size()), detalhe.data());

@@ -287,6 +287,8 @@ void Interpretador::executaRapido() {
         rotulos_##tipo##_CL, rotulos_##tipo##_PL, rotulos_##tipo##_PC, rotulos_##tipo##_PP};
     TABULIX_TABELAS_FORMA_PILHA(BINARIA)
     TABULIX_TABELAS_FORMA_PILHA(DESVIO)
+    // DESVIO without NOT, branching forward to an operation: the `if` and `while` test.
+    TABULIX_TABELAS_FORMA_PILHA(DESVIO_ADIANTE)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2_SOMA)
@@ -315,12 +317,24 @@ void Interpretador::executaRapido() {
 #undef TABULIX_ROTULO_LACO_ATRIBUI
     // Pairs whose second operation is always the one after the first: the
     // first's handler goes straight on to the second's, without a dispatch.
-    static void* const rotulos_BINARIA_CHAMADA[] = {&&rotulo_BINARIA_CHAMADA, &&rotulo_BINARIA_CHAMADA_LC_SUBTRACT,
-                                                    &&rotulo_BINARIA_CHAMADA_LC_ADD};
+    // By the argument's operation (any, `local - c`, `local + c`) and the call's kind.
+#define TABULIX_ROTULOS_CHAMADA(prefixo) {&&prefixo, &&prefixo##_NIVEL0, &&prefixo##_NIVEL1}
+    static void* const rotulos_BINARIA_CHAMADA[][3] = {TABULIX_ROTULOS_CHAMADA(rotulo_BINARIA_CHAMADA_QUALQUER),
+                                                       TABULIX_ROTULOS_CHAMADA(rotulo_BINARIA_CHAMADA_LC_SUBTRACT),
+                                                       TABULIX_ROTULOS_CHAMADA(rotulo_BINARIA_CHAMADA_LC_ADD)};
+    static void* const rotulos_CHAMADA[] = TABULIX_ROTULOS_CHAMADA(rotulo_CHAMADA);
+#undef TABULIX_ROTULOS_CHAMADA
+    // A call's kind: 0 any, 1 fused and following no static link, 2 fused
+    // and following one.
+    const auto tipoChamada = [](const OperacaoRapida& chamada) {
+        if (chamada.y < 0 || chamada.x < 0 || chamada.x > 1) return 0;
+        return chamada.x + 1;
+    };
     static void* const rotulos_ATRIBUI_PILHA_SEGUIDA[] = {&&rotulo_BINARIA_ATRIBUI_PILHA,
                                                           &&rotulo_BINARIA_ATRIBUI_PILHA_RETORNO,
-                                                          &&rotulo_ATRIBUI_PILHA_RETORNO, &&rotulo_ATRIBUI_RETORNO};
-    const auto encadeada = [operacoes](const OperacaoRapida& o) -> const void* {
+                                                          &&rotulo_ATRIBUI_PILHA_RETORNO, &&rotulo_ATRIBUI_RETORNO,
+                                                          &&rotulo_ATRIBUI_RETORNO_LL, &&rotulo_ATRIBUI_RETORNO_LC};
+    const auto encadeada = [operacoes, &tipoChamada](const OperacaoRapida& o) -> const void* {
         const auto tipoDe = [operacoes](int32_t indice) {
             return indice < 0 ? TipoOperacao::REFERENCIA : operacoes[indice].tipo;
         };
@@ -330,9 +344,10 @@ void Interpretador::executaRapido() {
         case TipoOperacao::BINARIA:
             if (o.pilha == 0 && depois == TipoOperacao::CHAMADA) {
                 const bool lc = o.a.forma == FormaOperando::LOCAL && o.b.forma == FormaOperando::CONSTANTE;
-                if (lc && o.operador == OperadorRapido::SUBTRACT) return rotulos_BINARIA_CHAMADA[1];
-                if (lc && o.operador == OperadorRapido::ADD) return rotulos_BINARIA_CHAMADA[2];
-                return rotulos_BINARIA_CHAMADA[0];
+                const int chamada = tipoChamada(operacoes[o.seguinte]);
+                if (lc && o.operador == OperadorRapido::SUBTRACT) return rotulos_BINARIA_CHAMADA[1][chamada];
+                if (lc && o.operador == OperadorRapido::ADD) return rotulos_BINARIA_CHAMADA[2][chamada];
+                return rotulos_BINARIA_CHAMADA[0][chamada];
             }
             if (o.pilha == 2 && depois == TipoOperacao::ATRIBUI_PILHA) {
                 const bool entaoRetorna = tipoDe(operacoes[o.seguinte].seguinte) == TipoOperacao::RETORNO_FUNC;
@@ -340,11 +355,18 @@ void Interpretador::executaRapido() {
             }
             return nullptr;
         case TipoOperacao::ATRIBUI_PILHA: return retorna ? rotulos_ATRIBUI_PILHA_SEGUIDA[2] : nullptr;
-        case TipoOperacao::ATRIBUI: return retorna ? rotulos_ATRIBUI_PILHA_SEGUIDA[3] : nullptr;
+        case TipoOperacao::ATRIBUI: {
+            if (!retorna) return nullptr;
+            // The result from a local (`f := n`) or a constant, the frequent leaves of a recursion.
+            if (o.a.forma != FormaOperando::LOCAL) return rotulos_ATRIBUI_PILHA_SEGUIDA[3];
+            if (o.b.forma == FormaOperando::LOCAL) return rotulos_ATRIBUI_PILHA_SEGUIDA[4];
+            if (o.b.forma == FormaOperando::CONSTANTE) return rotulos_ATRIBUI_PILHA_SEGUIDA[5];
+            return rotulos_ATRIBUI_PILHA_SEGUIDA[3];
+        }
         default: return nullptr;
         }
     };
-    if (novaTraducao) traducao.vinculaRotulos([&encadeada, operacoes](const OperacaoRapida& o) -> const void* {
+    if (novaTraducao) traducao.vinculaRotulos([&encadeada, &tipoChamada, operacoes](const OperacaoRapida& o) -> const void* {
         if (const void* rotulo = encadeada(o)) return rotulo;
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
@@ -366,6 +388,7 @@ void Interpretador::executaRapido() {
         }
         case TipoOperacao::DESVIO: {
             const int f = parPilha(o);
+            if (f >= 0 && !o.nega && !o.volta && o.alvo >= 0) return rotulos_DESVIO_ADIANTE_formas[f][operador];
             return f < 0 ? rotulos_DESVIO[operador] : rotulos_DESVIO_formas[f][operador];
         }
         case TipoOperacao::ATRIBUI_BINARIA: {
@@ -391,6 +414,7 @@ void Interpretador::executaRapido() {
             const int f = par(o.a.forma, o.b.forma);
             return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
         }
+        case TipoOperacao::CHAMADA: return rotulos_CHAMADA[tipoChamada(o)];
         case TipoOperacao::ATRIBUI_ELEMENTO: return rotulos_ATRIBUI_ELEMENTO[o.carrega][o.pilha];
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
@@ -422,6 +446,7 @@ void Interpretador::executaRapido() {
 // The handlers of kind `tipo` with the operator and the operands' forms fixed.
 #define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA_##tipo, tipo)
 #define CASOS_FORMA_DESVIO CASOS_FORMA
+#define CASOS_FORMA_DESVIO_ADIANTE CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA2 CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA2_SOMA CASOS_FORMA
@@ -440,6 +465,10 @@ void Interpretador::executaRapido() {
 #define CASO_FORMA_DESVIO(o, f, fa, fb) \
     rotulo_DESVIO_##f##_##o: CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
                                            FormaOperando::fa, FormaOperando::fb)
+#define CASO_FORMA_DESVIO_ADIANTE(o, f, fa, fb)                                                                  \
+    rotulo_DESVIO_ADIANTE_##f##_##o:                                                                             \
+    CORPO_DESVIO_FORMA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), FormaOperando::fa, \
+                       FormaOperando::fb, true)
 #define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
     rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
 #define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
@@ -586,15 +615,18 @@ despacho:
     CASOS_POR_OPERADOR(BINARIA)
     CASOS_POR_FORMA_PILHA(BINARIA)
 
-#define CORPO_DESVIO(OPERADOR, PILHA, FORMA_A, FORMA_B)  \
+// ADIANTE: the operation has no NOT and branches forward to an operation,
+// which the handler's binding has seen.
+#define CORPO_DESVIO(OPERADOR, PILHA, FORMA_A, FORMA_B) CORPO_DESVIO_FORMA(OPERADOR, PILHA, FORMA_A, FORMA_B, false)
+#define CORPO_DESVIO_FORMA(OPERADOR, PILHA, FORMA_A, FORMA_B, ADIANTE)  \
 {                                                           \
         const int64_t base = int64_t{spr} + 1 - (PILHA);    \
         int32_t e, d, r;                                    \
         OPERANDOS_BINARIOS(base, e, d, (PILHA), (FORMA_A), (FORMA_B)); \
         CALCULA((OPERADOR), e, d, r);                       \
-        if (op->nega) r = r == 0;                           \
+        if (!(ADIANTE) && op->nega) r = r == 0;             \
         const bool desvia = r != 1;                         \
-        if (desvia) {                                       \
+        if (!(ADIANTE) && desvia) {                         \
             EXIGE(op->alvo >= 0);                           \
             if (op->volta) ATENDE();                        \
         }                                                   \
@@ -607,12 +639,14 @@ despacho:
     CASO(DESVIO) CORPO_DESVIO(op->operador, op->pilha, op->a.forma, op->b.forma)
     CASOS_POR_OPERADOR(DESVIO)
     CASOS_POR_FORMA_PILHA(DESVIO)
+    CASOS_POR_FORMA_PILHA(DESVIO_ADIANTE)
 
-#define CORPO_ATRIBUI(CAUDA)                                         \
+#define CORPO_ATRIBUI(CAUDA) CORPO_ATRIBUI_FORMA(op->a.forma, op->b.forma, CAUDA)
+#define CORPO_ATRIBUI_FORMA(FORMA_A, FORMA_B, CAUDA)                 \
     {                                                                \
         int32_t x, v;                                                \
-        ENDERECO(op->a, x);                                          \
-        VALOR(op->b, v);                                             \
+        ENDERECO_FORMA(op->a, x, (FORMA_A));                         \
+        VALOR_FORMA(op->b, v, (FORMA_B));                            \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1)); \
         COMPROMETE_LINHA();                                          \
         mem[spr + 1] = x;                                            \
@@ -938,33 +972,46 @@ despacho:
 #undef CASO_LACO_ATRIBUI
 #endif
 
-    CASO(CHAMADA) {
-        ATENDE();
-        int32_t encadeamento = fpr;
-        for (int32_t n = op->x; n > 0; --n) LE(encadeamento, encadeamento);
-        const int32_t locais = op->y < 0 ? 0 : op->y;
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{op->alcance} + locais));
-        COMPROMETE_LINHA();
-        int32_t* const quadro = mem + spr + 1;
-        quadro[0] = encadeamento;
-        quadro[1] = fpr;
-        // The return address: the instruction after the CALLFUNC.
-        quadro[2] = op->c.valor;
-        fpr = spr + 1;
-        spr += 3;
-        if (op->y >= 0) {
-            // The callee's NOME_FUNCAO and FUNCTION; the one local of a
-            // function's result is the frequent case.
-            escopos.empilha(indicesNomes[static_cast<size_t>(op->z)], fpr);
-            if (locais == 1) {
-                quadro[3] = 0;
-            } else {
-                for (int32_t i = locais; i >= 1; --i) mem[spr + i] = 0;
-            }
-            spr += locais;
-        }
-        SEGUE(op->alvo);
+// A call. NIVEIS: the static links it follows (-1: op->x of them, read at
+// run time); FUNDIDA: whether the callee's NOME_FUNCAO and FUNCTION run in it
+// (op->y >= 0); EXIGE_QUADRO: whether the frame's room is checked here (an
+// argument's operation fused in front checks the room of both at once).
+#define CORPO_CHAMADA(NIVEIS, FUNDIDA, EXIGE_QUADRO)                                              \
+    {                                                                                             \
+        ATENDE();                                                                                 \
+        int32_t encadeamento = fpr;                                                               \
+        for (int32_t n = (NIVEIS) < 0 ? op->x : (NIVEIS); n > 0; --n) LE(encadeamento, encadeamento); \
+        const bool fundida = (FUNDIDA);                                                           \
+        const int32_t locais = fundida ? op->y : 0;                                               \
+        if (EXIGE_QUADRO) EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{op->alcance} + locais));                 \
+        COMPROMETE_LINHA();                                                                       \
+        int32_t* const quadro = mem + spr + 1;                                                    \
+        quadro[0] = encadeamento;                                                                 \
+        quadro[1] = fpr;                                                                          \
+        /* The return address: the instruction after the CALLFUNC. */                            \
+        quadro[2] = op->c.valor;                                                                  \
+        fpr = spr + 1;                                                                            \
+        spr += 3;                                                                                 \
+        if (fundida) {                                                                            \
+            /* The callee's NOME_FUNCAO and FUNCTION; the one local of a */                       \
+            /* function's result is the frequent case. */                                         \
+            escopos.empilha(indicesNomes[static_cast<size_t>(op->z)], fpr);                       \
+            if (locais == 1) {                                                                    \
+                quadro[3] = 0;                                                                    \
+            } else {                                                                              \
+                for (int32_t i = locais; i >= 1; --i) mem[spr + i] = 0;                           \
+            }                                                                                     \
+            spr += locais;                                                                        \
+        }                                                                                         \
+        SEGUE(op->alvo);                                                                          \
     }
+    CASO(CHAMADA) CORPO_CHAMADA(-1, op->y >= 0, true)
+#if TABULIX_DESPACHO_COMPUTADO
+    // A fused call from the frame itself (NIVEL0) or from a frame of the
+    // same level, a recursion (NIVEL1).
+    rotulo_CHAMADA_NIVEL0: CORPO_CHAMADA(0, true, true)
+    rotulo_CHAMADA_NIVEL1: CORPO_CHAMADA(1, true, true)
+#endif
 
     CASO(RETORNO_PROC) {
         int32_t retorno, chamador;
@@ -1012,15 +1059,37 @@ despacho:
         op = operacoes + op->seguinte;  \
         goto rotulo;                    \
     } while (0)
-    // An argument computed, then the call: `f(n - 1)`.
-    rotulo_BINARIA_CHAMADA:
-    CORPO_BINARIA_CAUDA(op->operador, 0, op->a.forma, op->b.forma, PARA_SEGUINTE(rotulo_CHAMADA))
-    rotulo_BINARIA_CHAMADA_LC_SUBTRACT:
-    CORPO_BINARIA_CAUDA(OperadorRapido::SUBTRACT, 0, FormaOperando::LOCAL, FormaOperando::CONSTANTE,
-                        PARA_SEGUINTE(rotulo_CHAMADA))
-    rotulo_BINARIA_CHAMADA_LC_ADD:
-    CORPO_BINARIA_CAUDA(OperadorRapido::ADD, 0, FormaOperando::LOCAL, FormaOperando::CONSTANTE,
-                        PARA_SEGUINTE(rotulo_CHAMADA))
+    // An argument computed, then the call: `f(n - 1)`. One check covers the
+    // argument's two words and the frame above them: when it fails, the
+    // argument's first instruction goes to the reference step, which is
+    // exact (the call's own check would only have failed later).
+#define CORPO_BINARIA_CHAMADA(OPERADOR, FORMA_A, FORMA_B, NIVEIS, FUNDIDA)                           \
+    {                                                                                               \
+        const OperacaoRapida* const chamada = operacoes + op->seguinte;                              \
+        const int64_t base = int64_t{spr} + 1;                                                      \
+        const int32_t locaisChamada = chamada->y < 0 ? 0 : chamada->y;                              \
+        EXIGE(base >= inicioDados &&                                                                \
+              base + std::max<int64_t>(op->alcance, int64_t{1} + chamada->alcance + locaisChamada) <= tam); \
+        int32_t e, d, r;                                                                            \
+        VALOR_FORMA(op->a, e, (FORMA_A));                                                           \
+        VALOR_FORMA(op->b, d, (FORMA_B));                                                           \
+        CALCULA((OPERADOR), e, d, r);                                                               \
+        COMPROMETE_LINHA();                                                                         \
+        mem[base] = r;                                                                              \
+        mem[base + 1] = d;                                                                          \
+        spr = static_cast<int32_t>(base);                                                           \
+        op = chamada;                                                                               \
+        CORPO_CHAMADA((NIVEIS), (FUNDIDA), false)                                                   \
+    }
+#define CASOS_BINARIA_CHAMADA(nome, OPERADOR, FORMA_A, FORMA_B)                                     \
+    rotulo_BINARIA_CHAMADA_##nome: CORPO_BINARIA_CHAMADA(OPERADOR, FORMA_A, FORMA_B, -1, op->y >= 0) \
+    rotulo_BINARIA_CHAMADA_##nome##_NIVEL0: CORPO_BINARIA_CHAMADA(OPERADOR, FORMA_A, FORMA_B, 0, true) \
+    rotulo_BINARIA_CHAMADA_##nome##_NIVEL1: CORPO_BINARIA_CHAMADA(OPERADOR, FORMA_A, FORMA_B, 1, true)
+    CASOS_BINARIA_CHAMADA(QUALQUER, op->operador, op->a.forma, op->b.forma)
+    CASOS_BINARIA_CHAMADA(LC_SUBTRACT, OperadorRapido::SUBTRACT, FormaOperando::LOCAL, FormaOperando::CONSTANTE)
+    CASOS_BINARIA_CHAMADA(LC_ADD, OperadorRapido::ADD, FormaOperando::LOCAL, FormaOperando::CONSTANTE)
+#undef CASOS_BINARIA_CHAMADA
+#undef CORPO_BINARIA_CHAMADA
     // `f := g(..) + h(..)` and the like, perhaps the function's last statement.
     rotulo_BINARIA_ATRIBUI_PILHA:
     CORPO_BINARIA_CAUDA(op->operador, 2, FormaOperando::PILHA, FormaOperando::PILHA,
@@ -1031,6 +1100,10 @@ despacho:
     // A function's last assignment, then its return.
     rotulo_ATRIBUI_PILHA_RETORNO: CORPO_ATRIBUI_PILHA(PARA_SEGUINTE(rotulo_RETORNO_FUNC))
     rotulo_ATRIBUI_RETORNO: CORPO_ATRIBUI(PARA_SEGUINTE(rotulo_RETORNO_FUNC))
+    rotulo_ATRIBUI_RETORNO_LL:
+    CORPO_ATRIBUI_FORMA(FormaOperando::LOCAL, FormaOperando::LOCAL, PARA_SEGUINTE(rotulo_RETORNO_FUNC))
+    rotulo_ATRIBUI_RETORNO_LC:
+    CORPO_ATRIBUI_FORMA(FormaOperando::LOCAL, FormaOperando::CONSTANTE, PARA_SEGUINTE(rotulo_RETORNO_FUNC))
 #undef PARA_SEGUINTE
 #endif
 
@@ -1479,8 +1552,11 @@ falha:
 #undef CORPO_BINARIA
 #undef CORPO_BINARIA_CAUDA
 #undef CORPO_ATRIBUI
+#undef CORPO_ATRIBUI_FORMA
 #undef CORPO_ATRIBUI_PILHA
 #undef CORPO_DESVIO
+#undef CORPO_DESVIO_FORMA
+#undef CORPO_CHAMADA
 #undef CORPO_ATRIBUI_BINARIA
 #undef CORPO_ATRIBUI_BINARIA2
 }

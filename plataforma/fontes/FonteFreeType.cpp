@@ -1,5 +1,9 @@
-// FreeType glyphs for the graph library; see FonteFreeType.h.
+// FreeType glyphs for the graph library; see FonteFreeType.h. FreeType and
+// fontconfig are opened when the first FonteFreeType is made (see
+// BibliotecaSistema.h).
 #include "fontes/FonteFreeType.h"
+
+#include "bibliotecas/BibliotecaSistema.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -21,6 +25,32 @@ constexpr size_t MAIOR_GLIFO_EM_CACHE = BYTES_GLIFOS_EM_CACHE / 64;
 // Advances are a word each; as many as the glyph cache could ever hold.
 constexpr size_t AVANCOS_EM_CACHE = 65536;
 
+#define TABULIX_FUNCOES_FREETYPE(F)                                                                   \
+    F(FT_Done_Face) F(FT_Done_FreeType) F(FT_Get_Sfnt_Table) F(FT_Init_FreeType) F(FT_Load_Char) \
+    F(FT_New_Face) F(FT_Request_Size)
+#define TABULIX_FUNCOES_FONTCONFIG(F)                                                                     \
+    F(FcConfigDestroy) F(FcConfigSubstitute) F(FcDefaultSubstitute) F(FcFontMatch) F(FcInitLoadConfigAndFonts) \
+    F(FcNameParse) F(FcPatternDestroy) F(FcPatternGetInteger) F(FcPatternGetString)
+struct FuncoesFontes {
+    TABULIX_FUNCOES_FREETYPE(TABULIX_PONTEIRO_FUNCAO)
+    TABULIX_FUNCOES_FONTCONFIG(TABULIX_PONTEIRO_FUNCAO)
+};
+
+// Opened once per process; nullptr when a library or one of its functions
+// is missing, and every face is missing too.
+const FuncoesFontes* funcoesFontes() {
+    static const FuncoesFontes* const carregadas = []() -> const FuncoesFontes* {
+        static FuncoesFontes tabela;
+        {
+            const BibliotecaSistema biblioteca("libfreetype.so.6");
+            if (!(TABULIX_FUNCOES_FREETYPE(TABULIX_RESOLVE_FUNCAO) biblioteca.aberta())) return nullptr;
+        }
+        const BibliotecaSistema biblioteca("libfontconfig.so.1");
+        return TABULIX_FUNCOES_FONTCONFIG(TABULIX_RESOLVE_FUNCAO) biblioteca.aberta() ? &tabela : nullptr;
+    }();
+    return carregadas;
+}
+
 struct FaceCarregada {
     FT_Face face = nullptr;
     std::string arquivo;
@@ -30,6 +60,9 @@ struct FaceCarregada {
 }  // namespace
 
 struct FonteFreeType::Estado {
+    // Null without the libraries; then biblioteca and configuracao stay null
+    // and no face is ever loaded.
+    const FuncoesFontes* funcoes = funcoesFontes();
     FT_Library biblioteca = nullptr;
     // Our own configuration, not the process's default one, which a GUI
     // toolkit in the same process may be using.
@@ -41,48 +74,45 @@ struct FonteFreeType::Estado {
 
     ~Estado() {
         for (auto& [nome, f] : faces)
-            if (f.face != nullptr) FT_Done_Face(f.face);
-        if (biblioteca != nullptr) FT_Done_FreeType(biblioteca);
-        if (configuracao != nullptr) FcConfigDestroy(configuracao);
+            if (f.face != nullptr) funcoes->FT_Done_Face(f.face);
+        if (biblioteca != nullptr) funcoes->FT_Done_FreeType(biblioteca);
+        if (configuracao != nullptr) funcoes->FcConfigDestroy(configuracao);
     }
 
     FaceCarregada& carrega(const std::string& nome) {
         auto achada = faces.find(nome);
         if (achada != faces.end()) return achada->second;
         FaceCarregada& f = faces[nome];
+        if (biblioteca == nullptr || configuracao == nullptr) return f;
         std::string padrao = nome;
         for (const FaceSubstituta& s : FACES_SUBSTITUTAS)
             if (s.face == nome) padrao = s.padraoFontconfig;
-        FcPattern* pedido = FcNameParse(reinterpret_cast<const FcChar8*>(padrao.c_str()));
+        FcPattern* pedido = funcoes->FcNameParse(reinterpret_cast<const FcChar8*>(padrao.c_str()));
         if (pedido == nullptr) return f;
-        if (biblioteca == nullptr || configuracao == nullptr) {
-            FcPatternDestroy(pedido);
-            return f;
-        }
-        FcConfigSubstitute(configuracao, pedido, FcMatchPattern);
-        FcDefaultSubstitute(pedido);
+        funcoes->FcConfigSubstitute(configuracao, pedido, FcMatchPattern);
+        funcoes->FcDefaultSubstitute(pedido);
         FcResult resultado = FcResultNoMatch;
-        FcPattern* escolhida = FcFontMatch(configuracao, pedido, &resultado);
-        FcPatternDestroy(pedido);
+        FcPattern* escolhida = funcoes->FcFontMatch(configuracao, pedido, &resultado);
+        funcoes->FcPatternDestroy(pedido);
         if (escolhida == nullptr) return f;
         FcChar8* arquivo = nullptr;
         FcChar8* familia = nullptr;
         int indice = 0;
-        if (FcPatternGetString(escolhida, FC_FILE, 0, &arquivo) == FcResultMatch) {
-            FcPatternGetInteger(escolhida, FC_INDEX, 0, &indice);
-            if (FcPatternGetString(escolhida, FC_FAMILY, 0, &familia) == FcResultMatch)
+        if (funcoes->FcPatternGetString(escolhida, FC_FILE, 0, &arquivo) == FcResultMatch) {
+            funcoes->FcPatternGetInteger(escolhida, FC_INDEX, 0, &indice);
+            if (funcoes->FcPatternGetString(escolhida, FC_FAMILY, 0, &familia) == FcResultMatch)
                 f.familia = reinterpret_cast<const char*>(familia);
             f.arquivo = reinterpret_cast<const char*>(arquivo);
-            if (FT_New_Face(biblioteca, f.arquivo.c_str(), indice, &f.face) != 0) f.face = nullptr;
+            if (funcoes->FT_New_Face(biblioteca, f.arquivo.c_str(), indice, &f.face) != 0) f.face = nullptr;
         }
-        FcPatternDestroy(escolhida);
+        funcoes->FcPatternDestroy(escolhida);
         return f;
     }
 
     // Sizes the face so that its cell is `altura` pixels; gives the ascent.
     int32_t dimensiona(FT_Face face, int32_t altura) {
         double ascendente = face->ascender, descendente = -face->descender;
-        if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+        if (const auto* os2 = static_cast<const TT_OS2*>(funcoes->FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
             os2 != nullptr && os2->usWinAscent + os2->usWinDescent > 0) {
             ascendente = os2->usWinAscent;
             descendente = os2->usWinDescent;
@@ -92,14 +122,16 @@ struct FonteFreeType::Estado {
         FT_Size_RequestRec pedido{};
         pedido.type = FT_SIZE_REQUEST_TYPE_NOMINAL;
         pedido.height = static_cast<FT_Long>(std::lround(altura * 64.0 * face->units_per_EM / celula));
-        FT_Request_Size(face, &pedido);
+        funcoes->FT_Request_Size(face, &pedido);
         return static_cast<int32_t>(std::lround(altura * ascendente / celula));
     }
 };
 
 FonteFreeType::FonteFreeType() : estado_(std::make_unique<Estado>()) {
-    if (FT_Init_FreeType(&estado_->biblioteca) != 0) estado_->biblioteca = nullptr;
-    estado_->configuracao = FcInitLoadConfigAndFonts();
+    const FuncoesFontes* funcoes = estado_->funcoes;
+    if (funcoes == nullptr) return;
+    if (funcoes->FT_Init_FreeType(&estado_->biblioteca) != 0) estado_->biblioteca = nullptr;
+    estado_->configuracao = funcoes->FcInitLoadConfigAndFonts();
 }
 
 FonteFreeType::~FonteFreeType() = default;
@@ -117,7 +149,7 @@ Glifo FonteFreeType::glifo(const std::string& face, int32_t alturaCelula, char32
     FaceCarregada& f = estado_->carrega(face);
     if (f.face == nullptr) return g;
     estado_->dimensiona(f.face, alturaCelula);
-    if (FT_Load_Char(f.face, caractere, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
+    if (estado_->funcoes->FT_Load_Char(f.face, caractere, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
     const FT_GlyphSlot slot = f.face->glyph;
     const FT_Bitmap& mapa = slot->bitmap;
     g.largura = static_cast<int32_t>(mapa.width);
@@ -151,7 +183,7 @@ int32_t FonteFreeType::avanco(const std::string& face, int32_t alturaCelula, cha
     FaceCarregada& f = estado_->carrega(face);
     if (f.face == nullptr) return 0;
     estado_->dimensiona(f.face, alturaCelula);
-    if (FT_Load_Char(f.face, caractere, FT_LOAD_TARGET_MONO) != 0) return 0;
+    if (estado_->funcoes->FT_Load_Char(f.face, caractere, FT_LOAD_TARGET_MONO) != 0) return 0;
     const int32_t a = static_cast<int32_t>((f.face->glyph->advance.x + 32) >> 6);
     if (estado_->avancos.size() >= AVANCOS_EM_CACHE) estado_->avancos.clear();
     estado_->avancos.emplace(chave, a);

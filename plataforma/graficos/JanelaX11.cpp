@@ -1,9 +1,11 @@
 // The graphics window on X11: a fixed-size window (and, when asked, a second
 // one showing the hidden page) painted from the shared page and palette, its
 // keys, mouse and close button handed to the server's keyboard rules.
+// libX11 is opened when a server starts (see BibliotecaSistema.h).
 #include "graficos/ServidorGrafico.h"
 #include "graficos/ServidorX11.h"
 
+#include "bibliotecas/BibliotecaSistema.h"
 #include "comum/PaginasCodigo.h"
 
 #include <X11/Xatom.h>
@@ -26,6 +28,28 @@ namespace tabulix {
 namespace {
 
 using Relogio = std::chrono::steady_clock;
+
+// The Xlib functions the window calls.
+#define TABULIX_FUNCOES_X11(F)                                                                                 \
+    F(XAllocClassHint) F(XAllocSizeHints) F(XAllocWMHints) F(XChangeProperty) F(XCloseDisplay) F(XCloseIM)      \
+    F(XCreateGC) F(XCreateIC) F(XCreateImage) F(XCreateWindow) F(XDestroyIC) F(XDestroyWindow) F(XFilterEvent) \
+    F(XFlush) F(XFree) F(XFreeGC) F(XGetICValues) F(XInternAtom) F(XLookupString) F(XMapWindow) F(XNextEvent)  \
+    F(XOpenDisplay) F(XOpenIM) F(XPending) F(XPutImage) F(XSelectInput) F(XSetICFocus) F(XSetLocaleModifiers)  \
+    F(XSetWMProperties) F(XSetWMProtocols) F(XStringListToTextProperty) F(Xutf8LookupString)
+struct FuncoesX11 {
+    TABULIX_FUNCOES_X11(TABULIX_PONTEIRO_FUNCAO)
+};
+
+// Opened once per process; nullptr when libX11 or one of its functions is
+// missing, and the window cannot open, as without a display.
+const FuncoesX11* funcoesX11() {
+    static const FuncoesX11* const carregadas = []() -> const FuncoesX11* {
+        static FuncoesX11 tabela;
+        const BibliotecaSistema biblioteca("libX11.so.6");
+        return TABULIX_FUNCOES_X11(TABULIX_RESOLVE_FUNCAO) biblioteca.aberta() ? &tabela : nullptr;
+    }();
+    return carregadas;
+}
 
 constexpr std::chrono::milliseconds INTERVALO_JANELA{500};
 constexpr std::chrono::milliseconds INTERVALO_PAGINA_OCULTA{200};
@@ -78,7 +102,7 @@ unsigned long pixelDoVisual(uint32_t rgb, const Visual* v) {
 
 class JanelaX11 {
 public:
-    JanelaX11(Display* d, ServidorGrafico& s) : d_(d), s_(s) {}
+    JanelaX11(const FuncoesX11& x, Display* d, ServidorGrafico& s) : x_(x), d_(d), s_(s) {}
     ~JanelaX11();
     void cria();
     void executa();
@@ -89,6 +113,7 @@ private:
     void trataTecla(XKeyEvent& e);
     void pinta(Window w, bool visual);
 
+    const FuncoesX11& x_;
     Display* d_;
     ServidorGrafico& s_;
     Window janela_ = 0;
@@ -107,12 +132,12 @@ JanelaX11::~JanelaX11() {
         imagem_->data = nullptr;  // pixels_ owns them
         XDestroyImage(imagem_);
     }
-    if (xic_ != nullptr) XDestroyIC(xic_);
-    if (xim_ != nullptr) XCloseIM(xim_);
-    if (gc_ != nullptr) XFreeGC(d_, gc_);
-    if (oculta_ != 0) XDestroyWindow(d_, oculta_);
-    if (janela_ != 0) XDestroyWindow(d_, janela_);
-    XCloseDisplay(d_);
+    if (xic_ != nullptr) x_.XDestroyIC(xic_);
+    if (xim_ != nullptr) x_.XCloseIM(xim_);
+    if (gc_ != nullptr) x_.XFreeGC(d_, gc_);
+    if (oculta_ != 0) x_.XDestroyWindow(d_, oculta_);
+    if (janela_ != 0) x_.XDestroyWindow(d_, janela_);
+    x_.XCloseDisplay(d_);
 }
 
 Window JanelaX11::criaJanela(const char* titulo, const char* classe, int x, bool telaCheia) {
@@ -123,63 +148,63 @@ Window JanelaX11::criaJanela(const char* titulo, const char* classe, int x, bool
     atributos.background_pixel = WhitePixel(d_, tela);
     atributos.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask | ButtonPressMask |
                            ButtonReleaseMask | StructureNotifyMask | FocusChangeMask;
-    const Window w = XCreateWindow(d_, RootWindow(d_, tela), x, 0, largura, altura, 0, CopyFromParent, InputOutput,
+    const Window w = x_.XCreateWindow(d_, RootWindow(d_, tela), x, 0, largura, altura, 0, CopyFromParent, InputOutput,
                                    CopyFromParent, CWBackPixel | CWEventMask, &atributos);
-    XSizeHints* tamanho = XAllocSizeHints();
+    XSizeHints* tamanho = x_.XAllocSizeHints();
     tamanho->flags = PMinSize | PMaxSize | (telaCheia ? USPosition : 0);
     tamanho->min_width = tamanho->max_width = static_cast<int>(largura);
     tamanho->min_height = tamanho->max_height = static_cast<int>(altura);
-    XClassHint* classes = XAllocClassHint();
+    XClassHint* classes = x_.XAllocClassHint();
     classes->res_name = const_cast<char*>(classe);
     classes->res_class = const_cast<char*>(classe);
-    XWMHints* dicas = XAllocWMHints();
+    XWMHints* dicas = x_.XAllocWMHints();
     dicas->flags = InputHint;
     dicas->input = True;
     XTextProperty nome;
     char* textoTitulo = const_cast<char*>(titulo);
-    XStringListToTextProperty(&textoTitulo, 1, &nome);
-    XSetWMProperties(d_, w, &nome, &nome, nullptr, 0, tamanho, dicas, classes);
-    XFree(nome.value);
-    XFree(tamanho);
-    XFree(classes);
-    XFree(dicas);
-    const Atom utf8 = XInternAtom(d_, "UTF8_STRING", False);
-    XChangeProperty(d_, w, XInternAtom(d_, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
+    x_.XStringListToTextProperty(&textoTitulo, 1, &nome);
+    x_.XSetWMProperties(d_, w, &nome, &nome, nullptr, 0, tamanho, dicas, classes);
+    x_.XFree(nome.value);
+    x_.XFree(tamanho);
+    x_.XFree(classes);
+    x_.XFree(dicas);
+    const Atom utf8 = x_.XInternAtom(d_, "UTF8_STRING", False);
+    x_.XChangeProperty(d_, w, x_.XInternAtom(d_, "_NET_WM_NAME", False), utf8, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(titulo), static_cast<int>(std::strlen(titulo)));
-    XSetWMProtocols(d_, w, &fecharJanela_, 1);
+    x_.XSetWMProtocols(d_, w, &fecharJanela_, 1);
     DicasMotif motif{MOTIF_FUNCOES | MOTIF_DECORACOES, MOTIF_MOVER | MOTIF_FECHAR,
                      telaCheia ? 0 : MOTIF_BORDA | MOTIF_TITULO | MOTIF_MENU, 0, 0};
-    const Atom atomoMotif = XInternAtom(d_, "_MOTIF_WM_HINTS", False);
-    XChangeProperty(d_, w, atomoMotif, atomoMotif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&motif), 5);
+    const Atom atomoMotif = x_.XInternAtom(d_, "_MOTIF_WM_HINTS", False);
+    x_.XChangeProperty(d_, w, atomoMotif, atomoMotif, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&motif), 5);
     if (telaCheia) {
-        Atom cheia = XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False);
-        XChangeProperty(d_, w, XInternAtom(d_, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+        Atom cheia = x_.XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False);
+        x_.XChangeProperty(d_, w, x_.XInternAtom(d_, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<unsigned char*>(&cheia), 1);
     }
-    XMapWindow(d_, w);
+    x_.XMapWindow(d_, w);
     return w;
 }
 
 void JanelaX11::cria() {
-    fecharJanela_ = XInternAtom(d_, "WM_DELETE_WINDOW", False);
+    fecharJanela_ = x_.XInternAtom(d_, "WM_DELETE_WINDOW", False);
     if ((s_.opcoes() & OPCAO_MOSTRA_PAGINA_INVISIVEL) != 0)
         // Beside the graphics window, not under it.
         oculta_ = criaJanela("Invisible page", "GRAPH_SERVER_INVISIBLE", s_.largura() + DISTANCIA_PAGINA_OCULTA, false);
     janela_ = criaJanela("Tabulix Graphics", "GRAPH_SERVER", 0, (s_.opcoes() & OPCAO_TELA_CHEIA) != 0);
-    gc_ = XCreateGC(d_, janela_, 0, nullptr);
+    gc_ = x_.XCreateGC(d_, janela_, 0, nullptr);
 
-    XSetLocaleModifiers("");
-    xim_ = XOpenIM(d_, nullptr, nullptr, nullptr);
+    x_.XSetLocaleModifiers("");
+    xim_ = x_.XOpenIM(d_, nullptr, nullptr, nullptr);
     if (xim_ != nullptr)
-        xic_ = XCreateIC(xim_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, janela_,
+        xic_ = x_.XCreateIC(xim_, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, janela_,
                          XNFocusWindow, janela_, nullptr);
     if (xic_ != nullptr) {
         long mascara = 0;
-        XGetICValues(xic_, XNFilterEvents, &mascara, nullptr);
-        XSelectInput(d_, janela_, ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask |
+        x_.XGetICValues(xic_, XNFilterEvents, &mascara, nullptr);
+        x_.XSelectInput(d_, janela_, ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask |
                                       ButtonPressMask | ButtonReleaseMask | StructureNotifyMask | FocusChangeMask |
                                       mascara);
-        XSetICFocus(xic_);
+        x_.XSetICFocus(xic_);
     }
 
     const int tela = DefaultScreen(d_);
@@ -187,12 +212,12 @@ void JanelaX11::cria() {
     const int largura = std::max(1, s_.largura());
     const int altura = std::max(1, s_.altura());
     pixels_.assign(static_cast<size_t>(largura) * static_cast<size_t>(altura), 0);
-    imagem_ = XCreateImage(d_, visual, static_cast<unsigned>(DefaultDepth(d_, tela)), ZPixmap, 0,
+    imagem_ = x_.XCreateImage(d_, visual, static_cast<unsigned>(DefaultDepth(d_, tela)), ZPixmap, 0,
                            reinterpret_cast<char*>(pixels_.data()), static_cast<unsigned>(largura),
                            static_cast<unsigned>(altura), 32, largura * 4);
     pixelsDiretos_ = imagem_ != nullptr && imagem_->bits_per_pixel == 32 && imagem_->byte_order == LSBFirst &&
                      visual->red_mask == 0xFF0000 && visual->green_mask == 0xFF00 && visual->blue_mask == 0xFF;
-    XFlush(d_);
+    x_.XFlush(d_);
 }
 
 void JanelaX11::pinta(Window w, bool visual) {
@@ -208,7 +233,7 @@ void JanelaX11::pinta(Window w, bool visual) {
                                               static_cast<size_t>(x)],
                                         v));
     }
-    XPutImage(d_, w, gc_, imagem_, 0, 0, 0, 0, static_cast<unsigned>(s_.largura()),
+    x_.XPutImage(d_, w, gc_, imagem_, 0, 0, 0, 0, static_cast<unsigned>(s_.largura()),
               static_cast<unsigned>(s_.altura()));
 }
 
@@ -219,14 +244,14 @@ void JanelaX11::trataTecla(XKeyEvent& e) {
     std::string caracteres;  // code page 850
     if (xic_ != nullptr) {
         Status situacao = 0;
-        bytes = Xutf8LookupString(xic_, &e, texto, sizeof texto, &simbolo, &situacao);
+        bytes = x_.Xutf8LookupString(xic_, &e, texto, sizeof texto, &simbolo, &situacao);
         if (situacao != XLookupChars && situacao != XLookupBoth) bytes = 0;
         if (situacao != XLookupKeySym && situacao != XLookupBoth) simbolo = NoSymbol;
         const std::string_view utf8(texto, static_cast<size_t>(std::max(bytes, 0)));
         caracteres = utf8Para850(utf8);
     } else {
         // Without an input method: Latin-1 text from the key alone.
-        bytes = XLookupString(&e, texto, sizeof texto, &simbolo, nullptr);
+        bytes = x_.XLookupString(&e, texto, sizeof texto, &simbolo, nullptr);
         for (int i = 0; i < bytes; ++i)
             caracteres.push_back(static_cast<char>(unicodePara850(static_cast<unsigned char>(texto[i]))));
     }
@@ -261,7 +286,7 @@ void JanelaX11::trata(XEvent& e) {
                 s_.maquina().pedidoFechamento();
             break;
         case FocusIn:
-            if (xic_ != nullptr && e.xfocus.window == janela_) XSetICFocus(xic_);
+            if (xic_ != nullptr && e.xfocus.window == janela_) x_.XSetICFocus(xic_);
             break;
         default:
             break;
@@ -272,10 +297,10 @@ void JanelaX11::executa() {
     Relogio::time_point proximaJanela = Relogio::now() + INTERVALO_JANELA;
     Relogio::time_point proximaOculta = Relogio::now() + INTERVALO_PAGINA_OCULTA;
     for (;;) {
-        while (XPending(d_) > 0) {
+        while (x_.XPending(d_) > 0) {
             XEvent e;
-            XNextEvent(d_, &e);
-            if (XFilterEvent(&e, None)) continue;
+            x_.XNextEvent(d_, &e);
+            if (x_.XFilterEvent(&e, None)) continue;
             trata(e);
         }
         bool repintar = false;
@@ -289,7 +314,7 @@ void JanelaX11::executa() {
             pinta(oculta_, false);
             if (agora >= proximaOculta) proximaOculta = agora + INTERVALO_PAGINA_OCULTA;
         }
-        XFlush(d_);
+        x_.XFlush(d_);
         Relogio::time_point proxima = proximaJanela;
         if (oculta_ != 0 && proximaOculta < proxima) proxima = proximaOculta;
         const auto espera = std::chrono::duration_cast<std::chrono::milliseconds>(proxima - Relogio::now());
@@ -302,13 +327,15 @@ void JanelaX11::executa() {
 
 int graphicsServerMain(uint32_t parametro, int socket) {
     ServidorGrafico servidor(socket);
-    Display* d = XOpenDisplay(nullptr);
+    const FuncoesX11* x = funcoesX11();
+    if (x == nullptr) return 1;
+    Display* d = x->XOpenDisplay(nullptr);
     if (d == nullptr) return 1;
     if (!servidor.prepara(parametro)) {
-        XCloseDisplay(d);
+        x->XCloseDisplay(d);
         return 1;
     }
-    JanelaX11 janela(d, servidor);
+    JanelaX11 janela(*x, d, servidor);
     janela.cria();
     if (!servidor.anunciaInicio()) return 0;
     janela.executa();

@@ -12,7 +12,8 @@ inline constexpr const char* ARGUMENTO_SERVIDOR_GRAFICO = "--servidor-grafico-ta
 
 // Runs the window until the client ends it or goes away: opens the display,
 // the window (and the hidden-page window), announces itself on the socket,
-// then serves. 0 after a normal end, 1 when there is no display.
+// then serves. 0 after a normal end, 1 when there is no display
+// (or no libX11).
 int graphicsServerMain(uint32_t parametro, int socket);
 
 // Called first thing in main: when argv[1] is the hidden argument, runs the

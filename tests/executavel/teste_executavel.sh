@@ -142,5 +142,13 @@ if nm -C "$kvyn_exec" | grep -q "tabulix::Compilador\|tabulix::AnalisadorSintati
   falhou "kvyn-exec contém o compilador"
 fi
 
+# A program starts binding no graphics library: X11, FreeType and fontconfig
+# are opened when it first draws.
+for programa in "$kvync" "$kvyn_exec" bin/eco; do
+  if readelf -d "$programa" | grep -E "NEEDED.*(libX11|libfreetype|libfontconfig)"; then
+    falhou "$programa liga as bibliotecas gráficas já no início"
+  fi
+done
+
 [ "$falhas" = 0 ] && echo "ok"
 exit "$falhas"

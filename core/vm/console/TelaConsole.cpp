@@ -15,8 +15,13 @@ TelaConsole::TelaConsole(int32_t colunas, int32_t linhas, int32_t colunasJanela,
                          int32_t cursorX, int32_t cursorY)
     : numeroColunas(limitar(colunas, 1, DIMENSAO_MAXIMA)),
       numeroLinhas(limitar(linhas, 1, DIMENSAO_MAXIMA)),
-      celulas(static_cast<size_t>(numeroColunas) * static_cast<size_t>(numeroLinhas)),
       versoes(static_cast<size_t>(numeroLinhas), 0) {
+    // Row after row of copies of one blank row: block moves, where
+    // constructing each cell by itself was most of an empty program's
+    // start-up.
+    const std::vector<Celula> linhaEmBranco(static_cast<size_t>(numeroColunas));
+    celulas.reserve(linhaEmBranco.size() * static_cast<size_t>(numeroLinhas));
+    for (int32_t l = 0; l < numeroLinhas; ++l) celulas.insert(celulas.end(), linhaEmBranco.begin(), linhaEmBranco.end());
     janela.direita = limitar(colunasJanela, 1, numeroColunas) - 1;
     janela.base = limitar(linhasJanela, 1, numeroLinhas) - 1;
     if (cursorX >= 0 && cursorX < numeroColunas && cursorY >= 0 && cursorY < numeroLinhas) {

@@ -453,9 +453,15 @@ TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
     c.closeGraphics();
 }
 
-// A Pascal program run by kvync: it opens the window, draws, reads the key
-// typed into the window, closes the graphics and goes on in the terminal.
-TEST_F(JanelaX11, ProgramaDoKvyncDesenhaLeTeclaEFecha) {
+// A Pascal program run by kvync and as a stand-alone executable: it opens
+// the window, measures and draws text, draws, reads the key typed into the
+// window, closes the graphics and goes on in the terminal. Neither links the
+// graphics' libraries: the window's server opens Xlib, the program FreeType.
+enum class ModoPrograma { Kvync, Executavel };
+
+class ProgramaGrafico : public JanelaX11, public testing::WithParamInterface<ModoPrograma> {};
+
+TEST_P(ProgramaGrafico, DesenhaMedeTextoLeTeclaEFecha) {
     char modelo[] = "/tmp/tabulix-janela-XXXXXX";
     ASSERT_NE(mkdtemp(modelo), nullptr);
     const std::string pasta = modelo;
@@ -467,6 +473,7 @@ TEST_F(JanelaX11, ProgramaDoKvyncDesenhaLeTeclaEFecha) {
                             "  driver := DETECT;\n"
                             "  initGraph(driver, modo, '');\n"
                             "  writeln('graphResult: ', graphResult);\n"
+                            "  if textWidth('Tabulix') > 0 then writeln('texto medido');\n"
                             "  setFillStyle(1, 2);\n"
                             "  bar(40, 40, 120, 120);\n"
                             "  c := readKey;\n"
@@ -478,8 +485,14 @@ TEST_F(JanelaX11, ProgramaDoKvyncDesenhaLeTeclaEFecha) {
     ASSERT_GT(n, 0);
     executavel[n] = '\0';
     const std::string kvync = std::string(executavel).substr(0, std::string(executavel).rfind('/')) + "/kvync";
+    std::string comando = "'" + kvync + "' '" + fonte + "'";
+    if (GetParam() == ModoPrograma::Executavel) {
+        const std::string gerado = pasta + "/janela";
+        ASSERT_EQ(std::system(("'" + kvync + "' -o '" + gerado + "' '" + fonte + "' >/dev/null").c_str()), 0);
+        comando = "'" + gerado + "'";
+    }
     unsetenv("TABULIX_GRAFICOS");
-    FILE* saida = popen(("timeout 20 '" + kvync + "' '" + fonte + "' </dev/null").c_str(), "r");
+    FILE* saida = popen(("timeout 20 " + comando + " </dev/null").c_str(), "r");
     ASSERT_NE(saida, nullptr);
 
     const Window w = esperaJanela("GRAPH_SERVER");
@@ -497,10 +510,16 @@ TEST_F(JanelaX11, ProgramaDoKvyncDesenhaLeTeclaEFecha) {
     while (fgets(bloco, sizeof bloco, saida) != nullptr) texto += bloco;
     const int estado = pclose(saida);
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
-    EXPECT_EQ(texto, "graphResult: 0\ntecla: 120\n");
+    EXPECT_EQ(texto, "graphResult: 0\ntexto medido\ntecla: 120\n");
     EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
     std::filesystem::remove_all(pasta);
 }
+
+INSTANTIATE_TEST_SUITE_P(PeloKvyncEExecutavel, ProgramaGrafico,
+                         testing::Values(ModoPrograma::Kvync, ModoPrograma::Executavel),
+                         [](const testing::TestParamInfo<ModoPrograma>& info) {
+                             return info.param == ModoPrograma::Kvync ? "Kvync" : "Executavel";
+                         });
 
 }  // namespace
 }  // namespace tabulix

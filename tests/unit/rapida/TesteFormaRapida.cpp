@@ -24,12 +24,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <functional>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -522,6 +524,36 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
         EXPECT_TRUE(r.erro);
         EXPECT_NE(r.mensagem.find("Estouro de pilha"), std::string::npos) << r.mensagem;
     }
+}
+
+// A recursion without a loop: Ctrl+C reaches the fast form through the calls
+// alone, and the run stops at a call with the interruption's message.
+TEST(FormaRapida, InterrupcaoChegaPelasChamadasDeUmaRecursaoSemLacos) {
+    const std::string fonte = "program longo;\nfunction fib(n: integer): integer;\nbegin\n  if n < 2 then\n"
+                              "    fib := n\n  else\n    fib := fib(n - 1) + fib(n - 2);\nend;\n"
+                              "begin\n  writeln(fib(40));\nend.\n";
+    const std::vector<int32_t> codigo = compila(fonte, "/tmp/longo.pas");
+    ASSERT_FALSE(codigo.empty());
+    limpaEstadoExecucao();
+    FrenteMemoria frente;
+    Console console(frente);
+    Interpretador maquina(codigo, "/tmp/longo.pas");
+    maquina.defineConsole(console);
+    maquina.defineFormaExecucao(FormaExecucao::RAPIDA);
+    std::thread rodando([&] { maquina.executa(); });
+    // Asked once the run is going (starting a run drops earlier requests) and
+    // deep in the recursion, which takes seconds.
+    while (!execucao.estadoExecucao.load()) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Interpretador::interrompe();
+    rodando.join();
+    EXPECT_EQ(frente.textoSaida(), "");
+    EXPECT_TRUE(Interpretador::getErro());
+    EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
+              " => A execução do programa foi interrompida pelo usuário!");
+    ASSERT_GE(maquina.getPc(), 0);
+    ASSERT_LT(static_cast<size_t>(maquina.getPc()), codigo.size());
+    EXPECT_EQ(codigo[static_cast<size_t>(maquina.getPc())], static_cast<int32_t>(CodigoInstrucao::CALLFUNC));
 }
 
 // Lists on the heap: the run that takes the whole memory cap with "new"
