@@ -96,6 +96,12 @@ namespace tabulix {
 //                     SUBTRACT, whose seguinte is the PASSO_FOR_CABECA that comes back to it;
 //                     the reciprocal of t in y (low) and z (high), pilha the step's forms
 //                     (0: local and local, 1: local and constant, 2: constant and local)
+//   LACO_TROCA        the whole pass of `for j := .. do if v[j] > v[j + 1] then begin t := v[j];
+//                     v[j] := v[j + 1]; v[j + 1] := t end`: an ELEMENTOS_DESVIO of the loop's
+//                     variable whose branch and `then` part (a one-word swap of the two compared
+//                     elements through a local t) both go to the PASSO_FOR_CABECA or
+//                     PASSO_FOR_EXPRESSAO that comes back to it; alvo indexes getLacosTroca.
+//                     Run from any other entry, it is the ELEMENTOS_DESVIO it was
 //   EXPRESSAO_REAL    a real assignment statement (TraducaoRapidaReais.h): the steps
 //                     x .. x + y - 1 of getPassosReais, writing at most z words above sp
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
@@ -105,7 +111,7 @@ namespace tabulix {
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
-    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(EXPRESSAO_REAL)
+    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -169,6 +175,14 @@ struct OperacaoRapida {
     int32_t x = 0, y = 0, z = 0;  // further decoded operands, per kind
 };
 
+// What a LACO_TROCA reads of the operations it joins, found once by the translation.
+struct LacoTroca {
+    int32_t passo = -1;       // the FOR step's operation
+    int32_t temporaria = 0;   // t: its displacement from fp
+    int32_t linhaTroca = -1;  // the line of the swap's last LINHA, -1 when none
+    bool invertida = false;   // the swap starts from the second compared element
+};
+
 class TraducaoRapida {
 public:
     // Translates the code words from address 0 up to their end. A LINHA
@@ -191,6 +205,8 @@ public:
     const std::vector<std::string>& getNomes() const { return nomes; }
     // The steps of the EXPRESSAO_REAL operations.
     const std::vector<PassoReal>& getPassosReais() const { return passosReais; }
+    // The loops of the LACO_TROCA operations, indexed by their alvo.
+    const std::vector<LacoTroca>& getLacosTroca() const { return lacosTroca; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
     // gives it.
     template <typename Escolha>
@@ -205,6 +221,7 @@ private:
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;
+    void juntaLacoTroca(OperacaoRapida& corpo);
     int32_t saltaDesvios(int32_t indice) const;
 
     std::vector<OperacaoRapida> operacoes;
@@ -212,6 +229,7 @@ private:
     std::vector<std::string> nomes;   // subprogram names of the fused calls
     std::vector<uint8_t> paradas;     // the marks it was translated with
     std::vector<PassoReal> passosReais;
+    std::vector<LacoTroca> lacosTroca;
 };
 
 }  // namespace tabulix
