@@ -42,7 +42,7 @@ namespace tabulix {
 namespace {
 
 // The run flags as the fast loop reads them: this is the only place.
-inline bool pedidosExternosPendentes() {
+[[gnu::always_inline]] inline bool pedidosExternosPendentes() {
     return execucao.pedidoInterrupcao.load(std::memory_order_relaxed) ||
            execucao.modoGrafico.load(std::memory_order_relaxed);
 }
@@ -910,12 +910,21 @@ despacho:
         int32_t* const t = mem + temporaria;
         int32_t* const j = mem + variavel;
         int32_t* const acima = mem + spr;  // acima[1] is the first word above sp
+        // t, the variable and the line live in registers; every way out of
+        // the loop writes them back first.
         int32_t indice = *j;
+        int32_t valorT = *t;
         int32_t linha = linhaAtual;
+#define GUARDA_LACO_TROCA() \
+    do {                      \
+        *t = valorT;          \
+        *j = indice;          \
+        linhaAtual = linha;   \
+    } while (0)
         for (;;) {
             const int32_t i1 = soma32(indice, ajuste1), i2 = soma32(indice, ajuste2);
             if (i1 < minimo || i1 > maximo || i2 < minimo || i2 > maximo) [[unlikely]] {
-                linhaAtual = linha;
+                GUARDA_LACO_TROCA();
                 goto falha;
             }
             const int32_t l2 = i2 - minimo;
@@ -923,29 +932,33 @@ despacho:
             int32_t* const e2 = vetor + int64_t{l2} * tamanho;
             const int32_t v1 = *e1, v2 = *e2;
             const int32_t r = static_cast<int32_t>((mascara >> ((v1 > v2) * 2 + (v1 == v2))) & 1);
+            // Every bit set when the swap runs: the choices are masks, which
+            // the compiler does not turn back into a branch.
+            const int32_t troca = -r;
+            const auto escolhe = [troca](int32_t seTroca, int32_t senao) { return (seTroca & troca) | (senao & ~troca); };
             // The swap starts from ea: t := ea; ea := eb; eb := t.
             int32_t* const ea = invertida ? e2 : e1;
             int32_t* const eb = invertida ? e1 : e2;
             const int32_t va = invertida ? v2 : v1, vb = invertida ? v1 : v2;
-            const int32_t antes = *t;
-            *t = r ? va : antes;
-            *ea = r ? vb : va;
-            *eb = r ? va : vb;
-            acima[1] = r ? static_cast<int32_t>(eb - mem) : 0;
-            acima[2] = r ? va : v2;
-            acima[3] = r ? contagem : l2;
+            valorT = escolhe(va, valorT);
+            *ea = escolhe(vb, va);
+            *eb = escolhe(va, vb);
+            // The step writes over the first two words the body leaves.
+            acima[3] = escolhe(contagem, l2);
             acima[4] = contagem;
-            const int32_t novaLinha = r ? linhaTroca : linhaComparacao;
+            const int32_t novaLinha = escolhe(linhaTroca, linhaComparacao);
             linha = novaLinha >= 0 ? novaLinha : linha;
             // The step, as PASSO_FOR_CABECA and PASSO_FOR_EXPRESSAO run it.
             op = passo;
             if (pedidosExternosPendentes()) [[unlikely]] {
-                linhaAtual = linha;
+                acima[1] = escolhe(static_cast<int32_t>(eb - mem), 0);
+                acima[2] = escolhe(va, v2);
+                GUARDA_LACO_TROCA();
                 SEGUE(laco.passo);
             }
             if (limite == indice) {
                 if (passo->linha >= 0) linha = passo->linha;
-                linhaAtual = linha;
+                GUARDA_LACO_TROCA();
                 acima[1] = 0;
                 acima[2] = indice;
                 SEGUE(passo->alvo);
@@ -953,11 +966,10 @@ despacho:
             indice = desce ? subtrai32(indice, 1) : soma32(indice, 1);
             const int32_t continua = maiorIgual ? limite >= indice : limite <= indice;
             if (linhaPasso >= 0) linha = linhaPasso;
-            *j = indice;
             acima[1] = continua;
             acima[2] = indice;
             if (!continua) {
-                linhaAtual = linha;
+                GUARDA_LACO_TROCA();
                 SEGUE(passo->alvo);
             }
             op = corpo;
@@ -1586,6 +1598,7 @@ falha:
 #undef PASSOS_DO_FOR
 #undef CORPO_ATRIBUI_ELEMENTO
 #undef CORPO_LACO_ATRIBUI
+#undef GUARDA_LACO_TROCA
 #undef ENDERECO_ELEMENTO
 #undef CORPO_PASSO_FOR_EXPRESSAO
 #undef RELE_FORMA
