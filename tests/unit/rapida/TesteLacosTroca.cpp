@@ -114,5 +114,40 @@ TEST(LacosTroca, TerminamIgualANaReferenciaInteirosEEmFatias) {
     }
 }
 
+// A breakpoint on any one line (the FOR's, the `if`'s, each swap line's):
+// the slices to it stop at the same places with the same state on both
+// forms, the loop joined only while none of its lines is marked.
+TEST(LacosTroca, ParadaEmCadaLinhaSoOLaco) {
+    const CasoTroca caso{Onde::PROCEDIMENTO, "1..10", "for j := 1 to 10 - i do", "v[j] > v[j + 1]",
+                         "t := v[j];\n        v[j] := v[j + 1];\n        v[j + 1] := t", true, false};
+    const std::string fonte = programa(caso);
+    const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+    ASSERT_FALSE(codigo.empty());
+    const std::vector<uint8_t> todas = marcaLinhas(codigo, 1);
+    const auto linhaDe = [&fonte](const char* texto) {
+        return static_cast<int32_t>(std::count(fonte.begin(), fonte.begin() + fonte.find(texto), '\n')) + 1;
+    };
+    const int32_t primeira = linhaDe("for j"), ultima = linhaDe("v[j + 1] := t");
+    // The loop's LINHA instructions: from the first of its FOR's line to the
+    // first of its last statement's (the procedure's end repeats that line).
+    size_t inicio = 0, fim = 0;
+    for (size_t pc = todas.size(); pc-- > 0;) {
+        if (todas[pc] == 0) continue;
+        if (codigo[pc + 1] == primeira) inicio = pc;
+        if (codigo[pc + 1] == ultima) fim = pc;
+    }
+    for (size_t pc = 0; pc < todas.size(); ++pc) {
+        if (todas[pc] == 0) continue;
+        std::vector<uint8_t> marcas(codigo.size());
+        marcas[pc] = 1;
+        SCOPED_TRACE("LINHA " + std::to_string(codigo[pc + 1]) + " marcada");
+        EXPECT_EQ(temLacoTroca(TraducaoRapida(codigo, marcas)), pc < inicio || pc > fim);
+        const Fatia fatia = [&](Interpretador& m) { m.executaAteLinhaMarcada(marcas); };
+        const ResultadoRun referencia = roda(codigo, CAMINHO, FormaExecucao::REFERENCIA, {}, fatia);
+        comparaRuns(roda(codigo, CAMINHO, FormaExecucao::RAPIDA, {}, fatia), referencia);
+        EXPECT_FALSE(referencia.paradas.empty());
+    }
+}
+
 }  // namespace
 }  // namespace tabulix::teste
