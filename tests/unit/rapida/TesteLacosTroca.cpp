@@ -109,7 +109,9 @@ TEST(LacosTroca, TerminamIgualANaReferenciaInteirosEEmFatias) {
         EXPECT_FALSE(temLacoTroca(TraducaoRapida(codigo, marcaLinhas(codigo, 1))));
         const ResultadoRun referencia = comparaFormas(codigo, CAMINHO);
         EXPECT_EQ(referencia.erro, caso.erro) << referencia.mensagem;
-        if (caso.erro) EXPECT_NE(referencia.mensagem.find("fora dos limites do vetor"), std::string::npos);
+        if (caso.erro) {
+            EXPECT_NE(referencia.mensagem.find("fora dos limites do vetor"), std::string::npos);
+        }
         comparaFatias(codigo, CAMINHO);
     }
 }
