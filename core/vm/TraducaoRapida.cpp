@@ -648,6 +648,8 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::GOTO || op.tipo == TipoOperacao::DO || op.tipo == TipoOperacao::DESVIO)
             op.alvo = saltaDesvios(op.alvo);
     }
+    // Whole loops, over the statements joined above, their jumps followed.
+    for (OperacaoRapida& op : operacoes) juntaLacoTroca(op);
 }
 
 // A FOR step whose limit is an expression, `for j := 1 to n - i`, is four

@@ -97,6 +97,12 @@ namespace tabulix {
 //                     SUBTRACT, whose seguinte is the PASSO_FOR_CABECA that comes back to it;
 //                     the reciprocal of t in y (low) and z (high), pilha the step's forms
 //                     (0: local and local, 1: local and constant, 2: constant and local)
+//   LACO_TROCA        the whole pass of `for j := .. do if v[j] > v[j + 1] then begin t := v[j];
+//                     v[j] := v[j + 1]; v[j + 1] := t end`: an ELEMENTOS_DESVIO of the loop's
+//                     variable whose branch and `then` part (a one-word swap of the two compared
+//                     elements through a local t) both go to the PASSO_FOR_CABECA or
+//                     PASSO_FOR_EXPRESSAO that comes back to it; alvo indexes getLacosTroca.
+//                     Run from any other entry, it is the ELEMENTOS_DESVIO it was
 //   EXPRESSAO_REAL    a real assignment statement (TraducaoRapidaReais.h): the steps
 //                     x .. x + y - 1 of getPassosReais, writing at most z words above sp
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
@@ -106,7 +112,7 @@ namespace tabulix {
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
-    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(EXPRESSAO_REAL)
+    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -201,6 +207,15 @@ struct OperacaoRapida {
     int32_t x = 0, y = 0, z = 0;  // further decoded operands, per kind
 };
 
+// What a LACO_TROCA reads of the operations it joins, found once by the translation.
+struct LacoTroca {
+    int32_t passo = -1;       // the FOR step's operation
+    int32_t temporaria = 0;   // t: its displacement from fp
+    int32_t linhaTroca = -1;  // the line of the swap's last LINHA, -1 when none
+    bool invertida = false;   // the swap starts from the second compared element
+    int32_t alcance = 0;      // the words above sp a pass may write: the most any of its groups writes
+};
+
 class TraducaoRapida {
 public:
     // Translates the code words from address 0 up to their end. A LINHA
@@ -246,6 +261,8 @@ public:
         default: return true;
         }
     }
+    // The loops of the LACO_TROCA operations, indexed by their alvo.
+    const std::vector<LacoTroca>& getLacosTroca() const { return lacosTroca; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
     // gives it.
     template <typename Escolha>
@@ -260,6 +277,7 @@ private:
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;
+    void juntaLacoTroca(OperacaoRapida& corpo);
     int32_t saltaDesvios(int32_t indice) const;
     // Stores in grupo the room of its operations run one after the other,
     // each with the reach of its own instructions; false, storing nothing,
@@ -274,6 +292,7 @@ private:
     // While translating: the reach of each operation's own instructions,
     // which the joins of whole statements and loops add up.
     std::vector<AlcancePilha> alcances;
+    std::vector<LacoTroca> lacosTroca;
 };
 
 }  // namespace tabulix

@@ -136,6 +136,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::ATRIBUI_BINARIA2:    // VAR, b, c, t
     case TipoOperacao::LACO_ATRIBUI:
     case TipoOperacao::ELEMENTOS_DESVIO:    // the first element's value under the second's three words
+    case TipoOperacao::LACO_TROCA:          // the comparison's, and a pass writes no more
     case TipoOperacao::ARITMETICA_REAL:     // two reals
     case TipoOperacao::COMPARACAO_REAL: return 4;
     case TipoOperacao::INCREMENTA: return op.b.forma == FormaOperando::PILHA ? 1 : 2;  // VAR [b]
@@ -187,6 +188,8 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
                 ++vistas[op.tipo];
                 const int64_t alcance = op.tipo == TipoOperacao::EXPRESSAO_REAL ? op.z : op.alcance;
                 EXPECT_EQ(alcance, esperado) << "operação " << static_cast<int>(op.tipo) << " em " << op.pc;
+                if (op.tipo == TipoOperacao::LACO_TROCA)
+                    EXPECT_EQ(traducao.getLacosTroca()[static_cast<size_t>(op.alvo)].alcance, esperado) << op.pc;
             }
         }
     }
@@ -196,7 +199,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::DESVIO, TipoOperacao::ATRIBUI, TipoOperacao::ATRIBUI_BINARIA, TipoOperacao::INCREMENTA,
           TipoOperacao::PASSO_FOR_CABECA, TipoOperacao::PASSO_FOR_EXPRESSAO, TipoOperacao::ELEMENTO,
           TipoOperacao::ELEMENTOS_DESVIO, TipoOperacao::ATRIBUI_ELEMENTO, TipoOperacao::LACO_ATRIBUI,
-          TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
+          TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL})
         EXPECT_GT(vistas[tipo], 0) << "operação " << static_cast<int>(tipo);
 }
