@@ -183,7 +183,7 @@ void TraducaoRapida::juntaLacoTroca(OperacaoRapida& corpo) {
         if (o->linha >= 0) laco.linhaTroca = o->linha;
     }
     // Each group of a pass starts from the same sp and leaves it there.
-    for (const OperacaoRapida* o : {&corpo, primeira, segunda, terceira, passo})
+    for (const OperacaoRapida* o : {static_cast<const OperacaoRapida*>(&corpo), primeira, segunda, terceira, passo})
         laco.alcance = std::max<int32_t>(laco.alcance, o->alcance);
     corpo.tipo = TipoOperacao::LACO_TROCA;
     corpo.alvo = static_cast<int32_t>(lacosTroca.size());

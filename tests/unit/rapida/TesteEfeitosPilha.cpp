@@ -188,8 +188,9 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
                 ++vistas[op.tipo];
                 const int64_t alcance = op.tipo == TipoOperacao::EXPRESSAO_REAL ? op.z : op.alcance;
                 EXPECT_EQ(alcance, esperado) << "operação " << static_cast<int>(op.tipo) << " em " << op.pc;
-                if (op.tipo == TipoOperacao::LACO_TROCA)
+                if (op.tipo == TipoOperacao::LACO_TROCA) {
                     EXPECT_EQ(traducao.getLacosTroca()[static_cast<size_t>(op.alvo)].alcance, esperado) << op.pc;
+                }
             }
         }
     }

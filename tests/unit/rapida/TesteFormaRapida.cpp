@@ -556,6 +556,39 @@ TEST(FormaRapida, InterrupcaoChegaPelasChamadasDeUmaRecursaoSemLacos) {
     EXPECT_EQ(codigo[static_cast<size_t>(maquina.getPc())], static_cast<int32_t>(CodigoInstrucao::CALLFUNC));
 }
 
+// A sort whose inner loop runs as one operation, swapping on every pass:
+// Ctrl+C reaches it inside that loop (one backward jump in two million is
+// the outer loop's), and the run stops with the interruption's message at
+// the inner loop's step.
+TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
+    const std::string fonte = "program ordena;\nvar v: array[1..2000000] of integer; j, t: integer;\nbegin\n"
+                              "  while true do\n"
+                              "    for j := 1 to 1999999 do\n      if v[j] >= v[j + 1] then\n      begin\n"
+                              "        t := v[j];\n        v[j] := v[j + 1];\n        v[j + 1] := t;\n      end;\nend.\n";
+    const std::vector<int32_t> codigo = compila(fonte, "/tmp/ordena.pas");
+    ASSERT_FALSE(codigo.empty());
+    const TraducaoRapida traducao(codigo);
+    ASSERT_EQ(traducao.getLacosTroca().size(), 1U);
+    // Where the inner loop's FOR step starts: the request is seen there.
+    const int32_t passo =
+        traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].pc;
+    limpaEstadoExecucao();
+    FrenteMemoria frente;
+    Console console(frente);
+    Interpretador maquina(codigo, "/tmp/ordena.pas");
+    maquina.defineConsole(console);
+    maquina.defineFormaExecucao(FormaExecucao::RAPIDA);
+    std::thread rodando([&] { maquina.executa(); });
+    while (!execucao.estadoExecucao.load()) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Interpretador::interrompe();
+    rodando.join();
+    EXPECT_TRUE(Interpretador::getErro());
+    EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
+              " => A execução do programa foi interrompida pelo usuário!");
+    EXPECT_EQ(maquina.getPc(), passo);
+}
+
 // Lists on the heap: the run that takes the whole memory cap with "new"
 // stops at the same instruction, and the walks through freed or nil
 // pointers stop on the same line, on both forms.
