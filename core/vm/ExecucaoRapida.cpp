@@ -1075,6 +1075,9 @@ despacho:
         const OperacaoRapida* const passo = operacoes + corpo->seguinte;                    \
         const uint64_t reciproco =                                                          \
             (uint64_t{static_cast<uint32_t>(corpo->z)} << 32) | static_cast<uint32_t>(corpo->y); \
+        /* sp and the memory stay as they are while the loop runs: the room */            \
+        /* above sp is checked once */                                                     \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, corpo->alcance));                                  \
         for (;;) {                                                                          \
             op = corpo;                                                                     \
             {                                                                               \
@@ -1085,7 +1088,7 @@ despacho:
                 r1 = (OPERADOR) == OperadorRapido::MOD ? restoConstante(f, op->x, reciproco) \
                                                        : quocienteConstante(f, reciproco);  \
                 r = (OPERADOR2) == OperadorRapido::ADD ? soma32(e, r1) : subtrai32(e, r1);  \
-                EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1));           \
+                EXIGE(GRAVAVEL(x, 1));                                                      \
                 COMPROMETE_LINHA();                                                         \
                 mem[spr + 1] = x;                                                           \
                 mem[spr + 2] = r;                                                           \
