@@ -23,7 +23,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
+#include <deque>
 #include <chrono>
 #include <functional>
 #include <filesystem>
@@ -31,6 +33,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -556,13 +559,40 @@ TEST(FormaRapida, InterrupcaoChegaPelasChamadasDeUmaRecursaoSemLacos) {
     EXPECT_EQ(codigo[static_cast<size_t>(maquina.getPc())], static_cast<int32_t>(CodigoInstrucao::CALLFUNC));
 }
 
+// The in-memory front end, telling another thread when the program first
+// wrote: it has then got past its start, whatever the machine's speed.
+class FrenteAvisaEscrita final : public FrenteConsole {
+public:
+    std::atomic<bool> escreveu{false};
+    FrenteMemoria memoria;
+
+    DimensoesConsole dimensoes() override { return memoria.dimensoes(); }
+    void conectar(TelaConsole& tela) override { memoria.conectar(tela); }
+    void desconectar() override { memoria.desconectar(); }
+    void textoEscrito(std::string_view texto) override {
+        memoria.textoEscrito(texto);
+        escreveu = true;
+    }
+    void descarregar() override { memoria.descarregar(); }
+    EntradaConsole entrada() const override { return memoria.entrada(); }
+    ResultadoEspera receberTeclas(std::deque<EventoTecla>& fila, Bloqueio bloqueio) override {
+        return memoria.receberTeclas(fila, bloqueio);
+    }
+    void descartarTeclasRecebidas() override { memoria.descartarTeclasRecebidas(); }
+    ResultadoEspera lerLinha(std::string& pedaco, bool& completa) override { return memoria.lerLinha(pedaco, completa); }
+    bool entradaDisponivel() override { return memoria.entradaDisponivel(); }
+    void descartarRestoLinha() override { memoria.descartarRestoLinha(); }
+    ResultadoEspera esperar(int32_t milissegundos) override { return memoria.esperar(milissegundos); }
+};
+
 // A sort whose inner loop runs as one operation, swapping on every pass:
-// Ctrl+C reaches it inside that loop (one backward jump in two million is
-// the outer loop's), and the run stops with the interruption's message at
-// the inner loop's step.
+// Ctrl+C, asked once the program has written its first line and entered the
+// loop, reaches it inside that loop (one backward jump in two million is the
+// outer loop's), and the run stops with the interruption's message at the
+// inner loop's step.
 TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     const std::string fonte = "program ordena;\nvar v: array[1..2000000] of integer; j, t: integer;\nbegin\n"
-                              "  while true do\n"
+                              "  writeln('ordena');\n  while true do\n"
                               "    for j := 1 to 1999999 do\n      if v[j] >= v[j + 1] then\n      begin\n"
                               "        t := v[j];\n        v[j] := v[j + 1];\n        v[j + 1] := t;\n      end;\nend.\n";
     const std::vector<int32_t> codigo = compila(fonte, "/tmp/ordena.pas");
@@ -573,16 +603,17 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     const int32_t passo =
         traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].pc;
     limpaEstadoExecucao();
-    FrenteMemoria frente;
+    FrenteAvisaEscrita frente;
     Console console(frente);
     Interpretador maquina(codigo, "/tmp/ordena.pas");
     maquina.defineConsole(console);
     maquina.defineFormaExecucao(FormaExecucao::RAPIDA);
     std::thread rodando([&] { maquina.executa(); });
-    while (!execucao.estadoExecucao.load()) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    while (!frente.escreveu.load()) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Interpretador::interrompe();
     rodando.join();
+    EXPECT_EQ(frente.memoria.textoSaida().rfind("ordena", 0), 0U);
     EXPECT_TRUE(Interpretador::getErro());
     EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
               " => A execução do programa foi interrompida pelo usuário!");
