@@ -529,6 +529,27 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
     }
 }
 
+// Runs the code on the fast form in a thread of its own, asks for Ctrl+C
+// once `espera` returns (starting a run drops earlier requests), and gives
+// the pc where the run stopped, after checking that it stopped with the
+// interruption's message.
+int32_t interrompeDuranteExecucao(const std::vector<int32_t>& codigo, const std::string& arquivo,
+                                  FrenteConsole& frente, const std::function<void()>& espera) {
+    limpaEstadoExecucao();
+    Console console(frente);
+    Interpretador maquina(codigo, arquivo);
+    maquina.defineConsole(console);
+    maquina.defineFormaExecucao(FormaExecucao::RAPIDA);
+    std::thread rodando([&] { maquina.executa(); });
+    espera();
+    Interpretador::interrompe();
+    rodando.join();
+    EXPECT_TRUE(Interpretador::getErro());
+    EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
+              " => A execução do programa foi interrompida pelo usuário!");
+    return maquina.getPc();
+}
+
 // A recursion without a loop: Ctrl+C reaches the fast form through the calls
 // alone, and the run stops at a call with the interruption's message.
 TEST(FormaRapida, InterrupcaoChegaPelasChamadasDeUmaRecursaoSemLacos) {
@@ -537,26 +558,16 @@ TEST(FormaRapida, InterrupcaoChegaPelasChamadasDeUmaRecursaoSemLacos) {
                               "begin\n  writeln(fib(40));\nend.\n";
     const std::vector<int32_t> codigo = compila(fonte, "/tmp/longo.pas");
     ASSERT_FALSE(codigo.empty());
-    limpaEstadoExecucao();
     FrenteMemoria frente;
-    Console console(frente);
-    Interpretador maquina(codigo, "/tmp/longo.pas");
-    maquina.defineConsole(console);
-    maquina.defineFormaExecucao(FormaExecucao::RAPIDA);
-    std::thread rodando([&] { maquina.executa(); });
-    // Asked once the run is going (starting a run drops earlier requests) and
-    // deep in the recursion, which takes seconds.
-    while (!execucao.estadoExecucao.load()) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Interpretador::interrompe();
-    rodando.join();
+    // Asked once the run is going and deep in the recursion, which takes seconds.
+    const int32_t pc = interrompeDuranteExecucao(codigo, "/tmp/longo.pas", frente, [] {
+        while (!execucao.estadoExecucao.load()) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
     EXPECT_EQ(frente.textoSaida(), "");
-    EXPECT_TRUE(Interpretador::getErro());
-    EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
-              " => A execução do programa foi interrompida pelo usuário!");
-    ASSERT_GE(maquina.getPc(), 0);
-    ASSERT_LT(static_cast<size_t>(maquina.getPc()), codigo.size());
-    EXPECT_EQ(codigo[static_cast<size_t>(maquina.getPc())], static_cast<int32_t>(CodigoInstrucao::CALLFUNC));
+    ASSERT_GE(pc, 0);
+    ASSERT_LT(static_cast<size_t>(pc), codigo.size());
+    EXPECT_EQ(codigo[static_cast<size_t>(pc)], static_cast<int32_t>(CodigoInstrucao::CALLFUNC));
 }
 
 // The in-memory front end, telling another thread when the program first
@@ -602,22 +613,13 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     // Where the inner loop's FOR step starts: the request is seen there.
     const int32_t passo =
         traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].pc;
-    limpaEstadoExecucao();
     FrenteAvisaEscrita frente;
-    Console console(frente);
-    Interpretador maquina(codigo, "/tmp/ordena.pas");
-    maquina.defineConsole(console);
-    maquina.defineFormaExecucao(FormaExecucao::RAPIDA);
-    std::thread rodando([&] { maquina.executa(); });
-    while (!frente.escreveu.load()) std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    Interpretador::interrompe();
-    rodando.join();
+    const int32_t pc = interrompeDuranteExecucao(codigo, "/tmp/ordena.pas", frente, [&] {
+        while (!frente.escreveu.load()) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
     EXPECT_EQ(frente.memoria.textoSaida().rfind("ordena", 0), 0U);
-    EXPECT_TRUE(Interpretador::getErro());
-    EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
-              " => A execução do programa foi interrompida pelo usuário!");
-    EXPECT_EQ(maquina.getPc(), passo);
+    EXPECT_EQ(pc, passo);
 }
 
 // Lists on the heap: the run that takes the whole memory cap with "new"
