@@ -9,6 +9,7 @@
 // 64 usage error, 66 source file that cannot be read, 73 executable that
 // cannot be written.
 
+#include "ArquivoMapeado.h"
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
@@ -20,8 +21,10 @@
 #include "graficos/ServidorX11.h"
 #include "terminal/ExecucaoTerminal.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -94,22 +98,86 @@ const char* const kAjuda =
     "ou interrupção, 64 uso incorreto, 66 arquivo ilegível, 73 executável que\n"
     "não pôde ser criado.\n";
 
-bool lerArquivo(const std::filesystem::path& caminho, std::string& conteudo) {
-    // Read once into a string sized from the file: a large source is not
-    // copied through a stream buffer. Through the C library: a C++ stream
-    // would set up the locales, a good part of a small program's start-up.
-    std::FILE* entrada = std::fopen(caminho.c_str(), "rb");
-    if (entrada == nullptr) return false;
-    const bool lido = [&] {
-        if (std::fseek(entrada, 0, SEEK_END) != 0) return false;
-        const long tamanho = std::ftell(entrada);
-        if (tamanho < 0 || std::fseek(entrada, 0, SEEK_SET) != 0) return false;
-        conteudo.resize(static_cast<size_t>(tamanho));
-        return std::fread(conteudo.data(), 1, conteudo.size(), entrada) == conteudo.size();
-    }();
-    std::fclose(entrada);
-    return lido;
+// What kvync says of a source file it found but cannot read.
+std::string mensagemNaoLido(const char* nome) {
+    return std::string("kvync: não foi possível ler o arquivo '") + nome + "'\n";
 }
+
+// Reading a page of the mapped source that whoever cut the file short took
+// away raises SIGBUS: from the mapping until it goes, that ends kvync as a
+// file that cannot be read, with its message, instead of a crash. A SIGBUS
+// at any other address meets the action it had before.
+class GuardaFonteMapeada {
+public:
+    GuardaFonteMapeada(std::string_view mapeado, const char* nome) {
+        if (mapeado.empty()) return;
+        // The mapping's last page reaches past the file's end.
+        const auto pagina = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        inicio = mapeado.data();
+        fim = inicio + (mapeado.size() + pagina - 1) / pagina * pagina;
+        mensagem = mensagemNaoLido(nome);
+        struct sigaction acao {};
+        acao.sa_sigaction = tratar;
+        acao.sa_flags = SA_SIGINFO;
+        sigemptyset(&acao.sa_mask);
+        instalada = sigaction(SIGBUS, &acao, &anterior) == 0;
+    }
+    ~GuardaFonteMapeada() { desarmar(); }
+    GuardaFonteMapeada(const GuardaFonteMapeada&) = delete;
+    GuardaFonteMapeada& operator=(const GuardaFonteMapeada&) = delete;
+
+    // The mapping goes: SIGBUS gets back the action it had.
+    void desarmar() {
+        if (instalada) sigaction(SIGBUS, &anterior, nullptr);
+        instalada = false;
+    }
+
+private:
+    static void tratar(int, siginfo_t* informacao, void*) {
+        const char* endereco = static_cast<const char*>(informacao->si_addr);
+        if (endereco < inicio || endereco >= fim) {
+            // The fault happens again on return, now meeting the action
+            // there was before.
+            sigaction(SIGBUS, &anterior, nullptr);
+            return;
+        }
+        [[maybe_unused]] const ssize_t escrito = write(STDERR_FILENO, mensagem.data(), mensagem.size());
+        _exit(kSaidaSemEntrada);
+    }
+    bool instalada = false;
+    static inline struct sigaction anterior {};
+    static inline const char* inicio = nullptr;
+    static inline const char* fim = nullptr;
+    static inline std::string mensagem;
+};
+
+// The source as the compiler reads it: the mapped file itself when it is
+// plain ASCII (the same text in UTF-8 and 1252, the usual case of a big
+// program), otherwise its conversion to 1252. `nome` is the name the user
+// gave, for the message.
+class FonteLida {
+public:
+    FonteLida(const fs::path& caminho, const char* nome)
+        : arquivo(caminho.c_str(), tabulix::ArquivoMapeado::Leitura::Inteira), guarda(arquivo.texto(), nome) {
+        const std::string_view bytes = arquivo.texto();
+        if (tabulix::prefixoAscii(bytes) == bytes.size()) {
+            fonte = bytes;
+            return;
+        }
+        convertida = tabulix::fonteParaCp1252(bytes);
+        guarda.desarmar();
+        arquivo.libera();
+        fonte = convertida;
+    }
+    bool lida() const { return arquivo.lido(); }
+    std::string_view texto() const { return fonte; }
+
+private:
+    tabulix::ArquivoMapeado arquivo;
+    GuardaFonteMapeada guarda;
+    std::string convertida;
+    std::string_view fonte;
+};
 
 // A path as the user would type it: relative to the current folder when the
 // file lies inside it.
@@ -134,7 +202,7 @@ void imprimirErro(const tabulix::Compilador& compilador, const std::string& cami
 
 // Compiles and runs the program in this terminal (or on the plain streams
 // when they are not a terminal).
-int executar(tabulix::Compilador& compilador, const std::string& fonte, const std::string& caminho) {
+int executar(tabulix::Compilador& compilador, std::string_view fonte, const std::string& caminho) {
     const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
         tabulix::MaquinaInterpretador maquina(&console);
         tabulix::GraficosHospedeiro graficos;
@@ -326,9 +394,9 @@ int main(int argc, char** argv) {
     std::error_code erroTamanho;
     const bool fonteGrande = fs::file_size(caminho, erroTamanho) >= kFonteGrande && !erroTamanho;
     if (fonteGrande && !reiniciado) pedePaginasGrandes(argv);
-    std::string bytes;
-    if (!lerArquivo(caminho, bytes)) {
-        std::fprintf(stderr, "kvync: não foi possível ler o arquivo '%s'\n", argv[i]);
+    const FonteLida lida(caminho, argv[i]);
+    if (!lida.lida()) {
+        std::fputs(mensagemNaoLido(argv[i]).c_str(), stderr);
         return kSaidaSemEntrada;
     }
     std::vector<std::string> parametros(argv + i + 1, argv + argc);
@@ -338,9 +406,7 @@ int main(int argc, char** argv) {
         return kSaidaUso;
     }
 
-    // Converted in the read buffer itself: a big source is held once.
-    tabulix::fonteParaCp1252NoLugar(bytes);
-    const std::string& fonte = bytes;
+    const std::string_view fonte = lida.texto();
     tabulix::Compilador& compilador = tabulix::compiladorPrincipal();
     compilador.definePredefinidos(&tabulix::comandosPredefinidos());
     // The types of a compile live until the next compile resets the symbol
@@ -378,6 +444,6 @@ int main(int argc, char** argv) {
         std::printf("O arquivo '%s' foi compilado com sucesso!\n", caminho.filename().c_str());
         return terminar(0);
     }
-    if (modo == Modo::GerarExecutavel) return gerarExecutavel(compilador, fonte, caminho.string(), saida);
+    if (modo == Modo::GerarExecutavel) return gerarExecutavel(compilador, std::string(fonte), caminho.string(), saida);
     return executar(compilador, fonte, caminho.string());
 }

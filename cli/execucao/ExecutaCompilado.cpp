@@ -9,16 +9,12 @@
 // Exit codes: 0 the program ended, 2 run-time error or interruption, 66 the
 // file carries no program that can be read.
 
+#include "ArquivoMapeado.h"
 #include "executavel/ArquivoExecutavel.h"
 #include "graficos/ServidorX11.h"
 #include "graficosmaquina/GraficosHospedeiro.h"
 #include "terminal/ExecucaoTerminal.h"
 #include "vm/ExecucaoPrograma.h"
-
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -32,43 +28,6 @@ namespace fs = std::filesystem;
 // The file of the running process, whatever name or link started it.
 constexpr const char* ARQUIVO_PROPRIO = "/proc/self/exe";
 constexpr int SAIDA_SEM_PROGRAMA = 66;
-
-// The file of the running process, mapped read-only: the loader reads the
-// ELF headers and what follows the image, a few pages of a file of
-// megabytes, where reading it whole was most of a small program's start-up.
-// A running executable cannot be written to, so the mapping stays whole.
-class ArquivoProprio {
-public:
-    ArquivoProprio() {
-        const int fd = open(ARQUIVO_PROPRIO, O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return;
-        struct stat dados {};
-        if (fstat(fd, &dados) == 0 && dados.st_size >= 0) {
-            tamanho_ = static_cast<size_t>(dados.st_size);
-            void* mapa = tamanho_ == 0 ? nullptr : mmap(nullptr, tamanho_, PROT_READ, MAP_PRIVATE, fd, 0);
-            if (mapa != MAP_FAILED) {
-                bytes_ = static_cast<const uint8_t*>(mapa);
-                lido_ = true;
-            }
-        }
-        close(fd);
-    }
-    ~ArquivoProprio() { libera(); }
-    ArquivoProprio(const ArquivoProprio&) = delete;
-    ArquivoProprio& operator=(const ArquivoProprio&) = delete;
-
-    bool lido() const { return lido_; }
-    std::span<const uint8_t> bytes() const { return {bytes_, bytes_ == nullptr ? 0 : tamanho_}; }
-    void libera() {
-        if (bytes_ != nullptr) munmap(const_cast<uint8_t*>(bytes_), tamanho_);
-        bytes_ = nullptr;
-    }
-
-private:
-    const uint8_t* bytes_ = nullptr;
-    size_t tamanho_ = 0;
-    bool lido_ = false;
-};
 
 // Why the file holds no program to run, or nothing when it holds one.
 const char* problemaPrograma(const tabulix::ProgramaEncontrado& programa) {
@@ -87,7 +46,10 @@ const char* problemaPrograma(const tabulix::ProgramaEncontrado& programa) {
 
 int main(int argc, char** argv) {
     tabulix::executaServidorGraficoSeSolicitado(argc, argv);
-    ArquivoProprio arquivo;
+    // A running executable cannot be written to, so the mapping stays whole;
+    // the loader reads the ELF headers and what follows the image, a few
+    // pages of a file of megabytes.
+    tabulix::ArquivoMapeado arquivo(ARQUIVO_PROPRIO, tabulix::ArquivoMapeado::Leitura::Esparsa);
     if (!arquivo.lido()) {
         std::fprintf(stderr, "\nCould not open program file %s... Aborting operation\n", ARQUIVO_PROPRIO);
         return SAIDA_SEM_PROGRAMA;

@@ -114,7 +114,7 @@ void AnalisadorSintatico::reiniciar() {
     ehUnidade = false;
 }
 
-void AnalisadorSintatico::analisar(const std::string& texto, TabelaSimbolos* tabela) {
+void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabela) {
     // The states, each with the line of the first token under it; `topo`
     // indexes the top cell.
     struct Celula {

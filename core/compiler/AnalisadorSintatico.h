@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/ResultadoCompilacao.h"
@@ -31,7 +32,7 @@ public:
     // Parses `texto` (code page 1252). The lexer enters identifiers and
     // literals into `tabela`. Results and the first error stay in the parser;
     // nothing is thrown.
-    void analisar(const std::string& texto, TabelaSimbolos* tabela);
+    void analisar(std::string_view texto, TabelaSimbolos* tabela);
 
     bool possuiErro() const { return erro.possuiMensagem(); }
     std::string getMensagemErro() const { return formatarMensagemCompilacao(erro); }

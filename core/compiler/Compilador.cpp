@@ -46,7 +46,7 @@ void Compilador::limpar() {
     unidade = false;
 }
 
-void Compilador::compilar(const std::string& texto, const std::string& caminho) {
+void Compilador::compilar(std::string_view texto, const std::string& caminho) {
     limpar();
     AnalisadorSintatico sintatico;
     sintatico.analisar(texto, &tabelaSimbolos);
@@ -96,7 +96,7 @@ void Compilador::compilar(const std::string& texto, const std::string& caminho) 
     }
 }
 
-void Compilador::compilarExecutar(const std::string& texto, const std::string& caminho, bool usarConsoleIDE) {
+void Compilador::compilarExecutar(std::string_view texto, const std::string& caminho, bool usarConsoleIDE) {
     compilar(texto, caminho);
     if (possuiErro()) return;
     if (unidade) {
@@ -120,7 +120,7 @@ void Compilador::compilarExecutar(const std::string& texto, const std::string& c
     }
 }
 
-InterpretadorInterativo* Compilador::compilarPassoAPasso(const std::string& texto, const std::string& caminho) {
+InterpretadorInterativo* Compilador::compilarPassoAPasso(std::string_view texto, const std::string& caminho) {
     compilar(texto, caminho);
     if (possuiErro()) return nullptr;
     if (unidade) {
@@ -145,7 +145,7 @@ InterpretadorInterativo* Compilador::compilarPassoAPasso(const std::string& text
     }
 }
 
-std::string Compilador::compilarListarCodigo(const std::string& texto, const std::string& caminho) {
+std::string Compilador::compilarListarCodigo(std::string_view texto, const std::string& caminho) {
     compilar(texto, caminho);
     if (possuiErro()) return getMensagem();
     return listarCodigoObjeto(geradorCodigo.palavrasCodigo());

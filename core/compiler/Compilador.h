@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/CaminhosArquivos.h"
@@ -49,15 +50,15 @@ public:
     // Compiles `texto` (the whole source) found at `caminho`, which gives the
     // folder searched for units, the file name the unit-name check compares
     // with, and the path recorded for the main source.
-    void compilar(const std::string& texto, const std::string& caminho);
+    void compilar(std::string_view texto, const std::string& caminho);
     // Compiles, then runs the program to its end (a unit is not run).
-    void compilarExecutar(const std::string& texto, const std::string& caminho, bool usarConsoleIDE);
+    void compilarExecutar(std::string_view texto, const std::string& caminho, bool usarConsoleIDE);
     // Compiles, then returns a started step-by-step interpreter (owned by the
     // caller, who deletes it before the next call on this Compilador), or null.
-    InterpretadorInterativo* compilarPassoAPasso(const std::string& texto, const std::string& caminho);
+    InterpretadorInterativo* compilarPassoAPasso(std::string_view texto, const std::string& caminho);
     // Compiles, then returns the object-code listing, or a copy of the
     // message when the compile failed (tell them apart with possuiErro).
-    std::string compilarListarCodigo(const std::string& texto, const std::string& caminho);
+    std::string compilarListarCodigo(std::string_view texto, const std::string& caminho);
 
     // The registry and the machine from now on; null removes them.
     void definePredefinidos(ServicosPredefinidos* servicos) { predefinidos = servicos; }

@@ -187,19 +187,6 @@ bool converteUtf8(std::string_view utf8, std::string& saida, ParaByte paraByte) 
     return escritos != falhou;
 }
 
-// Length of the leading run of ASCII bytes, eight bytes at a time: a source
-// file is mostly ASCII, and its conversion is then nothing but this scan.
-std::size_t prefixoAscii(std::string_view bytes) {
-    std::size_t posicao = 0;
-    for (; posicao + 8 <= bytes.size(); posicao += 8) {
-        uint64_t oito;
-        std::memcpy(&oito, bytes.data() + posicao, sizeof oito);
-        if ((oito & 0x8080808080808080ULL) != 0) break;
-    }
-    while (posicao < bytes.size() && static_cast<uint8_t>(bytes[posicao]) < 0x80) ++posicao;
-    return posicao;
-}
-
 void acrescentaUtf8(std::string& saida, char32_t caractere) {
     if (caractere < 0x80) {
         saida.push_back(static_cast<char>(caractere));
@@ -223,6 +210,19 @@ std::string paraUtf8(std::string_view oitoBits, ParaUnicode paraUnicode) {
 }
 
 }  // namespace
+
+// The length of the leading run of ASCII bytes, eight bytes at a time: a source
+// file is mostly ASCII, and its conversion is then nothing but this scan.
+std::size_t prefixoAscii(std::string_view bytes) {
+    std::size_t posicao = 0;
+    for (; posicao + 8 <= bytes.size(); posicao += 8) {
+        uint64_t oito;
+        std::memcpy(&oito, bytes.data() + posicao, sizeof oito);
+        if ((oito & 0x8080808080808080ULL) != 0) break;
+    }
+    while (posicao < bytes.size() && static_cast<uint8_t>(bytes[posicao]) < 0x80) ++posicao;
+    return posicao;
+}
 
 char32_t unicodeDe1252(uint8_t byte) { return byte < 0x80 ? byte : superior1252[byte - 0x80]; }
 

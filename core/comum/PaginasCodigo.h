@@ -21,6 +21,7 @@
 // below, so there is one description of each page.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ std::string fonteParaCp1252(std::string_view bytes);
 // The same conversion done in the text's own storage (the result is never
 // longer than the bytes): for a large source, no second copy of it.
 void fonteParaCp1252NoLugar(std::string& texto);
+
+// How many bytes the text begins with below 128: the same characters in
+// UTF-8, 1252 and 850.
+std::size_t prefixoAscii(std::string_view bytes);
 
 // True when the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF).

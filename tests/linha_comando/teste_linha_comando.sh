@@ -39,6 +39,18 @@ caso 0  "b c|d"                           grande.pas "b c" d
 caso 0  "compilado com sucesso"           -c grande
 caso 0  "ENDPROG"                         -l grande.pas
 
+# The source's bytes as kvync reads them: UTF-8 (with or without the
+# byte-order mark) and Windows 1252 bytes give the same program, an empty
+# file is an empty program.
+printf "program a;\nbegin\n  writeln('a\xc3\xa7\xc3\xa3o');\nend.\n" > utf8.pas
+printf "\xef\xbb\xbfprogram a;\nbegin\n  writeln('a\xc3\xa7\xc3\xa3o');\nend.\n" > marca.pas
+printf "program a;\nbegin\n  writeln('a\xe7\xe3o');\nend.\n" > w1252.pas
+: > vazio.pas
+caso 0  "ação"                            utf8.pas
+caso 0  "ação"                            marca.pas
+caso 0  "ação"                            w1252.pas
+caso 1  "'\$' não esperado"               -c vazio.pas
+
 # The programs kvync starts (here the graphics server, which initGraph starts
 # from kvync's own executable) see the environment as the user left it: the
 # allocator tunable of kvync's new start on huge pages stays kvync's own.
@@ -68,10 +80,36 @@ ambiente_do_servidor() {
     falhas=$((falhas + 1))
   fi
 }
+# A source cut short while kvync reads it: the pages past the new end leave
+# kvync's mapping of the file, and kvync says that it cannot read the file
+# instead of crashing. strace holds the mapping's return until the file is cut.
+fonte_cortada() {
+  {
+    printf 'program corte;\n{'
+    head -c 60000 /dev/zero | tr '\0' 'x' | fold -w 60
+    printf '}\nbegin\nend.\n'
+  } > corte.pas
+  timeout 60 strace -f -qq -o /dev/null -P "$pasta/corte.pas" -e trace=mmap -e inject=mmap:delay_exit=2000000 \
+    "$kvync" -c corte.pas >corte.saida 2>&1 </dev/null &
+  local processo=$! tentativa
+  for tentativa in $(seq 400); do
+    grep -qsF "$pasta/corte.pas" /proc/[0-9]*/maps && break
+    sleep 0.05
+  done
+  truncate -s 10 corte.pas
+  wait "$processo"
+  local codigo=$?
+  if [ "$codigo" != 66 ] || ! grep -qF "não foi possível ler o arquivo 'corte.pas'" corte.saida; then
+    echo "FALHOU: fonte cortada durante a leitura -> $codigo (esperado 66):"
+    cat corte.saida
+    falhas=$((falhas + 1))
+  fi
+}
 if command -v strace >/dev/null && ! strace -qq -o /dev/null true 2>/dev/null; then
   # A container that forbids tracing: say so loudly rather than fail or pass.
   echo "AVISO: strace não consegue rastrear processos nesta máquina; o ambiente do servidor gráfico não foi verificado"
 elif command -v strace >/dev/null; then
+  fonte_cortada
   ambiente_do_servidor -
   ambiente_do_servidor ""
   ambiente_do_servidor glibc.malloc.tcache_count=7
