@@ -22,40 +22,57 @@ namespace tabulix {
 
 class Tipo;
 
+// A value that most entries leave empty, held behind one pointer: an entry
+// pays 8 bytes for it instead of the value's own size until its first write
+// makes it. A big program has an entry per declaration, and every byte of
+// them is memory touched once. Copies are deep; an empty value reads as T{}.
+template <typename T>
+class ValorRaro {
+public:
+    ValorRaro() = default;
+    ValorRaro(const ValorRaro& outro) { *this = outro; }
+    ValorRaro(ValorRaro&&) noexcept = default;
+    ValorRaro& operator=(const ValorRaro& outro) {
+        if (this != &outro) dados = outro.dados ? std::make_unique<T>(*outro.dados) : nullptr;
+        return *this;
+    }
+    ValorRaro& operator=(ValorRaro&&) noexcept = default;
+    ~ValorRaro() = default;
+
+    const T& ler() const { return dados ? *dados : vazio(); }
+    // The value to write, made now when there is none.
+    T& escrever() {
+        if (!dados) dados = std::make_unique<T>();
+        return *dados;
+    }
+    void esvaziar() { dados.reset(); }
+
+private:
+    static const T& vazio() {
+        static const T nenhum{};
+        return nenhum;
+    }
+    std::unique_ptr<T> dados;  // null while empty
+};
+
 // A vector that most entries leave empty (a name's further declarations, a
-// subprogram's parameters), held behind one pointer: an entry pays 8 bytes
-// for it instead of 24 until its first element comes. A big program has an
-// entry per declaration, and every byte of them is memory touched once.
+// subprogram's parameters).
 template <typename T>
 class VetorRaro {
 public:
-    VetorRaro() = default;
-    VetorRaro(const VetorRaro& outro) { *this = outro; }
-    VetorRaro(VetorRaro&&) noexcept = default;
-    VetorRaro& operator=(const VetorRaro& outro) {
-        if (this != &outro)
-            dados = outro.empty() ? nullptr : std::make_unique<std::vector<T>>(*outro.dados);
-        return *this;
-    }
-    VetorRaro& operator=(VetorRaro&&) noexcept = default;
     VetorRaro& operator=(std::initializer_list<T> itens) {
         clear();
         for (const T& item : itens) push_back(item);
         return *this;
     }
-    ~VetorRaro() = default;
 
-    void push_back(T valor) {
-        if (!dados) dados = std::make_unique<std::vector<T>>();
-        dados->push_back(std::move(valor));
-    }
-    void clear() { dados.reset(); }
-    std::size_t size() const { return dados ? dados->size() : 0; }
-    bool empty() const { return size() == 0; }
-    const T& operator[](std::size_t i) const { return (*dados)[i]; }
+    void push_back(T valor) { dados.escrever().push_back(std::move(valor)); }
+    void clear() { dados.esvaziar(); }
+    std::size_t size() const { return vetor().size(); }
+    bool empty() const { return vetor().empty(); }
+    const T& operator[](std::size_t i) const { return vetor()[i]; }
 
-    // The elements as a vector (an empty one when there are none).
-    const std::vector<T>& vetor() const { return dados ? *dados : vazio(); }
+    const std::vector<T>& vetor() const { return dados.ler(); }
     operator const std::vector<T>&() const { return vetor(); }
     auto begin() const { return vetor().begin(); }
     auto end() const { return vetor().end(); }
@@ -63,47 +80,25 @@ public:
     auto rend() const { return vetor().rend(); }
 
 private:
-    static const std::vector<T>& vazio() {
-        static const std::vector<T> nenhum;
-        return nenhum;
-    }
-    std::unique_ptr<std::vector<T>> dados;  // null while empty
+    ValorRaro<std::vector<T>> dados;
 };
 
-// A text that only a constant's entry holds, behind one pointer (8 bytes
-// instead of 32 on every entry).
+// A text that only a constant's entry holds.
 class TextoRaro {
 public:
-    TextoRaro() = default;
-    TextoRaro(const TextoRaro& outro) { *this = outro; }
-    TextoRaro(TextoRaro&&) noexcept = default;
-    TextoRaro& operator=(const TextoRaro& outro) {
-        if (this != &outro) *this = outro.texto();
-        return *this;
-    }
-    TextoRaro& operator=(TextoRaro&&) noexcept = default;
     TextoRaro& operator=(std::string novo) {
-        if (novo.empty()) {
-            dados.reset();
-        } else if (dados) {
-            *dados = std::move(novo);
-        } else {
-            dados = std::make_unique<std::string>(std::move(novo));
-        }
+        if (novo.empty()) dados.esvaziar();
+        else dados.escrever() = std::move(novo);
         return *this;
     }
-    ~TextoRaro() = default;
 
-    const std::string& texto() const {
-        static const std::string nenhum;
-        return dados ? *dados : nenhum;
-    }
+    const std::string& texto() const { return dados.ler(); }
     operator const std::string&() const { return texto(); }
-    bool empty() const { return !dados; }
+    bool empty() const { return texto().empty(); }
     friend bool operator==(const TextoRaro& a, std::string_view b) { return std::string_view(a.texto()) == b; }
 
 private:
-    std::unique_ptr<std::string> dados;  // null while empty
+    ValorRaro<std::string> dados;
 };
 
 class EntradaTabelaSimbolos {
