@@ -43,6 +43,12 @@ constexpr std::array<bool, 256> PARTE_DO_NOME = [] {
         tabela[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     return tabela;
 }();
+// Every byte as a text of its own, for the token of a character literal.
+constexpr std::array<char, 256> CADA_CARACTERE = [] {
+    std::array<char, 256> tabela{};
+    for (int c = 0; c < 256; ++c) tabela[c] = static_cast<char>(c);
+    return tabela;
+}();
 bool ehDigitoHex(unsigned char c) { return ehDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 bool ehDigitoOctal(unsigned char c) { return c >= '0' && c <= '7'; }
 bool ehDigitoBinario(unsigned char c) { return c == '0' || c == '1'; }
@@ -67,7 +73,7 @@ AnalisadorLexico::AnalisadorLexico(std::string_view fonte, TabelaSimbolos* tabel
 
 Token AnalisadorLexico::proximoToken() {
     Token token = leToken();
-    const std::string& lexema = token.getLexema();
+    const std::string_view lexema = token.getLexema();
     aposMenos = lexema.size() == 1 && lexema[0] == '-';
     return token;
 }
@@ -218,17 +224,21 @@ Token AnalisadorLexico::reconheceIdentificador() {
     posicao = fim - 1;
     caractereAtual = static_cast<unsigned char>(fonte[posicao]);
     if (const Token* reservada = procuraPalavraReservada(lido)) return *reservada;
-    const int32_t indice = tabelaSimbolos->obterEntrada(lido)->indice;
-    return Token(CategoriaToken::Identificador, std::string(lido), indice, 0);
+    const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(lido);
+    return Token(CategoriaToken::Identificador, entrada->nome, entrada->indice, 0);
 }
 
 // ---- numbers
 
 Token AnalisadorLexico::reconheceNumero() {
-    NumeroDecimal numero = leNumeroDecimal();
-    if (!numero.real) return Token(CategoriaToken::Numero, std::move(numero.texto), numero.valor, atributoEhValor);
-    const int32_t indice = tabelaSimbolos->obterEntrada(numero.texto)->indice;
-    return Token(CategoriaToken::Numero, std::move(numero.texto), indice, 0);
+    const int32_t inicio = posicao;
+    const NumeroDecimal numero = leNumeroDecimal();
+    // An integer's text is its digits as they stand in the source.
+    if (!numero.real)
+        return Token(CategoriaToken::Numero, fonte.substr(static_cast<std::size_t>(inicio), numero.texto.size()),
+                     numero.valor, atributoEhValor);
+    const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(numero.texto);
+    return Token(CategoriaToken::Numero, entrada->nome, entrada->indice, 0);
 }
 
 AnalisadorLexico::NumeroDecimal AnalisadorLexico::leNumeroDecimal() {
@@ -285,7 +295,7 @@ Token AnalisadorLexico::reconheceInteiroComPrefixo(const NotacaoInteira& notacao
     while (ehDigitoDaBase(proximoCaractere())) digitos.push_back(static_cast<char>(caractereAtual));
     devolveCaractere();
     const int32_t valor = converteInteiro(digitos, notacao.base, notacao.maximoDigitos);
-    return Token(CategoriaToken::Numero, notacao.prefixoLexema + digitos, valor, atributoEhValor);
+    return Token(CategoriaToken::Numero, guardarLexema(notacao.prefixoLexema + digitos), valor, atributoEhValor);
 }
 
 std::string AnalisadorLexico::reconheceReal(std::string digitosInteiros) {
@@ -354,10 +364,10 @@ Token AnalisadorLexico::reconheceCadeia() {
 
     if (texto.size() == 1) {
         const auto codigo = static_cast<unsigned char>(texto[0]);
-        return Token(CategoriaToken::Caractere, std::move(texto), codigo, atributoEhValor);
+        return Token(CategoriaToken::Caractere, std::string_view(&CADA_CARACTERE[codigo], 1), codigo, atributoEhValor);
     }
-    const int32_t indice = tabelaSimbolos->obterEntrada(texto)->indice;
-    return Token(CategoriaToken::Cadeia, std::move(texto), indice, 0);
+    const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(texto);
+    return Token(CategoriaToken::Cadeia, entrada->nome, entrada->indice, 0);
 }
 
 bool AnalisadorLexico::lePedacoEntreAspas(std::string& texto) {
@@ -374,6 +384,10 @@ bool AnalisadorLexico::lePedacoEntreAspas(std::string& texto) {
         texto.push_back(c);
         if (texto.size() > MAXIMO_CARACTERES_CADEIA) erroLexico(deUtf8(mensagensCompilacao::CADEIA_LONGA));
     }
+}
+
+std::string_view AnalisadorLexico::guardarLexema(std::string texto) {
+    return lexemasMontados.emplace_back(std::move(texto));
 }
 
 // ---- errors

@@ -7,11 +7,17 @@
 // and real literals are entered in the symbol table; their tokens carry the
 // entry's number.
 //
+// A token's text is a view: of the reserved-word table, of the entry an
+// identifier or a string or real literal is entered as, of the source (an
+// integer's digits), or of the lexer's own store; it stays valid while the
+// lexer and the symbol table do.
+//
 // The first lexical error ends the analysis: `proximoToken` returns the
 // invalid token and the framed message and line stay here for the parser.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -94,10 +100,16 @@ private:
     Token reconheceCadeia();
     bool lePedacoEntreAspas(std::string& texto);
 
+    // Keeps a token's text that is nowhere else (an integer literal written
+    // with a prefix, given its prefix of the listing) for as long as the
+    // lexer lives.
+    std::string_view guardarLexema(std::string texto);
+
     void formataErro(const std::string& texto);
     [[noreturn]] void erroLexico(const std::string& texto);
 
     std::string copiaFonte;  // the text, when the lexer keeps a copy
+    std::deque<std::string> lexemasMontados;  // see guardarLexema
     std::string_view fonte;
     unsigned char caractereAtual = 255;
     int32_t posicao = -1;

@@ -94,7 +94,7 @@ std::string lexemaParaMensagem(const Token& token) {
         case CategoriaToken::Cadeia:
             return textoDoConsole(token.getLexema());
         default:
-            return token.getLexema();
+            return std::string(token.getLexema());
     }
 }
 
@@ -158,7 +158,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
             capturando = false;
         if (capturando && tipo != static_cast<int32_t>(CategoriaToken::Virgula) &&
             tipo != static_cast<int32_t>(CategoriaToken::Uses)) {
-            unidadesUsadas.push_back(atual.getLexema());
+            unidadesUsadas.emplace_back(atual.getLexema());
             linhasUnidades.push_back(lexico.getLinha());
         }
 

@@ -47,9 +47,10 @@ public:
     Compilador(const Compilador&) = delete;
     Compilador& operator=(const Compilador&) = delete;
 
-    // Compiles `texto` (the whole source) found at `caminho`, which gives the
-    // folder searched for units, the file name the unit-name check compares
-    // with, and the path recorded for the main source.
+    // Compiles `texto` (the whole source, read only during the call: it may
+    // be a mapped file) found at `caminho`, which gives the folder searched
+    // for units, the file name the unit-name check compares with, and the
+    // path recorded for the main source.
     void compilar(std::string_view texto, const std::string& caminho);
     // Compiles, then runs the program to its end (a unit is not run).
     void compilarExecutar(std::string_view texto, const std::string& caminho, bool usarConsoleIDE);

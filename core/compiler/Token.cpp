@@ -51,8 +51,8 @@ const IndiceCurto& indiceCurto() {
 
 }  // namespace
 
-Token criaToken(CategoriaToken tipo, std::string lexema, int32_t atributo, int32_t atributo2) {
-    return Token(tipo, std::move(lexema), atributo, atributo2);
+Token criaToken(CategoriaToken tipo, std::string_view lexema, int32_t atributo, int32_t atributo2) {
+    return Token(tipo, lexema, atributo, atributo2);
 }
 
 Token criaTokenInvalido() { return Token(CategoriaToken::Invalido, "", 0, 0); }

@@ -2,7 +2,9 @@
 // and base types, and the table of reserved words, which is the language's
 // vocabulary.
 //
-// A token is a small value: a kind, its text, and two attributes. Attributes
+// A token is a small value: a kind, a view of its text, and two attributes.
+// The text lies in storage that outlives the token: the reserved-word table,
+// the symbol table's entry, the source, or the lexer (AnalisadorLexico.h). Attributes
 // by kind: an identifier, a real literal and a string literal carry the
 // `indice` of their symbol-table entry; an integer literal carries its value
 // and a character literal its code, both with `atributo2` = -1 (so a NUMERO
@@ -121,13 +123,14 @@ constexpr int32_t atributoEhValor = -1;
 
 class Token {
 public:
-    Token(CategoriaToken tipo, std::string lexema, int32_t atributo, int32_t atributo2)
-        : tipo(static_cast<int16_t>(tipo)), lexema(std::move(lexema)), atributo(atributo), atributo2(atributo2) {}
+    // `lexema` must outlive the token.
+    Token(CategoriaToken tipo, std::string_view lexema, int32_t atributo, int32_t atributo2)
+        : tipo(static_cast<int16_t>(tipo)), lexema(lexema), atributo(atributo), atributo2(atributo2) {}
 
     // The kind number, widened with its sign (the invalid token gives -1).
     int32_t getTipo() const { return tipo; }
     CategoriaToken getCategoria() const { return static_cast<CategoriaToken>(tipo); }
-    const std::string& getLexema() const { return lexema; }
+    std::string_view getLexema() const { return lexema; }
     int32_t getAtributo() const { return atributo; }
     int32_t getAtributo2() const { return atributo2; }
 
@@ -135,12 +138,12 @@ public:
 
 private:
     int16_t tipo;
-    std::string lexema;
+    std::string_view lexema;
     int32_t atributo;
     int32_t atributo2;
 };
 
-Token criaToken(CategoriaToken tipo, std::string lexema, int32_t atributo, int32_t atributo2);
+Token criaToken(CategoriaToken tipo, std::string_view lexema, int32_t atributo, int32_t atributo2);
 // Kind -1, empty text: what the lexer returns after an error.
 Token criaTokenInvalido();
 // Kind 54, text "$": the end of the text.
