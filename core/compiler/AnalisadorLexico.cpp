@@ -235,18 +235,23 @@ Token AnalisadorLexico::reconheceNumero() {
     const NumeroDecimal numero = leNumeroDecimal();
     // An integer's text is its digits as they stand in the source.
     if (!numero.real)
-        return Token(CategoriaToken::Numero, fonte.substr(static_cast<std::size_t>(inicio), numero.texto.size()),
+        return Token(CategoriaToken::Numero,
+                     fonte.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(posicao - inicio + 1)),
                      numero.valor, atributoEhValor);
     const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(numero.texto);
     return Token(CategoriaToken::Numero, entrada->nome, entrada->indice, 0);
 }
 
 AnalisadorLexico::NumeroDecimal AnalisadorLexico::leNumeroDecimal() {
-    std::string digitos(1, static_cast<char>(caractereAtual));
-    while (ehDigito(proximoCaractere())) digitos.push_back(static_cast<char>(caractereAtual));
+    // The digits are read where they stand: they hold no line break.
+    const int32_t inicio = posicao;
+    while (ehDigito(proximoCaractere())) {
+    }
     const unsigned char seguinte = maiuscula(caractereAtual);
     const unsigned char depois = espiaCaractere();
     devolveCaractere();
+    const std::string_view digitos =
+        fonte.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(posicao - inicio + 1));
 
     NumeroDecimal numero;
     // "1..10": the integer before the ".." of a range takes the same checks
@@ -254,15 +259,14 @@ AnalisadorLexico::NumeroDecimal AnalisadorLexico::leNumeroDecimal() {
     const bool antesDeIntervalo = seguinte == '.' && depois == '.';
     if (!antesDeIntervalo && (seguinte == '.' || seguinte == 'E')) {
         numero.real = true;
-        numero.texto = reconheceReal(std::move(digitos));
+        numero.texto = reconheceReal(std::string(digitos));
         return numero;
     }
     numero.valor = converteInteiro(digitos, 10, maximoDigitosDecimal);
-    numero.texto = std::move(digitos);
     return numero;
 }
 
-int32_t AnalisadorLexico::converteInteiro(const std::string& digitos, int base, std::size_t maximoDigitos) {
+int32_t AnalisadorLexico::converteInteiro(std::string_view digitos, int base, std::size_t maximoDigitos) {
     if (digitos.size() > maximoDigitos) erroLexico(deUtf8(mensagensCompilacao::INTEIRO_EXCEDE));
     // Every base's most digits fit in 64 bits.
     int64_t valor = 0;

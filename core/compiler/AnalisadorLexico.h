@@ -64,7 +64,7 @@ private:
     struct NumeroDecimal {
         bool real = false;
         int32_t valor = 0;
-        std::string texto;
+        std::string texto;  // of a real only
     };
 
     // What each of the integer notations with a prefix accepts.
@@ -94,7 +94,7 @@ private:
     Token reconheceOctal();
     Token reconheceBinario();
     Token reconheceInteiroComPrefixo(const NotacaoInteira& notacao);
-    int32_t converteInteiro(const std::string& digitos, int base, std::size_t maximoDigitos);
+    int32_t converteInteiro(std::string_view digitos, int base, std::size_t maximoDigitos);
     int32_t verificaLimiteInteiro(int64_t valor);
     std::string reconheceReal(std::string digitosInteiros);
     Token reconheceCadeia();

@@ -135,13 +135,33 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
     int32_t linhaToken = lexico.getLinha();
     registrarValor(atual, linhaToken);
 
+    // Unit names: the identifiers between a USES reserved word and the
+    // next ';'. Only the reserved word starts the capture, never a literal
+    // or other token whose text reads USES. Looked at once per token read:
+    // a name of a uses clause is shifted as soon as it is read.
+    bool capturando = false;
+    const auto capturarUnidade = [&] {
+        const auto categoria = atual.getCategoria();
+        if (categoria == CategoriaToken::Uses) {
+            capturando = true;
+            return;
+        }
+        if (!capturando || categoria == CategoriaToken::Virgula) return;
+        if (categoria == CategoriaToken::PontoVirgula) {
+            capturando = false;
+            return;
+        }
+        unidadesUsadas.emplace_back(atual.getLexema());
+        linhasUnidades.push_back(lexico.getLinha());
+    };
+    capturarUnidade();
+
     ehUnidade = atual.getCategoria() == CategoriaToken::Unit;
     ehPrograma = !ehUnidade;
 
     // Of the token before, a syntax error's message needs only the kind.
     auto categoriaAnterior = static_cast<CategoriaToken>(0);
     int32_t linhaAnterior = 1;
-    bool capturando = false;
 
     for (;;) {
         const int32_t tipo = atual.getTipo();
@@ -149,18 +169,6 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
             return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
         const int32_t acao = TABELA_ACAO[pilha[topo].estado][tipo - 1];
         if (acao == ACAO_ACEITAR) break;
-
-        // Unit names: the identifiers between a USES reserved word and the
-        // next ';'. Only the reserved word starts the capture, never a literal
-        // or other token whose text reads USES.
-        if (tipo == static_cast<int32_t>(CategoriaToken::Uses)) capturando = true;
-        if (capturando && tipo == static_cast<int32_t>(CategoriaToken::PontoVirgula))
-            capturando = false;
-        if (capturando && tipo != static_cast<int32_t>(CategoriaToken::Virgula) &&
-            tipo != static_cast<int32_t>(CategoriaToken::Uses)) {
-            unidadesUsadas.emplace_back(atual.getLexema());
-            linhasUnidades.push_back(lexico.getLinha());
-        }
 
         if (acao == ACAO_INCONSISTENTE) return erroInconsistencia("ação");
         if (acao < ACAO_ACEITAR)
@@ -188,6 +196,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         if (lexico.possuiErro()) return erroLexico(lexico);
         linhaToken = lexico.getLinha();
         registrarValor(atual, linhaToken);
+        capturarUnidade();
     }
 
     if (reducoes.vazia()) return;
