@@ -44,7 +44,7 @@ void GeradorCodigoCompilado::emitirComTresOperandos(int32_t codigo, int32_t oper
     palavras.push_back(operando3);
 }
 
-void GeradorCodigoCompilado::emitirCodigo(std::vector<int32_t> trecho) {
+void GeradorCodigoCompilado::emitirCodigo(std::span<const int32_t> trecho) {
     palavras.insert(palavras.end(), trecho.begin(), trecho.end());
 }
 

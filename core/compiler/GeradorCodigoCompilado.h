@@ -16,6 +16,7 @@
 #include "compiler/DadosUnidade.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ public:
         emitirComTresOperandos(paraPalavra(codigo), operando1, operando2, operando3);
     }
 
-    // Appends words as they are, without marking an instruction start.
-    void emitirCodigo(std::vector<int32_t> trecho);
+    // Appends words as they are, without marking an instruction start; they
+    // are not a part of the code itself.
+    void emitirCodigo(std::span<const int32_t> trecho);
 
     // Overwrites an emitted word (back-patching of jump operands).
     void alterarPalavra(int32_t endereco, int32_t valor);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <deque>
 #include <limits>
+#include <span>
 
 #include "compiler/AnalisadorSemantico.h"
 #include "comum/Conversoes.h"
@@ -476,8 +477,7 @@ SemanticoHelper::TrechoCodigo SemanticoHelper::copiarTrecho(int32_t inicio, int3
     inicio = std::max(inicio, 0);
     fim = std::min(fim, gerador->getEnderecoAtual());
     trecho.origem = inicio;
-    for (int32_t endereco = inicio; endereco < fim; ++endereco)
-        trecho.palavras.push_back(gerador->getPalavra(endereco));
+    trecho.palavras = copiarTrechoCodigo(gerador->palavrasCodigo(), inicio, fim);
     for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
         trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
     return trecho;
@@ -494,7 +494,8 @@ void SemanticoHelper::emitirTrecho(const TrechoCodigo& trecho, int32_t de, int32
     de = std::clamp(de, 0, tamanho);
     ate = std::clamp(ate, de, tamanho);
     const int32_t destino = gerador->getEnderecoAtual();
-    gerador->emitirCodigo(std::vector<int32_t>(trecho.palavras.begin() + de, trecho.palavras.begin() + ate));
+    gerador->emitirCodigo(std::span<const int32_t>(trecho.palavras).subspan(static_cast<std::size_t>(de),
+                                                                           static_cast<std::size_t>(ate - de)));
     auto primeira = std::lower_bound(trecho.chamadas.begin(), trecho.chamadas.end(), de, menorPosicao);
     for (auto c = primeira; c != trecho.chamadas.end() && c->posicao < ate; ++c)
         registrarChamada(c->subprograma, destino + c->posicao - de);
