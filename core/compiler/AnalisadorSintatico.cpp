@@ -121,11 +121,19 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         int32_t estado;
         int32_t linha;
     };
-    std::vector<Celula> pilha(256);
+    // Reached through a pointer and a capacity kept beside the vector: the
+    // loop touches the stack on every step.
+    std::vector<Celula> pilhaCelulas(256);
+    Celula* pilha = pilhaCelulas.data();
+    std::size_t capacidade = pilhaCelulas.size();
     std::size_t topo = 0;
     pilha[0] = {0, 1};
-    const auto empilhar = [&pilha, &topo](int32_t estado, int32_t linha) {
-        if (++topo == pilha.size()) pilha.resize(2 * pilha.size());
+    const auto empilhar = [&](int32_t estado, int32_t linha) {
+        if (++topo == capacidade) {
+            pilhaCelulas.resize(2 * capacidade);
+            pilha = pilhaCelulas.data();
+            capacidade = pilhaCelulas.size();
+        }
         pilha[topo] = {estado, linha};
     };
     reiniciar();
