@@ -103,7 +103,9 @@ struct Binario {
 // (The whole-number paths below give their answers as plain words, with
 // SEM_INTEIRO or 0.0 for "none", rather than as std::optional: the compiler
 // keeps those in registers, where an optional went through the stack.)
-constexpr uint64_t SEM_INTEIRO = ~uint64_t{0};  // never a result: those are below 2^54 or even
+// Never a result (those are below 2^54, or even) nor a magnitude in places
+// (below 2^64 - 10^15).
+constexpr uint64_t SEM_INTEIRO = ~uint64_t{0};
 
 [[gnu::always_inline]] inline uint64_t arredondaMetadeParaCima(Binario x) {
     if (x.expoente >= 0) {
@@ -357,29 +359,32 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
     return conversoes[(bits * 0x9E3779B97F4A7C15u) >> (64 - BITS_INDICE_CONVERSOES)];
 }
 
-// A real the table does not hold: converted and kept there. Out of line, so
-// that the frequent hit stays small where it is inlined.
-[[gnu::noinline]] bool fixaInteiroNovo(double x, EntradaConversao& entrada, uint64_t bits, uint8_t& sinal,
-                                       uint64_t& valor) {
-    if (!fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, valor)) return false;
+// A real the table does not hold: its magnitude in places, kept there; or
+// SEM_INTEIRO. Out of line, so that the frequent hit stays small where it is
+// inlined.
+[[gnu::noinline]] uint64_t magnitudeNova(double x, EntradaConversao& entrada, uint64_t bits) {
+    uint8_t sinal;
+    uint64_t valor;
+    if (!fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, valor)) return SEM_INTEIRO;
     entrada = {bits, valor};
-    return true;
+    return valor;
 }
 
-[[gnu::always_inline]] inline bool fixaInteiroGuardado(double x, uint8_t& sinal, uint64_t& valor) {
+// The magnitude in places of a real, or SEM_INTEIRO when it has none below 2^64.
+[[gnu::always_inline]] inline uint64_t magnitudeGuardada(double x) {
     const uint64_t bits = std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63);
     EntradaConversao& entrada = entradaConversao(bits);
-    if (entrada.bits == bits) [[likely]] {
-        sinal = x < 0.0 ? 0 : 1;
-        valor = entrada.valor;
-        return true;
-    }
-    return fixaInteiroNovo(x, entrada, bits, sinal, valor);
+    if (entrada.bits == bits) [[likely]] return entrada.valor;
+    return magnitudeNova(x, entrada, bits);
 }
 
+// (SEM_INTEIRO has the top bit set, so the test below refuses it too.)
 [[gnu::always_inline]] inline bool fixaOperandos(double x, double y, OperandosInteiros& o) {
-    return fixaInteiroGuardado(x, o.sinal, o.valor) && fixaInteiroGuardado(y, o.outroSinal, o.outro) &&
-           ((o.valor | o.outro) >> 63) == 0;
+    o.valor = magnitudeGuardada(x);
+    o.outro = magnitudeGuardada(y);
+    o.sinal = x < 0.0 ? 0 : 1;
+    o.outroSinal = y < 0.0 ? 0 : 1;
+    return ((o.valor | o.outro) >> 63) == 0;
 }
 
 // valor / 10^15 rounded to a double as the extended division rounded to a

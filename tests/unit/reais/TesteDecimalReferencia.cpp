@@ -165,6 +165,30 @@ TEST(DecimalReferencia, OperandosPertoDosEmpatesDaoOsBitsDaReferencia) {
     }
 }
 
+// Products in whole numbers: the exact product's top 64 bits times 10^-15,
+// rounded to 53 bits. Programs multiply values of every size with full
+// fractions; about one product in 500 has a top whose bits dropped lie next
+// to a 53-bit midpoint, and is worked out in full. Millions of such
+// products, of both signs and with results on both sides of 2^53 places,
+// must give the reference's bits.
+TEST(DecimalReferencia, ProdutosDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(1214);
+    constexpr int RODADAS = 1 << 21;
+    std::uniform_int_distribution<int> expoente(-12, 10);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    const auto operando = [&] {
+        const double x = std::ldexp(mantissa(gerador), expoente(gerador));
+        return (gerador() & 1) != 0 ? -x : x;
+    };
+    for (int i = 0; i < RODADAS; ++i) {
+        const auto [xb, xa, yb, ya] = operandos(operando(), operando());
+        const double obtido = multiplicaRealEmDouble(xb, xa, yb, ya);
+        const auto esperado = static_cast<double>(referencia::multiplicaReal(xb, xa, yb, ya));
+        ASSERT_EQ(std::bit_cast<uint64_t>(obtido), std::bit_cast<uint64_t>(esperado))
+            << std::hexfloat << juntaReal(xb, xa) << " * " << juntaReal(yb, ya);
+    }
+}
+
 // Quotients at the edges of the whole-number division: whole quotients,
 // quotients around 8192 (where the whole part times 10^15 leaves 63 bits),
 // fractions around 2^-40 and below, places that end in a half, and every
