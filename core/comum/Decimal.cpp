@@ -399,16 +399,21 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
 // closer than 2^-10 are left to the extended division, and so are the q
 // that are powers of two (whose lower neighbour is closer): 0.0 for those
 // (valor is not 0).
-[[gnu::always_inline]] inline double quocienteEmDouble(uint64_t valor) {
+//
+// The same for valor * 2^escala (0 <= escala < 64), valor at most 2^53 when
+// escala is not 0.
+[[gnu::always_inline]] inline double quocienteEmDouble(uint64_t valor, int escala = 0) {
     constexpr int64_t cincoNa15 = 30517578125;  // 5^15
     constexpr uint64_t menorMantissa = uint64_t{1} << 52;
-    // Below 2^53 both valor and 10^15 are doubles, so their quotient in
-    // doubles is the quotient rounded once: |d| <= 1/2 already.
-    const double candidato = static_cast<double>(valor) / 1e15;
+    // Below 2^53 both valor and 10^15 are doubles (and so is valor times a
+    // power of two), so their quotient in doubles is the quotient rounded
+    // once: |d| <= 1/2 already.
+    const double candidato =
+        static_cast<double>(valor) * std::bit_cast<double>(static_cast<uint64_t>(1023 + escala) << 52) / 1e15;
     const auto bits = std::bit_cast<uint64_t>(candidato);
     uint64_t mantissa = (bits & (menorMantissa - 1)) | menorMantissa;
     const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
-    const int deslocamento = -15 - expoente;
+    const int deslocamento = escala - 15 - expoente;
     // (From 64 on, valor << deslocamento is not the low word of the term:
     // those tiny quotients go to the extended division.)
     if (static_cast<unsigned>(deslocamento) > 63) return 0.0;
@@ -498,16 +503,21 @@ static_assert(MANTISSA_UM_SOBRE_ESCALA >> 63 == 1);
 
 // The product of two magnitudes of 15 places reduced to 15 places, as the
 // extended floats give it: the product rounded to 64 bits, times 10^-15
-// rounded to 64 bits and then to a double, half up to a whole number.
-// SEM_INTEIRO when that reaches 2^64.
-[[gnu::noinline]] uint64_t produtoInteiroPorExtenso(uint64_t valor, uint64_t outro) {
+// rounded to 64 bits and then to a double (the reduced product, before the
+// rounding half up to a whole number).
+Binario produtoReduzido(uint64_t valor, uint64_t outro) {
     const Binario produto = arredonda64(static_cast<unsigned __int128>(valor) * outro);
     const unsigned __int128 reduzidoExato = static_cast<unsigned __int128>(produto.mantissa) * MANTISSA_UM_SOBRE_ESCALA;
     Binario reduzido;
     if (const std::optional<Binario> direto = arredonda64e53(reduzidoExato)) reduzido = *direto;
     else reduzido = arredonda53(arredonda64(reduzidoExato));
     reduzido.expoente += produto.expoente + EXPOENTE_UM_SOBRE_ESCALA;
-    return arredondaMetadeParaCima(reduzido);
+    return reduzido;
+}
+
+// The same half up to a whole number; SEM_INTEIRO when that reaches 2^64.
+[[gnu::noinline]] uint64_t produtoInteiroPorExtenso(uint64_t valor, uint64_t outro) {
+    return arredondaMetadeParaCima(produtoReduzido(valor, outro));
 }
 
 // The same, the product's top 64 bits truncated in place of rounded: the
@@ -579,14 +589,28 @@ double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_
     return somaEstendida(x, y, true);
 }
 
+// A product of operands in whole numbers that leaves them: the reduced
+// product t from 2^63 places on is whole as a double (a multiple of 2^11), so
+// `reduz` keeps it as it is, and the result is t / 10^15 rounded to 64 bits
+// and then to 53, as for any magnitude. The rest goes the extended way.
+[[gnu::noinline]] double produtoGrande(double x, double y, const OperandosInteiros& o) {
+    const Binario reduzido = produtoReduzido(o.valor, o.outro);
+    if (reduzido.expoente >= 11 && reduzido.expoente < 64) {
+        const double magnitude = quocienteEmDouble(reduzido.mantissa, reduzido.expoente);
+        if (magnitude != 0.0) return o.sinal == o.outroSinal ? magnitude : -magnitude;
+    }
+    return produtoEstendido(x, y);
+}
+
 double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
     const double x = junta(xBaixa, xAlta);
     const double y = junta(yBaixa, yAlta);
-    if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]] {
-        if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
-            return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
-    }
-    return produtoEstendido(x, y);
+    OperandosInteiros o;
+    if (!fixaOperandos(x, y, o)) [[unlikely]]
+        return produtoEstendido(x, y);
+    if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
+        return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
+    return produtoGrande(x, y, o);
 }
 
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {

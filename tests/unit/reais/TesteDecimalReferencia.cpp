@@ -168,9 +168,10 @@ TEST(DecimalReferencia, OperandosPertoDosEmpatesDaoOsBitsDaReferencia) {
 // Products in whole numbers: the exact product's top 64 bits times 10^-15,
 // rounded to 53 bits. Programs multiply values of every size with full
 // fractions; about one product in 500 has a top whose bits dropped lie next
-// to a 53-bit midpoint, and is worked out in full. Millions of such
-// products, of both signs and with results on both sides of 2^53 places,
-// must give the reference's bits.
+// to a 53-bit midpoint, and is worked out in full; results from 2^63
+// places (9223.37) on are divided back without a magnitude. Millions of such
+// products, of both signs and with results on both sides of 2^53 and 2^63
+// places, must give the reference's bits.
 TEST(DecimalReferencia, ProdutosDaoOsBitsDaReferencia) {
     std::mt19937_64 gerador(1214);
     constexpr int RODADAS = 1 << 21;
