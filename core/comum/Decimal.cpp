@@ -515,30 +515,26 @@ Binario produtoReduzido(uint64_t valor, uint64_t outro) {
     return reduzido;
 }
 
-// The same half up to a whole number; SEM_INTEIRO when that reaches 2^64.
-[[gnu::noinline]] uint64_t produtoInteiroPorExtenso(uint64_t valor, uint64_t outro) {
-    return arredondaMetadeParaCima(produtoReduzido(valor, outro));
-}
-
 // The same, the product's top 64 bits truncated in place of rounded: the
 // rounded p is p' or p' + 1, so p * 10^-15 exceeds p' * 10^-15 by less than
 // the 10^-15 mantissa, under two units of the top 64 bits of this product
 // of two 64-bit numbers with their top bits set (from 2^126 on). With its
 // own rounding to 64 bits the extended result lies from the truncated top
 // t to t + 3, and all of those round to t's 53 bits unless t's 11 bits
-// dropped are 0x3FD to 0x400 (a midpoint at or after t): those, and the
-// products that fit 64 bits, are worked out in full above.
+// dropped are 0x3FD to 0x400 (a midpoint at or after t): SEM_INTEIRO for
+// those, for the products that fit 64 bits and for results from 2^64 on
+// (all worked out in full below).
 [[gnu::always_inline]] inline uint64_t produtoInteiro(uint64_t valor, uint64_t outro) {
     const unsigned __int128 exato = static_cast<unsigned __int128>(valor) * outro;
     const auto alta = static_cast<uint64_t>(exato >> 64);
-    if (alta == 0) [[unlikely]] return produtoInteiroPorExtenso(valor, outro);
+    if (alta == 0) [[unlikely]] return SEM_INTEIRO;
     const int descartados = 64 - __builtin_clzll(alta);
     const auto truncado = static_cast<uint64_t>(exato >> descartados);  // from 2^63
     const unsigned __int128 reduzidoExato = static_cast<unsigned __int128>(truncado) * MANTISSA_UM_SOBRE_ESCALA;
     const auto reduzidoAlto = static_cast<uint64_t>(reduzidoExato >> 64);  // from 2^62
     const int reduzidoDescartados = 64 - __builtin_clzll(reduzidoAlto);    // 63 or 64
     const auto topo = static_cast<uint64_t>(reduzidoExato >> reduzidoDescartados);
-    if ((topo & 0x7FF) - 0x3FD <= 3) [[unlikely]] return produtoInteiroPorExtenso(valor, outro);
+    if ((topo & 0x7FF) - 0x3FD <= 3) [[unlikely]] return SEM_INTEIRO;
     // (Rounding up from 2^53 - 1 gives a mantissa of 2^53: the same value.)
     const Binario reduzido{(topo >> 11) + ((topo >> 10) & 1),
                            reduzidoDescartados + 11 + descartados + EXPOENTE_UM_SOBRE_ESCALA};
@@ -589,18 +585,27 @@ double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_
     return somaEstendida(x, y, true);
 }
 
-// A product of operands in whole numbers that leaves them: the reduced
-// product t from 2^63 places on is whole as a double (a multiple of 2^11), so
-// `reduz` keeps it as it is, and the result is t / 10^15 rounded to 64 bits
-// and then to 53, as for any magnitude. The rest goes the extended way.
-[[gnu::noinline]] double produtoGrande(double x, double y, const OperandosInteiros& o) {
-    const Binario reduzido = produtoReduzido(o.valor, o.outro);
-    if (reduzido.expoente >= 11 && reduzido.expoente < 64) {
+namespace {
+
+// The product of operands in whole numbers that the path above leaves,
+// worked out in full. A reduced product t from 2^64 places on is whole as a
+// double (a multiple of 2^11), so `reduz` keeps it as it is, and the result
+// is t / 10^15 rounded to 64 bits and then to 53, as for any magnitude (no
+// magnitude in places is kept for it). What that cannot show goes the
+// extended way. (Called as the last step, so that the frequent path keeps
+// few registers.)
+[[gnu::noinline]] double produtoPorExtenso(double x, double y, uint64_t valor, uint64_t outro, bool positivo) {
+    const Binario reduzido = produtoReduzido(valor, outro);
+    if (const uint64_t produto = arredondaMetadeParaCima(reduzido); produto != SEM_INTEIRO)
+        return comSinalInteiro(positivo ? 1 : 0, produto);
+    if (reduzido.expoente < 64) {
         const double magnitude = quocienteEmDouble(reduzido.mantissa, reduzido.expoente);
-        if (magnitude != 0.0) return o.sinal == o.outroSinal ? magnitude : -magnitude;
+        if (magnitude != 0.0) return positivo ? magnitude : -magnitude;
     }
     return produtoEstendido(x, y);
 }
+
+}  // namespace
 
 double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
     const double x = junta(xBaixa, xAlta);
@@ -610,7 +615,7 @@ double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int
         return produtoEstendido(x, y);
     if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
         return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
-    return produtoGrande(x, y, o);
+    return produtoPorExtenso(x, y, o.valor, o.outro, o.sinal == o.outroSinal);
 }
 
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
