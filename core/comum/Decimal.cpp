@@ -643,11 +643,12 @@ constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
 // and then to a double; its fraction times 10^15 rounded to 64 bits, half
 // up to a whole number (from 909 on, the extended test of the digit after
 // the places is exactly that), added to the whole part times 10^15, all
-// exact below 2^64. Nothing for large quotients and tiny fractions.
-[[gnu::always_inline]] inline std::optional<uint64_t> quocienteInteiro(uint64_t valor, uint64_t divisor) {
+// exact below 2^64. Nothing for large quotients and tiny fractions. (The
+// magnitudes come as the extended floats that hold them.)
+[[gnu::always_inline]] inline std::optional<uint64_t> quocienteInteiro(long double valor, long double divisor) {
     constexpr uint64_t cincoNa15 = 30517578125;  // 5^15
     constexpr uint64_t escala = 1000000000000000;
-    const auto quociente = static_cast<double>(static_cast<long double>(valor) / static_cast<long double>(divisor));
+    const auto quociente = static_cast<double>(valor / divisor);
     if (!(quociente < LIMITE_QUOCIENTE_INTEIRO)) return std::nullopt;
     const auto inteira = static_cast<uint64_t>(quociente);
     const double fracao = quociente - static_cast<double>(inteira);
@@ -666,9 +667,22 @@ constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
 }  // namespace
 
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    if (OperandosInteiros o; fixaOperandos(junta(xBaixa, xAlta), junta(yBaixa, yAlta), o) && o.outro != 0) {
-        if (const std::optional<uint64_t> quociente = quocienteInteiro(o.valor, o.outro))
+    const double x = junta(xBaixa, xAlta);
+    const double y = junta(yBaixa, yAlta);
+    if (OperandosInteiros o; fixaOperandos(x, y, o) && o.outro != 0) {
+        if (const std::optional<uint64_t> quociente =
+                quocienteInteiro(static_cast<long double>(o.valor), static_cast<long double>(o.outro)))
             return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
+    } else if (const uint64_t valor = magnitudeGuardada(x); valor != SEM_INTEIRO) {
+        // A large divisor (a small quotient of it still has whole places):
+        // its magnitude as the extended float the decimal holds.
+        uint8_t outroSinal;
+        long double outro;
+        fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+        if (outro != 0) {
+            if (const std::optional<uint64_t> quociente = quocienteInteiro(static_cast<long double>(valor), outro))
+                return comSinalInteiro((x < 0.0 ? 0 : 1) == outroSinal ? 1 : 0, *quociente);
+        }
     }
     const decimal divisor = paraAritmetica(yBaixa, yAlta);
     // A fixed-point divisor of 0 would give an infinity, or not a number for

@@ -220,6 +220,29 @@ TEST(DecimalReferencia, DivisoesNasBordasDoQuocienteDaoOsBitsDaReferencia) {
     }
 }
 
+// Divisors too large for a magnitude of 64 bits (from 18446.7) with
+// dividends that have one: a step divided by a distance cubed. The divisor
+// is then taken as the extended float the decimal holds.
+TEST(DecimalReferencia, DivisoesPorDivisoresGrandesDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(1812);
+    constexpr int RODADAS = 1 << 17;
+    std::uniform_real_distribution<double> dividendos(-20.0, 20.0);
+    std::uniform_real_distribution<double> expoentes(13.0, 80.0);
+    std::uniform_int_distribution<int> vizinho(-2, 2);
+    for (int i = 0; i < RODADAS; ++i) {
+        double y = std::exp2(expoentes(gerador));
+        if (i % 3 == 0) y = std::floor(y);
+        if (i % 2 == 0) y = -y;
+        for (int passos = vizinho(gerador); passos != 0; passos += passos > 0 ? -1 : 1)
+            y = std::nextafter(y, passos > 0 ? INFINITY : -INFINITY);
+        const double x = i % 5 == 0 ? 0.01 : dividendos(gerador);
+        const auto [xb, xa, yb, ya] = operandos(x, y);
+        const auto obtido = static_cast<double>(divideReal(xb, xa, yb, ya));
+        const auto esperado = static_cast<double>(referencia::divideReal(xb, xa, yb, ya));
+        ASSERT_EQ(std::bit_cast<uint64_t>(obtido), std::bit_cast<uint64_t>(esperado)) << std::hexfloat << x << " / " << y;
+    }
+}
+
 // A small result is kept at once as the conversion of its own bits, for
 // the operation that takes it as an operand: results fed straight back
 // must give the reference's bits, with magnitudes on both sides of the
