@@ -97,11 +97,19 @@ struct Binario {
 
 // floor(x + 1/2) of a double x = mantissa * 2^expoente (mantissa < 2^54):
 // its truncation, plus one when the fraction reaches a half (for a double,
-// exactly when ten times the fraction, rounded, reaches 5). Nothing when it
-// is 2^64 or more.
-[[gnu::always_inline]] inline std::optional<uint64_t> arredondaMetadeParaCima(Binario x) {
+// exactly when ten times the fraction, rounded, reaches 5). SEM_INTEIRO when
+// it is 2^64 or more.
+//
+// (The whole-number paths below give their answers as plain words, with
+// SEM_INTEIRO or 0.0 for "none", rather than as std::optional: the compiler
+// keeps those in registers, where an optional went through the stack.)
+// Never a result (those are below 2^54, or even) nor a magnitude in places
+// (below 2^64 - 10^15).
+constexpr uint64_t SEM_INTEIRO = ~uint64_t{0};
+
+[[gnu::always_inline]] inline uint64_t arredondaMetadeParaCima(Binario x) {
     if (x.expoente >= 0) {
-        if (x.expoente > 10) return std::nullopt;
+        if (x.expoente > 10) return SEM_INTEIRO;
         return x.mantissa << x.expoente;
     }
     const int descartados = -x.expoente;
@@ -140,7 +148,7 @@ template <uint16_t CASAS>
     const int deslocamento = 1023 + 52 - CASAS - expoente;
     Binario produto = arredonda53(arredonda64(static_cast<unsigned __int128>(mantissa) * cincoNaCasas));
     produto.expoente -= deslocamento;
-    return *arredondaMetadeParaCima(produto);
+    return arredondaMetadeParaCima(produto);
 }
 
 // The magnitude of a real of `CASAS` places in whole numbers, for the reals
@@ -351,22 +359,32 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
     return conversoes[(bits * 0x9E3779B97F4A7C15u) >> (64 - BITS_INDICE_CONVERSOES)];
 }
 
-[[gnu::always_inline]] inline bool fixaInteiroGuardado(double x, uint8_t& sinal, uint64_t& valor) {
-    const uint64_t bits = std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63);
-    EntradaConversao& entrada = entradaConversao(bits);
-    if (entrada.bits == bits) {
-        sinal = x < 0.0 ? 0 : 1;
-        valor = entrada.valor;
-        return true;
-    }
-    if (!fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, valor)) return false;
+// A real the table does not hold: its magnitude in places, kept there; or
+// SEM_INTEIRO. Out of line, so that the frequent hit stays small where it is
+// inlined.
+[[gnu::noinline]] uint64_t magnitudeNova(double x, EntradaConversao& entrada, uint64_t bits) {
+    uint8_t sinal;
+    uint64_t valor;
+    if (!fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, valor)) return SEM_INTEIRO;
     entrada = {bits, valor};
-    return true;
+    return valor;
 }
 
+// The magnitude in places of a real, or SEM_INTEIRO when it has none below 2^64.
+[[gnu::always_inline]] inline uint64_t magnitudeGuardada(double x) {
+    const uint64_t bits = std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63);
+    EntradaConversao& entrada = entradaConversao(bits);
+    if (entrada.bits == bits) [[likely]] return entrada.valor;
+    return magnitudeNova(x, entrada, bits);
+}
+
+// (SEM_INTEIRO has the top bit set, so the test below refuses it too.)
 [[gnu::always_inline]] inline bool fixaOperandos(double x, double y, OperandosInteiros& o) {
-    return fixaInteiroGuardado(x, o.sinal, o.valor) && fixaInteiroGuardado(y, o.outroSinal, o.outro) &&
-           ((o.valor | o.outro) >> 63) == 0;
+    o.valor = magnitudeGuardada(x);
+    o.outro = magnitudeGuardada(y);
+    o.sinal = x < 0.0 ? 0 : 1;
+    o.outroSinal = y < 0.0 ? 0 : 1;
+    return ((o.valor | o.outro) >> 63) == 0;
 }
 
 // valor / 10^15 rounded to a double as the extended division rounded to a
@@ -379,21 +397,29 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
 // the 64 bits of an extended float gives the same unless the quotient lies
 // within half an extended unit (2^-12 units) of a midpoint |d| = 1/2: those
 // closer than 2^-10 are left to the extended division, and so are the q
-// that are powers of two (whose lower neighbour is closer).
-[[gnu::always_inline]] inline std::optional<double> quocienteEmDouble(uint64_t valor) {
+// that are powers of two (whose lower neighbour is closer): 0.0 for those
+// (valor is not 0).
+//
+// The same for valor * 2^escala (0 <= escala < 64), valor at most 2^53 when
+// escala is not 0.
+[[gnu::always_inline]] inline double quocienteEmDouble(uint64_t valor, int escala = 0) {
     constexpr int64_t cincoNa15 = 30517578125;  // 5^15
     constexpr uint64_t menorMantissa = uint64_t{1} << 52;
-    // Below 2^53 both valor and 10^15 are doubles, so their quotient in
-    // doubles is the quotient rounded once: |d| <= 1/2 already.
-    const double candidato = static_cast<double>(valor) / 1e15;
+    // Below 2^53 both valor and 10^15 are doubles (and so is valor times a
+    // power of two), so their quotient in doubles is the quotient rounded
+    // once: |d| <= 1/2 already.
+    const double candidato =
+        static_cast<double>(valor) * std::bit_cast<double>(static_cast<uint64_t>(1023 + escala) << 52) / 1e15;
     const auto bits = std::bit_cast<uint64_t>(candidato);
     uint64_t mantissa = (bits & (menorMantissa - 1)) | menorMantissa;
     const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
-    const int deslocamento = -15 - expoente;
-    if (deslocamento < 0 || deslocamento > 100) return std::nullopt;
+    const int deslocamento = escala - 15 - expoente;
+    // (From 64 on, valor << deslocamento is not the low word of the term:
+    // those tiny quotients go to the extended division.)
+    if (static_cast<unsigned>(deslocamento) > 63) return 0.0;
     // Both terms are below 2^89 but their difference is within a few units
     // (2^38): the low 64 bits of each give it exactly.
-    const uint64_t escalado = deslocamento < 64 ? valor << deslocamento : 0;
+    const uint64_t escalado = valor << deslocamento;
     auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
     // From 2^53 valor itself was rounded, and the candidate may be up to two
     // units off: two steps without branches reach the quotient; a candidate
@@ -406,9 +432,9 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
             diferenca += (desce - sobe) * cincoNa15;
         }
     }
-    if (mantissa <= menorMantissa || mantissa >= 2 * menorMantissa) return std::nullopt;
+    if (mantissa <= menorMantissa || mantissa >= 2 * menorMantissa) return 0.0;
     const int64_t dobro = diferenca < 0 ? -2 * diferenca : 2 * diferenca;
-    if (dobro > cincoNa15 - (cincoNa15 >> 10)) return std::nullopt;
+    if (dobro > cincoNa15 - (cincoNa15 >> 10)) return 0.0;
     return std::bit_cast<double>((bits & ~(menorMantissa - 1)) | (mantissa - menorMantissa));
 }
 
@@ -423,11 +449,15 @@ constexpr double LIMITE_RESULTADO_GUARDADO = 4.0;
 // 2^-51, of that quotient: q * 10^15 within 0.23 of valor. Converting q
 // back rounds its fraction times 10^15 (below 2^50) to 53 bits, off by at
 // most 2^-4 more, and half up: valor again (the whole part is exact).
+// valor / 10^15 through the extended division, out of the frequent path.
+[[gnu::noinline]] double quocienteEstendido(uint64_t valor) {
+    return static_cast<double>(static_cast<long double>(valor) / potencia(CASAS_ARITMETICA_REAL));
+}
+
 [[gnu::always_inline]] inline double comSinalInteiro(uint8_t sinal, uint64_t valor) {
     if (valor == 0) return 0.0;
-    double magnitude;
-    if (const std::optional<double> q = quocienteEmDouble(valor)) magnitude = *q;
-    else magnitude = static_cast<double>(static_cast<long double>(valor) / potencia(CASAS_ARITMETICA_REAL));
+    double magnitude = quocienteEmDouble(valor);
+    if (magnitude == 0.0) [[unlikely]] magnitude = quocienteEstendido(valor);
     if (magnitude < LIMITE_RESULTADO_GUARDADO) {
         const auto bits = std::bit_cast<uint64_t>(magnitude);
         entradaConversao(bits) = {bits, valor};
@@ -443,13 +473,17 @@ constexpr double LIMITE_RESULTADO_GUARDADO = 4.0;
     return comSinalInteiro(sinal == 0 ? 1 : 0, outro - valor);
 }
 
-// The extended float 10^-15 that `reduz` multiplies by, as mantissa * 2^expoente.
-Binario umSobreEscala() {
-    const long double fator = potencia(-CASAS_ARITMETICA_REAL);
-    int expoente;
-    const long double fracao = std::frexp(fator, &expoente);  // fator = fracao * 2^expoente, 1/2 <= fracao < 1
-    return {static_cast<uint64_t>(std::ldexp(fracao, 64)), expoente - 64};
-}
+// The extended float 10^-15 that `reduz` multiplies by, as mantissa * 2^expoente:
+// 2^113 / 10^15 rounded to nearest (never a tie: 10^15 has the factor 5^15),
+// as the C library's powl gives it (a product off by it shows at once in the
+// comparisons with the reference).
+constexpr int EXPOENTE_UM_SOBRE_ESCALA = -113;
+constexpr uint64_t MANTISSA_UM_SOBRE_ESCALA = [] {
+    constexpr unsigned __int128 escala = 1000000000000000;
+    constexpr unsigned __int128 numerador = static_cast<unsigned __int128>(1) << -EXPOENTE_UM_SOBRE_ESCALA;
+    return static_cast<uint64_t>(numerador / escala + (2 * (numerador % escala) > escala ? 1 : 0));
+}();
+static_assert(MANTISSA_UM_SOBRE_ESCALA >> 63 == 1);
 
 // A product of 65 to 128 bits rounded to 64 bits and then to 53, in one
 // step: its top 64 bits t, truncated, rounded to 53 by the bit after them.
@@ -469,17 +503,68 @@ Binario umSobreEscala() {
 
 // The product of two magnitudes of 15 places reduced to 15 places, as the
 // extended floats give it: the product rounded to 64 bits, times 10^-15
-// rounded to 64 bits and then to a double, half up to a whole number.
-// Nothing when that reaches 2^64.
-[[gnu::always_inline]] inline std::optional<uint64_t> produtoInteiro(uint64_t valor, uint64_t outro) {
-    static const Binario fator = umSobreEscala();
+// rounded to 64 bits and then to a double (the reduced product, before the
+// rounding half up to a whole number).
+Binario produtoReduzido(uint64_t valor, uint64_t outro) {
     const Binario produto = arredonda64(static_cast<unsigned __int128>(valor) * outro);
-    const unsigned __int128 reduzidoExato = static_cast<unsigned __int128>(produto.mantissa) * fator.mantissa;
+    const unsigned __int128 reduzidoExato = static_cast<unsigned __int128>(produto.mantissa) * MANTISSA_UM_SOBRE_ESCALA;
     Binario reduzido;
     if (const std::optional<Binario> direto = arredonda64e53(reduzidoExato)) reduzido = *direto;
     else reduzido = arredonda53(arredonda64(reduzidoExato));
-    reduzido.expoente += produto.expoente + fator.expoente;
+    reduzido.expoente += produto.expoente + EXPOENTE_UM_SOBRE_ESCALA;
+    return reduzido;
+}
+
+// The same, the product's top 64 bits truncated in place of rounded: the
+// rounded p is p' or p' + 1, so p * 10^-15 exceeds p' * 10^-15 by less than
+// the 10^-15 mantissa, under two units of the top 64 bits of this product
+// of two 64-bit numbers with their top bits set (from 2^126 on). With its
+// own rounding to 64 bits the extended result lies from the truncated top
+// t to t + 3, and all of those round to t's 53 bits unless t's 11 bits
+// dropped are 0x3FD to 0x400 (a midpoint at or after t): SEM_INTEIRO for
+// those, for the products that fit 64 bits and for results from 2^64 on
+// (all worked out in full below).
+[[gnu::always_inline]] inline uint64_t produtoInteiro(uint64_t valor, uint64_t outro) {
+    const unsigned __int128 exato = static_cast<unsigned __int128>(valor) * outro;
+    const auto alta = static_cast<uint64_t>(exato >> 64);
+    if (alta == 0) [[unlikely]] return SEM_INTEIRO;
+    const int descartados = 64 - __builtin_clzll(alta);
+    const auto truncado = static_cast<uint64_t>(exato >> descartados);  // from 2^63
+    const unsigned __int128 reduzidoExato = static_cast<unsigned __int128>(truncado) * MANTISSA_UM_SOBRE_ESCALA;
+    const auto reduzidoAlto = static_cast<uint64_t>(reduzidoExato >> 64);  // from 2^62
+    const int reduzidoDescartados = 64 - __builtin_clzll(reduzidoAlto);    // 63 or 64
+    const auto topo = static_cast<uint64_t>(reduzidoExato >> reduzidoDescartados);
+    if ((topo & 0x7FF) - 0x3FD <= 3) [[unlikely]] return SEM_INTEIRO;
+    // (Rounding up from 2^53 - 1 gives a mantissa of 2^53: the same value.)
+    const Binario reduzido{(topo >> 11) + ((topo >> 10) & 1),
+                           reduzidoDescartados + 11 + descartados + EXPOENTE_UM_SOBRE_ESCALA};
     return arredondaMetadeParaCima(reduzido);
+}
+
+}  // namespace
+
+namespace {
+
+// The operations through extended floats, for operands or results that the
+// whole numbers above do not hold: apart from the frequent paths, which then
+// keep few registers.
+[[gnu::noinline, gnu::cold]] double somaEstendida(double x, double y, bool subtrai) {
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
+    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    if (subtrai) outroSinal = outroSinal == 0 ? 1 : 0;
+    somaMagnitudes(sinal, valor, outroSinal, outro);
+    return static_cast<double>(comSinal(sinal, valor, CASAS_ARITMETICA_REAL));
+}
+
+[[gnu::noinline, gnu::cold]] double produtoEstendido(double x, double y) {
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
+    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    valor = reduz(valor * outro, CASAS_ARITMETICA_REAL);
+    return static_cast<double>(comSinal(sinal == outroSinal ? 1 : 0, valor, CASAS_ARITMETICA_REAL));
 }
 
 }  // namespace
@@ -487,41 +572,50 @@ Binario umSobreEscala() {
 double somaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
     const double x = junta(xBaixa, xAlta);
     const double y = junta(yBaixa, yAlta);
-    if (OperandosInteiros o; fixaOperandos(x, y, o)) return somaInteiros(o.sinal, o.valor, o.outroSinal, o.outro);
-    uint8_t sinal, outroSinal;
-    long double valor, outro;
-    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
-    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
-    somaMagnitudes(sinal, valor, outroSinal, outro);
-    return static_cast<double>(comSinal(sinal, valor, CASAS_ARITMETICA_REAL));
+    if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]]
+        return somaInteiros(o.sinal, o.valor, o.outroSinal, o.outro);
+    return somaEstendida(x, y, false);
 }
 
 double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
     const double x = junta(xBaixa, xAlta);
     const double y = junta(yBaixa, yAlta);
-    if (OperandosInteiros o; fixaOperandos(x, y, o))
+    if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]]
         return somaInteiros(o.sinal, o.valor, o.outroSinal == 0 ? 1 : 0, o.outro);
-    uint8_t sinal, outroSinal;
-    long double valor, outro;
-    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
-    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
-    somaMagnitudes(sinal, valor, outroSinal == 0 ? 1 : 0, outro);
-    return static_cast<double>(comSinal(sinal, valor, CASAS_ARITMETICA_REAL));
+    return somaEstendida(x, y, true);
 }
+
+namespace {
+
+// The product of operands in whole numbers that the path above leaves,
+// worked out in full. A reduced product t from 2^64 places on is whole as a
+// double (a multiple of 2^11), so `reduz` keeps it as it is, and the result
+// is t / 10^15 rounded to 64 bits and then to 53, as for any magnitude (no
+// magnitude in places is kept for it). What that cannot show goes the
+// extended way. (Called as the last step, so that the frequent path keeps
+// few registers.)
+[[gnu::noinline]] double produtoPorExtenso(double x, double y, uint64_t valor, uint64_t outro, bool positivo) {
+    const Binario reduzido = produtoReduzido(valor, outro);
+    if (const uint64_t produto = arredondaMetadeParaCima(reduzido); produto != SEM_INTEIRO)
+        return comSinalInteiro(positivo ? 1 : 0, produto);
+    if (reduzido.expoente < 64) {
+        const double magnitude = quocienteEmDouble(reduzido.mantissa, reduzido.expoente);
+        if (magnitude != 0.0) return positivo ? magnitude : -magnitude;
+    }
+    return produtoEstendido(x, y);
+}
+
+}  // namespace
 
 double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
     const double x = junta(xBaixa, xAlta);
     const double y = junta(yBaixa, yAlta);
-    if (OperandosInteiros o; fixaOperandos(x, y, o)) {
-        if (const std::optional<uint64_t> produto = produtoInteiro(o.valor, o.outro))
-            return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *produto);
-    }
-    uint8_t sinal, outroSinal;
-    long double valor, outro;
-    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
-    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
-    valor = reduz(valor * outro, CASAS_ARITMETICA_REAL);
-    return static_cast<double>(comSinal(sinal == outroSinal ? 1 : 0, valor, CASAS_ARITMETICA_REAL));
+    OperandosInteiros o;
+    if (!fixaOperandos(x, y, o)) [[unlikely]]
+        return produtoEstendido(x, y);
+    if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
+        return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
+    return produtoPorExtenso(x, y, o.valor, o.outro, o.sinal == o.outroSinal);
 }
 
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
@@ -549,11 +643,12 @@ constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
 // and then to a double; its fraction times 10^15 rounded to 64 bits, half
 // up to a whole number (from 909 on, the extended test of the digit after
 // the places is exactly that), added to the whole part times 10^15, all
-// exact below 2^64. Nothing for large quotients and tiny fractions.
-[[gnu::always_inline]] inline std::optional<uint64_t> quocienteInteiro(uint64_t valor, uint64_t divisor) {
+// exact below 2^64. Nothing for large quotients and tiny fractions. (The
+// magnitudes come as the extended floats that hold them.)
+[[gnu::always_inline]] inline std::optional<uint64_t> quocienteInteiro(long double valor, long double divisor) {
     constexpr uint64_t cincoNa15 = 30517578125;  // 5^15
     constexpr uint64_t escala = 1000000000000000;
-    const auto quociente = static_cast<double>(static_cast<long double>(valor) / static_cast<long double>(divisor));
+    const auto quociente = static_cast<double>(valor / divisor);
     if (!(quociente < LIMITE_QUOCIENTE_INTEIRO)) return std::nullopt;
     const auto inteira = static_cast<uint64_t>(quociente);
     const double fracao = quociente - static_cast<double>(inteira);
@@ -572,9 +667,22 @@ constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
 }  // namespace
 
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    if (OperandosInteiros o; fixaOperandos(junta(xBaixa, xAlta), junta(yBaixa, yAlta), o) && o.outro != 0) {
-        if (const std::optional<uint64_t> quociente = quocienteInteiro(o.valor, o.outro))
+    const double x = junta(xBaixa, xAlta);
+    const double y = junta(yBaixa, yAlta);
+    if (OperandosInteiros o; fixaOperandos(x, y, o) && o.outro != 0) {
+        if (const std::optional<uint64_t> quociente =
+                quocienteInteiro(static_cast<long double>(o.valor), static_cast<long double>(o.outro)))
             return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
+    } else if (const uint64_t valor = magnitudeGuardada(x); valor != SEM_INTEIRO) {
+        // A large divisor (a small quotient of it still has whole places):
+        // its magnitude as the extended float the decimal holds.
+        uint8_t outroSinal;
+        long double outro;
+        fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+        if (outro != 0) {
+            if (const std::optional<uint64_t> quociente = quocienteInteiro(static_cast<long double>(valor), outro))
+                return comSinalInteiro((x < 0.0 ? 0 : 1) == outroSinal ? 1 : 0, *quociente);
+        }
     }
     const decimal divisor = paraAritmetica(yBaixa, yAlta);
     // A fixed-point divisor of 0 would give an infinity, or not a number for

@@ -1457,8 +1457,13 @@ despacho:
                 SEPARA_REAL(std::sqrt(argumento), topo - 1);
                 continue;
             }
-            case TipoPassoReal::ATRIBUI:
+            case TipoPassoReal::ATRIBUI: break;
+#if defined(__GNUC__)
+            // The translation makes only the kinds above: no range test per step.
+            default: __builtin_unreachable();
+#else
             default: break;
+#endif
             }
             // ASSIGN 2, the last step: the address under the real.
             const int32_t destino = acima[1];

@@ -165,6 +165,31 @@ TEST(DecimalReferencia, OperandosPertoDosEmpatesDaoOsBitsDaReferencia) {
     }
 }
 
+// Products in whole numbers: the exact product's top 64 bits times 10^-15,
+// rounded to 53 bits. Programs multiply values of every size with full
+// fractions; about one product in 500 has a top whose bits dropped lie next
+// to a 53-bit midpoint, and is worked out in full; results from 2^63
+// places (9223.37) on are divided back without a magnitude. Millions of such
+// products, of both signs and with results on both sides of 2^53 and 2^63
+// places, must give the reference's bits.
+TEST(DecimalReferencia, ProdutosDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(1214);
+    constexpr int RODADAS = 1 << 21;
+    std::uniform_int_distribution<int> expoente(-12, 10);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    const auto operando = [&] {
+        const double x = std::ldexp(mantissa(gerador), expoente(gerador));
+        return (gerador() & 1) != 0 ? -x : x;
+    };
+    for (int i = 0; i < RODADAS; ++i) {
+        const auto [xb, xa, yb, ya] = operandos(operando(), operando());
+        const double obtido = multiplicaRealEmDouble(xb, xa, yb, ya);
+        const auto esperado = static_cast<double>(referencia::multiplicaReal(xb, xa, yb, ya));
+        ASSERT_EQ(std::bit_cast<uint64_t>(obtido), std::bit_cast<uint64_t>(esperado))
+            << std::hexfloat << juntaReal(xb, xa) << " * " << juntaReal(yb, ya);
+    }
+}
+
 // Quotients at the edges of the whole-number division: whole quotients,
 // quotients around 8192 (where the whole part times 10^15 leaves 63 bits),
 // fractions around 2^-40 and below, places that end in a half, and every
@@ -192,6 +217,29 @@ TEST(DecimalReferencia, DivisoesNasBordasDoQuocienteDaoOsBitsDaReferencia) {
             x = std::nextafter(x, passos > 0 ? INFINITY : -INFINITY);
         const std::string d = diferenca(x, y);
         ASSERT_TRUE(d.empty()) << d;
+    }
+}
+
+// Divisors too large for a magnitude of 64 bits (from 18446.7) with
+// dividends that have one: a step divided by a distance cubed. The divisor
+// is then taken as the extended float the decimal holds.
+TEST(DecimalReferencia, DivisoesPorDivisoresGrandesDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(1812);
+    constexpr int RODADAS = 1 << 17;
+    std::uniform_real_distribution<double> dividendos(-20.0, 20.0);
+    std::uniform_real_distribution<double> expoentes(13.0, 80.0);
+    std::uniform_int_distribution<int> vizinho(-2, 2);
+    for (int i = 0; i < RODADAS; ++i) {
+        double y = std::exp2(expoentes(gerador));
+        if (i % 3 == 0) y = std::floor(y);
+        if (i % 2 == 0) y = -y;
+        for (int passos = vizinho(gerador); passos != 0; passos += passos > 0 ? -1 : 1)
+            y = std::nextafter(y, passos > 0 ? INFINITY : -INFINITY);
+        const double x = i % 5 == 0 ? 0.01 : dividendos(gerador);
+        const auto [xb, xa, yb, ya] = operandos(x, y);
+        const auto obtido = static_cast<double>(divideReal(xb, xa, yb, ya));
+        const auto esperado = static_cast<double>(referencia::divideReal(xb, xa, yb, ya));
+        ASSERT_EQ(std::bit_cast<uint64_t>(obtido), std::bit_cast<uint64_t>(esperado)) << std::hexfloat << x << " / " << y;
     }
 }
 
