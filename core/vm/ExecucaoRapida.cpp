@@ -130,8 +130,7 @@ void Interpretador::executaRapido() {
         formaRapida = std::make_unique<TraducaoRapida>(
             std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)), linhasMarcadas);
         // The names of the fused calls, registered once: a call pushes an index.
-        indicesNomes.clear();
-        for (const std::string& nome : formaRapida->getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
+        formaRapida->registraNomes([this](const std::string& nome) { return escopos.registraNome(nome); });
     }
     codigoEscrito = false;
     TraducaoRapida& traducao = *formaRapida;
@@ -1165,7 +1164,7 @@ despacho:
         if (fundida) {                                                                            \
             /* The callee's NOME_FUNCAO and FUNCTION; the one local of a */                       \
             /* function's result is the frequent case. */                                         \
-            escopos.empilha(indicesNomes[static_cast<size_t>(op->z)], fpr);                       \
+            escopos.empilha(static_cast<uint32_t>(op->a.valor), fpr);                            \
             if (locais == 1) {                                                                    \
                 quadro[3] = 0;                                                                    \
             } else {                                                                              \

@@ -65,7 +65,8 @@ namespace tabulix {
 //                     seguinte is another such ELEMENTO whose seguinte is a DESVIO comparing
 //                     the two on the stack: the three in one, reading the other two's fields
 //   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
-//                     the return address; t an instruction start; b.valor the words from
+//                     the return address; t an instruction start; a.valor the callee's
+//                     name in the scope stack (registraNomes); b.valor the words from
 //                     sp + 1 that the frame, the locals and the operation entered reach
 //   DESVIO_ENTRADA    a copy, after the last instruction's operations, of a callee's first
 //                     operation, a DESVIO of no stack operand, which only fused calls enter:
@@ -238,8 +239,15 @@ public:
     bool traduzidaCom(std::span<const uint8_t> marcas) const {
         return std::ranges::equal(paradas, marcas);
     }
-    // The subprogram names of the fused calls, indexed by a CHAMADA's z.
-    const std::vector<std::string>& getNomes() const { return nomes; }
+    // Stores in each fused call's a.valor the index its subprogram's name has
+    // in the scope stack: registra(name) gives it. Its z indexes the names.
+    template <typename Registro>
+    void registraNomes(Registro registra) {
+        for (OperacaoRapida& op : operacoes) {
+            if (op.tipo == TipoOperacao::CHAMADA && op.y >= 0)
+                op.a.valor = static_cast<int32_t>(registra(nomes[static_cast<size_t>(op.z)]));
+        }
+    }
     // The steps of the EXPRESSAO_REAL operations.
     const std::vector<PassoReal>& getPassosReais() const { return passosReais; }
     // Whether the handler of that kind checks the room before it commits
