@@ -41,10 +41,12 @@ namespace tabulix {
 
 namespace {
 
-// The run flags as the fast loop reads them: this is the only place.
+// The run flags as the fast loop reads them: this is the only place. Both
+// are read and joined without a branch between them: a call or a backward
+// jump then tests them with one branch.
 [[gnu::always_inline]] inline bool pedidosExternosPendentes() {
-    return execucao.pedidoInterrupcao.load(std::memory_order_relaxed) ||
-           execucao.modoGrafico.load(std::memory_order_relaxed);
+    return (static_cast<unsigned>(execucao.pedidoInterrupcao.load(std::memory_order_relaxed)) |
+            static_cast<unsigned>(execucao.modoGrafico.load(std::memory_order_relaxed))) != 0;
 }
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
