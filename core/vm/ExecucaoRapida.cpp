@@ -41,10 +41,12 @@ namespace tabulix {
 
 namespace {
 
-// The run flags as the fast loop reads them: this is the only place.
+// The run flags as the fast loop reads them: this is the only place. Both
+// are read and joined without a branch between them: a call or a backward
+// jump then tests them with one branch.
 [[gnu::always_inline]] inline bool pedidosExternosPendentes() {
-    return execucao.pedidoInterrupcao.load(std::memory_order_relaxed) ||
-           execucao.modoGrafico.load(std::memory_order_relaxed);
+    return (static_cast<unsigned>(execucao.pedidoInterrupcao.load(std::memory_order_relaxed)) |
+            static_cast<unsigned>(execucao.modoGrafico.load(std::memory_order_relaxed))) != 0;
 }
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
@@ -130,8 +132,7 @@ void Interpretador::executaRapido() {
         formaRapida = std::make_unique<TraducaoRapida>(
             std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)), linhasMarcadas);
         // The names of the fused calls, registered once: a call pushes an index.
-        indicesNomes.clear();
-        for (const std::string& nome : formaRapida->getNomes()) indicesNomes.push_back(escopos.registraNome(nome));
+        formaRapida->registraNomes([this](const std::string& nome) { return escopos.registraNome(nome); });
     }
     codigoEscrito = false;
     TraducaoRapida& traducao = *formaRapida;
@@ -190,10 +191,13 @@ void Interpretador::executaRapido() {
     } while (0)
 #define VALOR(o, destino) VALOR_FORMA((o), (destino), (o).forma)
 // The two operands of BINARIA and DESVIO: `pilha` of them on the stack,
-// the left one's word at base.
+// the left one's word at base; the room from base checked unless the
+// operation was entered with its room checked (DESVIO_ENTRADA).
 #define OPERANDOS_BINARIOS(base, e, d, pilha, formaA, formaB) \
+    OPERANDOS_BINARIOS_CONFERE(base, e, d, pilha, formaA, formaB, true)
+#define OPERANDOS_BINARIOS_CONFERE(base, e, d, pilha, formaA, formaB, confere) \
     do {                                                      \
-        EXIGE(GRAVAVEL(base, op->alcance));                   \
+        if (confere) EXIGE(GRAVAVEL(base, op->alcance));      \
         if ((pilha) == 0) {                                   \
             VALOR_FORMA(op->a, (e), (formaA));                \
             VALOR_FORMA(op->b, (d), (formaB));                \
@@ -289,6 +293,8 @@ void Interpretador::executaRapido() {
     TABULIX_TABELAS_FORMA_PILHA(DESVIO)
     // DESVIO without NOT, branching forward to an operation: the `if` and `while` test.
     TABULIX_TABELAS_FORMA_PILHA(DESVIO_ADIANTE)
+    // The same as a callee's first operation, entered by a call that checked its room.
+    TABULIX_TABELAS_FORMA(DESVIO_ENTRADA)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2)
     TABULIX_TABELAS_FORMA(ATRIBUI_BINARIA2_SOMA)
@@ -331,13 +337,23 @@ void Interpretador::executaRapido() {
         if (chamada.y < 0 || chamada.x < 0 || chamada.x > 1) return 0;
         return chamada.x + 1;
     };
-    static void* const rotulos_ATRIBUI_PILHA_SEGUIDA[] = {&&rotulo_BINARIA_ATRIBUI_PILHA,
-                                                          &&rotulo_BINARIA_ATRIBUI_PILHA_RETORNO,
-                                                          &&rotulo_ATRIBUI_PILHA_RETORNO, &&rotulo_ATRIBUI_RETORNO,
-                                                          &&rotulo_ATRIBUI_RETORNO_LL, &&rotulo_ATRIBUI_RETORNO_LC};
+    // A function's return, and the one of a one-word result.
+    static void* const rotulos_RETORNO_FUNC[] = {&&rotulo_RETORNO_FUNC, &&rotulo_RETORNO_FUNC_PALAVRA};
+    // The pairs ending in a return come twice, the second time going on to
+    // the return of a one-word result.
+#define TABULIX_ROTULOS_RETORNO(sufixo)                                                            \
+    &&rotulo_BINARIA_ATRIBUI_PILHA_RETORNO##sufixo, &&rotulo_ATRIBUI_PILHA_RETORNO##sufixo,        \
+        &&rotulo_ATRIBUI_RETORNO##sufixo, &&rotulo_ATRIBUI_RETORNO_LL##sufixo, &&rotulo_ATRIBUI_RETORNO_LC##sufixo
+    static void* const rotulos_ATRIBUI_PILHA_SEGUIDA[] = {&&rotulo_BINARIA_ATRIBUI_PILHA, TABULIX_ROTULOS_RETORNO(),
+                                                          TABULIX_ROTULOS_RETORNO(_PALAVRA)};
+#undef TABULIX_ROTULOS_RETORNO
     const auto encadeada = [operacoes, &tipoChamada](const OperacaoRapida& o) -> const void* {
         const auto tipoDe = [operacoes](int32_t indice) {
             return indice < 0 ? TipoOperacao::REFERENCIA : operacoes[indice].tipo;
+        };
+        // The position of a pair ending in the return at that operation.
+        const auto retorno = [operacoes](int32_t indice, int posicao) {
+            return rotulos_ATRIBUI_PILHA_SEGUIDA[operacoes[indice].y == 1 ? posicao + 5 : posicao];
         };
         const TipoOperacao depois = tipoDe(o.seguinte);
         const bool retorna = depois == TipoOperacao::RETORNO_FUNC;
@@ -351,18 +367,19 @@ void Interpretador::executaRapido() {
                 return rotulos_BINARIA_CHAMADA[0][chamada];
             }
             if (o.pilha == 2 && depois == TipoOperacao::ATRIBUI_PILHA) {
-                const bool entaoRetorna = tipoDe(operacoes[o.seguinte].seguinte) == TipoOperacao::RETORNO_FUNC;
-                return rotulos_ATRIBUI_PILHA_SEGUIDA[entaoRetorna ? 1 : 0];
+                const int32_t depoisAtribui = operacoes[o.seguinte].seguinte;
+                if (tipoDe(depoisAtribui) == TipoOperacao::RETORNO_FUNC) return retorno(depoisAtribui, 1);
+                return rotulos_ATRIBUI_PILHA_SEGUIDA[0];
             }
             return nullptr;
-        case TipoOperacao::ATRIBUI_PILHA: return retorna ? rotulos_ATRIBUI_PILHA_SEGUIDA[2] : nullptr;
+        case TipoOperacao::ATRIBUI_PILHA: return retorna ? retorno(o.seguinte, 2) : nullptr;
         case TipoOperacao::ATRIBUI: {
             if (!retorna) return nullptr;
             // The result from a local (`f := n`) or a constant, the frequent leaves of a recursion.
-            if (o.a.forma != FormaOperando::LOCAL) return rotulos_ATRIBUI_PILHA_SEGUIDA[3];
-            if (o.b.forma == FormaOperando::LOCAL) return rotulos_ATRIBUI_PILHA_SEGUIDA[4];
-            if (o.b.forma == FormaOperando::CONSTANTE) return rotulos_ATRIBUI_PILHA_SEGUIDA[5];
-            return rotulos_ATRIBUI_PILHA_SEGUIDA[3];
+            if (o.a.forma != FormaOperando::LOCAL) return retorno(o.seguinte, 3);
+            if (o.b.forma == FormaOperando::LOCAL) return retorno(o.seguinte, 4);
+            if (o.b.forma == FormaOperando::CONSTANTE) return retorno(o.seguinte, 5);
+            return retorno(o.seguinte, 3);
         }
         default: return nullptr;
         }
@@ -387,9 +404,13 @@ void Interpretador::executaRapido() {
             const int f = parPilha(o);
             return f < 0 ? rotulos_BINARIA[operador] : rotulos_BINARIA_formas[f][operador];
         }
+        case TipoOperacao::DESVIO_ENTRADA:
         case TipoOperacao::DESVIO: {
             const int f = parPilha(o);
-            if (f >= 0 && !o.nega && !o.volta && o.alvo >= 0) return rotulos_DESVIO_ADIANTE_formas[f][operador];
+            const bool adiante = !o.nega && !o.volta && o.alvo >= 0;
+            if (o.tipo == TipoOperacao::DESVIO_ENTRADA && f >= 0 && f < 3 && adiante)
+                return rotulos_DESVIO_ENTRADA_formas[f][operador];
+            if (f >= 0 && adiante) return rotulos_DESVIO_ADIANTE_formas[f][operador];
             return f < 0 ? rotulos_DESVIO[operador] : rotulos_DESVIO_formas[f][operador];
         }
         case TipoOperacao::ATRIBUI_BINARIA: {
@@ -416,6 +437,7 @@ void Interpretador::executaRapido() {
             return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
         }
         case TipoOperacao::CHAMADA: return rotulos_CHAMADA[tipoChamada(o)];
+        case TipoOperacao::RETORNO_FUNC: return rotulos_RETORNO_FUNC[o.y == 1 ? 1 : 0];
         case TipoOperacao::ATRIBUI_ELEMENTO: return rotulos_ATRIBUI_ELEMENTO[o.carrega][o.pilha];
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
@@ -449,6 +471,7 @@ void Interpretador::executaRapido() {
 #define CASOS_POR_FORMA(tipo) TABULIX_FORMAS_RAPIDAS(CASOS_FORMA_##tipo, tipo)
 #define CASOS_FORMA_DESVIO CASOS_FORMA
 #define CASOS_FORMA_DESVIO_ADIANTE CASOS_FORMA
+#define CASOS_FORMA_DESVIO_ENTRADA CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA2 CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA2_SOMA CASOS_FORMA
@@ -470,7 +493,9 @@ void Interpretador::executaRapido() {
 #define CASO_FORMA_DESVIO_ADIANTE(o, f, fa, fb)                                                                  \
     rotulo_DESVIO_ADIANTE_##f##_##o:                                                                             \
     CORPO_DESVIO_FORMA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), FormaOperando::fa, \
-                       FormaOperando::fb, true)
+                       FormaOperando::fb, true, true)
+#define CASO_FORMA_DESVIO_ENTRADA(o, f, fa, fb) \
+    rotulo_DESVIO_ENTRADA_##f##_##o: CORPO_DESVIO_FORMA(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb, true, false)
 #define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
     rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
 #define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
@@ -618,13 +643,14 @@ despacho:
     CASOS_POR_FORMA_PILHA(BINARIA)
 
 // ADIANTE: the operation has no NOT and branches forward to an operation,
-// which the handler's binding has seen.
-#define CORPO_DESVIO(OPERADOR, PILHA, FORMA_A, FORMA_B) CORPO_DESVIO_FORMA(OPERADOR, PILHA, FORMA_A, FORMA_B, false)
-#define CORPO_DESVIO_FORMA(OPERADOR, PILHA, FORMA_A, FORMA_B, ADIANTE)  \
+// which the handler's binding has seen. CONFERE: the room is checked here
+// (not when a call entered the operation having checked it).
+#define CORPO_DESVIO(OPERADOR, PILHA, FORMA_A, FORMA_B) CORPO_DESVIO_FORMA(OPERADOR, PILHA, FORMA_A, FORMA_B, false, true)
+#define CORPO_DESVIO_FORMA(OPERADOR, PILHA, FORMA_A, FORMA_B, ADIANTE, CONFERE)  \
 {                                                           \
         const int64_t base = int64_t{spr} + 1 - (PILHA);    \
         int32_t e, d, r;                                    \
-        OPERANDOS_BINARIOS(base, e, d, (PILHA), (FORMA_A), (FORMA_B)); \
+        OPERANDOS_BINARIOS_CONFERE(base, e, d, (PILHA), (FORMA_A), (FORMA_B), (CONFERE)); \
         CALCULA((OPERADOR), e, d, r);                       \
         if (!(ADIANTE) && op->nega) r = r == 0;             \
         const bool desvia = r != 1;                         \
@@ -642,6 +668,9 @@ despacho:
     CASOS_POR_OPERADOR(DESVIO)
     CASOS_POR_FORMA_PILHA(DESVIO)
     CASOS_POR_FORMA_PILHA(DESVIO_ADIANTE)
+    // Run by the switch and for the forms without a handler of their own, it checks its room.
+    CASO(DESVIO_ENTRADA) CORPO_DESVIO(op->operador, op->pilha, op->a.forma, op->b.forma)
+    CASOS_POR_FORMA(DESVIO_ENTRADA)
 
 #define CORPO_ATRIBUI(CAUDA) CORPO_ATRIBUI_FORMA(op->a.forma, op->b.forma, CAUDA)
 #define CORPO_ATRIBUI_FORMA(FORMA_A, FORMA_B, CAUDA)                 \
@@ -1114,8 +1143,10 @@ despacho:
 
 // A call. NIVEIS: the static links it follows (-1: op->x of them, read at
 // run time); FUNDIDA: whether the callee's NOME_FUNCAO and FUNCTION run in it
-// (op->y >= 0); EXIGE_QUADRO: whether the frame's room is checked here (an
-// argument's operation fused in front checks the room of both at once).
+// (op->y >= 0); EXIGE_QUADRO: whether the room is checked here (an
+// argument's operation fused in front checks the room of both at once). The
+// room, op->b.valor, covers the frame, the locals and a DESVIO_ENTRADA the
+// call goes on to.
 #define CORPO_CHAMADA(NIVEIS, FUNDIDA, EXIGE_QUADRO)                                              \
     {                                                                                             \
         ATENDE();                                                                                 \
@@ -1123,7 +1154,7 @@ despacho:
         for (int32_t n = (NIVEIS) < 0 ? op->x : (NIVEIS); n > 0; --n) LE(encadeamento, encadeamento); \
         const bool fundida = (FUNDIDA);                                                           \
         const int32_t locais = fundida ? op->y : 0;                                               \
-        if (EXIGE_QUADRO) EXIGE(GRAVAVEL(int64_t{spr} + 1, int64_t{op->alcance} + locais));                 \
+        if (EXIGE_QUADRO) EXIGE(GRAVAVEL(int64_t{spr} + 1, op->b.valor));                          \
         COMPROMETE_LINHA();                                                                       \
         int32_t* const quadro = mem + spr + 1;                                                    \
         quadro[0] = encadeamento;                                                                 \
@@ -1135,7 +1166,7 @@ despacho:
         if (fundida) {                                                                            \
             /* The callee's NOME_FUNCAO and FUNCTION; the one local of a */                       \
             /* function's result is the frequent case. */                                         \
-            escopos.empilha(indicesNomes[static_cast<size_t>(op->z)], fpr);                       \
+            escopos.empilha(static_cast<uint32_t>(op->a.valor), fpr);                            \
             if (locais == 1) {                                                                    \
                 quadro[3] = 0;                                                                    \
             } else {                                                                              \
@@ -1168,29 +1199,34 @@ despacho:
 
     // The frame from fpr to the result's last word lies in the memory, and the
     // words the result moves to lie above the code: the arguments' count
-    // (op->x) and the result's (op->y) are never negative, so the one check
-    // of each end covers the return address, the caller's base and the
-    // result's new place.
-    CASO(RETORNO_FUNC) {
-        const int64_t resultado = int64_t{fpr} + 3;
-        const int32_t palavras = op->y;
-        EXIGE(int64_t{fpr} - op->x >= inicioDados && resultado + palavras <= tam);
-        const int32_t chamador = mem[fpr + 1];
-        const int32_t destino = traducao.indiceDoPc(mem[fpr + 2]);
-        EXIGE(destino >= 0);
-        const int32_t novoSp = fpr - op->x - 1;
-        COMPROMETE_LINHA();
-        // The result moves down, so copying from its first word is safe.
-        if (palavras == 1) {
-            mem[novoSp + 1] = mem[resultado];
-        } else {
-            for (int32_t i = 0; i < palavras; ++i) mem[novoSp + 1 + i] = mem[resultado + i];
-        }
-        spr = novoSp + palavras;
-        fpr = chamador;
-        escopos.desempilha();
-        SEGUE(destino);
+    // (op->x) and the result's (PALAVRAS: op->y, or 1 in the handler of a
+    // one-word result) are never negative, so the one check of each end
+    // covers the return address, the caller's base and the result's new place.
+#define CORPO_RETORNO_FUNC(PALAVRAS)                                                     \
+    {                                                                                    \
+        const int64_t resultado = int64_t{fpr} + 3;                                     \
+        const int32_t palavras = (PALAVRAS);                                            \
+        EXIGE(int64_t{fpr} - op->x >= inicioDados && resultado + palavras <= tam);        \
+        const int32_t chamador = mem[fpr + 1];                                          \
+        const int32_t destino = traducao.indiceDoPc(mem[fpr + 2]);                      \
+        EXIGE(destino >= 0);                                                            \
+        const int32_t novoSp = fpr - op->x - 1;                                         \
+        COMPROMETE_LINHA();                                                             \
+        /* The result moves down, so copying from its first word is safe. */            \
+        if (palavras == 1) {                                                            \
+            mem[novoSp + 1] = mem[resultado];                                           \
+        } else {                                                                        \
+            for (int32_t i = 0; i < palavras; ++i) mem[novoSp + 1 + i] = mem[resultado + i]; \
+        }                                                                               \
+        spr = novoSp + palavras;                                                        \
+        fpr = chamador;                                                                 \
+        escopos.desempilha();                                                           \
+        SEGUE(destino);                                                                 \
     }
+    CASO(RETORNO_FUNC) CORPO_RETORNO_FUNC(op->y)
+#if TABULIX_DESPACHO_COMPUTADO
+    rotulo_RETORNO_FUNC_PALAVRA: CORPO_RETORNO_FUNC(1)
+#endif
 
 #if TABULIX_DESPACHO_COMPUTADO
 // The pairs of `encadeada`: the first operation, then straight into the second's handler.
@@ -1199,17 +1235,15 @@ despacho:
         op = operacoes + op->seguinte;  \
         goto rotulo;                    \
     } while (0)
-    // An argument computed, then the call: `f(n - 1)`. One check covers the
-    // argument's two words and the frame above them: when it fails, the
-    // argument's first instruction goes to the reference step, which is
-    // exact (the call's own check would only have failed later).
+    // An argument computed, then the call: `f(n - 1)`. One check, of op->x
+    // words, covers the argument's two words and the call's room above them:
+    // when it fails, the argument's first instruction goes to the reference
+    // step, which is exact (the call's own check would only have failed later).
 #define CORPO_BINARIA_CHAMADA(OPERADOR, FORMA_A, FORMA_B, NIVEIS, FUNDIDA)                           \
     {                                                                                               \
         const OperacaoRapida* const chamada = operacoes + op->seguinte;                              \
         const int64_t base = int64_t{spr} + 1;                                                      \
-        const int32_t locaisChamada = chamada->y < 0 ? 0 : chamada->y;                              \
-        EXIGE(base >= inicioDados &&                                                                \
-              base + std::max<int64_t>(op->alcance, int64_t{1} + chamada->alcance + locaisChamada) <= tam); \
+        EXIGE(base >= inicioDados && base + op->x <= tam);                                          \
         int32_t e, d, r;                                                                            \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                           \
         VALOR_FORMA(op->b, d, (FORMA_B));                                                           \
@@ -1234,16 +1268,20 @@ despacho:
     rotulo_BINARIA_ATRIBUI_PILHA:
     CORPO_BINARIA_CAUDA(op->operador, 2, FormaOperando::PILHA, FormaOperando::PILHA,
                         PARA_SEGUINTE(rotulo_ATRIBUI_PILHA))
-    rotulo_BINARIA_ATRIBUI_PILHA_RETORNO:
-    CORPO_BINARIA_CAUDA(op->operador, 2, FormaOperando::PILHA, FormaOperando::PILHA,
-                        PARA_SEGUINTE(rotulo_ATRIBUI_PILHA_RETORNO))
-    // A function's last assignment, then its return.
-    rotulo_ATRIBUI_PILHA_RETORNO: CORPO_ATRIBUI_PILHA(PARA_SEGUINTE(rotulo_RETORNO_FUNC))
-    rotulo_ATRIBUI_RETORNO: CORPO_ATRIBUI(PARA_SEGUINTE(rotulo_RETORNO_FUNC))
-    rotulo_ATRIBUI_RETORNO_LL:
-    CORPO_ATRIBUI_FORMA(FormaOperando::LOCAL, FormaOperando::LOCAL, PARA_SEGUINTE(rotulo_RETORNO_FUNC))
-    rotulo_ATRIBUI_RETORNO_LC:
-    CORPO_ATRIBUI_FORMA(FormaOperando::LOCAL, FormaOperando::CONSTANTE, PARA_SEGUINTE(rotulo_RETORNO_FUNC))
+    // A function's last assignment, then its return (SUFIXO _PALAVRA: of a one-word result).
+#define CASOS_RETORNO_ENCADEADO(SUFIXO)                                                                  \
+    rotulo_BINARIA_ATRIBUI_PILHA_RETORNO##SUFIXO:                                                        \
+    CORPO_BINARIA_CAUDA(op->operador, 2, FormaOperando::PILHA, FormaOperando::PILHA,                     \
+                        PARA_SEGUINTE(rotulo_ATRIBUI_PILHA_RETORNO##SUFIXO))                             \
+    rotulo_ATRIBUI_PILHA_RETORNO##SUFIXO: CORPO_ATRIBUI_PILHA(PARA_SEGUINTE(rotulo_RETORNO_FUNC##SUFIXO)) \
+    rotulo_ATRIBUI_RETORNO##SUFIXO: CORPO_ATRIBUI(PARA_SEGUINTE(rotulo_RETORNO_FUNC##SUFIXO))             \
+    rotulo_ATRIBUI_RETORNO_LL##SUFIXO:                                                                   \
+    CORPO_ATRIBUI_FORMA(FormaOperando::LOCAL, FormaOperando::LOCAL, PARA_SEGUINTE(rotulo_RETORNO_FUNC##SUFIXO)) \
+    rotulo_ATRIBUI_RETORNO_LC##SUFIXO:                                                                   \
+    CORPO_ATRIBUI_FORMA(FormaOperando::LOCAL, FormaOperando::CONSTANTE, PARA_SEGUINTE(rotulo_RETORNO_FUNC##SUFIXO))
+    CASOS_RETORNO_ENCADEADO()
+    CASOS_RETORNO_ENCADEADO(_PALAVRA)
+#undef CASOS_RETORNO_ENCADEADO
 #undef PARA_SEGUINTE
 #endif
 
@@ -1703,6 +1741,8 @@ falha:
 #undef CORPO_DESVIO
 #undef CORPO_DESVIO_FORMA
 #undef CORPO_CHAMADA
+#undef CORPO_RETORNO_FUNC
+#undef OPERANDOS_BINARIOS_CONFERE
 #undef CORPO_ATRIBUI_BINARIA
 #undef CORPO_ATRIBUI_BINARIA2
 }

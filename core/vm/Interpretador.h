@@ -459,10 +459,8 @@ private:
     bool codigoEscrito = false;
     // While a slice runs to a marked line: a byte per code address.
     std::span<const uint8_t> linhasMarcadas;
-    // The fast form of the last run or slice, and the scope-name index of
-    // each of its fused calls.
+    // The fast form of the last run or slice.
     std::unique_ptr<TraducaoRapida> formaRapida;
-    std::vector<uint32_t> indicesNomes;
     uint64_t quedasFormaRapida = 0;
     uint32_t limiteMemoriaMiB = LIMITE_MEMORIA_PADRAO_MIB;
     GeradorAleatorio aleatorio;

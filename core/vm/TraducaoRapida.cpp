@@ -650,6 +650,47 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     }
     // Whole loops, over the statements joined above, their jumps followed.
     for (OperacaoRapida& op : operacoes) juntaLacoTroca(op);
+    juntaEntradasChamadas();
+}
+
+// A fused call checks the room of the frame and of its locals; when the
+// callee's first operation compares operands that are not on the stack (the
+// `if n < 2` that opens a recursion), the call checks that operation's room
+// too and enters a copy of it, a DESVIO_ENTRADA, whose handler then checks no
+// room. Only the calls enter the copies: every other way in (a jump back to
+// the body's start, the reference step handing back) reaches the operation
+// itself, which checks its own. An argument computed in front of a call
+// (a BINARIA whose seguinte is the call) checks both in x.
+void TraducaoRapida::juntaEntradasChamadas() {
+    std::vector<int32_t> copias(operacoes.size(), -1);
+    for (size_t i = 0; i < operacoes.size(); ++i) {
+        OperacaoRapida& chamada = operacoes[i];
+        if (chamada.tipo != TipoOperacao::CHAMADA) continue;
+        const int64_t locais = chamada.y < 0 ? 0 : chamada.y;
+        int64_t palavras = int64_t{chamada.alcance} + locais;
+        const auto alvo = static_cast<size_t>(chamada.alvo);
+        const bool entra = chamada.y >= 0 && chamada.alvo >= 0 && operacoes[alvo].tipo == TipoOperacao::DESVIO &&
+                           operacoes[alvo].pilha == 0;
+        if (entra) {
+            // The frame's three words, the locals, then the operation's own room above them.
+            palavras = std::max(palavras, 3 + locais + operacoes[alvo].alcance);
+            if (copias[alvo] < 0) {
+                OperacaoRapida copia = operacoes[alvo];
+                copia.tipo = TipoOperacao::DESVIO_ENTRADA;
+                copias[alvo] = static_cast<int32_t>(operacoes.size());
+                operacoes.push_back(copia);
+            }
+            operacoes[i].alvo = copias[alvo];
+        }
+        operacoes[i].b.valor = static_cast<int32_t>(std::min<int64_t>(palavras, INT32_MAX));
+    }
+    for (OperacaoRapida& argumento : operacoes) {
+        if (argumento.tipo != TipoOperacao::BINARIA || argumento.pilha != 0 || argumento.seguinte < 0) continue;
+        const OperacaoRapida& chamada = operacoes[static_cast<size_t>(argumento.seguinte)];
+        if (chamada.tipo != TipoOperacao::CHAMADA) continue;
+        // The argument's two words, then the call's from the word above the argument.
+        argumento.x = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(argumento.alcance, int64_t{1} + chamada.b.valor), INT32_MAX));
+    }
 }
 
 // A FOR step whose limit is an expression, `for j := 1 to n - i`, is four

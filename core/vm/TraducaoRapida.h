@@ -65,7 +65,12 @@ namespace tabulix {
 //                     seguinte is another such ELEMENTO whose seguinte is a DESVIO comparing
 //                     the two on the stack: the three in one, reading the other two's fields
 //   CHAMADA           CALLFUNC k t [with the callee's NOME_FUNCAO, FUNCTION, GOTO]; c.valor
-//                     the return address; t an instruction start
+//                     the return address; t an instruction start; a.valor the callee's
+//                     name in the scope stack (registraNomes); b.valor the words from
+//                     sp + 1 that the frame, the locals and the operation entered reach
+//   DESVIO_ENTRADA    a copy, after the last instruction's operations, of a callee's first
+//                     operation, a DESVIO of no stack operand, which only fused calls enter:
+//                     they check its room with theirs (b.valor), so its handler does not
 //   RETORNO_PROC      ENDPROC a (a not negative)
 //   RETORNO_FUNC      ENDFUNC a w f: a result of w words (f neither string nor set, a and w
 //                     not negative)
@@ -112,7 +117,7 @@ namespace tabulix {
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
-    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL)
+    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -234,8 +239,15 @@ public:
     bool traduzidaCom(std::span<const uint8_t> marcas) const {
         return std::ranges::equal(paradas, marcas);
     }
-    // The subprogram names of the fused calls, indexed by a CHAMADA's z.
-    const std::vector<std::string>& getNomes() const { return nomes; }
+    // Stores in each fused call's a.valor the index its subprogram's name has
+    // in the scope stack: registra(name) gives it. Its z indexes the names.
+    template <typename Registro>
+    void registraNomes(Registro registra) {
+        for (OperacaoRapida& op : operacoes) {
+            if (op.tipo == TipoOperacao::CHAMADA && op.y >= 0)
+                op.a.valor = static_cast<int32_t>(registra(nomes[static_cast<size_t>(op.z)]));
+        }
+    }
     // The steps of the EXPRESSAO_REAL operations.
     const std::vector<PassoReal>& getPassosReais() const { return passosReais; }
     // Whether the handler of that kind checks the room before it commits
@@ -278,6 +290,7 @@ private:
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;
     void juntaLacoTroca(OperacaoRapida& corpo);
+    void juntaEntradasChamadas();
     int32_t saltaDesvios(int32_t indice) const;
     // Stores in grupo the room of its operations run one after the other,
     // each with the reach of its own instructions; false, storing nothing,

@@ -123,6 +123,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::ATRIBUI_OPERANDO:    // the address, the value pushed over it
     case TipoOperacao::BINARIA:             // the two operands, wherever they come from
     case TipoOperacao::DESVIO:
+    case TipoOperacao::DESVIO_ENTRADA:      // a callee's first DESVIO, copied for the calls
     case TipoOperacao::ATRIBUI:             // VAR, the value
     case TipoOperacao::PASSO_FOR:           // the limit and the value compared
     case TipoOperacao::PASSO_FOR_CABECA:
@@ -197,7 +198,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
     // The kinds the programs above hold: each of them was looked at.
     for (const TipoOperacao tipo :
          {TipoOperacao::DO, TipoOperacao::EMPILHA, TipoOperacao::EMPILHA_ENDERECO, TipoOperacao::BINARIA,
-          TipoOperacao::DESVIO, TipoOperacao::ATRIBUI, TipoOperacao::ATRIBUI_BINARIA, TipoOperacao::INCREMENTA,
+          TipoOperacao::DESVIO, TipoOperacao::DESVIO_ENTRADA, TipoOperacao::ATRIBUI, TipoOperacao::ATRIBUI_BINARIA, TipoOperacao::INCREMENTA,
           TipoOperacao::PASSO_FOR_CABECA, TipoOperacao::PASSO_FOR_EXPRESSAO, TipoOperacao::ELEMENTO,
           TipoOperacao::ELEMENTOS_DESVIO, TipoOperacao::ATRIBUI_ELEMENTO, TipoOperacao::LACO_ATRIBUI,
           TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
