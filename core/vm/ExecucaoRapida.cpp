@@ -48,6 +48,10 @@ namespace {
 }
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
+// How a FOR step's handler checks its room above sp: REGISTRO, the count in
+// its record; NENHUMA, never (the loop's handler checked it on entry).
+enum class ConferenciaPasso : uint8_t { REGISTRO, NENHUMA };
+
 [[gnu::always_inline]] inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
     switch (operador) {
     case OperadorRapido::ADD: r = soma32(e, d); return true;
@@ -453,10 +457,12 @@ void Interpretador::executaRapido() {
 #define CASOS_FORMA_ATRIBUI_BINARIA2 CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA2_SOMA CASOS_FORMA
 #define CASOS_FORMA_BINARIA CASOS_FORMA
-#define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo) \
-    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, false)
-#define CASOS_FORMA_PASSO_FOR_CABECA(f, fa, fb, tipo) \
-    rotulo_PASSO_FOR_CABECA_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, true)
+#define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo)                                                                  \
+    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, false, \
+                                          ConferenciaPasso::REGISTRO)
+#define CASOS_FORMA_PASSO_FOR_CABECA(f, fa, fb, tipo)                                                          \
+    rotulo_PASSO_FOR_CABECA_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, true, \
+                                                 ConferenciaPasso::REGISTRO)
 #define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
 #define CASOS_POR_FORMA_PILHA(tipo) CASOS_POR_FORMA(tipo) TABULIX_FORMAS_PILHA(CASOS_FORMA, tipo)
 #define CASO_FORMA_BINARIA(o, f, fa, fb)                                                            \
@@ -725,15 +731,19 @@ despacho:
 
 // CABECA: the loop's top test runs too, over the words the step read (a
 // local's or a constant), which stay inside the memory after the commit.
-#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA) \
-    { PASSOS_DO_FOR((FORMA_A), (FORMA_B), (FORMA_C), (CABECA), SEGUE(op->z)) }
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA) \
+    { PASSOS_DO_FOR((FORMA_A), (FORMA_B), (FORMA_C), (CABECA), (CONFERENCIA), SEGUE(op->z)) }
+// The room of the step's words above sp, as CONFERENCIA (a ConferenciaPasso) says.
+#define CONFERE_PASSO(CONFERENCIA)                                                          \
+        if ((CONFERENCIA) != ConferenciaPasso::NENHUMA)                                     \
+            EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance))
 // The step's work; AO_CORPO goes back to the body when the head lets it.
-#define PASSOS_DO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, AO_CORPO)                          \
+#define PASSOS_DO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA, AO_CORPO)             \
         ATENDE();                                                                           \
         int32_t e, d;                                                                       \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
         VALOR_FORMA(op->b, d, (FORMA_B));                                                   \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
+        CONFERE_PASSO(CONFERENCIA);                                                         \
         if (e == d) {                                                                       \
             EXIGE(op->alvo >= 0);                                                           \
             COMPROMETE_LINHA();                                                             \
@@ -759,13 +769,13 @@ despacho:
         SEGUE(op->alvo);
 // A local's or a constant's word, already read once by the operation.
 #define RELE_FORMA(o, forma) ((forma) == FormaOperando::CONSTANTE ? (o).valor : mem[soma32(fpr, (o).valor)])
-    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false)
+    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false, ConferenciaPasso::REGISTRO)
     CASOS_POR_FORMA(PASSO_FOR)
-    CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true)
+    CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true, ConferenciaPasso::REGISTRO)
     CASOS_POR_FORMA(PASSO_FOR_CABECA)
 
 // The limit is read once: its operands are not the variable and cannot fail.
-#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR) {                                               \
+#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR, CONFERENCIA) {                                  \
         ATENDE();                                                                           \
         int32_t e, f, limite, x, d;                                                         \
         VALOR(op->a, e);                                                                    \
@@ -773,7 +783,7 @@ despacho:
         CALCULA((OPERADOR), e, f, limite);                                                  \
         ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);                                     \
         LE(x, d);                                                                           \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
+        CONFERE_PASSO(CONFERENCIA);                                                         \
         if (limite == d) {                                                                  \
             COMPROMETE_LINHA();                                                             \
             mem[spr + 1] = 0;                                                               \
@@ -789,10 +799,11 @@ despacho:
         mem[spr + 2] = d;                                                                   \
         SEGUE(r == 1 ? op->z : op->alvo);                                                   \
     }
-    CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador)
+    CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador, ConferenciaPasso::REGISTRO)
 #if TABULIX_DESPACHO_COMPUTADO
-    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD)
-    rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT)
+    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD, ConferenciaPasso::REGISTRO)
+    rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT:
+    CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT, ConferenciaPasso::REGISTRO)
 #endif
 
 // CARREGA: the words of the element's value loaded, 0 for its address.
@@ -1076,7 +1087,7 @@ despacho:
         const uint64_t reciproco =                                                          \
             (uint64_t{static_cast<uint32_t>(corpo->z)} << 32) | static_cast<uint32_t>(corpo->y); \
         /* sp and the memory stay as they are while the loop runs: the room */            \
-        /* above sp is checked once */                                                     \
+        /* above sp, the body's and the step's, is checked once */                         \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, corpo->alcance));                                  \
         for (;;) {                                                                          \
             op = corpo;                                                                     \
@@ -1097,7 +1108,7 @@ despacho:
                 mem[x] = r;                                                                 \
             }                                                                               \
             op = passo;                                                                     \
-            PASSOS_DO_FOR((FORMA_A), (FORMA_B), FormaOperando::LOCAL, true, continue)       \
+            PASSOS_DO_FOR((FORMA_A), (FORMA_B), FormaOperando::LOCAL, true, ConferenciaPasso::NENHUMA, continue) \
         }                                                                                   \
     }
     CASO(LACO_ATRIBUI) goto falha;
@@ -1672,6 +1683,7 @@ falha:
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
 #undef PASSOS_DO_FOR
+#undef CONFERE_PASSO
 #undef CORPO_ATRIBUI_ELEMENTO
 #undef CORPO_LACO_ATRIBUI
 #undef GUARDA_LACO_TROCA

@@ -80,6 +80,8 @@ void TraducaoRapida::juntaLacoAtribuicao(OperacaoRapida& corpo) const {
     const bool constanteA = passo.a.forma == FormaOperando::CONSTANTE;
     const bool constanteB = passo.b.forma == FormaOperando::CONSTANTE;
     if ((!local(passo.a) && !constanteA) || (!local(passo.b) && !constanteB) || (constanteA && constanteB)) return;
+    // The handler checks the room of the body and of the step once, from the same sp.
+    corpo.alcance = std::max(corpo.alcance, passo.alcance);
     corpo.tipo = TipoOperacao::LACO_ATRIBUI;
     corpo.pilha = static_cast<uint8_t>(constanteB ? 1 : constanteA ? 2 : 0);
     const uint64_t reciproco = reciprocoDivisor(corpo.x);
