@@ -48,9 +48,12 @@ namespace {
 }
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
+// The words a FOR step leaves above sp: the limit and the value compared.
+constexpr int32_t ALCANCE_PASSO = 2;
 // How a FOR step's handler checks its room above sp: REGISTRO, the count in
-// its record; NENHUMA, never (the loop's handler checked it on entry).
-enum class ConferenciaPasso : uint8_t { REGISTRO, NENHUMA };
+// its record; CONSTANTE, ALCANCE_PASSO words (a handler bound only to a step
+// whose count it is); NENHUMA, never (the loop's handler checked it on entry).
+enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE, NENHUMA };
 
 [[gnu::always_inline]] inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
     switch (operador) {
@@ -407,17 +410,20 @@ void Interpretador::executaRapido() {
                               o.b.forma == FormaOperando::LOCAL;
             return soma ? rotulos_ATRIBUI_BINARIA2_SOMA_formas[f][operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
         }
+        // The specialised steps check ALCANCE_PASSO words: only for a step that reaches as many.
         case TipoOperacao::PASSO_FOR: {
             const int f = o.c.forma == FormaOperando::LOCAL ? par(o.a.forma, o.b.forma) : -1;
-            return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
+            return f < 0 || o.alcance != ALCANCE_PASSO ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
         }
         case TipoOperacao::PASSO_FOR_EXPRESSAO:
+            if (o.alcance != ALCANCE_PASSO) break;
             if (o.operador == OperadorRapido::ADD) return rotulos_PASSO_FOR_EXPRESSAO[0];
             if (o.operador == OperadorRapido::SUBTRACT) return rotulos_PASSO_FOR_EXPRESSAO[1];
             break;
         case TipoOperacao::PASSO_FOR_CABECA: {
             const int f = par(o.a.forma, o.b.forma);
-            return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
+            return f < 0 || o.alcance != ALCANCE_PASSO ? rotulos[static_cast<size_t>(o.tipo)]
+                                                       : rotulos_PASSO_FOR_CABECA[f];
         }
         case TipoOperacao::CHAMADA: return rotulos_CHAMADA[tipoChamada(o)];
         case TipoOperacao::ATRIBUI_ELEMENTO: return rotulos_ATRIBUI_ELEMENTO[o.carrega][o.pilha];
@@ -459,10 +465,10 @@ void Interpretador::executaRapido() {
 #define CASOS_FORMA_BINARIA CASOS_FORMA
 #define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo)                                                                  \
     rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, false, \
-                                          ConferenciaPasso::REGISTRO)
+                                          ConferenciaPasso::CONSTANTE)
 #define CASOS_FORMA_PASSO_FOR_CABECA(f, fa, fb, tipo)                                                          \
     rotulo_PASSO_FOR_CABECA_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, true, \
-                                                 ConferenciaPasso::REGISTRO)
+                                                 ConferenciaPasso::CONSTANTE)
 #define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
 #define CASOS_POR_FORMA_PILHA(tipo) CASOS_POR_FORMA(tipo) TABULIX_FORMAS_PILHA(CASOS_FORMA, tipo)
 #define CASO_FORMA_BINARIA(o, f, fa, fb)                                                            \
@@ -736,7 +742,7 @@ despacho:
 // The room of the step's words above sp, as CONFERENCIA (a ConferenciaPasso) says.
 #define CONFERE_PASSO(CONFERENCIA)                                                          \
         if ((CONFERENCIA) != ConferenciaPasso::NENHUMA)                                     \
-            EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance))
+            EXIGE(GRAVAVEL(int64_t{spr} + 1, (CONFERENCIA) == ConferenciaPasso::CONSTANTE ? ALCANCE_PASSO : op->alcance))
 // The step's work; AO_CORPO goes back to the body when the head lets it.
 #define PASSOS_DO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA, AO_CORPO)             \
         ATENDE();                                                                           \
@@ -801,9 +807,9 @@ despacho:
     }
     CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador, ConferenciaPasso::REGISTRO)
 #if TABULIX_DESPACHO_COMPUTADO
-    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD, ConferenciaPasso::REGISTRO)
+    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD, ConferenciaPasso::CONSTANTE)
     rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT:
-    CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT, ConferenciaPasso::REGISTRO)
+    CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT, ConferenciaPasso::CONSTANTE)
 #endif
 
 // CARREGA: the words of the element's value loaded, 0 for its address.
