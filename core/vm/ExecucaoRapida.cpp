@@ -954,6 +954,8 @@ despacho:
         const bool invertida = laco.invertida;
         const int32_t linhaComparacao = corpo->linha;
         const int32_t linhaTroca = laco.linhaTroca >= 0 ? laco.linhaTroca : corpo->linha;
+        // Never negative (the translation joins no loop whose step leaves no
+        // line): a pass that goes on ends on it, whatever line its body left.
         const int32_t linhaPasso = passo->y;
         const bool desce = passo->nega;
         const bool maiorIgual = (expressao ? passo->operador2 : passo->operador) == OperadorRapido::BIGEQUAL;
@@ -962,7 +964,8 @@ despacho:
         int32_t* const j = mem + variavel;
         int32_t* const acima = mem + spr;  // acima[1] is the first word above sp
         // t, the variable and the line live in registers; every way out of
-        // the loop writes them back first.
+        // the loop writes them back first. The line is the one the pass
+        // began with.
         int32_t indice = *j;
         int32_t valorT = *t;
         int32_t linha = linhaAtual;
@@ -987,6 +990,12 @@ despacho:
             // the compiler does not turn back into a branch.
             const int32_t troca = -r;
             const auto escolhe = [troca](int32_t seTroca, int32_t senao) { return (seTroca & troca) | (senao & ~troca); };
+            // The line the body leaves: the step's overwrites it on the way
+            // that goes on, so it is worked out only on the ways out before.
+            const auto linhaDoCorpo = [&] {
+                const int32_t nova = escolhe(linhaTroca, linhaComparacao);
+                return nova >= 0 ? nova : linha;
+            };
             // The swap starts from ea: t := ea; ea := eb; eb := t.
             int32_t* const ea = invertida ? e2 : e1;
             int32_t* const eb = invertida ? e1 : e2;
@@ -997,18 +1006,17 @@ despacho:
             // The step writes over the first two words the body leaves.
             acima[3] = escolhe(contagem, l2);
             acima[4] = contagem;
-            const int32_t novaLinha = escolhe(linhaTroca, linhaComparacao);
-            linha = novaLinha >= 0 ? novaLinha : linha;
             // The step, as PASSO_FOR_CABECA and PASSO_FOR_EXPRESSAO run it.
             op = passo;
             if (pedidosExternosPendentes()) [[unlikely]] {
                 acima[1] = escolhe(static_cast<int32_t>(eb - mem), 0);
                 acima[2] = escolhe(va, v2);
+                linha = linhaDoCorpo();
                 GUARDA_LACO_TROCA();
                 SEGUE(laco.passo);
             }
             if (limite == indice) {
-                if (passo->linha >= 0) linha = passo->linha;
+                linha = passo->linha >= 0 ? passo->linha : linhaDoCorpo();
                 GUARDA_LACO_TROCA();
                 acima[1] = 0;
                 acima[2] = indice;
@@ -1016,7 +1024,7 @@ despacho:
             }
             indice = desce ? subtrai32(indice, 1) : soma32(indice, 1);
             const int32_t continua = maiorIgual ? limite >= indice : limite <= indice;
-            if (linhaPasso >= 0) linha = linhaPasso;
+            linha = linhaPasso;
             acima[1] = continua;
             acima[2] = indice;
             if (!continua) {

@@ -148,8 +148,10 @@ void TraducaoRapida::juntaLacoTroca(OperacaoRapida& corpo) {
     const int32_t depois = guardaTerceira->seguinte;
     // Both ways go to the step, which comes back to this operation.
     const OperacaoRapida* passo = operacao(desvio->alvo);
+    // The step leaves a line (the head's LINHA, as the compiler emits it):
+    // the handler works out the body's only on the ways out before it.
     if (!passo || depois != desvio->alvo || passo->z != static_cast<int32_t>(&corpo - operacoes.data()) ||
-        passo->alvo < 0 || passo->c.forma != FormaOperando::LOCAL || passo->c.valor != corpo.b.valor)
+        passo->alvo < 0 || passo->c.forma != FormaOperando::LOCAL || passo->c.valor != corpo.b.valor || passo->y < 0)
         return;
     const auto localOuConstante = [](const OperandoRapido& o) {
         return o.forma == FormaOperando::LOCAL || o.forma == FormaOperando::CONSTANTE;

@@ -532,9 +532,10 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
 // Runs the code on the fast form in a thread of its own, asks for Ctrl+C
 // once `espera` returns (starting a run drops earlier requests), and gives
 // the pc where the run stopped, after checking that it stopped with the
-// interruption's message.
+// interruption's message; `confere` looks at the stopped machine.
 int32_t interrompeDuranteExecucao(const std::vector<int32_t>& codigo, const std::string& arquivo,
-                                  FrenteConsole& frente, const std::function<void()>& espera) {
+                                  FrenteConsole& frente, const std::function<void()>& espera,
+                                  const std::function<void(const Interpretador&)>& confere = {}) {
     limpaEstadoExecucao();
     Console console(frente);
     Interpretador maquina(codigo, arquivo);
@@ -544,6 +545,7 @@ int32_t interrompeDuranteExecucao(const std::vector<int32_t>& codigo, const std:
     espera();
     Interpretador::interrompe();
     rodando.join();
+    if (confere) confere(maquina);
     EXPECT_TRUE(Interpretador::getErro());
     EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
               " => A execução do programa foi interrompida pelo usuário!");
@@ -600,7 +602,9 @@ public:
 // Ctrl+C, asked once the program has written its first line and entered the
 // loop, reaches it inside that loop (one backward jump in two million is the
 // outer loop's), and the run stops with the interruption's message at the
-// inner loop's step.
+// inner loop's step, with what the reference leaves there: the last swap
+// statement's line, and above sp the words of that statement (the address of
+// v[j + 1] and the value stored).
 TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     const std::string fonte = "program ordena;\nvar v: array[1..2000000] of integer; j, t: integer;\nbegin\n"
                               "  writeln('ordena');\n  while true do\n"
@@ -613,11 +617,23 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     // Where the inner loop's FOR step starts: the request is seen there.
     const int32_t passo =
         traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].pc;
+    const OperacaoRapida& laco = *std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_TROCA,
+                                                    &OperacaoRapida::tipo);
+    const int32_t variavelJ = traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].c.valor;
     FrenteAvisaEscrita frente;
+    const auto confere = [&](const Interpretador& m) {
+        EXPECT_EQ(m.getLinhaAtual(), 11);
+        const std::span<const int32_t> memoria = m.getMemoriaEstatica();
+        const int64_t sp = m.getSp();
+        ASSERT_LT(sp + 2, static_cast<int64_t>(memoria.size()));
+        const int32_t j = memoria[static_cast<size_t>(int64_t{m.getFp()} + variavelJ)];
+        EXPECT_EQ(memoria[static_cast<size_t>(sp + 1)], m.getFp() + laco.a.valor + j);
+        EXPECT_EQ(memoria[static_cast<size_t>(sp + 2)], 0);
+    };
     const int32_t pc = interrompeDuranteExecucao(codigo, "/tmp/ordena.pas", frente, [&] {
         while (!frente.escreveu.load()) std::this_thread::yield();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    });
+    }, confere);
     EXPECT_EQ(frente.memoria.textoSaida().rfind("ordena", 0), 0U);
     EXPECT_EQ(pc, passo);
 }
