@@ -52,8 +52,8 @@ inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_
 constexpr int32_t ALCANCE_PASSO = 2;
 // How a FOR step's handler checks its room above sp: REGISTRO, the count in
 // its record; CONSTANTE, ALCANCE_PASSO words (a handler bound only to a step
-// whose count it is); NENHUMA, never (the loop's handler checked it on entry).
-enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE, NENHUMA };
+// whose count it is).
+enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
 
 [[gnu::always_inline]] inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
     switch (operador) {
@@ -81,6 +81,88 @@ enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE, NENHUMA };
     case OperadorRapido::BIGEQUAL: r = e >= d; return true;
     }
     return false;
+}
+
+// How the loop of lacoAtribuicao ended: at the loop's exit; with nothing
+// done, its first instruction left to the reference step; or at the step,
+// which its own handler runs, an external request pending.
+enum class FimLaco : uint8_t { SAIDA, FALHA, PEDIDO };
+
+// The whole of a LACO_ATRIBUI: the body, then the step, pass after pass until
+// the loop ends. The operators and the step's forms are fixed per handler;
+// the body's variables are locals, its divisor a constant. fp, sp and the
+// memory stay as they are while it runs, so every check of a pass (the room
+// above sp, the variables' addresses inside the memory and at or below sp,
+// those written above the code) is made once, on entry; the values are read
+// from the memory on every pass, where the body may have written them. The
+// body's first two words above sp, which the step writes over, are written
+// only when a request stops the loop before the step.
+template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA_A, FormaOperando FORMA_B>
+[[gnu::noinline]] FimLaco lacoAtribuicao(int32_t* mem, int64_t tam, int64_t inicioDados, int64_t topo, int32_t fp,
+                                         const OperacaoRapida& corpo, const OperacaoRapida& passo,
+                                         int32_t& linhaAtual) {
+    const auto legivel = [&](int32_t e) {
+        return static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam) && e <= topo;
+    };
+    const auto gravavel = [&](int32_t e) { return e >= inicioDados && int64_t{e} + 1 <= tam && e <= topo; };
+    constexpr bool limiteLocal = FORMA_A == FormaOperando::LOCAL;
+    constexpr bool valorLocal = FORMA_B == FormaOperando::LOCAL;
+    const int32_t x = soma32(fp, corpo.a.valor), variavel = soma32(fp, passo.c.valor);
+    const int32_t eb = soma32(fp, corpo.b.valor), ec = soma32(fp, corpo.c.valor);
+    const int32_t ea = soma32(fp, passo.a.valor), ed = soma32(fp, passo.b.valor);
+    if (!(topo + 1 >= inicioDados && topo + 1 + corpo.alcance <= tam && gravavel(x) && gravavel(variavel) &&
+          legivel(eb) && legivel(ec) && (!limiteLocal || legivel(ea)) && (!valorLocal || legivel(ed))))
+        return FimLaco::FALHA;
+    const uint64_t reciproco =
+        (uint64_t{static_cast<uint32_t>(corpo.z)} << 32) | static_cast<uint32_t>(corpo.y);
+    const int32_t divisor = corpo.x;
+    const int32_t constanteA = passo.a.valor, constanteB = passo.b.valor;
+    const int32_t linhaCorpo = corpo.linha, linhaPasso = passo.linha, linhaCabeca = passo.y;
+    const bool desce = passo.nega;
+    const bool maiorIgual = passo.operador == OperadorRapido::BIGEQUAL;
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    int32_t* const px = mem + x;
+    int32_t* const pv = mem + variavel;
+    const int32_t* const pb = mem + eb;
+    const int32_t* const pc = mem + ec;
+    const int32_t* const pa = mem + (limiteLocal ? ea : x);
+    const int32_t* const pd = mem + (valorLocal ? ed : x);
+    int32_t linha = linhaAtual;
+    // Every pass writes the divisor there, and none fails before.
+    acima[4] = divisor;
+    for (;;) {
+        const int32_t f = *pc;
+        const int32_t r1 = OPERADOR == OperadorRapido::MOD ? restoConstante(f, divisor, reciproco)
+                                                           : quocienteConstante(f, reciproco);
+        const int32_t r = OPERADOR2 == OperadorRapido::ADD ? soma32(*pb, r1) : subtrai32(*pb, r1);
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        acima[3] = r1;
+        *px = r;
+        if (pedidosExternosPendentes()) [[unlikely]] {
+            acima[1] = x;
+            acima[2] = r;
+            linhaAtual = linha;
+            return FimLaco::PEDIDO;
+        }
+        int32_t d = valorLocal ? *pd : constanteB;
+        if ((limiteLocal ? *pa : constanteA) == d) {
+            linhaAtual = linhaPasso >= 0 ? linhaPasso : linha;
+            acima[1] = 0;
+            acima[2] = d;
+            return FimLaco::SAIDA;
+        }
+        *pv = desce ? subtrai32(*pv, 1) : soma32(*pv, 1);
+        const int32_t limite = limiteLocal ? *pa : constanteA;
+        d = valorLocal ? *pd : constanteB;
+        const int32_t continua = maiorIgual ? limite >= d : limite <= d;
+        linha = linhaCabeca >= 0 ? linhaCabeca : linhaPasso >= 0 ? linhaPasso : linha;
+        acima[1] = continua;
+        acima[2] = d;
+        if (continua != 1) {
+            linhaAtual = linha;
+            return FimLaco::SAIDA;
+        }
+    }
 }
 
 // A string in stack layout, its length word at mem[topo] and its characters
@@ -741,8 +823,7 @@ despacho:
     { PASSOS_DO_FOR((FORMA_A), (FORMA_B), (FORMA_C), (CABECA), (CONFERENCIA), SEGUE(op->z)) }
 // The room of the step's words above sp, as CONFERENCIA (a ConferenciaPasso) says.
 #define CONFERE_PASSO(CONFERENCIA)                                                          \
-        if ((CONFERENCIA) != ConferenciaPasso::NENHUMA)                                     \
-            EXIGE(GRAVAVEL(int64_t{spr} + 1, (CONFERENCIA) == ConferenciaPasso::CONSTANTE ? ALCANCE_PASSO : op->alcance))
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, (CONFERENCIA) == ConferenciaPasso::CONSTANTE ? ALCANCE_PASSO : op->alcance))
 // The step's work; AO_CORPO goes back to the body when the head lets it.
 #define PASSOS_DO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA, AO_CORPO)             \
         ATENDE();                                                                           \
@@ -1090,40 +1171,15 @@ despacho:
 #undef CASO_ATRIBUI_ELEMENTO
 #endif
 
-    // The body, then the step with op on the step's operation (a failure or
-    // a request is the step's), pass after pass until the loop ends or
-    // either gives up. The operators and the step's forms are fixed per
-    // handler; the body's variables are locals, its divisor a constant.
+    // The loop runs in a function of its own (see lacoAtribuicao), whose
+    // registers then leave this loop's alone.
 #define CORPO_LACO_ATRIBUI(OPERADOR, OPERADOR2, FORMA_A, FORMA_B)                            \
     {                                                                                       \
-        const OperacaoRapida* const corpo = op;                                             \
-        const OperacaoRapida* const passo = operacoes + corpo->seguinte;                    \
-        const uint64_t reciproco =                                                          \
-            (uint64_t{static_cast<uint32_t>(corpo->z)} << 32) | static_cast<uint32_t>(corpo->y); \
-        /* sp and the memory stay as they are while the loop runs: the room */            \
-        /* above sp, the body's and the step's, is checked once */                         \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, corpo->alcance));                                  \
-        for (;;) {                                                                          \
-            op = corpo;                                                                     \
-            {                                                                               \
-                int32_t x, e, f, r1, r;                                                     \
-                ENDERECO_FORMA(op->a, x, FormaOperando::LOCAL);                             \
-                VALOR_FORMA(op->b, e, FormaOperando::LOCAL);                                \
-                VALOR_FORMA(op->c, f, FormaOperando::LOCAL);                                \
-                r1 = (OPERADOR) == OperadorRapido::MOD ? restoConstante(f, op->x, reciproco) \
-                                                       : quocienteConstante(f, reciproco);  \
-                r = (OPERADOR2) == OperadorRapido::ADD ? soma32(e, r1) : subtrai32(e, r1);  \
-                EXIGE(GRAVAVEL(x, 1));                                                      \
-                COMPROMETE_LINHA();                                                         \
-                mem[spr + 1] = x;                                                           \
-                mem[spr + 2] = r;                                                           \
-                mem[spr + 3] = r1;                                                          \
-                mem[spr + 4] = op->x;                                                       \
-                mem[x] = r;                                                                 \
-            }                                                                               \
-            op = passo;                                                                     \
-            PASSOS_DO_FOR((FORMA_A), (FORMA_B), FormaOperando::LOCAL, true, ConferenciaPasso::NENHUMA, continue) \
-        }                                                                                   \
+        const OperacaoRapida* const passo = operacoes + op->seguinte;                       \
+        const FimLaco fim = lacoAtribuicao<(OPERADOR), (OPERADOR2), (FORMA_A), (FORMA_B)>(   \
+            mem, tam, inicioDados, spr, fpr, *op, *passo, linhaAtual);                      \
+        if (fim == FimLaco::FALHA) goto falha;                                              \
+        SEGUE(fim == FimLaco::PEDIDO ? op->seguinte : passo->alvo);                         \
     }
     CASO(LACO_ATRIBUI) goto falha;
 #if TABULIX_DESPACHO_COMPUTADO
