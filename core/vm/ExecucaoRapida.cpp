@@ -96,9 +96,10 @@ enum class FimLaco : uint8_t { SAIDA, FALHA, PEDIDO };
 // those written above the code) is made once, on entry; the values are read
 // from the memory on every pass, where the body may have written them. The
 // body's first two words above sp, which the step writes over, are written
-// only when a request stops the loop before the step.
+// only when a request stops the loop before the step. Flattened: every call
+// in it (the run flags' loads among them) is inlined.
 template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA_A, FormaOperando FORMA_B>
-[[gnu::noinline]] FimLaco lacoAtribuicao(int32_t* mem, int64_t tam, int64_t inicioDados, int64_t topo, int32_t fp,
+[[gnu::noinline, gnu::flatten]] FimLaco lacoAtribuicao(int32_t* mem, int64_t tam, int64_t inicioDados, int64_t topo, int32_t fp,
                                          const OperacaoRapida& corpo, const OperacaoRapida& passo,
                                          int32_t& linhaAtual) {
     const auto legivel = [&](int32_t e) {
