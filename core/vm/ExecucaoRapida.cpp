@@ -50,6 +50,13 @@ namespace {
 }
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
+// The words a FOR step leaves above sp: the limit and the value compared.
+constexpr int32_t ALCANCE_PASSO = 2;
+// How a FOR step's handler checks its room above sp: REGISTRO, the count in
+// its record; CONSTANTE, ALCANCE_PASSO words (a handler bound only to a step
+// whose count it is).
+enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
+
 [[gnu::always_inline]] inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
     switch (operador) {
     case OperadorRapido::ADD: r = soma32(e, d); return true;
@@ -76,6 +83,89 @@ inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_
     case OperadorRapido::BIGEQUAL: r = e >= d; return true;
     }
     return false;
+}
+
+// How the loop of lacoAtribuicao ended: at the loop's exit; with nothing
+// done, its first instruction left to the reference step; or at the step,
+// which its own handler runs, an external request pending.
+enum class FimLaco : uint8_t { SAIDA, FALHA, PEDIDO };
+
+// The whole of a LACO_ATRIBUI: the body, then the step, pass after pass until
+// the loop ends. The operators and the step's forms are fixed per handler;
+// the body's variables are locals, its divisor a constant. fp, sp and the
+// memory stay as they are while it runs, so every check of a pass (the room
+// above sp, the variables' addresses inside the memory and at or below sp,
+// those written above the code) is made once, on entry; the values are read
+// from the memory on every pass, where the body may have written them. The
+// body's first two words above sp, which the step writes over, are written
+// only when a request stops the loop before the step. Flattened: every call
+// in it (the run flags' loads among them) is inlined.
+template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA_A, FormaOperando FORMA_B>
+[[gnu::noinline, gnu::flatten]] FimLaco lacoAtribuicao(int32_t* mem, int64_t tam, int64_t inicioDados, int64_t topo, int32_t fp,
+                                         const OperacaoRapida& corpo, const OperacaoRapida& passo,
+                                         int32_t& linhaAtual) {
+    const auto legivel = [&](int32_t e) {
+        return static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam) && e <= topo;
+    };
+    const auto gravavel = [&](int32_t e) { return e >= inicioDados && int64_t{e} + 1 <= tam && e <= topo; };
+    constexpr bool limiteLocal = FORMA_A == FormaOperando::LOCAL;
+    constexpr bool valorLocal = FORMA_B == FormaOperando::LOCAL;
+    const int32_t x = soma32(fp, corpo.a.valor), variavel = soma32(fp, passo.c.valor);
+    const int32_t eb = soma32(fp, corpo.b.valor), ec = soma32(fp, corpo.c.valor);
+    const int32_t ea = soma32(fp, passo.a.valor), ed = soma32(fp, passo.b.valor);
+    if (!(topo + 1 >= inicioDados && topo + 1 + corpo.alcance <= tam && gravavel(x) && gravavel(variavel) &&
+          legivel(eb) && legivel(ec) && (!limiteLocal || legivel(ea)) && (!valorLocal || legivel(ed))))
+        return FimLaco::FALHA;
+    const uint64_t reciproco =
+        (uint64_t{static_cast<uint32_t>(corpo.z)} << 32) | static_cast<uint32_t>(corpo.y);
+    const int32_t divisor = corpo.x;
+    const int32_t constanteA = passo.a.valor, constanteB = passo.b.valor;
+    const int32_t linhaCorpo = corpo.linha, linhaPasso = passo.linha, linhaCabeca = passo.y;
+    const bool desce = passo.nega;
+    const bool maiorIgual = passo.operador == OperadorRapido::BIGEQUAL;
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    int32_t* const px = mem + x;
+    int32_t* const pv = mem + variavel;
+    const int32_t* const pb = mem + eb;
+    const int32_t* const pc = mem + ec;
+    const int32_t* const pa = mem + (limiteLocal ? ea : x);
+    const int32_t* const pd = mem + (valorLocal ? ed : x);
+    int32_t linha = linhaAtual;
+    // Every pass writes the divisor there, and none fails before.
+    acima[4] = divisor;
+    for (;;) {
+        const int32_t f = *pc;
+        const int32_t r1 = OPERADOR == OperadorRapido::MOD ? restoConstante(f, divisor, reciproco)
+                                                           : quocienteConstante(f, reciproco);
+        const int32_t r = OPERADOR2 == OperadorRapido::ADD ? soma32(*pb, r1) : subtrai32(*pb, r1);
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        acima[3] = r1;
+        *px = r;
+        if (pedidosExternosPendentes()) [[unlikely]] {
+            acima[1] = x;
+            acima[2] = r;
+            linhaAtual = linha;
+            return FimLaco::PEDIDO;
+        }
+        int32_t d = valorLocal ? *pd : constanteB;
+        if ((limiteLocal ? *pa : constanteA) == d) {
+            linhaAtual = linhaPasso >= 0 ? linhaPasso : linha;
+            acima[1] = 0;
+            acima[2] = d;
+            return FimLaco::SAIDA;
+        }
+        *pv = desce ? subtrai32(*pv, 1) : soma32(*pv, 1);
+        const int32_t limite = limiteLocal ? *pa : constanteA;
+        d = valorLocal ? *pd : constanteB;
+        const int32_t continua = maiorIgual ? limite >= d : limite <= d;
+        linha = linhaCabeca >= 0 ? linhaCabeca : linhaPasso >= 0 ? linhaPasso : linha;
+        acima[1] = continua;
+        acima[2] = d;
+        if (continua != 1) {
+            linhaAtual = linha;
+            return FimLaco::SAIDA;
+        }
+    }
 }
 
 // A string in stack layout, its length word at mem[topo] and its characters
@@ -424,17 +514,20 @@ void Interpretador::executaRapido() {
                               o.b.forma == FormaOperando::LOCAL;
             return soma ? rotulos_ATRIBUI_BINARIA2_SOMA_formas[f][operador] : rotulos_ATRIBUI_BINARIA2_formas[f][operador];
         }
+        // The specialised steps check ALCANCE_PASSO words: only for a step that reaches as many.
         case TipoOperacao::PASSO_FOR: {
             const int f = o.c.forma == FormaOperando::LOCAL ? par(o.a.forma, o.b.forma) : -1;
-            return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
+            return f < 0 || o.alcance != ALCANCE_PASSO ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR[f];
         }
         case TipoOperacao::PASSO_FOR_EXPRESSAO:
+            if (o.alcance != ALCANCE_PASSO) break;
             if (o.operador == OperadorRapido::ADD) return rotulos_PASSO_FOR_EXPRESSAO[0];
             if (o.operador == OperadorRapido::SUBTRACT) return rotulos_PASSO_FOR_EXPRESSAO[1];
             break;
         case TipoOperacao::PASSO_FOR_CABECA: {
             const int f = par(o.a.forma, o.b.forma);
-            return f < 0 ? rotulos[static_cast<size_t>(o.tipo)] : rotulos_PASSO_FOR_CABECA[f];
+            return f < 0 || o.alcance != ALCANCE_PASSO ? rotulos[static_cast<size_t>(o.tipo)]
+                                                       : rotulos_PASSO_FOR_CABECA[f];
         }
         case TipoOperacao::CHAMADA: return rotulos_CHAMADA[tipoChamada(o)];
         case TipoOperacao::RETORNO_FUNC: return rotulos_RETORNO_FUNC[o.y == 1 ? 1 : 0];
@@ -476,10 +569,12 @@ void Interpretador::executaRapido() {
 #define CASOS_FORMA_ATRIBUI_BINARIA2 CASOS_FORMA
 #define CASOS_FORMA_ATRIBUI_BINARIA2_SOMA CASOS_FORMA
 #define CASOS_FORMA_BINARIA CASOS_FORMA
-#define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo) \
-    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, false)
-#define CASOS_FORMA_PASSO_FOR_CABECA(f, fa, fb, tipo) \
-    rotulo_PASSO_FOR_CABECA_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, true)
+#define CASOS_FORMA_PASSO_FOR(f, fa, fb, tipo)                                                                  \
+    rotulo_PASSO_FOR_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, false, \
+                                          ConferenciaPasso::CONSTANTE)
+#define CASOS_FORMA_PASSO_FOR_CABECA(f, fa, fb, tipo)                                                          \
+    rotulo_PASSO_FOR_CABECA_##f: CORPO_PASSO_FOR(FormaOperando::fa, FormaOperando::fb, FormaOperando::LOCAL, true, \
+                                                 ConferenciaPasso::CONSTANTE)
 #define CASOS_FORMA(f, fa, fb, tipo) TABULIX_OPERADORES_RAPIDOS(CASO_FORMA_##tipo, f, fa, fb)
 #define CASOS_POR_FORMA_PILHA(tipo) CASOS_POR_FORMA(tipo) TABULIX_FORMAS_PILHA(CASOS_FORMA, tipo)
 #define CASO_FORMA_BINARIA(o, f, fa, fb)                                                            \
@@ -754,15 +849,18 @@ despacho:
 
 // CABECA: the loop's top test runs too, over the words the step read (a
 // local's or a constant), which stay inside the memory after the commit.
-#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA) \
-    { PASSOS_DO_FOR((FORMA_A), (FORMA_B), (FORMA_C), (CABECA), SEGUE(op->z)) }
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA) \
+    { PASSOS_DO_FOR((FORMA_A), (FORMA_B), (FORMA_C), (CABECA), (CONFERENCIA), SEGUE(op->z)) }
+// The room of the step's words above sp, as CONFERENCIA (a ConferenciaPasso) says.
+#define CONFERE_PASSO(CONFERENCIA)                                                          \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, (CONFERENCIA) == ConferenciaPasso::CONSTANTE ? ALCANCE_PASSO : op->alcance))
 // The step's work; AO_CORPO goes back to the body when the head lets it.
-#define PASSOS_DO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, AO_CORPO)                          \
+#define PASSOS_DO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA, AO_CORPO)             \
         ATENDE();                                                                           \
         int32_t e, d;                                                                       \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
         VALOR_FORMA(op->b, d, (FORMA_B));                                                   \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
+        CONFERE_PASSO(CONFERENCIA);                                                         \
         if (e == d) {                                                                       \
             EXIGE(op->alvo >= 0);                                                           \
             COMPROMETE_LINHA();                                                             \
@@ -788,13 +886,13 @@ despacho:
         SEGUE(op->alvo);
 // A local's or a constant's word, already read once by the operation.
 #define RELE_FORMA(o, forma) ((forma) == FormaOperando::CONSTANTE ? (o).valor : mem[soma32(fpr, (o).valor)])
-    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false)
+    CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false, ConferenciaPasso::REGISTRO)
     CASOS_POR_FORMA(PASSO_FOR)
-    CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true)
+    CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true, ConferenciaPasso::REGISTRO)
     CASOS_POR_FORMA(PASSO_FOR_CABECA)
 
 // The limit is read once: its operands are not the variable and cannot fail.
-#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR) {                                               \
+#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR, CONFERENCIA) {                                  \
         ATENDE();                                                                           \
         int32_t e, f, limite, x, d;                                                         \
         VALOR(op->a, e);                                                                    \
@@ -802,7 +900,7 @@ despacho:
         CALCULA((OPERADOR), e, f, limite);                                                  \
         ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);                                     \
         LE(x, d);                                                                           \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                                     \
+        CONFERE_PASSO(CONFERENCIA);                                                         \
         if (limite == d) {                                                                  \
             COMPROMETE_LINHA();                                                             \
             mem[spr + 1] = 0;                                                               \
@@ -818,10 +916,11 @@ despacho:
         mem[spr + 2] = d;                                                                   \
         SEGUE(r == 1 ? op->z : op->alvo);                                                   \
     }
-    CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador)
+    CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador, ConferenciaPasso::REGISTRO)
 #if TABULIX_DESPACHO_COMPUTADO
-    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD)
-    rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT)
+    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD, ConferenciaPasso::CONSTANTE)
+    rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT:
+    CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT, ConferenciaPasso::CONSTANTE)
 #endif
 
 // CARREGA: the words of the element's value loaded, 0 for its address.
@@ -966,6 +1065,8 @@ despacho:
         const bool invertida = laco.invertida;
         const int32_t linhaComparacao = corpo->linha;
         const int32_t linhaTroca = laco.linhaTroca >= 0 ? laco.linhaTroca : corpo->linha;
+        // Never negative (the translation joins no loop whose step leaves no
+        // line): a pass that goes on ends on it, whatever line its body left.
         const int32_t linhaPasso = passo->y;
         const bool desce = passo->nega;
         const bool maiorIgual = (expressao ? passo->operador2 : passo->operador) == OperadorRapido::BIGEQUAL;
@@ -974,7 +1075,8 @@ despacho:
         int32_t* const j = mem + variavel;
         int32_t* const acima = mem + spr;  // acima[1] is the first word above sp
         // t, the variable and the line live in registers; every way out of
-        // the loop writes them back first.
+        // the loop writes them back first. The line is the one the pass
+        // began with.
         int32_t indice = *j;
         int32_t valorT = *t;
         int32_t linha = linhaAtual;
@@ -999,6 +1101,12 @@ despacho:
             // the compiler does not turn back into a branch.
             const int32_t troca = -r;
             const auto escolhe = [troca](int32_t seTroca, int32_t senao) { return (seTroca & troca) | (senao & ~troca); };
+            // The line the body leaves: the step's overwrites it on the way
+            // that goes on, so it is worked out only on the ways out before.
+            const auto linhaDoCorpo = [&] {
+                const int32_t nova = escolhe(linhaTroca, linhaComparacao);
+                return nova >= 0 ? nova : linha;
+            };
             // The swap starts from ea: t := ea; ea := eb; eb := t.
             int32_t* const ea = invertida ? e2 : e1;
             int32_t* const eb = invertida ? e1 : e2;
@@ -1009,18 +1117,17 @@ despacho:
             // The step writes over the first two words the body leaves.
             acima[3] = escolhe(contagem, l2);
             acima[4] = contagem;
-            const int32_t novaLinha = escolhe(linhaTroca, linhaComparacao);
-            linha = novaLinha >= 0 ? novaLinha : linha;
             // The step, as PASSO_FOR_CABECA and PASSO_FOR_EXPRESSAO run it.
             op = passo;
             if (pedidosExternosPendentes()) [[unlikely]] {
                 acima[1] = escolhe(static_cast<int32_t>(eb - mem), 0);
                 acima[2] = escolhe(va, v2);
+                linha = linhaDoCorpo();
                 GUARDA_LACO_TROCA();
                 SEGUE(laco.passo);
             }
             if (limite == indice) {
-                if (passo->linha >= 0) linha = passo->linha;
+                linha = passo->linha >= 0 ? passo->linha : linhaDoCorpo();
                 GUARDA_LACO_TROCA();
                 acima[1] = 0;
                 acima[2] = indice;
@@ -1028,7 +1135,7 @@ despacho:
             }
             indice = desce ? subtrai32(indice, 1) : soma32(indice, 1);
             const int32_t continua = maiorIgual ? limite >= indice : limite <= indice;
-            if (linhaPasso >= 0) linha = linhaPasso;
+            linha = linhaPasso;
             acima[1] = continua;
             acima[2] = indice;
             if (!continua) {
@@ -1094,40 +1201,15 @@ despacho:
 #undef CASO_ATRIBUI_ELEMENTO
 #endif
 
-    // The body, then the step with op on the step's operation (a failure or
-    // a request is the step's), pass after pass until the loop ends or
-    // either gives up. The operators and the step's forms are fixed per
-    // handler; the body's variables are locals, its divisor a constant.
+    // The loop runs in a function of its own (see lacoAtribuicao), whose
+    // registers then leave this loop's alone.
 #define CORPO_LACO_ATRIBUI(OPERADOR, OPERADOR2, FORMA_A, FORMA_B)                            \
     {                                                                                       \
-        const OperacaoRapida* const corpo = op;                                             \
-        const OperacaoRapida* const passo = operacoes + corpo->seguinte;                    \
-        const uint64_t reciproco =                                                          \
-            (uint64_t{static_cast<uint32_t>(corpo->z)} << 32) | static_cast<uint32_t>(corpo->y); \
-        /* sp and the memory stay as they are while the loop runs: the room */            \
-        /* above sp is checked once */                                                     \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, corpo->alcance));                                  \
-        for (;;) {                                                                          \
-            op = corpo;                                                                     \
-            {                                                                               \
-                int32_t x, e, f, r1, r;                                                     \
-                ENDERECO_FORMA(op->a, x, FormaOperando::LOCAL);                             \
-                VALOR_FORMA(op->b, e, FormaOperando::LOCAL);                                \
-                VALOR_FORMA(op->c, f, FormaOperando::LOCAL);                                \
-                r1 = (OPERADOR) == OperadorRapido::MOD ? restoConstante(f, op->x, reciproco) \
-                                                       : quocienteConstante(f, reciproco);  \
-                r = (OPERADOR2) == OperadorRapido::ADD ? soma32(e, r1) : subtrai32(e, r1);  \
-                EXIGE(GRAVAVEL(x, 1));                                                      \
-                COMPROMETE_LINHA();                                                         \
-                mem[spr + 1] = x;                                                           \
-                mem[spr + 2] = r;                                                           \
-                mem[spr + 3] = r1;                                                          \
-                mem[spr + 4] = op->x;                                                       \
-                mem[x] = r;                                                                 \
-            }                                                                               \
-            op = passo;                                                                     \
-            PASSOS_DO_FOR((FORMA_A), (FORMA_B), FormaOperando::LOCAL, true, continue)       \
-        }                                                                                   \
+        const OperacaoRapida* const passo = operacoes + op->seguinte;                       \
+        const FimLaco fim = lacoAtribuicao<(OPERADOR), (OPERADOR2), (FORMA_A), (FORMA_B)>(   \
+            mem, tam, inicioDados, spr, fpr, *op, *passo, linhaAtual);                      \
+        if (fim == FimLaco::FALHA) goto falha;                                              \
+        SEGUE(fim == FimLaco::PEDIDO ? op->seguinte : passo->alvo);                         \
     }
     CASO(LACO_ATRIBUI) goto falha;
 #if TABULIX_DESPACHO_COMPUTADO
@@ -1715,6 +1797,7 @@ falha:
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
 #undef PASSOS_DO_FOR
+#undef CONFERE_PASSO
 #undef CORPO_ATRIBUI_ELEMENTO
 #undef CORPO_LACO_ATRIBUI
 #undef GUARDA_LACO_TROCA

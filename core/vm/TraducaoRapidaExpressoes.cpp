@@ -80,6 +80,8 @@ void TraducaoRapida::juntaLacoAtribuicao(OperacaoRapida& corpo) const {
     const bool constanteA = passo.a.forma == FormaOperando::CONSTANTE;
     const bool constanteB = passo.b.forma == FormaOperando::CONSTANTE;
     if ((!local(passo.a) && !constanteA) || (!local(passo.b) && !constanteB) || (constanteA && constanteB)) return;
+    // The handler checks the room of the body and of the step once, from the same sp.
+    corpo.alcance = std::max(corpo.alcance, passo.alcance);
     corpo.tipo = TipoOperacao::LACO_ATRIBUI;
     corpo.pilha = static_cast<uint8_t>(constanteB ? 1 : constanteA ? 2 : 0);
     const uint64_t reciproco = reciprocoDivisor(corpo.x);
@@ -146,8 +148,10 @@ void TraducaoRapida::juntaLacoTroca(OperacaoRapida& corpo) {
     const int32_t depois = guardaTerceira->seguinte;
     // Both ways go to the step, which comes back to this operation.
     const OperacaoRapida* passo = operacao(desvio->alvo);
+    // The step leaves a line (the head's LINHA, as the compiler emits it):
+    // the handler works out the body's only on the ways out before it.
     if (!passo || depois != desvio->alvo || passo->z != static_cast<int32_t>(&corpo - operacoes.data()) ||
-        passo->alvo < 0 || passo->c.forma != FormaOperando::LOCAL || passo->c.valor != corpo.b.valor)
+        passo->alvo < 0 || passo->c.forma != FormaOperando::LOCAL || passo->c.valor != corpo.b.valor || passo->y < 0)
         return;
     const auto localOuConstante = [](const OperandoRapido& o) {
         return o.forma == FormaOperando::LOCAL || o.forma == FormaOperando::CONSTANTE;

@@ -6,6 +6,14 @@
 // table gives must move sp by exactly its pushes minus its pops, and write
 // no word of the stack above where the table says it leaves sp.
 //
+// That cannot tell a wrong split between pops and pushes whose difference is
+// right (SHR said to pop 3 and push 2 instead of 2 and 1). So an instruction
+// that pops and pushes also runs a second time from the same state, in a
+// copy of the process, with the deepest word it is said to pop changed: when
+// that word neither changes the instruction's outcome nor is replaced (it
+// comes out as it went in, in both runs, and nothing else differs) every
+// time the instruction is seen, the instruction never took it.
+//
 // The room of each translated operation against the count worked out by hand
 // for its kind from the instructions it runs (what the handlers checked when
 // they held literals): a wrong table entry, or a wrong sum of a group's
@@ -17,12 +25,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tabulix::teste {
@@ -106,6 +120,192 @@ TEST_P(EfeitosDoPrograma, CadaInstrucaoMoveSpComoATabelaDiz) {
     const Conferencia c = confereTabela(codigo, programa);
     EXPECT_GT(c.conferidas, 0u);
     EXPECT_TRUE(c.divergencias.empty());
+}
+
+// What one run of an instruction left, for the comparison of the two runs.
+struct DepoisDoPasso {
+    bool falhou = false;
+    int64_t sp = 0;
+    int32_t pc = 0;
+    int32_t fp = 0;
+    int32_t palavra = 0;     // the word at the deepest address said to be popped
+    uint64_t restante = 0;   // a hash of every other word of the static memory
+};
+
+DepoisDoPasso depoisDoPasso(const Interpretador& m, int64_t endereco, bool falhou) {
+    DepoisDoPasso d;
+    d.falhou = falhou;
+    d.sp = m.getSp();
+    d.pc = m.getPc();
+    d.fp = m.getFp();
+    const std::span<const int32_t> memoria = m.getMemoriaEstatica();
+    uint64_t hash = 14695981039346656037ULL;
+    for (size_t k = 0; k < memoria.size(); ++k) {
+        if (static_cast<int64_t>(k) == endereco) {
+            d.palavra = memoria[k];
+            continue;
+        }
+        hash = (hash ^ static_cast<uint32_t>(memoria[k])) * 1099511628211ULL;
+    }
+    d.restante = hash ^ memoria.size();
+    return d;
+}
+
+// Runs the instruction at pc, with the word at `endereco` set to `valor`
+// first, in a child process (a copy of this one, without the run's open
+// files, so that it reaches none of them) and gives what it left; the machine
+// here stays as it was. Nothing when the child could not be run.
+std::optional<DepoisDoPasso> passoNumaCopia(Interpretador& m, int64_t endereco, int32_t valor) {
+    int canal[2];
+    if (pipe(canal) != 0) return std::nullopt;
+    const pid_t filho = fork();
+    if (filho == 0) {
+        close(canal[0]);
+        if (canal[1] > 3) close_range(3, static_cast<unsigned>(canal[1]) - 1, 0);
+        close_range(static_cast<unsigned>(canal[1]) + 1, ~0U, 0);
+        m.escreveMemoriaSemDeslocamento(static_cast<int32_t>(endereco), valor);
+        bool falhou = false;
+        try {
+            m.executaInstrucao();
+        } catch (...) {
+            falhou = true;
+        }
+        const DepoisDoPasso d = depoisDoPasso(m, endereco, falhou);
+        const bool escrito = write(canal[1], &d, sizeof d) == static_cast<ssize_t>(sizeof d);
+        _exit(escrito ? 0 : 1);
+    }
+    close(canal[1]);
+    DepoisDoPasso d;
+    const bool lido = filho > 0 && read(canal[0], &d, sizeof d) == static_cast<ssize_t>(sizeof d);
+    close(canal[0]);
+    int estado = 0;
+    if (filho > 0) waitpid(filho, &estado, 0);
+    if (!lido || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0) return std::nullopt;
+    return d;
+}
+
+// Per mnemonic: how many times the second run was made, and in how many of
+// them the deepest word said to be popped went through untouched.
+struct Retiradas {
+    int vezes = 0;
+    int intocadas = 0;
+    std::string exemplo;  // where it was last untouched
+};
+
+// The second runs made per instruction code and program: enough to see the
+// instruction with more than one state.
+constexpr int SEGUNDAS_POR_CODIGO = 3;
+// The change of the word in the second run: its sign and its magnitude, so
+// that what keeps a small value as it is (a conversion to a narrower type, the
+// remainder by a larger divisor, abs) still shows that the word was taken.
+constexpr uint32_t MUDANCA = 0xC0000000U;
+
+// The table's effect for an instruction code with that first operand.
+using Tabela = std::optional<Efeito> (*)(std::span<const int32_t>, int32_t);
+
+// Runs the program on the reference step, one instruction at a time, and for
+// each instruction that pops and pushes (while its code has had fewer than
+// SEGUNDAS_POR_CODIGO second runs) compares it with its second run. Once
+// every code of the program that pops and pushes has had them, the run ends
+// at full speed.
+void confereRetiradas(const std::vector<int32_t>& codigo, const fs::path& programa, const Ambiente& ambiente,
+                      Tabela tabela, std::map<std::string, Retiradas>& porMnemonico) {
+    const auto mudada = [](int32_t palavra) { return static_cast<int32_t>(static_cast<uint32_t>(palavra) ^ MUDANCA); };
+    std::map<int32_t, int> segundas;
+    std::set<int32_t> codigos;
+    for (size_t pc = 0; pc < codigo.size();) {
+        const int64_t palavras = palavrasDaInstrucao(codigo, pc);
+        if (palavras <= 0) break;
+        const std::optional<Efeito> efeito = tabela(codigo, static_cast<int32_t>(pc));
+        if (efeito && efeito->retira > 0 && efeito->poe > 0) codigos.insert(codigo[pc]);
+        pc += static_cast<size_t>(palavras);
+    }
+    size_t saturados = 0;
+    const Fatia passoAPasso = [&](Interpretador& m) {
+        while (execucao.estadoExecucao.load()) {
+            if (saturados >= codigos.size()) {
+                m.executaAteLinhaMarcada({});
+                return;
+            }
+            const int32_t pc = m.getPc();
+            const std::span<const int32_t> antes = m.getMemoriaEstatica();
+            const std::optional<Efeito> efeito = tabela(antes, pc);
+            const int32_t instrucao = efeito ? antes[static_cast<size_t>(pc)] : 0;
+            const int64_t endereco = int64_t{m.getSp()} - (efeito ? efeito->retira : 0) + 1;
+            const bool confere = efeito && efeito->retira > 0 && efeito->poe > 0 && segundas[instrucao] < SEGUNDAS_POR_CODIGO &&
+                                 endereco >= m.getTamanhoCodigo() && endereco < static_cast<int64_t>(antes.size());
+            std::optional<DepoisDoPasso> copia;
+            int32_t original = 0;
+            if (confere) {
+                original = antes[static_cast<size_t>(endereco)];
+                copia = passoNumaCopia(m, endereco, mudada(original));
+                if (++segundas[instrucao] == SEGUNDAS_POR_CODIGO && codigos.contains(instrucao)) ++saturados;
+            }
+            bool falhou = false;
+            try {
+                m.executaInstrucao();
+            } catch (const ExecaoInterpretador&) {
+                falhou = true;
+            }
+            if (copia) {
+                const DepoisDoPasso d = depoisDoPasso(m, endereco, falhou);
+                const bool intocada = !d.falhou && !copia->falhou && d.sp == copia->sp && d.pc == copia->pc &&
+                                      d.fp == copia->fp && d.restante == copia->restante && d.palavra == original &&
+                                      copia->palavra == mudada(original);
+                Retiradas& r = porMnemonico[dadosInstrucao(instrucao)->mnemonico];
+                ++r.vezes;
+                if (intocada) {
+                    ++r.intocadas;
+                    r.exemplo = programa.filename().string() + " em " + std::to_string(pc);
+                }
+            }
+            if (falhou) return;
+        }
+    };
+    roda(codigo, programa.string(), FormaExecucao::REFERENCIA, ambiente, passoAPasso);
+}
+
+// The instructions whose deepest word said to be popped always went through untouched.
+std::vector<std::string> retiradasDemais(const std::map<std::string, Retiradas>& porMnemonico) {
+    std::vector<std::string> demais;
+    for (const auto& [mnemonico, r] : porMnemonico) {
+        if (r.vezes > 0 && r.intocadas == r.vezes)
+            demais.push_back(mnemonico + " (" + std::to_string(r.vezes) + " vezes, " + r.exemplo + ")");
+    }
+    return demais;
+}
+
+TEST(EfeitosPilha, CadaInstrucaoTomaAsPalavrasQueRetira) {
+    std::map<std::string, Retiradas> porMnemonico;
+    for (const fs::path& programa : programasComExpectativa()) {
+        const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
+        if (!codigo.empty()) confereRetiradas(codigo, programa, ambienteDoPrograma(programa), efeitoDaTabela, porMnemonico);
+    }
+    EXPECT_GT(porMnemonico.size(), 20u);
+    EXPECT_EQ(retiradasDemais(porMnemonico), std::vector<std::string>{});
+}
+
+// The check itself sees a split one word too deep: SHR said to pop 3 and
+// push 2, its difference right.
+TEST(EfeitosPilha, UmaRetiradaDemaisApareceNaConferencia) {
+    const fs::path programa = "/tmp/efeitos-shr.pas";
+    const std::vector<int32_t> codigo =
+        compila("program deslocamentos;\nvar i, s: integer;\nbegin\n  s := 0;\n"
+                "  for i := 1 to 20 do\n    s := s + (i * 37 + s) shr (i mod 5);\n  writeln(s);\nend.\n",
+                programa.string());
+    ASSERT_FALSE(codigo.empty());
+    const Tabela shrErrado = [](std::span<const int32_t> memoria, int32_t pc) -> std::optional<Efeito> {
+        const std::optional<Efeito> efeito = efeitoDaTabela(memoria, pc);
+        if (efeito && memoria[static_cast<size_t>(pc)] == paraPalavra(CodigoInstrucao::SHR)) return Efeito{3, 2};
+        return efeito;
+    };
+    std::map<std::string, Retiradas> certo, errado;
+    confereRetiradas(codigo, programa, {}, efeitoDaTabela, certo);
+    confereRetiradas(codigo, programa, {}, shrErrado, errado);
+    ASSERT_GT(certo["SHR"].vezes, 0);
+    EXPECT_EQ(retiradasDemais(certo), std::vector<std::string>{});
+    ASSERT_EQ(retiradasDemais(errado).size(), 1u);
+    EXPECT_EQ(retiradasDemais(errado)[0].rfind("SHR", 0), 0u);
 }
 
 // The room of an operation of that kind, counted by hand from the

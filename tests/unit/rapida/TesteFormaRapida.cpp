@@ -532,9 +532,10 @@ TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
 // Runs the code on the fast form in a thread of its own, asks for Ctrl+C
 // once `espera` returns (starting a run drops earlier requests), and gives
 // the pc where the run stopped, after checking that it stopped with the
-// interruption's message.
+// interruption's message; `confere` looks at the stopped machine.
 int32_t interrompeDuranteExecucao(const std::vector<int32_t>& codigo, const std::string& arquivo,
-                                  FrenteConsole& frente, const std::function<void()>& espera) {
+                                  FrenteConsole& frente, const std::function<void()>& espera,
+                                  const std::function<void(const Interpretador&)>& confere = {}) {
     limpaEstadoExecucao();
     Console console(frente);
     Interpretador maquina(codigo, arquivo);
@@ -544,6 +545,7 @@ int32_t interrompeDuranteExecucao(const std::vector<int32_t>& codigo, const std:
     espera();
     Interpretador::interrompe();
     rodando.join();
+    if (confere) confere(maquina);
     EXPECT_TRUE(Interpretador::getErro());
     EXPECT_EQ(cp1252ParaUtf8(Interpretador::getMensagemErro()),
               " => A execução do programa foi interrompida pelo usuário!");
@@ -596,11 +598,44 @@ public:
     ResultadoEspera esperar(int32_t milissegundos) override { return memoria.esperar(milissegundos); }
 };
 
+// Where a run stopped by Ctrl+C inside its loop stopped, and what it had written.
+struct ParadaNoLaco {
+    int32_t pc = 0;
+    int32_t linha = 0;
+    int32_t fp = 0;
+    int64_t sp = 0;
+    std::vector<int32_t> memoria;
+    std::string saida;
+    int32_t palavra(int64_t endereco) const { return memoria.at(static_cast<size_t>(endereco)); }
+};
+
+// Runs the code, asking for Ctrl+C once the program has written its first
+// line and entered its loop.
+ParadaNoLaco interrompeNoLaco(const std::vector<int32_t>& codigo, const std::string& arquivo) {
+    FrenteAvisaEscrita frente;
+    ParadaNoLaco parada;
+    const auto guarda = [&parada](const Interpretador& m) {
+        parada.linha = m.getLinhaAtual();
+        parada.fp = m.getFp();
+        parada.sp = m.getSp();
+        const std::span<const int32_t> memoria = m.getMemoriaEstatica();
+        parada.memoria.assign(memoria.begin(), memoria.end());
+    };
+    parada.pc = interrompeDuranteExecucao(codigo, arquivo, frente, [&] {
+        while (!frente.escreveu.load()) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }, guarda);
+    parada.saida = frente.memoria.textoSaida();
+    return parada;
+}
+
 // A sort whose inner loop runs as one operation, swapping on every pass:
 // Ctrl+C, asked once the program has written its first line and entered the
 // loop, reaches it inside that loop (one backward jump in two million is the
 // outer loop's), and the run stops with the interruption's message at the
-// inner loop's step.
+// inner loop's step, with what the reference leaves there: the last swap
+// statement's line, and above sp the words of that statement (the address of
+// v[j + 1] and the value stored).
 TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     const std::string fonte = "program ordena;\nvar v: array[1..2000000] of integer; j, t: integer;\nbegin\n"
                               "  writeln('ordena');\n  while true do\n"
@@ -613,13 +648,38 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     // Where the inner loop's FOR step starts: the request is seen there.
     const int32_t passo =
         traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].pc;
-    FrenteAvisaEscrita frente;
-    const int32_t pc = interrompeDuranteExecucao(codigo, "/tmp/ordena.pas", frente, [&] {
-        while (!frente.escreveu.load()) std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    });
-    EXPECT_EQ(frente.memoria.textoSaida().rfind("ordena", 0), 0U);
-    EXPECT_EQ(pc, passo);
+    const OperacaoRapida& laco = *std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_TROCA,
+                                                    &OperacaoRapida::tipo);
+    const int32_t variavelJ = traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].c.valor;
+    const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/ordena.pas");
+    EXPECT_EQ(parada.saida.rfind("ordena", 0), 0U);
+    EXPECT_EQ(parada.pc, passo);
+    EXPECT_EQ(parada.linha, 11);
+    const int32_t j = parada.palavra(int64_t{parada.fp} + variavelJ);
+    EXPECT_EQ(parada.palavra(parada.sp + 1), parada.fp + laco.a.valor + j);
+    EXPECT_EQ(parada.palavra(parada.sp + 2), 0);
+}
+
+// A loop of one arithmetic assignment, run as one operation: Ctrl+C reaches
+// it there and the run stops at its step, with what the reference leaves
+// there: the body's line and, above sp, the words of its assignment (the
+// variable's address and the value stored).
+TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaAtribuicao) {
+    const std::string fonte = "program soma;\nvar i, s: integer;\nbegin\n  writeln('soma');\n  s := 0;\n"
+                              "  while true do\n    for i := 1 to 2000000000 do\n      s := s + i mod 7;\nend.\n";
+    const std::vector<int32_t> codigo = compila(fonte, "/tmp/soma.pas");
+    ASSERT_FALSE(codigo.empty());
+    const TraducaoRapida traducao(codigo);
+    const auto laco = std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_ATRIBUI, &OperacaoRapida::tipo);
+    ASSERT_NE(laco, traducao.getOperacoes().end());
+    const int32_t passo = traducao.getOperacoes()[static_cast<size_t>(laco->seguinte)].pc;
+    const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/soma.pas");
+    EXPECT_EQ(parada.saida.rfind("soma", 0), 0U);
+    EXPECT_EQ(parada.pc, passo);
+    EXPECT_EQ(parada.linha, 8);
+    const int32_t s = parada.fp + laco->a.valor;
+    EXPECT_EQ(parada.palavra(parada.sp + 1), s);
+    EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
 }
 
 // Lists on the heap: the run that takes the whole memory cap with "new"
@@ -674,8 +734,10 @@ void comparaCorpos(const std::vector<std::string>& corpos, const std::string& an
 // FOR loops whose step runs the loop's top test as well: limits read again
 // on every pass (a variable the body changes, an expression, the loop
 // variable itself), downto, empty loops, the last values before the 32-bit
-// wrap, an outer variable, an error raised in the body on a later pass, and
-// loops over element comparisons.
+// wrap, an outer variable, an error raised in the body on a later pass,
+// loops of one arithmetic assignment (the body writing the limit, downto, up
+// to the 32-bit end, the limit the variable itself), and loops over element
+// comparisons.
 TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
     const std::vector<std::string> corpos = {
         "  n := 10;\n  for i := 1 to n do\n  begin\n    n := n - 1;\n    s := s + i;\n  end;\n",
@@ -694,6 +756,8 @@ TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
         "  for j := 5 to n + 1 do s := s + 1000;\n",
         "  n := 1;\n  for j := 1 to 20 - j do s := s + j;\n  for j := 2147483640 to 2147483647 - n do s := s + 1;\n",
         "  n := 6;\n  for j := 1 to n + 3 do v[j + 1] := j;\n",
+        "  n := 9;\n  for i := 1 to n do n := n - i mod 4;\n  for i := 30 downto 2 do s := s - i div 3;\n"
+        "  for j := 2147483640 to 2147483647 do s := s + j mod 5;\n  for j := 1 to j do s := s + j mod 3;\n",
         // Element comparisons: a bubble sort, then a pass whose last index is outside the array.
         "  for i := 1 to 10 do v[i] := (i * 7) mod 11;\n  for i := 1 to 9 do\n    for j := 1 to 10 - i do\n"
         "      if v[j] > v[j + 1] then\n      begin\n        n := v[j];\n        v[j] := v[j + 1];\n"
