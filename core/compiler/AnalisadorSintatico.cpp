@@ -34,8 +34,6 @@ constexpr IndiceDesvio montarIndiceDesvio() {
 
 constexpr IndiceDesvio INDICE_DESVIO = montarIndiceDesvio();
 
-static_assert(QUANTIDADE_PRODUCOES <= INT16_MAX, "a production number is kept in 16 bits");
-
 // The productions the walker reads: those of nonterminals with alternatives.
 constexpr std::array<bool, QUANTIDADE_PRODUCOES> PRODUCAO_REGISTRADA = [] {
     std::array<bool, QUANTIDADE_PRODUCOES> registrada{};
@@ -56,6 +54,45 @@ constexpr std::array<bool, QUANTIDADE_PRODUCOES> PRODUCAO_TRANSPARENTE = [] {
     for (int32_t i = 0; i < QUANTIDADE_PRODUCOES; ++i)
         transparente[i] = !PRODUCAO_REGISTRADA[i] && FILHOS_PRODUCAO[i] == 1;
     return transparente;
+}();
+
+static_assert(QUANTIDADE_PRODUCOES <= PilhaProducoes::MAXIMO_PRODUCAO, "a production number is kept in a byte");
+
+// The action table as the loop reads it: s + 1 to shift and enter state s,
+// -p to reduce by production p, 0 for every other cell (an error, the accept
+// or a fault of the tables, told apart by TABELA_ACAO). One sign test picks
+// the step.
+using AcaoCompacta = std::array<std::array<int16_t, QUANTIDADE_TERMINAIS>, QUANTIDADE_ESTADOS>;
+
+constexpr AcaoCompacta ACAO_COMPACTA = [] {
+    AcaoCompacta compacta{};
+    for (int32_t estado = 0; estado < QUANTIDADE_ESTADOS; ++estado)
+        for (int32_t coluna = 0; coluna < QUANTIDADE_TERMINAIS; ++coluna) {
+            const int32_t acao = TABELA_ACAO[estado][coluna];
+            if (acao > BASE_REDUCAO && acao < BASE_DESLOCAMENTO)
+                compacta[estado][coluna] = static_cast<int16_t>(-(acao - BASE_REDUCAO));
+            else if (acao >= BASE_DESLOCAMENTO)
+                compacta[estado][coluna] = static_cast<int16_t>(acao - BASE_DESLOCAMENTO + 1);
+        }
+    return compacta;
+}();
+
+// What a reduction and its replay need of a production, in one load,
+// indexed by the production's number (0 is none).
+struct alignas(4) DadosProducao {
+    uint8_t tamanho;      // symbols on the right side
+    uint8_t naoTerminal;  // the left side, zero-based
+    bool transparente;    // left out of the reductions (PRODUCAO_TRANSPARENTE)
+    bool registrada;      // read by the walker (PRODUCAO_REGISTRADA)
+    uint8_t filhos;       // nonterminals on the right side
+};
+
+constexpr std::array<DadosProducao, QUANTIDADE_PRODUCOES + 1> DADOS_PRODUCAO = [] {
+    std::array<DadosProducao, QUANTIDADE_PRODUCOES + 1> dados{};
+    for (int32_t i = 0; i < QUANTIDADE_PRODUCOES; ++i)
+        dados[i + 1] = {static_cast<uint8_t>(TAMANHO_PRODUCAO[i]), static_cast<uint8_t>(LADO_ESQUERDO_PRODUCAO[i] - 1),
+                        PRODUCAO_TRANSPARENTE[i], PRODUCAO_REGISTRADA[i], static_cast<uint8_t>(FILHOS_PRODUCAO[i])};
+    return dados;
 }();
 
 static_assert(!PRODUCAO_TRANSPARENTE[0] && !PRODUCAO_TRANSPARENTE[1] && !PRODUCAO_TRANSPARENTE[2],
@@ -104,8 +141,6 @@ void AnalisadorSintatico::reiniciar() {
     valores.liberar();
     reducoes.liberar();
     alternativas.liberar();
-    linhasReducoes.liberar();
-    linhasAlternativas.liberar();
     unidadesUsadas.clear();
     linhasUnidades.clear();
     erro = {};
@@ -171,50 +206,51 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
     auto categoriaAnterior = static_cast<CategoriaToken>(0);
     int32_t linhaAnterior = 1;
 
+    // The kind of the token being looked at, checked once as it is read.
+    int32_t coluna = atual.getTipo() - 1;
+    if (!ehTipoValido(atual.getTipo()))
+        return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
+    int32_t estado = 0;  // the state of the top cell
     for (;;) {
-        const int32_t tipo = atual.getTipo();
-        if (!ehTipoValido(tipo))
-            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
-        const int32_t acao = TABELA_ACAO[pilha[topo].estado][tipo - 1];
-        if (acao == ACAO_ACEITAR) break;
-
-        if (acao == ACAO_INCONSISTENTE) return erroInconsistencia("ação");
-        if (acao < ACAO_ACEITAR)
-            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
-
-        if (acao < BASE_DESLOCAMENTO) {
-            const int32_t producao = acao - BASE_REDUCAO;
-            const int32_t tamanho = TAMANHO_PRODUCAO[producao - 1];
-            if (static_cast<std::size_t>(tamanho) > topo) return erroInconsistencia("ação");
-            topo -= static_cast<std::size_t>(tamanho);
-            const int32_t linha = tamanho > 0 ? pilha[topo + 1].linha : linhaToken;
-            const int32_t destino = INDICE_DESVIO[pilha[topo].estado][LADO_ESQUERDO_PRODUCAO[producao - 1] - 1];
-            if (destino < 0) return erroInconsistencia("desvio");
-            empilhar(destino, linha);
-            if (PRODUCAO_TRANSPARENTE[producao - 1]) continue;
-            reducoes.acrescentar(static_cast<int16_t>(producao));
-            linhasReducoes.empilhar(linha);
+        const int32_t acao = ACAO_COMPACTA[estado][coluna];
+        if (acao < 0) {
+            const DadosProducao producao = DADOS_PRODUCAO[-acao];
+            if (producao.tamanho > topo) return erroInconsistencia("ação");
+            topo -= producao.tamanho;
+            const int32_t linha = producao.tamanho > 0 ? pilha[topo + 1].linha : linhaToken;
+            estado = INDICE_DESVIO[pilha[topo].estado][producao.naoTerminal];
+            if (estado < 0) return erroInconsistencia("desvio");
+            empilhar(estado, linha);
+            if (!producao.transparente) reducoes.empilhar(-acao, linha);
             continue;
         }
+        if (acao == 0) {
+            const int32_t original = TABELA_ACAO[estado][coluna];
+            if (original == ACAO_ACEITAR) break;
+            if (original == ACAO_INCONSISTENTE) return erroInconsistencia("ação");
+            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
+        }
 
-        empilhar(acao - BASE_DESLOCAMENTO, linhaToken);
+        estado = acao - 1;
+        empilhar(estado, linhaToken);
         categoriaAnterior = atual.getCategoria();
-        linhaAnterior = lexico.getLinha();
+        linhaAnterior = linhaToken;
         atual = lexico.proximoToken();
         if (lexico.possuiErro()) return erroLexico(lexico);
         linhaToken = lexico.getLinha();
         registrarValor(atual, linhaToken);
         capturarUnidade();
+        coluna = atual.getTipo() - 1;
+        if (!ehTipoValido(atual.getTipo()))
+            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
     }
 
-    if (reducoes.vazia()) return;
-    const int32_t raiz = reducoes.ultimo();
-    reducoes.removerUltimo();
-    const int32_t linhaRaiz = linhasReducoes.desempilhar();
+    int32_t linhaRaiz = 0;
+    const int32_t raiz = reducoes.desempilhar(linhaRaiz);
+    if (raiz == 0) return;
     reproduzirReducoes(raiz, linhaRaiz);
     // Replayed to the last one: its space goes back before the walker runs.
     reducoes.liberar();
-    linhasReducoes.liberar();
 }
 
 void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
@@ -224,51 +260,49 @@ void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
 
 void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {
     if (producao < 1 || producao > QUANTIDADE_PRODUCOES) return;
-    // One frame per production whose children are still being replayed.
+    // One frame per production whose children are still being replayed,
+    // reached through a pointer as the parse stack is.
     struct Quadro {
         int32_t producao;
         int32_t filhosRestantes;
         int32_t linha;
     };
-    const auto registrar = [this](int32_t concluida, int32_t linhaConcluida) {
-        if (!PRODUCAO_REGISTRADA[concluida - 1]) return;
-        alternativas.acrescentar(static_cast<int16_t>(concluida));
-        linhasAlternativas.empilhar(linhaConcluida);
-    };
-    std::vector<Quadro> pendentes;
-    pendentes.reserve(256);
-    pendentes.push_back({producao, FILHOS_PRODUCAO[producao - 1], linha});
-    while (!pendentes.empty()) {
-        Quadro& topo = pendentes.back();
-        if (topo.filhosRestantes > 0 && !reducoes.vazia()) {
-            --topo.filhosRestantes;
-            const int32_t filho = reducoes.ultimo();
-            reducoes.removerUltimo();
-            const int32_t linhaFilho = linhasReducoes.desempilhar();
-            const int32_t netos = FILHOS_PRODUCAO[filho - 1];
+    std::vector<Quadro> quadros(256);
+    Quadro* topo = quadros.data();
+    *topo = {producao, DADOS_PRODUCAO[producao].filhos, linha};
+    for (;;) {
+        while (topo->filhosRestantes > 0) {
+            int32_t linhaFilho = 0;
+            const int32_t filho = reducoes.desempilhar(linhaFilho);
+            if (filho == 0) break;
+            --topo->filhosRestantes;
+            const DadosProducao dados = DADOS_PRODUCAO[filho];
             // A production without nonterminal children is done at once.
-            if (netos == 0) {
-                registrar(filho, linhaFilho);
+            if (dados.filhos == 0) {
+                if (dados.registrada) alternativas.empilhar(filho, linhaFilho);
                 continue;
             }
-            pendentes.push_back({filho, netos, linhaFilho});
-            continue;
+            if (++topo == quadros.data() + quadros.size()) {
+                const std::size_t posicao = quadros.size();
+                quadros.resize(2 * posicao);
+                topo = quadros.data() + posicao;
+            }
+            *topo = {filho, dados.filhos, linhaFilho};
         }
-        registrar(topo.producao, topo.linha);
-        pendentes.pop_back();
+        if (DADOS_PRODUCAO[topo->producao].registrada) alternativas.empilhar(topo->producao, topo->linha);
+        if (topo == quadros.data()) return;
+        --topo;
     }
 }
 
 DadosAnaliseSintatica AnalisadorSintatico::getDadosAnaliseSintatica() const {
-    return DadosAnaliseSintatica(alternativas, valores, unidadesUsadas, linhasUnidades,
-                                 ehPrograma, ehUnidade, linhasAlternativas);
+    return DadosAnaliseSintatica(alternativas, valores, unidadesUsadas, linhasUnidades, ehPrograma, ehUnidade);
 }
 
 DadosAnaliseSintatica AnalisadorSintatico::tomarDadosAnaliseSintatica() {
     DadosAnaliseSintatica dados(std::move(alternativas), std::move(valores), unidadesUsadas, linhasUnidades,
-                                ehPrograma, ehUnidade, std::move(linhasAlternativas));
+                                ehPrograma, ehUnidade);
     alternativas.liberar();
-    linhasAlternativas.liberar();
     valores.liberar();
     return dados;
 }

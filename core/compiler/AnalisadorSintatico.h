@@ -82,13 +82,11 @@ private:
                              int32_t linhaAnterior);
     void formatarErroSintatico(const std::string& texto);
 
-    ValoresTokens valores;                    // a queue, read from the front by the walker
-    SequenciaEmBlocos<int16_t> reducoes;      // a stack: the productions in the order reduced
-    SequenciaEmBlocos<int16_t> alternativas;  // a stack: the productions in walker order
-    // The line of the first token of each production, beside `reducoes` and
-    // `alternativas` (the token that follows, for an empty production).
-    LinhasEmTrechos linhasReducoes;
-    LinhasEmTrechos linhasAlternativas;
+    ValoresTokens valores;        // a queue, read from the front by the walker
+    // Each production with the line of its first token (of the token that
+    // follows, for an empty production).
+    PilhaProducoes reducoes;      // in the order reduced
+    PilhaProducoes alternativas;  // in walker order
     std::vector<std::string> unidadesUsadas;
     std::vector<int32_t> linhasUnidades;
     bool ehPrograma = false;

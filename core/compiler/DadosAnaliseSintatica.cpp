@@ -1,17 +1,16 @@
 // The parse record handed from the parser to the semantic walker.
 #include "compiler/DadosAnaliseSintatica.h"
 
+#include <cstring>
 #include <utility>
 
 namespace tabulix {
 
-DadosAnaliseSintatica::DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternativas,
-                                             ValoresTokens valores,
+DadosAnaliseSintatica::DadosAnaliseSintatica(PilhaProducoes alternativas, ValoresTokens valores,
                                              std::vector<std::string> unidadesUsadas,
                                              std::vector<int32_t> linhas, bool ehPrograma,
-                                             bool ehUnidade, LinhasEmTrechos linhasAlternativas)
+                                             bool ehUnidade)
     : alternativas(std::move(alternativas)),
-      linhasAlternativas(std::move(linhasAlternativas)),
       valores(std::move(valores)),
       unidadesUsadas(std::move(unidadesUsadas)),
       linhas(std::move(linhas)),
@@ -37,6 +36,61 @@ void DadosAnaliseSintatica::desempilharToken(int32_t& primeiro, int32_t& segundo
     // next ones.
     int32_t* destinos[3] = {&primeiro, &segundo, &linha};
     for (int32_t* destino : destinos) *destino = desempilharValor();
+}
+
+void PilhaProducoes::abrirBloco() {
+    if (!blocos.empty()) blocos.back().usados = static_cast<std::size_t>(escrita - inicioBloco);
+    // Not zeroed past the guard: every entry is written before it is read.
+    blocos.push_back({std::make_unique_for_overwrite<Octeto[]>(1 + BYTES_POR_BLOCO), 0});
+    Octeto* bytes = blocos.back().bytes.get();
+    bytes[0] = Octeto{0};
+    inicioBloco = escrita = bytes + 1;
+    limite = inicioBloco + BYTES_POR_BLOCO;
+}
+
+bool PilhaProducoes::voltarBloco() {
+    if (blocos.size() < 2) return false;
+    blocos.pop_back();
+    const Bloco& anterior = blocos.back();
+    inicioBloco = anterior.bytes.get() + 1;
+    escrita = inicioBloco + anterior.usados;
+    limite = inicioBloco + BYTES_POR_BLOCO;
+    return true;
+}
+
+void PilhaProducoes::liberar() {
+    std::vector<Bloco>().swap(blocos);
+    quantidade = 0;
+    linhaTopo = 0;
+    inicioBloco = escrita = limite = nullptr;
+}
+
+void PilhaProducoes::copiarDe(const PilhaProducoes& outra) {
+    blocos.reserve(outra.blocos.size());
+    for (std::size_t i = 0; i < outra.blocos.size(); ++i) {
+        const bool ultimo = i + 1 == outra.blocos.size();
+        const std::size_t usados =
+            ultimo ? static_cast<std::size_t>(outra.escrita - outra.inicioBloco) : outra.blocos[i].usados;
+        blocos.push_back({std::make_unique_for_overwrite<Octeto[]>(1 + BYTES_POR_BLOCO), usados});
+        std::memcpy(blocos.back().bytes.get(), outra.blocos[i].bytes.get(), 1 + usados);
+    }
+    quantidade = outra.quantidade;
+    linhaTopo = outra.linhaTopo;
+    if (blocos.empty()) return;
+    inicioBloco = blocos.back().bytes.get() + 1;
+    escrita = inicioBloco + blocos.back().usados;
+    limite = inicioBloco + BYTES_POR_BLOCO;
+}
+
+void PilhaProducoes::tomarDe(PilhaProducoes& outra) {
+    // Moving the vector keeps every block's bytes where they are.
+    blocos = std::move(outra.blocos);
+    outra.blocos.clear();
+    quantidade = std::exchange(outra.quantidade, 0);
+    linhaTopo = std::exchange(outra.linhaTopo, 0);
+    inicioBloco = std::exchange(outra.inicioBloco, nullptr);
+    escrita = std::exchange(outra.escrita, nullptr);
+    limite = std::exchange(outra.limite, nullptr);
 }
 
 void ValoresTokens::abrirBloco() {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,178 +19,132 @@
 
 namespace tabulix {
 
-// A sequence held in blocks of a fixed size, used either as a stack (taken
-// from the back) or as a queue (taken from the front). A block goes back to
-// the allocator as soon as its last entry is taken, so the symbols and code
-// words the walker builds while it reads the record reuse that memory instead
-// of fresh pages, and a record read halfway holds only what is left.
+// A byte of the record's stacks. Unlike a char type, it aliases nothing
+// else, so the compiler keeps a stack's pointers in registers while bytes are
+// written through them.
+enum class Octeto : uint8_t {};
+
+// A stack of productions, each with the line of its first token, packed in
+// bytes: a production is one byte, and a line is written only where it
+// differs from the line of the entry below, as the difference: one byte for
+// a step of up to PASSO_CURTO lines either way, five bytes otherwise.
+// Neighbouring productions mostly begin on one line, so an entry costs a
+// little over one byte.
 //
-// The parser and the walker push and pop an entry for every production, so
-// the stack operations work on two pointers into the last block (the next
-// free entry and the block's end) and touch the list of blocks only when a
-// block fills or empties.
-template <typename T>
-class SequenciaEmBlocos {
+// The bytes are kept in blocks of a fixed size. A block goes back to the
+// allocator once its entries are taken, so the stack the parser
+// replays from gives its memory to the one it replays into, and the symbols
+// and code words the walker builds while it reads the record reuse that
+// memory instead of fresh pages.
+//
+// Read from the top, a byte is either a production or a mark that belongs to
+// the production above it: a short step, or the escape of a long one whose
+// four bytes lie below it. Push and pop touch the list of blocks only when a
+// block fills or empties; an entry never straddles two blocks.
+class PilhaProducoes {
+    // The steps of one byte: -PASSO_CURTO..PASSO_CURTO, 0 never written, as
+    // MARCA_PASSO_ZERO plus the step; MARCA_PASSO_LONGO for any other step.
+    static constexpr uint32_t PASSO_CURTO = 40;
+    static constexpr uint8_t MARCA_PASSO_ZERO = 0xCF;
+    static constexpr uint8_t MARCA_PASSO_LONGO = 0xFF;
+    static constexpr uint8_t MARCA_PASSO_MINIMA = MARCA_PASSO_ZERO - PASSO_CURTO;
+    static_assert(MARCA_PASSO_ZERO + PASSO_CURTO < MARCA_PASSO_LONGO, "the short steps stay below the escape");
+
 public:
-    SequenciaEmBlocos() = default;
-    SequenciaEmBlocos(const SequenciaEmBlocos& outra) { copiarDe(outra); }
-    SequenciaEmBlocos(SequenciaEmBlocos&& outra) noexcept { tomarDe(outra); }
-    SequenciaEmBlocos& operator=(const SequenciaEmBlocos& outra) {
+    // Productions are numbered 1..MAXIMO_PRODUCAO: a byte below every mark.
+    static constexpr int32_t MAXIMO_PRODUCAO = MARCA_PASSO_MINIMA - 1;
+
+    PilhaProducoes() = default;
+    PilhaProducoes(const PilhaProducoes& outra) { copiarDe(outra); }
+    PilhaProducoes(PilhaProducoes&& outra) noexcept { tomarDe(outra); }
+    PilhaProducoes& operator=(const PilhaProducoes& outra) {
         if (this != &outra) {
             liberar();
             copiarDe(outra);
         }
         return *this;
     }
-    SequenciaEmBlocos& operator=(SequenciaEmBlocos&& outra) noexcept {
+    PilhaProducoes& operator=(PilhaProducoes&& outra) noexcept {
         if (this != &outra) {
             liberar();
             tomarDe(outra);
         }
         return *this;
     }
-    ~SequenciaEmBlocos() = default;
+    ~PilhaProducoes() = default;
 
-    void acrescentar(T valor) {
-        if (escrita == limite) abrirBloco();
-        *escrita++ = valor;
-        ++quantidade;
-    }
-    std::size_t tamanho() const { return quantidade; }
-    bool vazia() const { return quantidade == 0; }
-
-    // As a stack. `ultimo` must not be called on an empty sequence.
-    T& ultimo() { return escrita[-1]; }
-    void removerUltimo() {
-        --escrita;
-        if (--quantidade == 0) return esvaziar();
-        if (escrita == blocos.back().get()) fecharUltimoBloco();
-    }
-
-    // As a queue: removes and returns the first entry; `T{}` when empty.
-    T retirarPrimeiro() {
-        if (quantidade == 0) return T{};
-        const T valor = blocos[primeiroBloco][primeiraPosicao];
-        if (--quantidade == 0) {
-            esvaziar();
-            return valor;
-        }
-        if (++primeiraPosicao == ENTRADAS_POR_BLOCO) {
-            blocos[primeiroBloco].reset();
-            ++primeiroBloco;
-            primeiraPosicao = 0;
-        }
-        return valor;
-    }
-
-    // Empties the sequence and gives its space back.
-    void liberar() {
-        std::vector<std::unique_ptr<T[]>>().swap(blocos);
-        primeiroBloco = 0;
-        primeiraPosicao = 0;
-        quantidade = 0;
-        escrita = limite = nullptr;
-    }
-
-private:
-    // 64 KiB of entries: a block below the size the allocator maps on its
-    // own, so a freed block stays in its heap for the next allocations.
-    static constexpr std::size_t ENTRADAS_POR_BLOCO = 65536 / sizeof(T);
-
-    void abrirBloco() {
-        // Not zeroed: every entry is written before it is read.
-        blocos.push_back(std::make_unique_for_overwrite<T[]>(ENTRADAS_POR_BLOCO));
-        escrita = blocos.back().get();
-        limite = escrita + ENTRADAS_POR_BLOCO;
-    }
-    // The last block holds no entry: it goes, and the block before it, full
-    // (only the first block of a queue begins after its start, and the
-    // sequence would be empty before reaching it), becomes the last.
-    void fecharUltimoBloco() {
-        blocos.pop_back();
-        limite = blocos.back().get() + ENTRADAS_POR_BLOCO;
-        escrita = limite;
-    }
-    // Once every entry is taken, the next one begins a fresh first block,
-    // whichever end the last was taken from.
-    void esvaziar() {
-        blocos.clear();
-        primeiroBloco = 0;
-        primeiraPosicao = 0;
-        escrita = limite = nullptr;
-    }
-    void copiarDe(const SequenciaEmBlocos& outra) {
-        std::size_t bloco = outra.primeiroBloco;
-        std::size_t posicao = outra.primeiraPosicao;
-        for (std::size_t i = 0; i < outra.quantidade; ++i) {
-            acrescentar(outra.blocos[bloco][posicao]);
-            if (++posicao == ENTRADAS_POR_BLOCO) {
-                ++bloco;
-                posicao = 0;
+    // `producao` in 1..MAXIMO_PRODUCAO.
+    void empilhar(int32_t producao, int32_t linha) {
+        if (static_cast<std::size_t>(limite - escrita) < MAXIMO_BYTES_ENTRADA) abrirBloco();
+        const uint32_t passo = static_cast<uint32_t>(linha) - static_cast<uint32_t>(linhaTopo);
+        if (passo != 0) {
+            if (passo + PASSO_CURTO <= 2 * PASSO_CURTO) {
+                *escrita++ = static_cast<Octeto>(MARCA_PASSO_ZERO + passo);
+            } else {
+                std::memcpy(escrita, &passo, sizeof passo);
+                escrita += sizeof passo;
+                *escrita++ = static_cast<Octeto>(MARCA_PASSO_LONGO);
             }
+            linhaTopo = linha;
         }
-    }
-    void tomarDe(SequenciaEmBlocos& outra) {
-        blocos = std::move(outra.blocos);
-        outra.blocos.clear();
-        primeiroBloco = std::exchange(outra.primeiroBloco, 0);
-        primeiraPosicao = std::exchange(outra.primeiraPosicao, 0);
-        quantidade = std::exchange(outra.quantidade, 0);
-        escrita = std::exchange(outra.escrita, nullptr);
-        limite = std::exchange(outra.limite, nullptr);
-    }
-
-    std::vector<std::unique_ptr<T[]>> blocos;  // each of ENTRADAS_POR_BLOCO entries
-    std::size_t primeiroBloco = 0;    // the blocks before it are emptied (queue use)
-    std::size_t primeiraPosicao = 0;  // within blocos[primeiroBloco]
-    std::size_t quantidade = 0;
-    T* escrita = nullptr;  // the next free entry of the last block
-    T* limite = nullptr;   // the end of the last block
-};
-
-// The lines of a stack of entries, kept as runs of equal lines. Neighbouring
-// productions mostly begin on one line, so a program's record holds about a
-// run per source line instead of a line per production.
-class LinhasEmTrechos {
-public:
-    // The line of the entry pushed next.
-    void empilhar(int32_t linha) {
+        *escrita++ = static_cast<Octeto>(producao);
         ++quantidade;
-        if (topo.entradas > 0 && topo.linha == linha && topo.entradas < UINT32_MAX) {
-            ++topo.entradas;
-            return;
-        }
-        if (topo.entradas > 0) abaixo.acrescentar(topo);
-        topo = {linha, 1};
     }
-    // Removes the top entry and returns its line; 0 when there is none.
-    int32_t desempilhar() {
-        if (quantidade == 0) return 0;
+    // Removes the top production and returns it, with its line in `linha`;
+    // 0, leaving `linha` untouched, when the stack is empty.
+    int32_t desempilhar(int32_t& linha) {
+        if (escrita == inicioBloco && !voltarBloco()) return 0;
+        const int32_t producao = static_cast<uint8_t>(*--escrita);
+        linha = linhaTopo;
         --quantidade;
-        const int32_t linha = topo.linha;
-        if (--topo.entradas == 0 && !abaixo.vazia()) {
-            topo = abaixo.ultimo();
-            abaixo.removerUltimo();
+        // A mark lies in the block of its production; before the first
+        // entry of a block lies its guard, which is no mark.
+        if (static_cast<uint8_t>(escrita[-1]) >= MARCA_PASSO_MINIMA) {
+            const auto marca = static_cast<uint8_t>(*--escrita);
+            uint32_t passo = marca - MARCA_PASSO_ZERO;
+            if (marca == MARCA_PASSO_LONGO) {
+                escrita -= sizeof passo;
+                std::memcpy(&passo, escrita, sizeof passo);
+            }
+            linhaTopo = static_cast<int32_t>(static_cast<uint32_t>(linhaTopo) - passo);
         }
-        return linha;
+        return producao;
     }
-    std::size_t tamanho() const { return quantidade; }
+    std::size_t tamanho() const { return quantidade; }  // in productions
+    bool vazia() const { return quantidade == 0; }
     // Empties the stack and gives its space back.
-    void liberar() {
-        abaixo.liberar();
-        topo = {};
-        quantidade = 0;
-    }
+    void liberar();
 
 private:
-    struct Trecho {
-        int32_t linha = 0;
-        uint32_t entradas = 0;  // consecutive entries on `linha`
+    // A long step and a production.
+    static constexpr std::size_t MAXIMO_BYTES_ENTRADA = 6;
+    // 64 KiB: a block below the size the allocator maps on its own, so a
+    // freed block stays in its heap for the next allocations.
+    static constexpr std::size_t BYTES_POR_BLOCO = 65536;
+
+    // Closes the last block (when there is one) and starts another.
+    void abrirBloco();
+    // The last block holds no entry: it goes, and writing goes back to the
+    // end of the block before it; false, keeping it, when it is the first.
+    bool voltarBloco();
+    void copiarDe(const PilhaProducoes& outra);
+    void tomarDe(PilhaProducoes& outra);
+
+    // A guard byte, then BYTES_POR_BLOCO bytes of entries, not zeroed.
+    struct Bloco {
+        std::unique_ptr<Octeto[]> bytes;
+        std::size_t usados = 0;  // bytes of entries, set once the block is closed
     };
-    // The top run is kept apart, so most pushes and pops touch no block.
-    Trecho topo;
-    SequenciaEmBlocos<Trecho> abaixo;
+    std::vector<Bloco> blocos;
     std::size_t quantidade = 0;
+    // The line of the top entry: 0 when the stack is empty, as the step
+    // below the first entry starts from 0.
+    int32_t linhaTopo = 0;
+    // The entries of the last block begin at `inicioBloco`; the next is
+    // written at `escrita`, which `limite` bounds. Null with no block.
+    Octeto* inicioBloco = nullptr;
+    Octeto* escrita = nullptr;
+    Octeto* limite = nullptr;
 };
 
 // The values of the tokens as a queue of bytes: each token's two attributes
@@ -311,10 +266,10 @@ private:
 class DadosAnaliseSintatica {
 public:
     DadosAnaliseSintatica() = default;
-    // `alternativas` with its top at the back.
-    DadosAnaliseSintatica(SequenciaEmBlocos<int16_t> alternativas, ValoresTokens valores,
+    // `alternativas`: the productions with the walker's next on top.
+    DadosAnaliseSintatica(PilhaProducoes alternativas, ValoresTokens valores,
                           std::vector<std::string> unidadesUsadas, std::vector<int32_t> linhas,
-                          bool ehPrograma, bool ehUnidade, LinhasEmTrechos linhasAlternativas = {});
+                          bool ehPrograma, bool ehUnidade);
 
     // The unit names of the uses clauses, in source order, and their lines.
     std::vector<std::string> getUnidadesUsadas() const { return unidadesUsadas; }
@@ -324,15 +279,9 @@ public:
 
     // Removes and returns the next production for the walker; 0 (no
     // production) when the record holds no more.
-    int32_t desempilharProducao() {
-        if (alternativas.vazia()) return 0;
-        const int32_t producao = alternativas.ultimo();
-        alternativas.removerUltimo();
-        if (linhasAlternativas.tamanho() > alternativas.tamanho()) linhaUltimaProducao = linhasAlternativas.desempilhar();
-        return producao;
-    }
-    // The line of the first token of the production popped last (0 when
-    // the record holds no lines).
+    int32_t desempilharProducao() { return alternativas.desempilhar(linhaUltimaProducao); }
+    // The line of the first token of the production popped last (0 before
+    // the first).
     int32_t getLinhaUltimaProducao() const { return linhaUltimaProducao; }
     // Removes and returns the first of the remaining values; 0 when none is left.
     int32_t desempilharValor();
@@ -343,8 +292,7 @@ public:
     std::size_t valoresRestantes() const { return 3 * valores.tamanho() + (3 - proximoPendente) % 3; }
 
 private:
-    SequenciaEmBlocos<int16_t> alternativas;  // a stack
-    LinhasEmTrechos linhasAlternativas;  // beside `alternativas`, when given
+    PilhaProducoes alternativas;
     int32_t linhaUltimaProducao = 0;
     ValoresTokens valores;
     // A token taken from `valores` whose values are handed out one at a time

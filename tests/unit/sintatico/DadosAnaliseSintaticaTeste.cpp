@@ -1,7 +1,7 @@
-// The parse record's containers: the lines kept as runs, where every pop
-// answers the line of the entry pushed last and not yet popped, however
-// pushes and pops interleave; and the sequences in blocks, taken from either
-// end across block boundaries; the tokens' values packed in bytes.
+// The parse record's containers: the stack of productions with their lines
+// packed in bytes, where every pop answers the entry pushed last and not yet
+// popped, however pushes and pops interleave, across block boundaries; and
+// the tokens' values packed in bytes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,147 +15,105 @@
 namespace tabulix {
 namespace {
 
-// A step pushes `linha` when it is positive and pops when it is 0.
-struct CasoLinhas {
+// The stack of productions against a plain vector of (production, line):
+// every pop answers the entry pushed last and not yet popped, with its line,
+// however pushes and pops interleave, across blocks and line steps of every
+// width. A step pushes `quantidade` entries, their lines from `linhas` in
+// turn, or pops that many.
+struct PassoPilha {
+    int quantidade;  // negative: pops
+    std::vector<int32_t> linhas;
+};
+struct CasoPilha {
     const char* nome;
-    std::vector<int32_t> passos;
+    std::vector<PassoPilha> passos;
 };
 
-const CasoLinhas CASOS[] = {
-    {"uma linha", {4, 4, 4, 0, 0, 0}},
-    {"linhas que voltam", {1, 1, 2, 2, 1, 3, 3, 0, 0, 0, 0, 0, 0, 0}},
-    {"pop no meio de um trecho e push da mesma linha", {5, 5, 5, 0, 5, 0, 0, 0}},
-    {"pop que esvazia um trecho e push da linha anterior", {7, 8, 0, 7, 7, 0, 0, 0}},
-    {"pop que esvazia um trecho e push de outra linha", {7, 8, 0, 9, 0, 0}},
-    {"linhas alternadas", {2, 1, 2, 1, 2, 0, 0, 0, 1, 0, 0, 0}},
-    {"pop com a pilha vazia", {0, 3, 0, 0}},
+constexpr int32_t MINIMO = std::numeric_limits<int32_t>::min();
+constexpr int32_t MAXIMO = std::numeric_limits<int32_t>::max();
+
+// A block holds 65,536 bytes: a production and at most its line step each.
+constexpr int BLOCO = 65536;
+
+const CasoPilha CASOS_PILHA[] = {
+    {"uma linha", {{3, {4}}, {-3, {}}}},
+    {"linhas que voltam", {{7, {1, 1, 2, 2, 1, 3, 3}}, {-7, {}}}},
+    {"passos curtos nos limites", {{6, {1, 41, 1, 42, 2, 3}}, {-6, {}}}},
+    {"passos longos e extremos", {{7, {0, MAXIMO, MINIMO, 7, -5, 1 << 30, 0}}, {-7, {}}}},
+    {"push de novo no meio da pilha", {{3, {5, 9, 9}}, {-2, {}}, {2, {5, 80}}, {-3, {}}}},
+    {"pop com a pilha vazia", {{-1, {}}, {1, {3}}, {-2, {}}, {1, {6}}, {-1, {}}}},
+    {"varios blocos de linhas iguais", {{3 * BLOCO + 5, {8}}, {-(3 * BLOCO + 5), {}}}},
+    {"varios blocos de passos longos", {{BLOCO, {1, 100000, 2, -100000}}, {-BLOCO, {}}}},
+    {"sobe e desce na fronteira de um bloco",
+     {{BLOCO, {1, 2}}, {-1, {}}, {2, {3, 500}}, {-3, {}}, {4, {9}}, {-(BLOCO + 1), {}}}},
+    {"esvaziada que recebe de novo", {{BLOCO + 7, {1, 60}}, {-(BLOCO + 7), {}}, {2, {70, 71}}, {-2, {}}}},
 };
 
-TEST(LinhasEmTrechos, CadaPopDevolveALinhaDoTopo) {
-    for (const CasoLinhas& caso : CASOS) {
+TEST(PilhaProducoes, CadaPopDevolveOTopoComSuaLinha) {
+    for (const CasoPilha& caso : CASOS_PILHA) {
         SCOPED_TRACE(caso.nome);
-        LinhasEmTrechos linhas;
-        std::vector<int32_t> referencia;  // a line per entry
-        for (int32_t passo : caso.passos) {
-            if (passo > 0) {
-                linhas.empilhar(passo);
-                referencia.push_back(passo);
-            } else {
-                const int32_t esperada = referencia.empty() ? 0 : referencia.back();
-                if (!referencia.empty()) referencia.pop_back();
-                EXPECT_EQ(linhas.desempilhar(), esperada);
-            }
-            EXPECT_EQ(linhas.tamanho(), referencia.size());
-        }
-    }
-}
-
-TEST(LinhasEmTrechos, LiberarEsvazia) {
-    LinhasEmTrechos linhas;
-    for (int32_t linha : {1, 1, 2}) linhas.empilhar(linha);
-    linhas.liberar();
-    EXPECT_EQ(linhas.tamanho(), 0u);
-    EXPECT_EQ(linhas.desempilhar(), 0);
-    linhas.empilhar(6);
-    EXPECT_EQ(linhas.desempilhar(), 6);
-}
-
-// A step of a sequence: push `quantidade` new entries, or take that many
-// from the front or from the back.
-enum class Operacao { Acrescentar, RetirarPrimeiro, RemoverUltimo };
-struct PassoSequencia {
-    Operacao operacao;
-    int quantidade;
-};
-struct CasoSequencia {
-    const char* nome;
-    std::vector<PassoSequencia> passos;
-};
-
-// A block holds 32,768 entries of 16 bits.
-constexpr int BLOCO = 32768;
-
-const CasoSequencia CASOS_SEQUENCIA[] = {
-    {"fila por tres blocos", {{Operacao::Acrescentar, 3 * BLOCO + 5}, {Operacao::RetirarPrimeiro, 3 * BLOCO + 5}}},
-    {"pilha por tres blocos", {{Operacao::Acrescentar, 3 * BLOCO + 5}, {Operacao::RemoverUltimo, 3 * BLOCO + 5}}},
-    {"fila esvaziada que recebe de novo",
-     {{Operacao::Acrescentar, BLOCO + 1}, {Operacao::RetirarPrimeiro, BLOCO + 1}, {Operacao::Acrescentar, 7},
-      {Operacao::RetirarPrimeiro, 7}}},
-    {"fila esvaziada no meio de um bloco que recebe de novo",
-     {{Operacao::Acrescentar, 3}, {Operacao::RetirarPrimeiro, 3}, {Operacao::Acrescentar, BLOCO + 2},
-      {Operacao::RetirarPrimeiro, BLOCO + 2}}},
-    {"pilha esvaziada que recebe de novo",
-     {{Operacao::Acrescentar, BLOCO}, {Operacao::RemoverUltimo, BLOCO}, {Operacao::Acrescentar, 2},
-      {Operacao::RemoverUltimo, 2}}},
-    {"pilha que sobe e desce na fronteira de um bloco",
-     {{Operacao::Acrescentar, BLOCO}, {Operacao::RemoverUltimo, 1}, {Operacao::Acrescentar, 2},
-      {Operacao::RemoverUltimo, 3}, {Operacao::Acrescentar, 4}, {Operacao::RemoverUltimo, BLOCO + 1}}},
-    {"fila lida pela metade e copiada", {{Operacao::Acrescentar, 2 * BLOCO}, {Operacao::RetirarPrimeiro, BLOCO + 3}}},
-};
-
-TEST(SequenciaEmBlocos, CadaEntradaSaiComOValorQueEntrou) {
-    for (const CasoSequencia& caso : CASOS_SEQUENCIA) {
-        SCOPED_TRACE(caso.nome);
-        SequenciaEmBlocos<int16_t> sequencia;
-        std::deque<int16_t> referencia;
-        int16_t proximo = 0;
-        for (const PassoSequencia& passo : caso.passos) {
+        PilhaProducoes pilha;
+        std::vector<std::pair<int32_t, int32_t>> referencia;
+        int32_t proxima = 0;
+        for (const PassoPilha& passo : caso.passos) {
             for (int k = 0; k < passo.quantidade; ++k) {
-                switch (passo.operacao) {
-                    case Operacao::Acrescentar:
-                        sequencia.acrescentar(proximo);
-                        referencia.push_back(proximo++);
-                        break;
-                    case Operacao::RetirarPrimeiro:
-                        ASSERT_EQ(sequencia.retirarPrimeiro(), referencia.front());
-                        referencia.pop_front();
-                        break;
-                    case Operacao::RemoverUltimo:
-                        ASSERT_EQ(sequencia.ultimo(), referencia.back());
-                        sequencia.removerUltimo();
-                        referencia.pop_back();
-                        break;
-                }
+                const int32_t producao = 1 + proxima % PilhaProducoes::MAXIMO_PRODUCAO;
+                const int32_t linha = passo.linhas[static_cast<std::size_t>(k) % passo.linhas.size()];
+                ++proxima;
+                pilha.empilhar(producao, linha);
+                referencia.emplace_back(producao, linha);
             }
-            ASSERT_EQ(sequencia.tamanho(), referencia.size());
+            for (int k = 0; k < -passo.quantidade; ++k) {
+                int32_t linha = -77;
+                const int32_t producao = pilha.desempilhar(linha);
+                if (referencia.empty()) {
+                    ASSERT_EQ(producao, 0);
+                    ASSERT_EQ(linha, -77);
+                    continue;
+                }
+                ASSERT_EQ(producao, referencia.back().first);
+                ASSERT_EQ(linha, referencia.back().second);
+                referencia.pop_back();
+            }
+            ASSERT_EQ(pilha.tamanho(), referencia.size());
         }
-        // A copy holds what is left, in the same order.
-        SequenciaEmBlocos<int16_t> copia = sequencia;
-        for (int16_t esperado : referencia) ASSERT_EQ(copia.retirarPrimeiro(), esperado);
-        EXPECT_TRUE(copia.vazia());
-        EXPECT_EQ(copia.retirarPrimeiro(), 0);
+        // A copy holds what is left, in the same order, and so does a move.
+        PilhaProducoes copia = pilha;
+        PilhaProducoes movida = std::move(pilha);
+        EXPECT_TRUE(pilha.vazia());
+        for (PilhaProducoes* leitura : {&copia, &movida}) {
+            for (auto entrada = referencia.rbegin(); entrada != referencia.rend(); ++entrada) {
+                int32_t linha = 0;
+                ASSERT_EQ(leitura->desempilhar(linha), entrada->first);
+                ASSERT_EQ(linha, entrada->second);
+            }
+            EXPECT_TRUE(leitura->vazia());
+            int32_t linha = -1;
+            EXPECT_EQ(leitura->desempilhar(linha), 0);
+            EXPECT_EQ(linha, -1);
+        }
     }
 }
 
-// A moved sequence takes every entry with it; the one moved from is empty
-// and takes new entries like a fresh one, as the parser's stacks do after
-// the record is handed to the walker.
-TEST(SequenciaEmBlocos, MovidaLevaTudoEAOrigemRecomeca) {
-    constexpr int BLOCO = 65536 / sizeof(int16_t);
-    SequenciaEmBlocos<int16_t> origem;
-    for (int k = 0; k < BLOCO + 5; ++k) origem.acrescentar(static_cast<int16_t>(k % 1000));
-    SequenciaEmBlocos<int16_t> destino(std::move(origem));
-    EXPECT_TRUE(origem.vazia());
-    origem.acrescentar(7);
-    origem.acrescentar(8);
-    EXPECT_EQ(origem.ultimo(), 8);
-    origem.removerUltimo();
-    EXPECT_EQ(origem.ultimo(), 7);
-    origem.removerUltimo();
-    EXPECT_TRUE(origem.vazia());
-
-    SequenciaEmBlocos<int16_t> atribuida;
-    atribuida.acrescentar(99);
-    atribuida = std::move(destino);
-    ASSERT_EQ(atribuida.tamanho(), static_cast<std::size_t>(BLOCO + 5));
-    for (int k = BLOCO + 4; k >= 0; --k) {
-        ASSERT_EQ(atribuida.ultimo(), k % 1000);
-        atribuida.removerUltimo();
-    }
-    EXPECT_TRUE(atribuida.vazia());
+// Emptied or moved from, a stack takes new entries like a fresh one: the
+// parser's stacks go on so after the record is handed to the walker.
+TEST(PilhaProducoes, EsvaziadaOuMovidaRecomeca) {
+    PilhaProducoes pilha;
+    for (int k = 0; k < BLOCO + 5; ++k) pilha.empilhar(1 + k % 100, 1000 + k / 3);
+    PilhaProducoes destino;
+    destino.empilhar(5, 5);
+    destino = std::move(pilha);
+    EXPECT_EQ(destino.tamanho(), static_cast<std::size_t>(BLOCO + 5));
+    pilha.empilhar(7, 3);
+    int32_t linha = 0;
+    EXPECT_EQ(pilha.desempilhar(linha), 7);
+    EXPECT_EQ(linha, 3);
+    destino.liberar();
     EXPECT_TRUE(destino.vazia());
-    destino.acrescentar(3);
-    EXPECT_EQ(destino.retirarPrimeiro(), 3);
+    EXPECT_EQ(destino.desempilhar(linha), 0);
+    destino.empilhar(PilhaProducoes::MAXIMO_PRODUCAO, -4);
+    EXPECT_EQ(destino.desempilhar(linha), PilhaProducoes::MAXIMO_PRODUCAO);
+    EXPECT_EQ(linha, -4);
 }
 
 // Tokens' values of every width of their packed form: the extremes of 32 bits,
@@ -165,9 +123,6 @@ struct ValoresToken {
     int32_t segundo;
     int32_t linha;
 };
-
-constexpr int32_t MINIMO = std::numeric_limits<int32_t>::min();
-constexpr int32_t MAXIMO = std::numeric_limits<int32_t>::max();
 
 const std::vector<ValoresToken> TOKENS = {
     {0, 0, 1},           {127, -1, 1},         {128, 1, 2},        {16383, -64, 2},      {16384, 63, 1},
