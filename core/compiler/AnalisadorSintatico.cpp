@@ -238,11 +238,11 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         atual = lexico.proximoToken();
         if (lexico.possuiErro()) return erroLexico(lexico);
         linhaToken = lexico.getLinha();
-        registrarValor(atual, linhaToken);
         capturarUnidade();
         coluna = atual.getTipo() - 1;
         if (!ehTipoValido(atual.getTipo()))
             return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
+        if (TOKEN_POSSUI_VALOR[coluna] == 1) valores.acrescentar(atual.getAtributo(), atual.getAtributo2(), linhaToken);
     }
 
     int32_t linhaRaiz = 0;

@@ -26,9 +26,8 @@ int32_t DadosAnaliseSintatica::desempilharValor() {
     return valor;
 }
 
-void DadosAnaliseSintatica::desempilharToken(int32_t& primeiro, int32_t& segundo, int32_t& linha) {
+void DadosAnaliseSintatica::completarToken(int32_t& primeiro, int32_t& segundo, int32_t& linha) {
     if (proximoPendente == 0) {
-        if (valores.retirar(primeiro, segundo, linha)) return;
         primeiro = segundo = linha = 0;
         return;
     }
@@ -58,9 +57,25 @@ bool PilhaProducoes::voltarBloco() {
     return true;
 }
 
+std::size_t PilhaProducoes::tamanho() const {
+    std::size_t producoes = 0;
+    for (std::size_t i = 0; i < blocos.size(); ++i) {
+        const Octeto* inicio = blocos[i].bytes.get() + 1;
+        const Octeto* fim = i + 1 == blocos.size() ? escrita : inicio + blocos[i].usados;
+        // From the top entry down, as a pop reads them.
+        while (fim != inicio) {
+            --fim;
+            ++producoes;
+            if (static_cast<uint8_t>(fim[-1]) < MARCA_PASSO_MINIMA) continue;
+            --fim;
+            if (static_cast<uint8_t>(*fim) == MARCA_PASSO_LONGO) fim -= sizeof(uint32_t);
+        }
+    }
+    return producoes;
+}
+
 void PilhaProducoes::liberar() {
     std::vector<Bloco>().swap(blocos);
-    quantidade = 0;
     linhaTopo = 0;
     inicioBloco = escrita = limite = nullptr;
 }
@@ -74,7 +89,6 @@ void PilhaProducoes::copiarDe(const PilhaProducoes& outra) {
         blocos.push_back({std::make_unique_for_overwrite<Octeto[]>(1 + BYTES_POR_BLOCO), usados});
         std::memcpy(blocos.back().bytes.get(), outra.blocos[i].bytes.get(), 1 + usados);
     }
-    quantidade = outra.quantidade;
     linhaTopo = outra.linhaTopo;
     if (blocos.empty()) return;
     inicioBloco = blocos.back().bytes.get() + 1;
@@ -86,7 +100,6 @@ void PilhaProducoes::tomarDe(PilhaProducoes& outra) {
     // Moving the vector keeps every block's bytes where they are.
     blocos = std::move(outra.blocos);
     outra.blocos.clear();
-    quantidade = std::exchange(outra.quantidade, 0);
     linhaTopo = std::exchange(outra.linhaTopo, 0);
     inicioBloco = std::exchange(outra.inicioBloco, nullptr);
     escrita = std::exchange(outra.escrita, nullptr);

@@ -88,7 +88,6 @@ public:
             linhaTopo = linha;
         }
         *escrita++ = static_cast<Octeto>(producao);
-        ++quantidade;
     }
     // Removes the top production and returns it, with its line in `linha`;
     // 0, leaving `linha` untouched, when the stack is empty.
@@ -96,7 +95,6 @@ public:
         if (escrita == inicioBloco && !voltarBloco()) return 0;
         const int32_t producao = static_cast<uint8_t>(*--escrita);
         linha = linhaTopo;
-        --quantidade;
         // A mark lies in the block of its production; before the first
         // entry of a block lies its guard, which is no mark.
         if (static_cast<uint8_t>(escrita[-1]) >= MARCA_PASSO_MINIMA) {
@@ -110,8 +108,10 @@ public:
         }
         return producao;
     }
-    std::size_t tamanho() const { return quantidade; }  // in productions
-    bool vazia() const { return quantidade == 0; }
+    // The count of productions, read through every entry: for tests and
+    // checks, never on a hot path.
+    std::size_t tamanho() const;
+    bool vazia() const { return escrita == inicioBloco && blocos.size() < 2; }
     // Empties the stack and gives its space back.
     void liberar();
 
@@ -136,7 +136,6 @@ private:
         std::size_t usados = 0;  // bytes of entries, set once the block is closed
     };
     std::vector<Bloco> blocos;
-    std::size_t quantidade = 0;
     // The line of the top entry: 0 when the stack is empty, as the step
     // below the first entry starts from 0.
     int32_t linhaTopo = 0;
@@ -286,12 +285,19 @@ public:
     // Removes and returns the first of the remaining values; 0 when none is left.
     int32_t desempilharValor();
     // Removes the next token's three values at once; zeros when none is left.
-    void desempilharToken(int32_t& primeiro, int32_t& segundo, int32_t& linha);
+    void desempilharToken(int32_t& primeiro, int32_t& segundo, int32_t& linha) {
+        if (proximoPendente == 0 && valores.retirar(primeiro, segundo, linha)) return;
+        completarToken(primeiro, segundo, linha);
+    }
 
     std::size_t producoesRestantes() const { return alternativas.tamanho(); }
     std::size_t valoresRestantes() const { return 3 * valores.tamanho() + (3 - proximoPendente) % 3; }
 
 private:
+    // desempilharToken past a token half handed out by desempilharValor, or
+    // with no token left.
+    void completarToken(int32_t& primeiro, int32_t& segundo, int32_t& linha);
+
     PilhaProducoes alternativas;
     int32_t linhaUltimaProducao = 0;
     ValoresTokens valores;

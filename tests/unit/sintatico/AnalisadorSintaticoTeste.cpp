@@ -37,7 +37,7 @@ Analise analisar(const std::string& fonte) {
     a.mensagem = cp1252ParaUtf8(sintatico.getMensagemErro());
     a.linha = sintatico.getLinhaErro();
     DadosAnaliseSintatica dados = sintatico.getDadosAnaliseSintatica();
-    while (dados.producoesRestantes() > 0) a.producoes.push_back(dados.desempilharProducao());
+    for (int32_t p = dados.desempilharProducao(); p != 0; p = dados.desempilharProducao()) a.producoes.push_back(p);
     while (dados.valoresRestantes() > 0) a.valores.push_back(dados.desempilharValor());
     a.unidades = dados.getUnidadesUsadas();
     a.linhasUnidades = dados.getLinhasUnidadesUsadas();
