@@ -215,12 +215,21 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         const int32_t acao = ACAO_COMPACTA[estado][coluna];
         if (acao < 0) {
             const DadosProducao producao = DADOS_PRODUCAO[-acao];
-            if (producao.tamanho > topo) return erroInconsistencia("ação");
-            topo -= producao.tamanho;
-            const int32_t linha = producao.tamanho > 0 ? pilha[topo + 1].linha : linhaToken;
-            estado = INDICE_DESVIO[pilha[topo].estado][producao.naoTerminal];
-            if (estado < 0) return erroInconsistencia("desvio");
-            empilhar(estado, linha);
+            int32_t linha = linhaToken;
+            if (producao.tamanho > 0) {
+                // The first cell of the right side becomes the left side's,
+                // its line kept: the stack cannot grow here.
+                if (producao.tamanho > topo) return erroInconsistencia("ação");
+                topo -= producao.tamanho - 1u;
+                linha = pilha[topo].linha;
+                estado = INDICE_DESVIO[pilha[topo - 1].estado][producao.naoTerminal];
+                if (estado < 0) return erroInconsistencia("desvio");
+                pilha[topo].estado = estado;
+            } else {
+                estado = INDICE_DESVIO[pilha[topo].estado][producao.naoTerminal];
+                if (estado < 0) return erroInconsistencia("desvio");
+                empilhar(estado, linha);
+            }
             if (!producao.transparente) reducoes.empilhar(-acao, linha);
             continue;
         }

@@ -218,6 +218,40 @@ TEST(RegistroSintatico, ProducoesDeUmFilhoSoNaoMudamOResto) {
     tabela.limpar();
 }
 
+// Lines far apart, forward and back: a statement's production carries its
+// own line however far it lies from its neighbours in the record, and the
+// header and the block keep theirs.
+TEST(RegistroSintatico, LinhasDistantesSeguemComSuasProducoes) {
+    const std::vector<int32_t> linhasComandos = {3, 4, 44, 45, 86, 200, 70000, 70001, 70042};
+    std::string fonte = "program p;\nbegin\n";
+    int32_t linha = 3;
+    for (int32_t alvo : linhasComandos) {
+        for (; linha < alvo; ++linha) fonte += "\n";
+        fonte += "  x := y;\n";
+        ++linha;
+    }
+    fonte += "end.\n";
+    TabelaSimbolos tabela;
+    AnalisadorSintatico sintatico;
+    sintatico.analisar(fonte, &tabela);
+    ASSERT_FALSE(sintatico.possuiErro()) << sintatico.getMensagemErro();
+    DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
+    std::vector<int32_t> linhasAtribuicoes, linhasFatores;
+    int32_t linhaPrograma = 0, linhaVazio = 0;
+    for (int32_t p = dados.desempilharProducao(); p != 0; p = dados.desempilharProducao()) {
+        if (p == 1) linhaPrograma = dados.getLinhaUltimaProducao();
+        if (p == 88) linhasAtribuicoes.push_back(dados.getLinhaUltimaProducao());
+        if (p == 124) linhasFatores.push_back(dados.getLinhaUltimaProducao());
+        if (p == 86) linhaVazio = dados.getLinhaUltimaProducao();
+    }
+    EXPECT_EQ(linhaPrograma, 1);
+    EXPECT_EQ(linhasAtribuicoes, linhasComandos);
+    EXPECT_EQ(linhasFatores, linhasComandos);
+    // The empty statement after the last ';' takes the line of END.
+    EXPECT_EQ(linhaVazio, 70043);
+    tabela.limpar();
+}
+
 TEST(RegistroSintatico, ElsePertenceAoIfMaisProximo) {
     Analise a = analisar("begin\nif a then if b then x else y\nend.");
     ASSERT_FALSE(a.erro) << a.mensagem;
