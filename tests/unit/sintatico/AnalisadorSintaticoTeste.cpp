@@ -60,6 +60,29 @@ bool contem(const Analise& a, int32_t producao) {
     return std::find(a.producoes.begin(), a.producoes.end(), producao) != a.producoes.end();
 }
 
+// The record of a source meant to be valid, drained with each production's
+// line; `erro` holds the message when it is not.
+struct RegistroComLinhas {
+    std::string erro;
+    std::vector<int32_t> producoes;
+    std::vector<int32_t> linhas;
+};
+
+RegistroComLinhas registroComLinhas(const std::string& fonte) {
+    TabelaSimbolos tabela;
+    AnalisadorSintatico sintatico;
+    sintatico.analisar(fonte, &tabela);
+    RegistroComLinhas registro;
+    if (sintatico.possuiErro()) registro.erro = sintatico.getMensagemErro();
+    DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
+    for (int32_t p = dados.desempilharProducao(); p != 0; p = dados.desempilharProducao()) {
+        registro.producoes.push_back(p);
+        registro.linhas.push_back(dados.getLinhaUltimaProducao());
+    }
+    tabela.limpar();
+    return registro;
+}
+
 using teste::CasoErro;
 
 class ErrosSintaticos : public testing::TestWithParam<CasoErro> {};
@@ -182,9 +205,7 @@ TEST(RegistroSintatico, ProgramaMinimoEmPreOrdem) {
 // their one nonterminal child, so the parser skips them; the productions
 // the walker reads stay in the same order, each with its own line.
 TEST(RegistroSintatico, ProducoesDeUmFilhoSoNaoMudamOResto) {
-    TabelaSimbolos tabela;
-    AnalisadorSintatico sintatico;
-    sintatico.analisar(
+    const RegistroComLinhas registro = registroComLinhas(
         "program p;\n"
         "procedure q(a: integer);\n"
         "begin\n"
@@ -193,29 +214,20 @@ TEST(RegistroSintatico, ProducoesDeUmFilhoSoNaoMudamOResto) {
         "  end\n"
         "end;\n"
         "begin\n"
-        "end.",
-        &tabela);
-    ASSERT_FALSE(sintatico.possuiErro()) << sintatico.getMensagemErro();
-    DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
-    std::vector<int32_t> producoes;
-    std::vector<int32_t> linhas;
-    for (int32_t p = dados.desempilharProducao(); p != 0; p = dados.desempilharProducao()) {
-        producoes.push_back(p);
-        linhas.push_back(dados.getLinhaUltimaProducao());
-    }
-    EXPECT_EQ(producoes, (std::vector<int32_t>{1, 4, 8, 11, 13, 80,              // program, procedure q
+        "end.");
+    ASSERT_EQ(registro.erro, "");
+    EXPECT_EQ(registro.producoes, (std::vector<int32_t>{1, 4, 8, 11, 13, 80,              // program, procedure q
                                                73, 77, 78, 30, 61,               // (a: integer)
                                                13, 85, 87, 85, 88,               // begin begin r... :=
                                                112, 113, 141, 117, 119, 121, 124, 116, 116,  // .c[a]
                                                117, 119, 121, 124, 116,          // a
                                                85, 86}));                        // the main block
-    EXPECT_EQ(linhas, (std::vector<int32_t>{1, 1, 2, 2, 2, 2,
-                                            2, 2, 2, 2, 2,
-                                            3, 4, 4, 5, 5,
-                                            5, 5, 5, 5, 5, 5, 5, 5, 5,
-                                            5, 5, 5, 5, 6,
-                                            9, 9}));
-    tabela.limpar();
+    EXPECT_EQ(registro.linhas, (std::vector<int32_t>{1, 1, 2, 2, 2, 2,
+                                                     2, 2, 2, 2, 2,
+                                                     3, 4, 4, 5, 5,
+                                                     5, 5, 5, 5, 5, 5, 5, 5, 5,
+                                                     5, 5, 5, 5, 6,
+                                                     9, 9}));
 }
 
 // Lines far apart, forward and back: a statement's production carries its
@@ -231,25 +243,20 @@ TEST(RegistroSintatico, LinhasDistantesSeguemComSuasProducoes) {
         ++linha;
     }
     fonte += "end.\n";
-    TabelaSimbolos tabela;
-    AnalisadorSintatico sintatico;
-    sintatico.analisar(fonte, &tabela);
-    ASSERT_FALSE(sintatico.possuiErro()) << sintatico.getMensagemErro();
-    DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
-    std::vector<int32_t> linhasAtribuicoes, linhasFatores;
-    int32_t linhaPrograma = 0, linhaVazio = 0;
-    for (int32_t p = dados.desempilharProducao(); p != 0; p = dados.desempilharProducao()) {
-        if (p == 1) linhaPrograma = dados.getLinhaUltimaProducao();
-        if (p == 88) linhasAtribuicoes.push_back(dados.getLinhaUltimaProducao());
-        if (p == 124) linhasFatores.push_back(dados.getLinhaUltimaProducao());
-        if (p == 86) linhaVazio = dados.getLinhaUltimaProducao();
-    }
-    EXPECT_EQ(linhaPrograma, 1);
-    EXPECT_EQ(linhasAtribuicoes, linhasComandos);
-    EXPECT_EQ(linhasFatores, linhasComandos);
+    const RegistroComLinhas registro = registroComLinhas(fonte);
+    ASSERT_EQ(registro.erro, "");
+    // The lines of a production's every occurrence, in walker order.
+    const auto linhasDe = [&](int32_t producao) {
+        std::vector<int32_t> linhas;
+        for (std::size_t i = 0; i < registro.producoes.size(); ++i)
+            if (registro.producoes[i] == producao) linhas.push_back(registro.linhas[i]);
+        return linhas;
+    };
+    EXPECT_EQ(linhasDe(1), std::vector<int32_t>{1});
+    EXPECT_EQ(linhasDe(88), linhasComandos);
+    EXPECT_EQ(linhasDe(124), linhasComandos);
     // The empty statement after the last ';' takes the line of END.
-    EXPECT_EQ(linhaVazio, 70043);
-    tabela.limpar();
+    EXPECT_EQ(linhasDe(86), std::vector<int32_t>{70043});
 }
 
 TEST(RegistroSintatico, ElsePertenceAoIfMaisProximo) {
@@ -426,22 +433,16 @@ TEST(RegistroSintatico, ProgramaGeradoGrande) {
     for (int k = 0; k < kAninhamento; ++k) fonte += "  end\n";
     fonte += ";\n  writeln(i)\nend.\n";
 
-    TabelaSimbolos tabela;
-    AnalisadorSintatico sintatico;
-    sintatico.analisar(fonte, &tabela);
-    ASSERT_FALSE(sintatico.possuiErro()) << sintatico.getMensagemErro();
-    DadosAnaliseSintatica dados = sintatico.getDadosAnaliseSintatica();
-    int ifs = 0, listas = 0, total = 0;
-    for (int32_t p = dados.desempilharProducao(); p != 0; p = dados.desempilharProducao()) {
-        ++total;
-        if (p == 91) ++ifs;
-        if (p == 84) ++listas;
-    }
+    const RegistroComLinhas registro = registroComLinhas(fonte);
+    ASSERT_EQ(registro.erro, "");
+    const auto ifs = std::count(registro.producoes.begin(), registro.producoes.end(), 91);
+    const auto listas = std::count(registro.producoes.begin(), registro.producoes.end(), 84);
+    const auto total = registro.producoes.size();
     EXPECT_EQ(ifs, kAninhamento);
     // Each statement but the first of a list adds one 84: the outer list holds
     // the assignments, the nest and writeln; every nested list has one statement.
     EXPECT_EQ(listas, kComandos + 1);
-    EXPECT_GT(total, kComandos * 8);
+    EXPECT_GT(total, static_cast<std::size_t>(kComandos) * 8);
 }
 
 }  // namespace
