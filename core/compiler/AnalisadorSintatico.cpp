@@ -58,23 +58,45 @@ constexpr std::array<bool, QUANTIDADE_PRODUCOES> PRODUCAO_TRANSPARENTE = [] {
 
 static_assert(QUANTIDADE_PRODUCOES <= PilhaProducoes::MAXIMO_PRODUCAO, "a production number is kept in a byte");
 
-// The action table as the loop reads it: s + 1 to shift and enter state s,
-// -p to reduce by production p, 0 for every other cell (an error, the accept
-// or a fault of the tables, told apart by TABELA_ACAO). One sign test picks
-// the step.
-using AcaoCompacta = std::array<std::array<int16_t, QUANTIDADE_TERMINAIS>, QUANTIDADE_ESTADOS>;
+// The parse loop holds a state as the offset of its row in the two tables
+// below (the state times LARGURA_LINHA), so that a lookup is one indexed
+// load.
+constexpr int32_t LARGURA_LINHA = QUANTIDADE_TERMINAIS;
+static_assert(QUANTIDADE_NAO_TERMINAIS <= LARGURA_LINHA, "a GOTO row fits in the width of an action row");
+static_assert(QUANTIDADE_ESTADOS * LARGURA_LINHA < INT16_MAX, "a row offset is kept in 16 bits");
 
-constexpr AcaoCompacta ACAO_COMPACTA = [] {
-    AcaoCompacta compacta{};
+using TabelaLinhas = std::array<int16_t, QUANTIDADE_ESTADOS * LARGURA_LINHA>;
+
+// The action table as the loop reads it, by row offset plus kind minus one:
+// the row offset of s plus 1 to shift and enter state s, -p to reduce by
+// production p, 0 for every other cell (an error, the accept or a fault of
+// the tables, told apart by TABELA_ACAO). One sign test picks the step.
+constexpr TabelaLinhas ACAO_LINHAS = [] {
+    TabelaLinhas acoes{};
     for (int32_t estado = 0; estado < QUANTIDADE_ESTADOS; ++estado)
         for (int32_t coluna = 0; coluna < QUANTIDADE_TERMINAIS; ++coluna) {
             const int32_t acao = TABELA_ACAO[estado][coluna];
+            int16_t& celula = acoes[estado * LARGURA_LINHA + coluna];
             if (acao > BASE_REDUCAO && acao < BASE_DESLOCAMENTO)
-                compacta[estado][coluna] = static_cast<int16_t>(-(acao - BASE_REDUCAO));
+                celula = static_cast<int16_t>(-(acao - BASE_REDUCAO));
             else if (acao >= BASE_DESLOCAMENTO)
-                compacta[estado][coluna] = static_cast<int16_t>(acao - BASE_DESLOCAMENTO + 1);
+                celula = static_cast<int16_t>((acao - BASE_DESLOCAMENTO) * LARGURA_LINHA + 1);
         }
-    return compacta;
+    return acoes;
+}();
+
+// The GOTO function by row offset plus nonterminal minus one: the target's
+// row offset, or -1 when there is none.
+constexpr TabelaLinhas DESVIO_LINHAS = [] {
+    TabelaLinhas desvios{};
+    for (int16_t& celula : desvios) celula = -1;
+    for (int32_t estado = 0; estado < QUANTIDADE_ESTADOS; ++estado)
+        for (int32_t naoTerminal = 0; naoTerminal < QUANTIDADE_NAO_TERMINAIS; ++naoTerminal) {
+            const int32_t destino = INDICE_DESVIO[estado][naoTerminal];
+            if (destino >= 0)
+                desvios[estado * LARGURA_LINHA + naoTerminal] = static_cast<int16_t>(destino * LARGURA_LINHA);
+        }
+    return desvios;
 }();
 
 // What a reduction and its replay need of a production, in one load,
@@ -150,8 +172,8 @@ void AnalisadorSintatico::reiniciar() {
 }
 
 void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabela) {
-    // The states, each with the line of the first token under it; `topo`
-    // indexes the top cell.
+    // The states (as row offsets), each with the line of the first token
+    // under it; `topo` indexes the top cell.
     struct Celula {
         int32_t estado;
         int32_t linha;
@@ -210,9 +232,9 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
     int32_t coluna = atual.getTipo() - 1;
     if (!ehTipoValido(atual.getTipo()))
         return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
-    int32_t estado = 0;  // the state of the top cell
+    int32_t estado = 0;  // the top cell's, as a row offset
     for (;;) {
-        const int32_t acao = ACAO_COMPACTA[estado][coluna];
+        const int32_t acao = ACAO_LINHAS[estado + coluna];
         if (acao < 0) {
             const DadosProducao producao = DADOS_PRODUCAO[-acao];
             int32_t linha = linhaToken;
@@ -222,11 +244,11 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
                 if (producao.tamanho > topo) return erroInconsistencia("ação");
                 topo -= producao.tamanho - 1u;
                 linha = pilha[topo].linha;
-                estado = INDICE_DESVIO[pilha[topo - 1].estado][producao.naoTerminal];
+                estado = DESVIO_LINHAS[pilha[topo - 1].estado + producao.naoTerminal];
                 if (estado < 0) return erroInconsistencia("desvio");
                 pilha[topo].estado = estado;
             } else {
-                estado = INDICE_DESVIO[pilha[topo].estado][producao.naoTerminal];
+                estado = DESVIO_LINHAS[pilha[topo].estado + producao.naoTerminal];
                 if (estado < 0) return erroInconsistencia("desvio");
                 empilhar(estado, linha);
             }
@@ -234,7 +256,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
             continue;
         }
         if (acao == 0) {
-            const int32_t original = TABELA_ACAO[estado][coluna];
+            const int32_t original = TABELA_ACAO[estado / LARGURA_LINHA][coluna];
             if (original == ACAO_ACEITAR) break;
             if (original == ACAO_INCONSISTENTE) return erroInconsistencia("ação");
             return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
