@@ -197,8 +197,8 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
     AnalisadorLexico lexico(texto, tabela, AnalisadorLexico::LeituraFonte::NoLugar);
     Token atual = lexico.proximoToken();
     if (lexico.possuiErro()) return erroLexico(lexico);
-    int32_t linhaToken = lexico.getLinha();
-    registrarValor(atual, linhaToken);
+    ehUnidade = atual.getCategoria() == CategoriaToken::Unit;
+    ehPrograma = !ehUnidade;
 
     // Unit names: the identifiers between a USES reserved word and the
     // next ';'. Only the reserved word starts the capture, never a literal
@@ -219,19 +219,25 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         unidadesUsadas.emplace_back(atual.getLexema());
         linhasUnidades.push_back(lexico.getLinha());
     };
-    capturarUnidade();
-
-    ehUnidade = atual.getCategoria() == CategoriaToken::Unit;
-    ehPrograma = !ehUnidade;
 
     // Of the token before, a syntax error's message needs only the kind.
     auto categoriaAnterior = static_cast<CategoriaToken>(0);
     int32_t linhaAnterior = 1;
 
-    // The kind of the token being looked at, checked once as it is read.
-    int32_t coluna = atual.getTipo() - 1;
-    if (!ehTipoValido(atual.getTipo()))
-        return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
+    // The token being looked at: its line and its kind minus one.
+    int32_t linhaToken = 1;
+    int32_t coluna = 0;
+    // Takes in the token just read: its line, a unit name, its kind (false
+    // when it is no terminal of the grammar) and the values it carries.
+    const auto aceitarToken = [&] {
+        linhaToken = lexico.getLinha();
+        capturarUnidade();
+        coluna = atual.getTipo() - 1;
+        if (!ehTipoValido(atual.getTipo())) return false;
+        if (TOKEN_POSSUI_VALOR[coluna] == 1) valores.acrescentar(atual.getAtributo(), atual.getAtributo2(), linhaToken);
+        return true;
+    };
+    if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
     int32_t estado = 0;  // the top cell's, as a row offset
     for (;;) {
         const int32_t acao = ACAO_LINHAS[estado + coluna];
@@ -268,12 +274,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         linhaAnterior = linhaToken;
         atual = lexico.proximoToken();
         if (lexico.possuiErro()) return erroLexico(lexico);
-        linhaToken = lexico.getLinha();
-        capturarUnidade();
-        coluna = atual.getTipo() - 1;
-        if (!ehTipoValido(atual.getTipo()))
-            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
-        if (TOKEN_POSSUI_VALOR[coluna] == 1) valores.acrescentar(atual.getAtributo(), atual.getAtributo2(), linhaToken);
+        if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
     }
 
     int32_t linhaRaiz = 0;
@@ -282,11 +283,6 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
     reproduzirReducoes(raiz, linhaRaiz);
     // Replayed to the last one: its space goes back before the walker runs.
     reducoes.liberar();
-}
-
-void AnalisadorSintatico::registrarValor(const Token& token, int32_t linha) {
-    if (!ehTipoValido(token.getTipo()) || TOKEN_POSSUI_VALOR[token.getTipo() - 1] != 1) return;
-    valores.acrescentar(token.getAtributo(), token.getAtributo2(), linha);
 }
 
 void AnalisadorSintatico::reproduzirReducoes(int32_t producao, int32_t linha) {

@@ -73,8 +73,6 @@ public:
     static int32_t getQuantidadeEntradasDesvio();
 
 private:
-    // Appends the token's attributes and line to `valores` when its kind has one.
-    void registrarValor(const Token& token, int32_t linha);
     void erroLexico(const AnalisadorLexico& lexico);
     void erroInconsistencia(const char* tabela);
     // `categoriaAnterior`: the kind of the token shifted last (0 before the first).

@@ -40,9 +40,9 @@ void DadosAnaliseSintatica::completarToken(int32_t& primeiro, int32_t& segundo, 
 void PilhaProducoes::abrirBloco() {
     if (!blocos.empty()) blocos.back().usados = static_cast<std::size_t>(escrita - inicioBloco);
     // Not zeroed past the guard: every entry is written before it is read.
-    blocos.push_back({std::make_unique_for_overwrite<Octeto[]>(1 + BYTES_POR_BLOCO), 0});
-    Octeto* bytes = blocos.back().bytes.get();
-    bytes[0] = Octeto{0};
+    blocos.push_back({std::make_unique_for_overwrite<uint8_t[]>(1 + BYTES_POR_BLOCO), 0});
+    uint8_t* bytes = blocos.back().bytes.get();
+    bytes[0] = 0;
     inicioBloco = escrita = bytes + 1;
     limite = inicioBloco + BYTES_POR_BLOCO;
 }
@@ -60,15 +60,15 @@ bool PilhaProducoes::voltarBloco() {
 std::size_t PilhaProducoes::tamanho() const {
     std::size_t producoes = 0;
     for (std::size_t i = 0; i < blocos.size(); ++i) {
-        const Octeto* inicio = blocos[i].bytes.get() + 1;
-        const Octeto* fim = i + 1 == blocos.size() ? escrita : inicio + blocos[i].usados;
+        const uint8_t* inicio = blocos[i].bytes.get() + 1;
+        const uint8_t* fim = i + 1 == blocos.size() ? escrita : inicio + blocos[i].usados;
         // From the top entry down, as a pop reads them.
         while (fim != inicio) {
             --fim;
             ++producoes;
-            if (static_cast<uint8_t>(fim[-1]) < MARCA_PASSO_MINIMA) continue;
+            if (fim[-1] < MARCA_PASSO_MINIMA) continue;
             --fim;
-            if (static_cast<uint8_t>(*fim) == MARCA_PASSO_LONGO) fim -= sizeof(uint32_t);
+            if (*fim == MARCA_PASSO_LONGO) fim -= sizeof(uint32_t);
         }
     }
     return producoes;
@@ -86,7 +86,7 @@ void PilhaProducoes::copiarDe(const PilhaProducoes& outra) {
         const bool ultimo = i + 1 == outra.blocos.size();
         const std::size_t usados =
             ultimo ? static_cast<std::size_t>(outra.escrita - outra.inicioBloco) : outra.blocos[i].usados;
-        blocos.push_back({std::make_unique_for_overwrite<Octeto[]>(1 + BYTES_POR_BLOCO), usados});
+        blocos.push_back({std::make_unique_for_overwrite<uint8_t[]>(1 + BYTES_POR_BLOCO), usados});
         std::memcpy(blocos.back().bytes.get(), outra.blocos[i].bytes.get(), 1 + usados);
     }
     linhaTopo = outra.linhaTopo;

@@ -19,11 +19,6 @@
 
 namespace tabulix {
 
-// A byte of the record's stacks. Unlike a char type, it aliases nothing
-// else, so the compiler keeps a stack's pointers in registers while bytes are
-// written through them.
-enum class Octeto : uint8_t {};
-
 // A stack of productions, each with the line of its first token, packed in
 // bytes: a production is one byte, and a line is written only where it
 // differs from the line of the entry below, as the difference: one byte for
@@ -79,26 +74,26 @@ public:
         const uint32_t passo = static_cast<uint32_t>(linha) - static_cast<uint32_t>(linhaTopo);
         if (passo != 0) {
             if (passo + PASSO_CURTO <= 2 * PASSO_CURTO) {
-                *escrita++ = static_cast<Octeto>(MARCA_PASSO_ZERO + passo);
+                *escrita++ = static_cast<uint8_t>(MARCA_PASSO_ZERO + passo);
             } else {
                 std::memcpy(escrita, &passo, sizeof passo);
                 escrita += sizeof passo;
-                *escrita++ = static_cast<Octeto>(MARCA_PASSO_LONGO);
+                *escrita++ = MARCA_PASSO_LONGO;
             }
             linhaTopo = linha;
         }
-        *escrita++ = static_cast<Octeto>(producao);
+        *escrita++ = static_cast<uint8_t>(producao);
     }
     // Removes the top production and returns it, with its line in `linha`;
     // 0, leaving `linha` untouched, when the stack is empty.
     int32_t desempilhar(int32_t& linha) {
         if (escrita == inicioBloco && !voltarBloco()) return 0;
-        const int32_t producao = static_cast<uint8_t>(*--escrita);
+        const int32_t producao = *--escrita;
         linha = linhaTopo;
         // A mark lies in the block of its production; before the first
         // entry of a block lies its guard, which is no mark.
-        if (static_cast<uint8_t>(escrita[-1]) >= MARCA_PASSO_MINIMA) {
-            const auto marca = static_cast<uint8_t>(*--escrita);
+        if (escrita[-1] >= MARCA_PASSO_MINIMA) {
+            const uint8_t marca = *--escrita;
             uint32_t passo = marca - MARCA_PASSO_ZERO;
             if (marca == MARCA_PASSO_LONGO) {
                 escrita -= sizeof passo;
@@ -132,7 +127,7 @@ private:
 
     // A guard byte, then BYTES_POR_BLOCO bytes of entries, not zeroed.
     struct Bloco {
-        std::unique_ptr<Octeto[]> bytes;
+        std::unique_ptr<uint8_t[]> bytes;
         std::size_t usados = 0;  // bytes of entries, set once the block is closed
     };
     std::vector<Bloco> blocos;
@@ -141,17 +136,16 @@ private:
     int32_t linhaTopo = 0;
     // The entries of the last block begin at `inicioBloco`; the next is
     // written at `escrita`, which `limite` bounds. Null with no block.
-    Octeto* inicioBloco = nullptr;
-    Octeto* escrita = nullptr;
-    Octeto* limite = nullptr;
+    uint8_t* inicioBloco = nullptr;
+    uint8_t* escrita = nullptr;
+    uint8_t* limite = nullptr;
 };
 
 // The values of the tokens as a queue of bytes: each token's two attributes
 // and its line (as the difference from the line of the token before) as
 // variable-length numbers. Symbol indexes, small literals and line steps take
 // one to three bytes each, so a token costs about four bytes instead of
-// twelve. Blocks go back to the allocator as they are read, as in
-// SequenciaEmBlocos.
+// twelve. Blocks go back to the allocator as they are read.
 class ValoresTokens {
 public:
     ValoresTokens() = default;
@@ -290,6 +284,7 @@ public:
         completarToken(primeiro, segundo, linha);
     }
 
+    // Counted through the record: for tests and checks.
     std::size_t producoesRestantes() const { return alternativas.tamanho(); }
     std::size_t valoresRestantes() const { return 3 * valores.tamanho() + (3 - proximoPendente) % 3; }
 
