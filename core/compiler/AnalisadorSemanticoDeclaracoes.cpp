@@ -470,7 +470,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     } else {
         gerador->emitirComOperando(CodigoInstrucao::ENDPROC, subprograma->tamanhoParametros());
     }
-    auxiliar.fecharNivel();
+    auxiliar.fecharCorpoSubprograma(subprograma);
 }
 
 EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoFuncao(bool semCorpo) {

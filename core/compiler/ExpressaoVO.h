@@ -68,18 +68,17 @@ public:
     void setValorReal(double d);
     void setValorConjunto(const ValorConjunto& intervalos);
 
-    bool valorVazio = false;
     Tipo* tipo = nullptr;
     EntradaTabelaSimbolos* simbolo = nullptr;
-    bool chamadaFuncao = false;
-    uint16_t quantidadeFormatos = 0;
-    std::vector<int32_t> codigo;
+    std::string valor;
+    ValorConjunto valorConjunto;
     // Meaningful only for the arguments of a call.
     int32_t inicioCodigo = 0;
     int32_t fimCodigo = 0;
     int32_t ultimaInstrucao = 0;
-    std::string valor;
-    ValorConjunto valorConjunto;
+    uint16_t quantidadeFormatos = 0;
+    bool valorVazio = false;
+    bool chamadaFuncao = false;
 };
 
 }  // namespace tabulix

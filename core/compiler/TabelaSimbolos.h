@@ -174,6 +174,12 @@ public:
     std::unique_ptr<Visibilidade> visibilidade;
 };
 
+// The entry's name; an empty text without an entry.
+inline const std::string& nomeDaEntrada(const EntradaTabelaSimbolos* entrada) {
+    static const std::string vazio;
+    return entrada ? entrada->nome : vazio;
+}
+
 class TabelaSimbolos {
 public:
     // An empty table; the type registry is emptied without freeing its members.
