@@ -461,12 +461,12 @@ void SemanticoHelper::remendarRotulos(RotulosBloco& rotulos) {
 
 std::vector<SemanticoHelper::DeslocamentoChamadaFuncaoVO>::const_iterator SemanticoHelper::primeiraChamadaDesde(
     int32_t posicao) const {
+    // Mostly the position lies past the last call: no search.
+    if (chamadas.empty() || chamadas.back().posicao < posicao) return chamadas.end();
     return std::lower_bound(chamadas.begin(), chamadas.end(), posicao, menorPosicao);
 }
 
 void SemanticoHelper::descartarChamadasDesde(int32_t inicio) {
-    // Mostly the code is cut past the last call.
-    if (chamadas.empty() || chamadas.back().posicao < inicio) return;
     chamadas.erase(primeiraChamadaDesde(inicio), chamadas.end());
 }
 
@@ -511,13 +511,22 @@ void SemanticoHelper::descartarUltimaInstrucao() {
 
 SemanticoHelper::TrechoCodigo SemanticoHelper::copiarTrecho(int32_t inicio, int32_t fim) const {
     TrechoCodigo trecho;
+    copiarTrechoEm(trecho, inicio, fim);
+    return trecho;
+}
+
+void SemanticoHelper::copiarTrechoEm(TrechoCodigo& trecho, int32_t inicio, int32_t fim) const {
+    const int32_t tamanho = gerador->getEnderecoAtual();
     inicio = std::max(inicio, 0);
-    fim = std::min(fim, gerador->getEnderecoAtual());
+    fim = std::min(fim, tamanho);
     trecho.origem = inicio;
-    trecho.palavras = copiarTrechoCodigo(gerador->palavrasCodigo(), inicio, fim);
+    const std::vector<int32_t>& palavras = gerador->palavrasCodigo();
+    const int32_t de = std::min(inicio, tamanho);
+    const int32_t ate = std::max(fim, de);
+    trecho.palavras.assign(palavras.begin() + de, palavras.begin() + ate);
+    trecho.chamadas.clear();
     for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
         trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
-    return trecho;
 }
 
 SemanticoHelper::TrechoCodigo SemanticoHelper::retirarTrecho(int32_t inicio) {
@@ -543,7 +552,12 @@ void SemanticoHelper::emitirTrecho(const TrechoCodigo& trecho) {
     emitirTrecho(trecho, 0, static_cast<int32_t>(trecho.palavras.size()));
 }
 
-void SemanticoHelper::reemitirTrecho(int32_t inicio, int32_t fim) { emitirTrecho(copiarTrecho(inicio, fim)); }
+void SemanticoHelper::reemitirTrecho(int32_t inicio, int32_t fim) {
+    // Every FOR copies its variable's and limit's code three times: one
+    // buffer serves all the copies.
+    copiarTrechoEm(copiaReemitida, inicio, fim);
+    emitirTrecho(copiaReemitida);
+}
 
 void SemanticoHelper::remendarChamadas() {
     const int32_t tamanho = gerador->getEnderecoAtual();

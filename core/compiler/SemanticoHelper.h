@@ -386,6 +386,10 @@ private:
     void emitirNovoConjuntoNoEndereco();
     // Drops the call records at positions from `inicio` on.
     void descartarChamadasDesde(int32_t inicio);
+    // copiarTrecho into `trecho`, whose buffers are reused.
+    void copiarTrechoEm(TrechoCodigo& trecho, int32_t inicio, int32_t fim) const;
+    // The copy reemitirTrecho makes.
+    TrechoCodigo copiaReemitida;
     // The first record at a position not below `posicao`.
     std::vector<DeslocamentoChamadaFuncaoVO>::const_iterator primeiraChamadaDesde(int32_t posicao) const;
     // The visible declaration of the name `entrada` on the innermost level

@@ -1,10 +1,13 @@
 // The symbol table: one entry per distinct text, in order of first appearance,
 // declarations hanging off the name entry, and the listing of a scope.
 #include "compiler/TabelaSimbolos.h"
+#include "compiler/HashNome.h"
 #include "compiler/Tipo.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,21 @@ TEST(TabelaSimbolos, NomesQueSoDiferemNoFimOuNoTamanhoSaoEntradasDistintas) {
     EXPECT_EQ(tabela.buscarEntrada("CONTADOR"), nullptr);
     EXPECT_EQ(tabela.obterEntrada("V7")->indice, 0);
     tabela.limpar();
+}
+
+TEST(TabelaSimbolos, FimDoNomeLidoComoUmaPalavraDeZerosComOsBytes) {
+    // The hash takes a name's last 1 to 7 bytes as one word: the bytes
+    // copied into a word of zeros, whatever the length, with a zero byte
+    // anywhere.
+    for (std::size_t n = 1; n < 8; ++n) {
+        for (std::size_t zero = 0; zero <= n; ++zero) {
+            std::string nome;
+            for (std::size_t i = 0; i < n; ++i) nome.push_back(i == zero ? '\0' : static_cast<char>(0xC0 + i));
+            uint64_t palavra = 0;
+            std::memcpy(&palavra, nome.data(), n);
+            EXPECT_EQ(restoNome(nome.data(), n), palavra) << n << " " << zero;
+        }
+    }
 }
 
 TEST(TabelaSimbolos, LimparEsvaziaARecomecaOsIndicesELiberaOsTipos) {
