@@ -269,7 +269,7 @@ EntradaTabelaSimbolos* SemanticoHelper::declararIdentificador(EntradaTabelaSimbo
         registrarDeclaracao(dono, entrada, entrada);
         return entrada;
     }
-    auto* nova = new EntradaTabelaSimbolos(entrada->nome);
+    EntradaTabelaSimbolos* nova = tabela->criarDeclaracao(entrada->nome);
     nova->escopo = dono;
     entrada->declaracoes.push_back(nova);
     nova->ordemDeclaracao = static_cast<int32_t>(entrada->declaracoes.size());

@@ -133,6 +133,35 @@ TEST(TabelaSimbolos, ParametrosEValorFicamComASuaEntrada) {
     EXPECT_EQ(sub.parametros.vetor(), (std::vector<EntradaTabelaSimbolos*>{&b}));
 }
 
+TEST(TabelaSimbolos, DeclaracoesFeitasPelaTabelaFicamNoLugarAteLimpar) {
+    // Declarations over several of the table's blocks, beside one made
+    // apart that the name's entry owns: each keeps its place and its
+    // fields while more are made, and limpar frees them all once (a
+    // sanitized build tells a double or a missing free).
+    TabelaSimbolos tabela;
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        EntradaTabelaSimbolos* x = tabela.obterEntrada("X");
+        std::vector<EntradaTabelaSimbolos*> feitas;
+        for (int32_t i = 0; i < 700; ++i) {
+            EntradaTabelaSimbolos* d = tabela.criarDeclaracao(x->nome);
+            d->endereco = i;
+            d->valor = "texto longo o bastante para ter memória própria " + std::to_string(i);
+            x->declaracoes.push_back(d);
+            feitas.push_back(d);
+            if (i == 300) x->declaracoes.push_back(new EntradaTabelaSimbolos("X"));
+        }
+        for (int32_t i = 0; i < 700; ++i) {
+            EXPECT_TRUE(feitas[static_cast<size_t>(i)]->daTabela);
+            EXPECT_EQ(feitas[static_cast<size_t>(i)]->endereco, i);
+            EXPECT_EQ(feitas[static_cast<size_t>(i)]->nome, "X");
+        }
+        EXPECT_EQ(x->declaracoes.size(), 701u);
+        EXPECT_FALSE(x->declaracoes[301]->daTabela);
+        tabela.limpar();
+        EXPECT_EQ(tabela.buscarEntrada("X"), nullptr);
+    }
+}
+
 TEST(TabelaSimbolos, CopiaDeCampoGuardaONomeEOIndiceMasNaoADeclaracao) {
     TabelaSimbolos tabela;
     EntradaTabelaSimbolos* origem = tabela.obterEntrada("CAMPO");
