@@ -189,7 +189,6 @@ public:
     ExpressaoVO analisaTermo(bool operando);
     ExpressaoVO analisaFator(bool operando);
     ExpressaoVO analisaIdentificadorExpressao(bool marcarLinha);
-    ExpressaoVO analisaVariavel(ExpressaoVO atual, bool aposDesreferencia, int32_t indices);
     std::vector<ExpressaoVO> analisaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
     std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
     ExpressaoVO analisaFormatoEscrita(bool operando);
@@ -358,9 +357,11 @@ private:
 
     // Names and selectors (AnalisadorSemanticoVariaveis.cpp).
     enum class CargaValor { Palavras, Cadeia, Conjunto };
-    ExpressaoVO concluirAcesso(ExpressaoVO expressao, AcessoVariavel acesso);
-    ExpressaoVO percorrerSeletores(ExpressaoVO atual, AcessoVariavel& acesso, int32_t indices);
-    ExpressaoVO analisaChamadaSeletor(ExpressaoVO atual, AcessoVariavel& acesso, bool primeiroSeletor);
+    // The selectors of the name whose code `expressao` and `acesso`
+    // describe, applied in place; `acesso` becomes getUltimoAcesso.
+    void concluirAcesso(ExpressaoVO& expressao, AcessoVariavel& acesso);
+    void percorrerSeletores(ExpressaoVO& atual, AcessoVariavel& acesso, int32_t indices);
+    void analisaChamadaSeletor(ExpressaoVO& atual, AcessoVariavel& acesso, bool primeiroSeletor);
     void prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso);
     // The selectors apply to a value that a call left on the stack.
     bool ehValorNaPilha(const ExpressaoVO& atual, const AcessoVariavel& acesso) const;

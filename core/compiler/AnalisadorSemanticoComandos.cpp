@@ -125,7 +125,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
     ExpressaoVO destino = analisaIdentificadorExpressao(true);
     const AcessoVariavel acesso = ultimoAcesso;
     EntradaTabelaSimbolos* simbolo = destino.simbolo;
-    const std::string nome = simbolo ? simbolo->nome : std::string();
+    const std::string& nome = nomeDaEntrada(simbolo);
 
     if (!destino.tipo || destino.ehVazio()) auxiliar.erro(mensagemAtribuicaoIncompativel(nome));
     if (simbolo && simbolo->constante) auxiliar.erro(deUtf8(mensagensCompilacao::CONSTANTE_RECEBE_VALOR));
@@ -215,7 +215,8 @@ void AnalisadorSemantico::analisaChamadaProcedimento(EntradaTabelaSimbolos* nome
                                                      bool dentroDeLaco) {
     // A program's own declaration of the name, in any visible scope, hides
     // a predefined identifier of the same spelling.
-    if (!auxiliar.buscarDeclaracao(nome)) {
+    EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracao(nome);
+    if (!declaracao) {
         if (auxiliar.predefinidos().ehProcedimentoPredefinido(nome->nome) ||
             auxiliar.predefinidos().ehFuncaoPredefinida(nome->nome)) {
             auxiliar.analisaChamadaPredefinida(nome, temArgumentos ? TemArgumentos::Sim : TemArgumentos::Nao,
@@ -226,7 +227,7 @@ void AnalisadorSemantico::analisaChamadaProcedimento(EntradaTabelaSimbolos* nome
         if (auxiliar.predefinidos().ehConstantePredefinida(nome->nome))
             auxiliar.erro(textoMensagem(mensagensCompilacao::CHAMADA_PROCEDIMENTO_INVALIDA, {nome->nome}));
     }
-    EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracaoObrigatoria(nome);
+    if (!declaracao) auxiliar.erroNaoDeclarado(nome);
     TipoFuncao* tipo = comoTipoFuncao(declaracao->tipo);
     if (!tipo)
         auxiliar.erro(textoMensagem(mensagensCompilacao::CHAMADA_PROCEDIMENTO_INVALIDA, {nome->nome}));

@@ -430,6 +430,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     const int32_t linhaCabecalho = auxiliar.getLinhaAtual();
 
     std::vector<int32_t> nome;
+    nome.reserve(subprograma->nome.size());
     for (char c : subprograma->nome) nome.push_back(static_cast<signed char>(c));
     gerador->emitirComOperando(CodigoInstrucao::NOME_FUNCAO, static_cast<int32_t>(nome.size()));
     gerador->emitirCodigo(nome);
@@ -470,7 +471,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     } else {
         gerador->emitirComOperando(CodigoInstrucao::ENDPROC, subprograma->tamanhoParametros());
     }
-    auxiliar.fecharNivel();
+    auxiliar.fecharCorpoSubprograma(subprograma);
 }
 
 EntradaTabelaSimbolos* AnalisadorSemantico::analisaCabecalhoFuncao(bool semCorpo) {

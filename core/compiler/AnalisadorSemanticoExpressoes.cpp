@@ -149,8 +149,11 @@ void AnalisadorSemantico::emitirConjuntoConstante(const ValorConjunto& intervalo
 void AnalisadorSemantico::reemitirConstante(const ExpressaoVO& e, int32_t inicio) {
     if (!e.ehConstante()) return;
     if (e.ehInteiro() || e.ehBooleano() || e.ehChar() || e.ehEnumerado()) {
+        const int32_t valor = e.getValorInteiro();
+        // A literal or a named constant is that one load already.
+        if (auxiliar.codigoEhSoCarga(inicio, Op::CONST, valor)) return;
         auxiliar.truncarCodigo(inicio);
-        gerador->emitirComOperando(Op::CONST, e.getValorInteiro());
+        gerador->emitirComOperando(Op::CONST, valor);
     } else if (e.ehReal()) {
         auxiliar.truncarCodigo(inicio);
         int32_t palavras[2];

@@ -102,7 +102,8 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
     const std::string& nome = entrada->nome;
 
     // A predefined name, unless the program declares the name in a visible scope.
-    if (!auxiliar.buscarDeclaracao(entrada)) {
+    EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracao(entrada);
+    if (!declaracao) {
         const bool constante = auxiliar.predefinidos().ehConstantePredefinida(nome);
         if (constante || auxiliar.predefinidos().ehFuncaoPredefinida(nome)) {
             acesso.nomePredefinido = true;
@@ -114,7 +115,8 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
                 e.tipo = new TipoVazio;
                 acesso.predefinidoPendente = true;
             }
-            return concluirAcesso(e, acesso);
+            concluirAcesso(e, acesso);
+            return e;
         }
         if (auxiliar.predefinidos().ehProcedimentoPredefinido(nome))
             auxiliar.erro(textoMensagem(mensagensCompilacao::COMANDO_COMO_EXPRESSAO, {nome}));
@@ -140,35 +142,30 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
         gerador->emitirComOperando(Op::FIELD, campo->endereco);
         e.simbolo = campo;
         e.tipo = campo->tipo;
-        return concluirAcesso(e, acesso);
+        concluirAcesso(e, acesso);
+        return e;
     }
 
-    EntradaTabelaSimbolos* declaracao = auxiliar.buscarDeclaracaoObrigatoria(entrada);
+    if (!declaracao) auxiliar.erroNaoDeclarado(entrada);
     e.tipo = declaracao->tipo;
     e.simbolo = declaracao;
     // A constant, a subprogram or a type name: no address, no code here.
-    if (declaracao->constante || declaracao->funcao || declaracao->procedimento || declaracao->nomeTipo)
-        return concluirAcesso(e, acesso);
+    if (declaracao->constante || declaracao->funcao || declaracao->procedimento || declaracao->nomeTipo) {
+        concluirAcesso(e, acesso);
+        return e;
+    }
     if (!declaracao->variavel)
         auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO, {nome}));
     gerador->emitirComDoisOperandos(declaracao->porReferencia ? Op::VARPARAM : Op::VAR,
                                     auxiliar.nivelDeclaracao(declaracao), declaracao->endereco);
     acesso.enderecavel = true;
-    return concluirAcesso(e, acesso);
-}
-
-ExpressaoVO AnalisadorSemantico::concluirAcesso(ExpressaoVO e, AcessoVariavel acesso) {
-    e = percorrerSeletores(std::move(e), acesso, 0);
-    ultimoAcesso = acesso;
+    concluirAcesso(e, acesso);
     return e;
 }
 
-// The selectors after an address. A pointer's value is an address like any
-// other here, so whether a dereference came last changes nothing.
-ExpressaoVO AnalisadorSemantico::analisaVariavel(ExpressaoVO atual, bool /*aposDesreferencia*/, int32_t indices) {
-    AcessoVariavel acesso;
-    acesso.enderecavel = true;
-    return percorrerSeletores(std::move(atual), acesso, indices);
+void AnalisadorSemantico::concluirAcesso(ExpressaoVO& e, AcessoVariavel& acesso) {
+    percorrerSeletores(e, acesso, 0);
+    ultimoAcesso = acesso;
 }
 
 // --- selectors ('.' IDENT, '[' ListaExpressoes ']', '^', '(' Argumentos ')',
@@ -185,11 +182,11 @@ constexpr bool ehSeletorDeEndereco(Producao producao) {
 
 }  // namespace
 
-ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVariavel& acesso, int32_t indices) {
+void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel& acesso, int32_t indices) {
     for (;;) {
         const Producao producao = auxiliar.desempilharProducao();
         EntradaTabelaSimbolos* entrada = atual.simbolo;
-        const std::string nome = entrada ? entrada->nome : std::string();
+        const std::string& nome = nomeDaEntrada(entrada);
         const bool seletorDeEndereco = ehSeletorDeEndereco(producao);
         const bool primeiroSeletor = !acesso.possuiSeletores;
         if (producao != Producao::SeletoresFim) acesso.possuiSeletores = true;
@@ -257,7 +254,7 @@ ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVar
                 indices = 0;
                 break;
             case Producao::SeletorArgumentos:  // argument list
-                atual = analisaChamadaSeletor(atual, acesso, primeiroSeletor);
+                analisaChamadaSeletor(atual, acesso, primeiroSeletor);
                 indices = 0;
                 break;
             default: {  // SeletoresFim
@@ -270,7 +267,7 @@ ExpressaoVO AnalisadorSemantico::percorrerSeletores(ExpressaoVO atual, AcessoVar
                 // Index lists that selected a whole sub-array or a string.
                 if (indices != 0 && atual.ehArray())
                     gerador->emitirComDoisOperandos(Op::CALCPOSVET, indices, atual.getNumeroCelulas());
-                return atual;
+                return;
             }
         }
     }
@@ -316,10 +313,9 @@ void AnalisadorSemantico::exigirEndereco(const ExpressaoVO& atual, const AcessoV
                                 {(atual.simbolo ? atual.simbolo->nome : std::string())}));
 }
 
-ExpressaoVO AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO atual, AcessoVariavel& acesso,
-                                                      bool primeiroSeletor) {
+void AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO& atual, AcessoVariavel& acesso, bool primeiroSeletor) {
     EntradaTabelaSimbolos* entrada = atual.simbolo;
-    const std::string nome = entrada ? entrada->nome : std::string();
+    const std::string& nome = nomeDaEntrada(entrada);
     const bool predefinido = acesso.nomePredefinido && primeiroSeletor;
 
     if (predefinido && auxiliar.predefinidos().ehFuncaoPredefinida(nome)) {
@@ -328,7 +324,7 @@ ExpressaoVO AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO atual, Acesso
         atual = auxiliar.analisaChamadaPredefinida(entrada, TemArgumentos::Sim, ValorEsperado::Sim, DentroDeLaco::Nao);
         acesso.predefinidoPendente = false;
         atual.chamadaFuncao = false;
-        return atual;
+        return;
     }
     if (predefinido && auxiliar.predefinidos().ehProcedimentoPredefinido(nome))
         auxiliar.erro(textoMensagem(mensagensCompilacao::COMANDO_COMO_EXPRESSAO, {nome}));
@@ -345,7 +341,6 @@ ExpressaoVO AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO atual, Acesso
     atual.tipo = tipoFuncao->getRetorno();
     atual.chamadaFuncao = true;
     acesso.enderecavel = false;
-    return atual;
 }
 
 // --- call arguments

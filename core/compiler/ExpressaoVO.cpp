@@ -1,4 +1,4 @@
-// The expression value object's type tests and constant value.
+// The expression value object's class of value and constant value.
 #include "compiler/ExpressaoVO.h"
 
 #include "comum/Conversoes.h"
@@ -7,26 +7,6 @@
 #include "compiler/Tipo.h"
 
 namespace tabulix {
-
-bool ExpressaoVO::ehInteiro() const { return ehTipoInteiro(tipo); }
-bool ExpressaoVO::ehChar() const { return ehTipoChar(tipo); }
-bool ExpressaoVO::ehEnumerado() const { return ehTipoEnumerado(tipo); }
-bool ExpressaoVO::ehBooleano() const { return ehTipoBoolean(tipo); }
-bool ExpressaoVO::ehReal() const { return ehTipoReal(tipo); }
-bool ExpressaoVO::ehString() const { return ehTipoString(tipo); }
-bool ExpressaoVO::ehPonteiro() const { return ehTipoPonteiro(tipo); }
-bool ExpressaoVO::ehConjunto() const { return ehTipoConjunto(tipo); }
-bool ExpressaoVO::ehText() const { return ehTipoText(tipo); }
-bool ExpressaoVO::ehFile() const { return ehTipoFile(tipo); }
-bool ExpressaoVO::ehFuncao() const { return ehTipoFuncao(tipo); }
-bool ExpressaoVO::ehArray() const { return ehTipoArray(tipo); }
-bool ExpressaoVO::ehRegistro() const { return ehTipoRegistro(tipo); }
-bool ExpressaoVO::ehVazio() const { return ehTipoVazio(tipo); }
-bool ExpressaoVO::ehIntervalo() const { return ehTipoIntervalo(tipo); }
-bool ExpressaoVO::ehByte() const { return ehTipoByte(tipo); }
-bool ExpressaoVO::ehShortInt() const { return ehTipoShortInt(tipo); }
-bool ExpressaoVO::ehWord() const { return ehTipoWord(tipo); }
-bool ExpressaoVO::ehLongInt() const { return ehTipoLongInt(tipo); }
 
 ClasseValor ExpressaoVO::classe() const {
     if (ehInteiro()) return ClasseValor::Inteiro;
@@ -41,13 +21,6 @@ ClasseValor ExpressaoVO::classe() const {
 }
 
 bool ExpressaoVO::ehCompativel(Tipo* t) const { return tipo != nullptr && tiposCompativeis(tipo, t); }
-
-bool ExpressaoVO::ehVariavel() const { return simbolo != nullptr && simbolo->variavel; }
-bool ExpressaoVO::ehNomeTipo() const { return simbolo != nullptr && simbolo->nomeTipo; }
-
-bool ExpressaoVO::ehConstante() const {
-    return (simbolo != nullptr && simbolo->constante) || !valor.empty() || valorVazio;
-}
 
 std::string ExpressaoVO::getTextoValor() const {
     if (simbolo != nullptr && simbolo->constante) return simbolo->getValor();

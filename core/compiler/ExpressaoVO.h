@@ -9,15 +9,14 @@
 #pragma once
 
 #include "comum/ListaConjuntos.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tabulix {
-
-class Tipo;
-class EntradaTabelaSimbolos;
 
 // The classes of value that operator rules and folding look at; they do not
 // overlap (integer covers every integer type and subrange, and so on).
@@ -26,35 +25,35 @@ enum class ClasseValor { Nenhuma, Inteiro, Char, Booleano, Real, Cadeia, Enumera
 class ExpressaoVO {
 public:
     // Type tests: false without a type.
-    bool ehInteiro() const;
-    bool ehChar() const;
-    bool ehEnumerado() const;
-    bool ehBooleano() const;
-    bool ehReal() const;
-    bool ehString() const;
-    bool ehPonteiro() const;
-    bool ehConjunto() const;
-    bool ehText() const;
-    bool ehFile() const;
-    bool ehFuncao() const;
-    bool ehArray() const;
-    bool ehRegistro() const;
-    bool ehVazio() const;
-    bool ehIntervalo() const;
-    bool ehByte() const;
-    bool ehShortInt() const;
-    bool ehWord() const;
-    bool ehLongInt() const;
+    bool ehInteiro() const { return ehTipoInteiro(tipo); }
+    bool ehChar() const { return ehTipoChar(tipo); }
+    bool ehEnumerado() const { return ehTipoEnumerado(tipo); }
+    bool ehBooleano() const { return ehTipoBoolean(tipo); }
+    bool ehReal() const { return ehTipoReal(tipo); }
+    bool ehString() const { return ehTipoString(tipo); }
+    bool ehPonteiro() const { return ehTipoPonteiro(tipo); }
+    bool ehConjunto() const { return ehTipoConjunto(tipo); }
+    bool ehText() const { return ehTipoText(tipo); }
+    bool ehFile() const { return ehTipoFile(tipo); }
+    bool ehFuncao() const { return ehTipoFuncao(tipo); }
+    bool ehArray() const { return ehTipoArray(tipo); }
+    bool ehRegistro() const { return ehTipoRegistro(tipo); }
+    bool ehVazio() const { return ehTipoVazio(tipo); }
+    bool ehIntervalo() const { return ehTipoIntervalo(tipo); }
+    bool ehByte() const { return ehTipoByte(tipo); }
+    bool ehShortInt() const { return ehTipoShortInt(tipo); }
+    bool ehWord() const { return ehTipoWord(tipo); }
+    bool ehLongInt() const { return ehTipoLongInt(tipo); }
     // The first of the classes above whose test holds.
     ClasseValor classe() const;
     // The expression's type is compatible with `t` (its own type first).
     bool ehCompativel(Tipo* t) const;
 
-    bool ehVariavel() const;
-    bool ehNomeTipo() const;
+    bool ehVariavel() const { return simbolo != nullptr && simbolo->variavel; }
+    bool ehNomeTipo() const { return simbolo != nullptr && simbolo->nomeTipo; }
 
     // A compile-time constant: a named constant, a value text, or the empty string.
-    bool ehConstante() const;
+    bool ehConstante() const { return (simbolo != nullptr && simbolo->constante) || !valor.empty() || valorVazio; }
     // The value text: the named constant's own text while `simbolo` names one.
     std::string getTextoValor() const;
     int32_t getValorInteiro() const;
@@ -68,18 +67,17 @@ public:
     void setValorReal(double d);
     void setValorConjunto(const ValorConjunto& intervalos);
 
-    bool valorVazio = false;
     Tipo* tipo = nullptr;
     EntradaTabelaSimbolos* simbolo = nullptr;
-    bool chamadaFuncao = false;
-    uint16_t quantidadeFormatos = 0;
-    std::vector<int32_t> codigo;
+    std::string valor;
+    ValorConjunto valorConjunto;
     // Meaningful only for the arguments of a call.
     int32_t inicioCodigo = 0;
     int32_t fimCodigo = 0;
     int32_t ultimaInstrucao = 0;
-    std::string valor;
-    ValorConjunto valorConjunto;
+    uint16_t quantidadeFormatos = 0;
+    bool valorVazio = false;
+    bool chamadaFuncao = false;
 };
 
 }  // namespace tabulix

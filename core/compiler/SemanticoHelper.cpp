@@ -40,6 +40,8 @@ bool menorPosicao(const SemanticoHelper::DeslocamentoChamadaFuncaoVO& chamada, i
     return chamada.posicao < posicao;
 }
 
+bool ehIncompleta(const EntradaTabelaSimbolos* entrada) { return entrada->tipo && entrada->tipo->ehIncompleto(); }
+
 EntradaTabelaSimbolos::Visibilidade& visibilidadeDe(EntradaTabelaSimbolos* entrada) {
     if (!entrada->visibilidade) entrada->visibilidade = std::make_unique<EntradaTabelaSimbolos::Visibilidade>();
     return *entrada->visibilidade;
@@ -149,6 +151,19 @@ void SemanticoHelper::fecharNivel() {
     niveis.pop_back();
 }
 
+void SemanticoHelper::fecharCorpoSubprograma(EntradaTabelaSimbolos* subprograma) {
+    fecharNivel();
+    if (!subprograma || !subprograma->visibilidade) return;
+    EntradaTabelaSimbolos::Visibilidade& estado = *subprograma->visibilidade;
+    if (!estado.niveisAbertos.empty()) return;
+    // A body is analysed once: its scope is not opened again, and what it
+    // declared is in the table for whoever reads it later. A big program
+    // has a scope per subprogram, and this memory goes to the ones after.
+    std::vector<int32_t>().swap(estado.niveisAbertos);
+    std::vector<std::pair<EntradaTabelaSimbolos*, EntradaTabelaSimbolos*>>().swap(estado.declaradas);
+    if (estado.abertas.empty()) subprograma->visibilidade.reset();
+}
+
 EntradaTabelaSimbolos* SemanticoHelper::donoAtual() const {
     if (niveis.empty() || niveis.back().empty()) return nullptr;
     return niveis.back().back();
@@ -189,6 +204,9 @@ EntradaTabelaSimbolos* SemanticoHelper::declaracaoMaisInterna(EntradaTabelaSimbo
     EntradaTabelaSimbolos* melhor = nullptr;
     int32_t melhorNivel = nivelMaximo;
     auto considerar = [&](EntradaTabelaSimbolos* declaracao) {
+        // The name's own entry is among its open declarations too: looked at
+        // twice, it would only tie with itself.
+        if (declaracao == melhor) return;
         const int32_t nivel = nivelDeclaracao(declaracao);
         if (nivel == -1 || nivel > melhorNivel) return;
         if (melhor && nivel == melhorNivel) {
@@ -224,6 +242,10 @@ EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoNivelAtual(EntradaTabela
 EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoObrigatoria(EntradaTabelaSimbolos* entrada) {
     EntradaTabelaSimbolos* declaracao = buscarDeclaracao(entrada);
     if (declaracao) return declaracao;
+    erroNaoDeclarado(entrada);
+}
+
+void SemanticoHelper::erroNaoDeclarado(const EntradaTabelaSimbolos* entrada) {
     const EntradaTabelaSimbolos* dono = donoAtual();
     erro(textoMensagem(mensagensCompilacao::NAO_DECLARADO_NO_ESCOPO,
                        {entrada->nome, (dono ? dono->nome : std::string())}));
@@ -247,7 +269,7 @@ EntradaTabelaSimbolos* SemanticoHelper::declararIdentificador(EntradaTabelaSimbo
         registrarDeclaracao(dono, entrada, entrada);
         return entrada;
     }
-    auto* nova = new EntradaTabelaSimbolos(entrada->nome);
+    EntradaTabelaSimbolos* nova = tabela->criarDeclaracao(entrada->nome);
     nova->escopo = dono;
     entrada->declaracoes.push_back(nova);
     nova->ordemDeclaracao = static_cast<int32_t>(entrada->declaracoes.size());
@@ -439,6 +461,8 @@ void SemanticoHelper::remendarRotulos(RotulosBloco& rotulos) {
 
 std::vector<SemanticoHelper::DeslocamentoChamadaFuncaoVO>::const_iterator SemanticoHelper::primeiraChamadaDesde(
     int32_t posicao) const {
+    // Mostly the position lies past the last call: no search.
+    if (chamadas.empty() || chamadas.back().posicao < posicao) return chamadas.end();
     return std::lower_bound(chamadas.begin(), chamadas.end(), posicao, menorPosicao);
 }
 
@@ -450,6 +474,11 @@ void SemanticoHelper::registrarChamada(EntradaTabelaSimbolos* subprograma, int32
     // Records at or beyond the end of the code belong to code that was cut
     // off; they can only be left over from a cut made behind our back.
     descartarChamadasDesde(gerador->getEnderecoAtual());
+    // Mostly a call comes after every recorded one.
+    if (chamadas.empty() || chamadas.back().posicao <= posicao) {
+        chamadas.push_back(DeslocamentoChamadaFuncaoVO{subprograma, posicao});
+        return;
+    }
     auto onde = std::upper_bound(chamadas.begin(), chamadas.end(), posicao,
                                  [](int32_t p, const DeslocamentoChamadaFuncaoVO& c) { return p < c.posicao; });
     chamadas.insert(onde, DeslocamentoChamadaFuncaoVO{subprograma, posicao});
@@ -460,6 +489,14 @@ void SemanticoHelper::copiarRegistroChamada(int32_t origem, int32_t destino) {
                                 [](int32_t p, const DeslocamentoChamadaFuncaoVO& c) { return p < c.posicao; });
     if (fim == chamadas.begin() || std::prev(fim)->posicao != origem) return;
     registrarChamada(std::prev(fim)->subprograma, destino);
+}
+
+bool SemanticoHelper::codigoEhSoCarga(int32_t inicio, CodigoInstrucao instrucao, int32_t operando) const {
+    if (inicio < 0 || gerador->getEnderecoAtual() != inicio + 2 || gerador->getInicioUltimaInstrucao() != inicio)
+        return false;
+    const std::vector<int32_t>& palavras = gerador->palavrasCodigo();
+    return palavras[static_cast<size_t>(inicio)] == paraPalavra(instrucao) &&
+           palavras[static_cast<size_t>(inicio) + 1] == operando && (chamadas.empty() || chamadas.back().posicao < inicio);
 }
 
 void SemanticoHelper::truncarCodigo(int32_t n) {
@@ -474,13 +511,22 @@ void SemanticoHelper::descartarUltimaInstrucao() {
 
 SemanticoHelper::TrechoCodigo SemanticoHelper::copiarTrecho(int32_t inicio, int32_t fim) const {
     TrechoCodigo trecho;
+    copiarTrechoEm(trecho, inicio, fim);
+    return trecho;
+}
+
+void SemanticoHelper::copiarTrechoEm(TrechoCodigo& trecho, int32_t inicio, int32_t fim) const {
+    const int32_t tamanho = gerador->getEnderecoAtual();
     inicio = std::max(inicio, 0);
-    fim = std::min(fim, gerador->getEnderecoAtual());
+    fim = std::min(fim, tamanho);
     trecho.origem = inicio;
-    trecho.palavras = copiarTrechoCodigo(gerador->palavrasCodigo(), inicio, fim);
+    const std::vector<int32_t>& palavras = gerador->palavrasCodigo();
+    const int32_t de = std::min(inicio, tamanho);
+    const int32_t ate = std::max(fim, de);
+    trecho.palavras.assign(palavras.begin() + de, palavras.begin() + ate);
+    trecho.chamadas.clear();
     for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
         trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
-    return trecho;
 }
 
 SemanticoHelper::TrechoCodigo SemanticoHelper::retirarTrecho(int32_t inicio) {
@@ -506,7 +552,12 @@ void SemanticoHelper::emitirTrecho(const TrechoCodigo& trecho) {
     emitirTrecho(trecho, 0, static_cast<int32_t>(trecho.palavras.size()));
 }
 
-void SemanticoHelper::reemitirTrecho(int32_t inicio, int32_t fim) { emitirTrecho(copiarTrecho(inicio, fim)); }
+void SemanticoHelper::reemitirTrecho(int32_t inicio, int32_t fim) {
+    // Every FOR copies its variable's and limit's code three times: one
+    // buffer serves all the copies.
+    copiarTrechoEm(copiaReemitida, inicio, fim);
+    emitirTrecho(copiaReemitida);
+}
 
 void SemanticoHelper::remendarChamadas() {
     const int32_t tamanho = gerador->getEnderecoAtual();
@@ -618,7 +669,8 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
 // Every owner named `nomeEscopo` is that name's table entry or one of its
 // declarations, and every declaration is recorded with its owner; the table
 // order is the name entry's position, then the place among its declarations.
-std::vector<EntradaTabelaSimbolos*> SemanticoHelper::entradasDoEscopo(const std::string& nomeEscopo) const {
+std::vector<EntradaTabelaSimbolos*> SemanticoHelper::entradasDoEscopo(const std::string& nomeEscopo,
+                                                                      bool soComIncompleta) const {
     EntradaTabelaSimbolos* nome = tabela->buscarEntrada(nomeEscopo);
     if (!nome) return {};
     struct Achada {
@@ -636,6 +688,9 @@ std::vector<EntradaTabelaSimbolos*> SemanticoHelper::entradasDoEscopo(const std:
     };
     examinarDono(nome);
     for (EntradaTabelaSimbolos* declaracao : nome->declaracoes) examinarDono(declaracao);
+    if (soComIncompleta &&
+        std::none_of(achadas.begin(), achadas.end(), [](const Achada& achada) { return ehIncompleta(achada.entrada); }))
+        return {};
     std::sort(achadas.begin(), achadas.end(), [](const Achada& a, const Achada& b) {
         return a.posicaoNome != b.posicaoNome ? a.posicaoNome < b.posicaoNome : a.ordem < b.ordem;
     });
@@ -650,12 +705,13 @@ void SemanticoHelper::verificarTiposIncompletos() {
     if (!criouTipoDefinido) return;
     const EntradaTabelaSimbolos* dono = donoAtual();
     if (!dono) return;
-    std::vector<EntradaTabelaSimbolos*> entradas = entradasDoEscopo(dono->nome);
+    // The order only picks which incomplete entry is reported.
+    std::vector<EntradaTabelaSimbolos*> entradas = entradasDoEscopo(dono->nome, true);
     std::stable_sort(
         entradas.begin(), entradas.end(),
         [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });
     for (const EntradaTabelaSimbolos* entrada : entradas) {
-        if (!entrada->tipo || !entrada->tipo->ehIncompleto()) continue;
+        if (!ehIncompleta(entrada)) continue;
         // A parameter's declaration line is not recorded (-1): its error
         // keeps the line the walker stands on, the end of the declarations.
         if (entrada->linha > 0) linhaAtual = entrada->linha;

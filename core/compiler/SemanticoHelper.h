@@ -51,6 +51,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comum/ConjuntoInstrucoes.h"
 #include "compiler/ContextoComando.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ExpressaoVO.h"
@@ -174,6 +175,9 @@ public:
     void abrirNivel(EntradaTabelaSimbolos* dono);
     void adicionarDonoVisivel(EntradaTabelaSimbolos* dono);
     void fecharNivel();
+    // Closes the level of a subprogram whose body was analysed, which never
+    // opens again, and lets go of what it kept of its scope for lookups.
+    void fecharCorpoSubprograma(EntradaTabelaSimbolos* subprograma);
     int32_t quantidadeNiveis() const { return static_cast<int32_t>(niveis.size()); }
     EntradaTabelaSimbolos* donoAtual() const;
     bool nivelContemDono(const EntradaTabelaSimbolos* dono, int32_t nivel) const;
@@ -187,6 +191,8 @@ public:
     EntradaTabelaSimbolos* buscarDeclaracaoNivelAtual(EntradaTabelaSimbolos* entrada) const;
     // As buscarDeclaracao; an undeclared name is an error.
     EntradaTabelaSimbolos* buscarDeclaracaoObrigatoria(EntradaTabelaSimbolos* entrada);
+    // The error of a name without a visible declaration.
+    [[noreturn]] void erroNaoDeclarado(const EntradaTabelaSimbolos* entrada);
     // Declares the name `entrada` in the current scope and returns the
     // declaration to fill in; a second declaration in one scope is an error,
     // except while the scope's owner is a pending subprogram heading (its
@@ -261,6 +267,10 @@ public:
     void copiarRegistroChamada(int32_t origem, int32_t destino);
     // Cuts the code back to its first n words with the calls recorded there.
     void truncarCodigo(int32_t n) override;
+    // The code from `inicio` on is the one instruction `instrucao operando`,
+    // emitted last and without a call record: cutting it and emitting it
+    // again would change nothing.
+    bool codigoEhSoCarga(int32_t inicio, CodigoInstrucao instrucao, int32_t operando) const;
     // Removes the last instruction emitted, with a call recorded there.
     void descartarUltimaInstrucao();
     // A copy of the words [inicio, fim) and of the calls among them.
@@ -361,7 +371,7 @@ public:
 
     // --- index lists (SemanticoHelperExpressoes.cpp)
 
-    Tipo* verificarIndice(ExpressaoVO indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray, bool maisIndices);
+    Tipo* verificarIndice(const ExpressaoVO& indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray, bool maisIndices);
     void acrescentarExpressoes(std::vector<ExpressaoVO>& destino, std::vector<ExpressaoVO> origem);
 
 private:
@@ -376,6 +386,10 @@ private:
     void emitirNovoConjuntoNoEndereco();
     // Drops the call records at positions from `inicio` on.
     void descartarChamadasDesde(int32_t inicio);
+    // copiarTrecho into `trecho`, whose buffers are reused.
+    void copiarTrechoEm(TrechoCodigo& trecho, int32_t inicio, int32_t fim) const;
+    // The copy reemitirTrecho makes.
+    TrechoCodigo copiaReemitida;
     // The first record at a position not below `posicao`.
     std::vector<DeslocamentoChamadaFuncaoVO>::const_iterator primeiraChamadaDesde(int32_t posicao) const;
     // The visible declaration of the name `entrada` on the innermost level
@@ -386,8 +400,11 @@ private:
     // the later, the higher; -1 when it is not there.
     int32_t posicaoDonoNoNivel(const EntradaTabelaSimbolos* dono, int32_t nivel) const;
     // What TabelaSimbolos::entradasDoEscopo gives, in its order, found
-    // through the scopes of that name instead of a scan of the whole table.
-    std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(const std::string& nomeEscopo) const;
+    // through the scopes of that name instead of a scan of the whole table,
+    // less the variables of subprogram bodies already closed (checked when
+    // they closed: a type never becomes incomplete again); with
+    // `soComIncompleta`, nothing when none has an incomplete type.
+    std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(const std::string& nomeEscopo, bool soComIncompleta) const;
     // `declaracao` (of the name `entrada`) was made in the scope of the open `dono`.
     void registrarDeclaracao(EntradaTabelaSimbolos* dono, EntradaTabelaSimbolos* entrada,
                              EntradaTabelaSimbolos* declaracao);

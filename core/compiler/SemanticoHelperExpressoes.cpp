@@ -29,7 +29,7 @@ int32_t niveisAcima(const TipoArray* dimensao) {
 
 }  // namespace
 
-Tipo* SemanticoHelper::verificarIndice(ExpressaoVO indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
+Tipo* SemanticoHelper::verificarIndice(const ExpressaoVO& indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
                                        bool maisIndices) {
     TipoArray* dimensao = comoTipoArray(tipoArray);  // strings too
     if (dimensao) {

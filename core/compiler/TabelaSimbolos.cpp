@@ -5,6 +5,7 @@
 #include "compiler/Tipo.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -28,7 +29,8 @@ EntradaTabelaSimbolos::EntradaTabelaSimbolos(const EntradaTabelaSimbolos& outra)
       valor(outra.valor) {}
 
 EntradaTabelaSimbolos::~EntradaTabelaSimbolos() {
-    for (EntradaTabelaSimbolos* d : declaracoes) delete d;
+    for (EntradaTabelaSimbolos* d : declaracoes)
+        if (!d->daTabela) delete d;
 }
 
 std::vector<std::string> EntradaTabelaSimbolos::nomesParametros() const {
@@ -43,7 +45,31 @@ TabelaSimbolos::TabelaSimbolos() { esquecerRegistroTipos(); }
 TabelaSimbolos::~TabelaSimbolos() {
     // The table's own storage only: types belong to the registry, and the
     // entries may still be read by whoever holds the table's last compile.
+    liberarEntradas();
+}
+
+void TabelaSimbolos::liberarEntradas() {
+    // The name entries first: a name's entry looks at its declarations.
     for (EntradaTabelaSimbolos* e : entradas) delete e;
+    entradas.clear();
+    for (std::size_t b = 0; b < blocosDeclaracoes.size(); ++b) {
+        const std::size_t feitas = b + 1 < blocosDeclaracoes.size() ? kCelulasPorBloco : celulasUsadas;
+        for (std::size_t i = 0; i < feitas; ++i)
+            std::launder(reinterpret_cast<EntradaTabelaSimbolos*>(blocosDeclaracoes[b][i].bytes))->~EntradaTabelaSimbolos();
+    }
+    blocosDeclaracoes.clear();
+    celulasUsadas = kCelulasPorBloco;
+}
+
+EntradaTabelaSimbolos* TabelaSimbolos::criarDeclaracao(const std::string& nome) {
+    if (celulasUsadas == kCelulasPorBloco) {
+        blocosDeclaracoes.push_back(std::make_unique_for_overwrite<Celula[]>(kCelulasPorBloco));
+        celulasUsadas = 0;
+    }
+    auto* declaracao = new (blocosDeclaracoes.back()[celulasUsadas].bytes) EntradaTabelaSimbolos(nome);
+    ++celulasUsadas;
+    declaracao->daTabela = true;
+    return declaracao;
 }
 
 namespace {
@@ -101,8 +127,7 @@ EntradaTabelaSimbolos* TabelaSimbolos::criarEntradaAvulsa(const std::string& nom
 }
 
 void TabelaSimbolos::limpar() {
-    for (EntradaTabelaSimbolos* e : entradas) delete e;
-    entradas.clear();
+    liberarEntradas();
     entradasAvulsas.clear();
     indicePorNome.clear();
     liberarRegistroTipos();

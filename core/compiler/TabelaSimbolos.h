@@ -154,6 +154,9 @@ public:
     bool pendente : 1 = false;
     bool porReferencia : 1 = false;
     bool retornoAtribuido : 1 = false;
+    // Made by TabelaSimbolos::criarDeclaracao, which owns it (the name's
+    // entry does not free it).
+    bool daTabela : 1 = false;
     VetorRaro<EntradaTabelaSimbolos*> parametros;  // not owned
     TextoRaro valor;
 
@@ -174,6 +177,12 @@ public:
     std::unique_ptr<Visibilidade> visibilidade;
 };
 
+// The entry's name; an empty text without an entry.
+inline const std::string& nomeDaEntrada(const EntradaTabelaSimbolos* entrada) {
+    static const std::string vazio;
+    return entrada ? entrada->nome : vazio;
+}
+
 class TabelaSimbolos {
 public:
     // An empty table; the type registry is emptied without freeing its members.
@@ -187,6 +196,11 @@ public:
     EntradaTabelaSimbolos* obterEntrada(std::string_view nome);
     // The entry named `nome`, or null when the table has none (nothing is created).
     EntradaTabelaSimbolos* buscarEntrada(std::string_view nome) const;
+
+    // A further declaration of the name `nome`, for the name entry's
+    // `declaracoes`: made in blocks the table owns and frees in `limpar`,
+    // a big program's locals without an allocation each.
+    EntradaTabelaSimbolos* criarDeclaracao(const std::string& nome);
 
     // The entry at a position the table gave out.
     EntradaTabelaSimbolos* obter(int32_t indice) const { return entradas[indice]; }
@@ -210,6 +224,16 @@ public:
 private:
     std::vector<EntradaTabelaSimbolos*> entradas;
     std::vector<std::unique_ptr<EntradaTabelaSimbolos>> entradasAvulsas;
+
+    // The storage of criarDeclaracao: blocks of cells, all full but the last.
+    struct alignas(EntradaTabelaSimbolos) Celula {
+        std::byte bytes[sizeof(EntradaTabelaSimbolos)];
+    };
+    static constexpr std::size_t kCelulasPorBloco = 256;
+    std::vector<std::unique_ptr<Celula[]>> blocosDeclaracoes;
+    std::size_t celulasUsadas = kCelulasPorBloco;  // in the last block
+    // Frees every entry and declaration the table made.
+    void liberarEntradas();
 
     // Index by name: the table keeps its order of first appearance while a
     // lookup costs one hash instead of a scan. Open addressing over the

@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <type_traits>
-#include <typeinfo>
 
 namespace tabulix {
 
@@ -70,6 +68,7 @@ Tipo::~Tipo() {
 
 TipoFuncao::TipoFuncao(std::vector<Tipo*> tipos, std::vector<bool> referencias, Tipo* tipoRetorno)
     : Tipo(1, 1), parametros(std::move(tipos)), porReferencia(std::move(referencias)), retorno(tipoRetorno) {
+    classeTipo = ClasseTipo::Funcao;
     std::vector<Tipo*> componentes = parametros;
     componentes.push_back(retorno);
     ficarAcimaDe(componentes);
@@ -102,6 +101,7 @@ int32_t TipoFuncao::tamanhoParametros() const {
 // --- records
 
 TipoRegistro::TipoRegistro(std::vector<EntradaTabelaSimbolos*> campos) : listaCampos(std::move(campos)) {
+    classeTipo = ClasseTipo::Registro;
     const int64_t celulasTotais = somaCampos(listaCampos, celulasDe);
     const int64_t bytesTotais = somaCampos(listaCampos, bytesDe);
     celulas = limitarTamanho(celulasTotais);
@@ -143,13 +143,16 @@ EntradaTabelaSimbolos* TipoRegistro::buscarCampo(std::string nome) const {
 // --- names without a definition yet, enumerations, subranges
 
 TipoDefinido::TipoDefinido(EntradaTabelaSimbolos* entradaNome) : Tipo(1, 0), entrada(entradaNome) {
+    classeTipo = ClasseTipo::Definido;
     incompleto = true;
 }
 
 std::string TipoDefinido::nome() const { return entrada ? entrada->nome : std::string(); }
 
 TipoEnumerado::TipoEnumerado(EntradaTabelaSimbolos* tag, std::vector<EntradaTabelaSimbolos*> nomes)
-    : Tipo(1, 1), entrada(tag), constantes(std::move(nomes)) {}
+    : Tipo(1, 1), entrada(tag), constantes(std::move(nomes)) {
+    classeTipo = ClasseTipo::Enumerado;
+}
 
 std::string TipoEnumerado::nome() const { return entrada ? entrada->nome : std::string(); }
 
@@ -158,16 +161,18 @@ std::string TipoEnumerado::getNomeConstante(int32_t indice) const {
 }
 
 TipoIntervalo::TipoIntervalo(int32_t limiteInferior, int32_t limiteSuperior, Tipo* tipoBase)
-    : inferior(limiteInferior), superior(limiteSuperior), base(tipoBase) {}
+    : inferior(limiteInferior), superior(limiteSuperior), base(tipoBase) {
+    classeTipo = ClasseTipo::Intervalo;
+}
 
 std::string TipoIntervalo::nome() const {
     return "intervalo[" + inteiroParaTexto(inferior) + "," + inteiroParaTexto(superior) + "," + nomeDe(base) + "]";
 }
 
-TipoByte::TipoByte() : TipoIntervalo(0, 255, new TipoInteger) {}
-TipoShortInt::TipoShortInt() : TipoIntervalo(-128, 127, new TipoInteger) {}
-TipoWord::TipoWord() : TipoIntervalo(0, 65535, new TipoInteger) {}
-TipoLongInt::TipoLongInt() : TipoIntervalo(INT32_MIN, INT32_MAX, new TipoInteger) {}
+TipoByte::TipoByte() : TipoIntervalo(0, 255, new TipoInteger) { classeTipo = ClasseTipo::Byte; }
+TipoShortInt::TipoShortInt() : TipoIntervalo(-128, 127, new TipoInteger) { classeTipo = ClasseTipo::ShortInt; }
+TipoWord::TipoWord() : TipoIntervalo(0, 65535, new TipoInteger) { classeTipo = ClasseTipo::Word; }
+TipoLongInt::TipoLongInt() : TipoIntervalo(INT32_MIN, INT32_MAX, new TipoInteger) { classeTipo = ClasseTipo::LongInt; }
 
 // --- types built on an element type
 
@@ -202,6 +207,7 @@ std::vector<Tipo*> TipoFile::mapaComponentes() const {
 
 TipoArray::TipoArray(Tipo* e, int32_t limiteInferior, int32_t limiteSuperior, Tipo* tipoIndice)
     : TipoDecorador(0, 0, e), inferior(limiteInferior), superior(limiteSuperior), indice(tipoIndice) {
+    classeTipo = ClasseTipo::Array;
     int64_t quantidade = std::max<int64_t>(0, int64_t{superior} - inferior + 1);
     int64_t celulasTotais = e ? quantidade * e->quantidadePosicoes() : 0;
     int64_t bytesTotais = e ? quantidade * e->tamanho() : 0;
@@ -254,128 +260,17 @@ int32_t TipoArray::quantidadeNiveisAninhados() const {
 TipoString::TipoString() : TipoString(MAXIMO_CARACTERES_CADEIA) {}
 
 TipoString::TipoString(int32_t n) : TipoArray(new TipoChar, 0, n, new TipoInteger) {
+    classeTipo = ClasseTipo::String;
     celulas = n + 1;
     bytes = n + 1;
 }
-
-// --- predicates and casts
-
-namespace {
-
-// Whether t's own class is one of `Classes`. The type classes are all built
-// into the one executable, where the linker keeps a single type_info object
-// per class: comparing their addresses answers at once, where type_info's ==
-// and dynamic_cast compare the classes' mangled names whenever they differ,
-// which made these tests a large share of a compile.
-template <typename... Classes>
-bool ehDeUmaDasClasses(const Tipo* t) {
-    if (t == nullptr) return false;
-    const std::type_info* classe = &typeid(*t);
-    return ((classe == &typeid(Classes)) || ...);
-}
-
-// Whether t's class is one of Tipo.h's own.
-bool ehClasseDestesTipos(const Tipo* t) {
-    return ehDeUmaDasClasses<TipoInteger, TipoChar, TipoBoolean, TipoReal, TipoText, TipoVazio, TipoFuncao,
-                             TipoRegistro, TipoDefinido, TipoEnumerado, TipoIntervalo, TipoByte, TipoShortInt,
-                             TipoWord, TipoLongInt, TipoDecorador, TipoPonteiro, TipoConjunto, TipoFile, TipoArray,
-                             TipoString>(t);
-}
-
-// Whether t is of `Classe` or of one of its derived classes `Derivadas`;
-// a class derived elsewhere (a test's own, say) is asked through dynamic_cast.
-template <typename Classe, typename... Derivadas>
-bool ehDaClasseOuDerivada(const Tipo* t) {
-    if (ehDeUmaDasClasses<Classe, Derivadas...>(t)) return true;
-    return t != nullptr && !ehClasseDestesTipos(t) && dynamic_cast<const Classe*>(t) != nullptr;
-}
-
-// Whether t is of the class or of a class derived from it.
-template <typename Classe>
-bool ehDaClasse(const Tipo* t) {
-    if constexpr (std::is_final_v<Classe>)
-        return ehDeUmaDasClasses<Classe>(t);
-    else if constexpr (std::is_same_v<Classe, TipoIntervalo>)
-        return ehDaClasseOuDerivada<TipoIntervalo, TipoByte, TipoShortInt, TipoWord, TipoLongInt>(t);
-    else if constexpr (std::is_same_v<Classe, TipoArray>)
-        return ehDaClasseOuDerivada<TipoArray, TipoString>(t);
-    else if constexpr (std::is_same_v<Classe, TipoDecorador>)
-        return ehDaClasseOuDerivada<TipoDecorador, TipoPonteiro, TipoConjunto, TipoFile, TipoArray, TipoString>(t);
-    else
-        return ehDaClasseOuDerivada<Classe>(t);
-}
-
-template <typename Classe>
-const Classe* comoClasse(const Tipo* t) {
-    return ehDaClasse<Classe>(t) ? static_cast<const Classe*>(t) : nullptr;
-}
-
-template <typename Classe>
-Classe* comoClasse(Tipo* t) {
-    return ehDaClasse<Classe>(t) ? static_cast<Classe*>(t) : nullptr;
-}
-
-}  // namespace
-
-bool ehTipoByte(const Tipo* t) { return ehDaClasse<TipoByte>(t); }
-bool ehTipoShortInt(const Tipo* t) { return ehDaClasse<TipoShortInt>(t); }
-bool ehTipoWord(const Tipo* t) { return ehDaClasse<TipoWord>(t); }
-bool ehTipoLongInt(const Tipo* t) { return ehDaClasse<TipoLongInt>(t); }
-bool ehTipoBoolean(const Tipo* t) { return ehDaClasse<TipoBoolean>(t); }
-bool ehTipoString(const Tipo* t) { return ehDaClasse<TipoString>(t); }
-bool ehTipoText(const Tipo* t) { return ehDaClasse<TipoText>(t); }
-bool ehTipoFile(const Tipo* t) { return ehDaClasse<TipoFile>(t); }
-bool ehTipoConjunto(const Tipo* t) { return ehDaClasse<TipoConjunto>(t); }
-bool ehTipoReal(const Tipo* t) { return ehDaClasse<TipoReal>(t); }
-bool ehTipoVazio(const Tipo* t) { return ehDaClasse<TipoVazio>(t); }
-bool ehTipoFuncao(const Tipo* t) { return ehDaClasse<TipoFuncao>(t); }
-bool ehTipoPonteiro(const Tipo* t) { return ehDaClasse<TipoPonteiro>(t); }
-bool ehTipoArray(const Tipo* t) { return ehDaClasse<TipoArray>(t); }
-bool ehTipoIntervalo(const Tipo* t) { return ehDaClasse<TipoIntervalo>(t); }
-bool ehTipoRegistro(const Tipo* t) { return ehDaClasse<TipoRegistro>(t); }
-bool ehTipoDefinido(const Tipo* t) { return ehDaClasse<TipoDefinido>(t); }
-bool ehTipoDecorador(const Tipo* t) { return ehDaClasse<TipoDecorador>(t); }
-
-namespace {
-
-// The class itself, or a subrange whose base is of the class (one level only).
-template <typename Classe>
-bool ehClasseOuIntervaloDela(const Tipo* t) {
-    if (ehDaClasse<Classe>(t)) return true;
-    const TipoIntervalo* intervalo = comoTipoIntervalo(t);
-    return intervalo && ehDaClasse<Classe>(intervalo->tipoBase());
-}
-
-}  // namespace
-
-bool ehTipoInteiro(const Tipo* t) { return ehClasseOuIntervaloDela<TipoInteger>(t); }
-bool ehTipoChar(const Tipo* t) { return ehClasseOuIntervaloDela<TipoChar>(t); }
-bool ehTipoEnumerado(const Tipo* t) { return ehClasseOuIntervaloDela<TipoEnumerado>(t); }
-
-TipoArray* comoTipoArray(Tipo* t) { return comoClasse<TipoArray>(t); }
-TipoPonteiro* comoTipoPonteiro(Tipo* t) { return comoClasse<TipoPonteiro>(t); }
-TipoDecorador* comoTipoDecorador(Tipo* t) { return comoClasse<TipoDecorador>(t); }
-TipoFuncao* comoTipoFuncao(Tipo* t) { return comoClasse<TipoFuncao>(t); }
-TipoRegistro* comoTipoRegistro(Tipo* t) { return comoClasse<TipoRegistro>(t); }
-TipoIntervalo* comoTipoIntervalo(Tipo* t) { return comoClasse<TipoIntervalo>(t); }
-TipoDefinido* comoTipoDefinido(Tipo* t) { return comoClasse<TipoDefinido>(t); }
-TipoEnumerado* comoTipoEnumerado(Tipo* t) { return comoClasse<TipoEnumerado>(t); }
-TipoConjunto* comoTipoConjunto(Tipo* t) { return comoClasse<TipoConjunto>(t); }
-const TipoArray* comoTipoArray(const Tipo* t) { return comoClasse<TipoArray>(t); }
-const TipoPonteiro* comoTipoPonteiro(const Tipo* t) { return comoClasse<TipoPonteiro>(t); }
-const TipoDecorador* comoTipoDecorador(const Tipo* t) { return comoClasse<TipoDecorador>(t); }
-const TipoFuncao* comoTipoFuncao(const Tipo* t) { return comoClasse<TipoFuncao>(t); }
-const TipoRegistro* comoTipoRegistro(const Tipo* t) { return comoClasse<TipoRegistro>(t); }
-const TipoIntervalo* comoTipoIntervalo(const Tipo* t) { return comoClasse<TipoIntervalo>(t); }
-const TipoDefinido* comoTipoDefinido(const Tipo* t) { return comoClasse<TipoDefinido>(t); }
-const TipoEnumerado* comoTipoEnumerado(const Tipo* t) { return comoClasse<TipoEnumerado>(t); }
-const TipoConjunto* comoTipoConjunto(const Tipo* t) { return comoClasse<TipoConjunto>(t); }
 
 // --- compatibility
 
 bool tiposCompativeis(const Tipo* a, const Tipo* b) {
     if (!a || !b) return false;
-    if (a->nome() == b->nome()) return true;
+    // One type has one name: most pairs are the same shared type.
+    if (a == b || a->nome() == b->nome()) return true;
 
     const TipoPonteiro* pa = comoTipoPonteiro(a);
     const TipoPonteiro* pb = comoTipoPonteiro(b);

@@ -25,6 +25,36 @@ namespace tabulix {
 
 class EntradaTabelaSimbolos;
 
+// The class of a type object, set by the constructor of each class of this
+// file (a class derived elsewhere keeps the value of the class it derives
+// from, Outra when that is Tipo itself). The predicates below read it
+// instead of asking the run-time type: a compile asks them at every operand.
+// The classes built on an element type come last, each group together.
+enum class ClasseTipo : uint8_t {
+    Outra,
+    Integer,
+    Char,
+    Boolean,
+    Real,
+    Text,
+    Vazio,
+    Funcao,
+    Registro,
+    Definido,
+    Enumerado,
+    Intervalo,
+    Byte,
+    ShortInt,
+    Word,
+    LongInt,
+    Decorador,
+    Ponteiro,
+    Conjunto,
+    File,
+    Array,
+    String,
+};
+
 class Tipo {
 public:
     Tipo();
@@ -56,6 +86,7 @@ public:
     // than the deepest type it is built on.
     int32_t getProfundidade() const { return profundidade; }
     void setProfundidade(int32_t n) { profundidade = n; }
+    ClasseTipo classe() const { return classeTipo; }
 
 protected:
     // A type of fixed cells and bytes.
@@ -66,33 +97,34 @@ protected:
     int32_t celulas = 0;
     int32_t bytes = 0;
     bool incompleto = false;
+    ClasseTipo classeTipo = ClasseTipo::Outra;
     int32_t profundidade = 1;
 };
 
 class TipoInteger : public Tipo {
 public:
-    TipoInteger() : Tipo(1, 2) {}
+    TipoInteger() : Tipo(1, 2) { classeTipo = ClasseTipo::Integer; }
     std::string nome() const override { return "integer"; }
     Tipo* clonar() const override { return new TipoInteger; }
 };
 
 class TipoChar final : public Tipo {
 public:
-    TipoChar() : Tipo(1, 1) {}
+    TipoChar() : Tipo(1, 1) { classeTipo = ClasseTipo::Char; }
     std::string nome() const override { return "char"; }
     Tipo* clonar() const override { return new TipoChar; }
 };
 
 class TipoBoolean final : public Tipo {
 public:
-    TipoBoolean() : Tipo(1, 1) {}
+    TipoBoolean() : Tipo(1, 1) { classeTipo = ClasseTipo::Boolean; }
     std::string nome() const override { return "boolean"; }
     Tipo* clonar() const override { return new TipoBoolean; }
 };
 
 class TipoReal final : public Tipo {
 public:
-    TipoReal() : Tipo(2, 6) {}
+    TipoReal() : Tipo(2, 6) { classeTipo = ClasseTipo::Real; }
     std::string nome() const override { return "real"; }
     Tipo* clonar() const override { return new TipoReal; }
 };
@@ -100,7 +132,7 @@ public:
 // A text file.
 class TipoText final : public Tipo {
 public:
-    TipoText() : Tipo(255, 0) {}
+    TipoText() : Tipo(255, 0) { classeTipo = ClasseTipo::Text; }
     std::string nome() const override { return "text"; }
     Tipo* clonar() const override { return new TipoText; }
 };
@@ -108,6 +140,7 @@ public:
 // No value: the result of a procedure, the element of the empty set.
 class TipoVazio final : public Tipo {
 public:
+    TipoVazio() { classeTipo = ClasseTipo::Vazio; }
     std::string nome() const override { return "VAZIO"; }
     Tipo* clonar() const override { return new TipoVazio; }
     bool ehVazio() const { return true; }
@@ -259,7 +292,10 @@ public:
     Tipo* tipoElementoFinal() const;
 
 protected:
-    TipoDecorador(int32_t celulas, int32_t bytes, Tipo* elemento) : Tipo(celulas, bytes) { setTipoElemento(elemento); }
+    TipoDecorador(int32_t celulas, int32_t bytes, Tipo* elemento) : Tipo(celulas, bytes) {
+        classeTipo = ClasseTipo::Decorador;
+        setTipoElemento(elemento);
+    }
 
     // The copy of the element a clone takes (null stays null).
     Tipo* clonarElemento() const { return elemento ? elemento->clonar() : nullptr; }
@@ -273,7 +309,7 @@ private:
 
 class TipoPonteiro final : public TipoDecorador {
 public:
-    explicit TipoPonteiro(Tipo* elemento) : TipoDecorador(1, 0, elemento) {}
+    explicit TipoPonteiro(Tipo* elemento) : TipoDecorador(1, 0, elemento) { classeTipo = ClasseTipo::Ponteiro; }
     std::string nome() const override { return "^" + nomeElemento(); }
     Tipo* clonar() const override { return new TipoPonteiro(clonarElemento()); }
 };
@@ -281,7 +317,7 @@ public:
 // A set; its one cell holds a handle of the machine's set store.
 class TipoConjunto final : public TipoDecorador {
 public:
-    explicit TipoConjunto(Tipo* elemento) : TipoDecorador(1, 0, elemento) {}
+    explicit TipoConjunto(Tipo* elemento) : TipoDecorador(1, 0, elemento) { classeTipo = ClasseTipo::Conjunto; }
     std::string nome() const override;
     Tipo* clonar() const override { return new TipoConjunto(clonarElemento()); }
 };
@@ -289,7 +325,9 @@ public:
 // A typed file.
 class TipoFile final : public TipoDecorador {
 public:
-    explicit TipoFile(Tipo* elemento) : TipoDecorador(255, elemento ? elemento->tamanho() : 0, elemento) {}
+    explicit TipoFile(Tipo* elemento) : TipoDecorador(255, elemento ? elemento->tamanho() : 0, elemento) {
+        classeTipo = ClasseTipo::File;
+    }
     std::string nome() const override;
     Tipo* clonar() const override { return new TipoFile(clonarElemento()); }
     std::vector<Tipo*> mapaComponentes() const override;
@@ -345,48 +383,69 @@ struct IntervaloIndexacao {
 };
 
 // Type predicates: null gives false; a derived class counts as its base.
-bool ehTipoByte(const Tipo* t);
-bool ehTipoShortInt(const Tipo* t);
-bool ehTipoWord(const Tipo* t);
-bool ehTipoLongInt(const Tipo* t);
-bool ehTipoBoolean(const Tipo* t);
-bool ehTipoString(const Tipo* t);
-bool ehTipoText(const Tipo* t);
-bool ehTipoFile(const Tipo* t);
-bool ehTipoConjunto(const Tipo* t);
-bool ehTipoReal(const Tipo* t);
-bool ehTipoVazio(const Tipo* t);
-bool ehTipoFuncao(const Tipo* t);
-bool ehTipoPonteiro(const Tipo* t);
-bool ehTipoArray(const Tipo* t);       // strings too
-bool ehTipoIntervalo(const Tipo* t);   // byte, shortint, word and longint too
-bool ehTipoRegistro(const Tipo* t);
-bool ehTipoDefinido(const Tipo* t);
-bool ehTipoDecorador(const Tipo* t);
+namespace detalheTipo {
+
+inline bool ehClasse(const Tipo* t, ClasseTipo classe) { return t != nullptr && t->classe() == classe; }
+// The class lies in [primeira, ultima] (a class and the ones derived from it).
+inline bool ehClasseEntre(const Tipo* t, ClasseTipo primeira, ClasseTipo ultima) {
+    return t != nullptr && t->classe() >= primeira && t->classe() <= ultima;
+}
+inline bool ehIntervalo(const Tipo* t) { return ehClasseEntre(t, ClasseTipo::Intervalo, ClasseTipo::LongInt); }
+// The class itself, or a subrange whose base is of the class (one level only).
+inline bool ehClasseOuIntervaloDela(const Tipo* t, ClasseTipo classe) {
+    if (ehClasse(t, classe)) return true;
+    return ehIntervalo(t) && ehClasse(static_cast<const TipoIntervalo*>(t)->tipoBase(), classe);
+}
+
+}  // namespace detalheTipo
+
+inline bool ehTipoByte(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Byte); }
+inline bool ehTipoShortInt(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::ShortInt); }
+inline bool ehTipoWord(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Word); }
+inline bool ehTipoLongInt(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::LongInt); }
+inline bool ehTipoBoolean(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Boolean); }
+inline bool ehTipoString(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::String); }
+inline bool ehTipoText(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Text); }
+inline bool ehTipoFile(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::File); }
+inline bool ehTipoConjunto(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Conjunto); }
+inline bool ehTipoReal(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Real); }
+inline bool ehTipoVazio(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Vazio); }
+inline bool ehTipoFuncao(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Funcao); }
+inline bool ehTipoPonteiro(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Ponteiro); }
+// Strings too.
+inline bool ehTipoArray(const Tipo* t) { return detalheTipo::ehClasseEntre(t, ClasseTipo::Array, ClasseTipo::String); }
+// Byte, shortint, word and longint too.
+inline bool ehTipoIntervalo(const Tipo* t) { return detalheTipo::ehIntervalo(t); }
+inline bool ehTipoRegistro(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Registro); }
+inline bool ehTipoDefinido(const Tipo* t) { return detalheTipo::ehClasse(t, ClasseTipo::Definido); }
+inline bool ehTipoDecorador(const Tipo* t) {
+    return detalheTipo::ehClasseEntre(t, ClasseTipo::Decorador, ClasseTipo::String);
+}
 // These three also accept a subrange whose base is of their class (one level only).
-bool ehTipoInteiro(const Tipo* t);
-bool ehTipoChar(const Tipo* t);
-bool ehTipoEnumerado(const Tipo* t);
+inline bool ehTipoInteiro(const Tipo* t) { return detalheTipo::ehClasseOuIntervaloDela(t, ClasseTipo::Integer); }
+inline bool ehTipoChar(const Tipo* t) { return detalheTipo::ehClasseOuIntervaloDela(t, ClasseTipo::Char); }
+inline bool ehTipoEnumerado(const Tipo* t) { return detalheTipo::ehClasseOuIntervaloDela(t, ClasseTipo::Enumerado); }
 
 // Casts: the object as that class, or null when it is not one.
-TipoArray* comoTipoArray(Tipo* t);
-TipoPonteiro* comoTipoPonteiro(Tipo* t);
-TipoDecorador* comoTipoDecorador(Tipo* t);
-TipoFuncao* comoTipoFuncao(Tipo* t);
-TipoRegistro* comoTipoRegistro(Tipo* t);
-TipoIntervalo* comoTipoIntervalo(Tipo* t);
-TipoDefinido* comoTipoDefinido(Tipo* t);
-TipoEnumerado* comoTipoEnumerado(Tipo* t);
-TipoConjunto* comoTipoConjunto(Tipo* t);
-const TipoArray* comoTipoArray(const Tipo* t);
-const TipoPonteiro* comoTipoPonteiro(const Tipo* t);
-const TipoDecorador* comoTipoDecorador(const Tipo* t);
-const TipoFuncao* comoTipoFuncao(const Tipo* t);
-const TipoRegistro* comoTipoRegistro(const Tipo* t);
-const TipoIntervalo* comoTipoIntervalo(const Tipo* t);
-const TipoDefinido* comoTipoDefinido(const Tipo* t);
-const TipoEnumerado* comoTipoEnumerado(const Tipo* t);
-const TipoConjunto* comoTipoConjunto(const Tipo* t);
+#define TABULIX_CONVERSAO_TIPO(Classe, teste)                                                  \
+    inline Classe* como##Classe(Tipo* t) { return teste(t) ? static_cast<Classe*>(t) : nullptr; } \
+    inline const Classe* como##Classe(const Tipo* t) { return teste(t) ? static_cast<const Classe*>(t) : nullptr; }
+TABULIX_CONVERSAO_TIPO(TipoArray, ehTipoArray)
+TABULIX_CONVERSAO_TIPO(TipoPonteiro, ehTipoPonteiro)
+TABULIX_CONVERSAO_TIPO(TipoDecorador, ehTipoDecorador)
+TABULIX_CONVERSAO_TIPO(TipoFuncao, ehTipoFuncao)
+TABULIX_CONVERSAO_TIPO(TipoRegistro, ehTipoRegistro)
+TABULIX_CONVERSAO_TIPO(TipoIntervalo, ehTipoIntervalo)
+TABULIX_CONVERSAO_TIPO(TipoDefinido, ehTipoDefinido)
+TABULIX_CONVERSAO_TIPO(TipoConjunto, ehTipoConjunto)
+#undef TABULIX_CONVERSAO_TIPO
+// An enumeration itself, not a subrange of one.
+inline TipoEnumerado* comoTipoEnumerado(Tipo* t) {
+    return detalheTipo::ehClasse(t, ClasseTipo::Enumerado) ? static_cast<TipoEnumerado*>(t) : nullptr;
+}
+inline const TipoEnumerado* comoTipoEnumerado(const Tipo* t) {
+    return detalheTipo::ehClasse(t, ClasseTipo::Enumerado) ? static_cast<const TipoEnumerado*>(t) : nullptr;
+}
 
 // Whether a value of one type may stand where the other is expected. False
 // when either is null.

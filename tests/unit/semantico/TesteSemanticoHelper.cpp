@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ExecaoSemantico.h"
@@ -184,6 +185,81 @@ TEST_F(SemanticoHelperTeste, DonoReabertoVoltaAMostrarAsSuasDeclaracoes) {
     auxiliar.fecharNivel();
     EXPECT_EQ(auxiliar.buscarDeclaracao(a), global);
     EXPECT_EQ(a->declaracoes.size(), 5u);
+}
+
+TEST_F(SemanticoHelperTeste, CorpoFechadoSoltaOEscopoMasNaoOsNomes) {
+    // Procedure A declares I and, inside it, B declares A again (a local
+    // named like the procedure). Once A's body closes, its own scope is
+    // gone from the lookups; A stays a name with declarations, and the
+    // table still lists A's variables for the watch list.
+    EntradaTabelaSimbolos* programa = entrada("PROGRAM");
+    auxiliar.adicionarDonoVisivel(programa);
+    EntradaTabelaSimbolos* a = entrada("A");
+    auxiliar.declararIdentificador(a);
+    auxiliar.abrirNivel(a);
+    EntradaTabelaSimbolos* i = auxiliar.declararIdentificador(entrada("I"));
+    i->variavel = true;
+    EntradaTabelaSimbolos* b = auxiliar.declararIdentificador(entrada("B"));
+    auxiliar.abrirNivel(b);
+    EntradaTabelaSimbolos* aEmB = auxiliar.declararIdentificador(a);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), aEmB);
+    auxiliar.fecharCorpoSubprograma(b);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), a);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(entrada("I")), i);
+    auxiliar.fecharCorpoSubprograma(a);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(entrada("I")), nullptr);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(entrada("B")), nullptr);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), a);
+    EXPECT_EQ(auxiliar.nivelDeclaracao(a), 0);
+    // A sibling declares I and A again in a scope of its own.
+    auxiliar.abrirNivel(entrada("C"));
+    EntradaTabelaSimbolos* iEmC = auxiliar.declararIdentificador(entrada("I"));
+    EXPECT_EQ(auxiliar.buscarDeclaracao(entrada("I")), iEmC);
+    EntradaTabelaSimbolos* aEmC = auxiliar.declararIdentificador(a);
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), aEmC);
+    auxiliar.fecharNivel();
+    EXPECT_EQ(auxiliar.buscarDeclaracao(a), a);
+    EXPECT_EQ(tabela.entradasDoEscopo("A"), std::vector<EntradaTabelaSimbolos*>{i});
+}
+
+TEST_F(SemanticoHelperTeste, CargaJaEmitidaSoQuandoEhAUnicaInstrucaoESemChamada) {
+    // Whether the code from `inicio` on is exactly one CONST of the value,
+    // so that the walker need not cut it and emit it again.
+    EntradaTabelaSimbolos* f = entrada("F");
+    f->procedimento = true;
+    struct Caso {
+        const char* descricao;
+        std::function<void()> emitir;
+        int32_t operando;
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {"the load", [&] { gerador.emitirComOperando(CodigoInstrucao::CONST, 7); }, 7, true},
+        {"another value", [&] { gerador.emitirComOperando(CodigoInstrucao::CONST, 8); }, 7, false},
+        {"another instruction", [&] { gerador.emitirComOperando(CodigoInstrucao::LINHA, 7); }, 7, false},
+        {"words without an instruction start",
+         [&] { gerador.emitirCodigo(std::vector<int32_t>{paraPalavra(CodigoInstrucao::CONST), 7}); }, 7, false},
+        {"a load and more code",
+         [&] {
+             gerador.emitirComOperando(CodigoInstrucao::CONST, 7);
+             gerador.emitir(CodigoInstrucao::NOT);
+         },
+         7, false},
+        {"a subprogram's address, whose call record goes with a cut",
+         [&] {
+             auxiliar.registrarChamada(f, gerador.getEnderecoAtual());
+             gerador.emitirComOperando(CodigoInstrucao::CONST, 7);
+         },
+         7, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        auxiliar.truncarCodigo(0);
+        gerador.emitir(CodigoInstrucao::NOT);  // code before the expression
+        const int32_t inicio = gerador.getEnderecoAtual();
+        c.emitir();
+        EXPECT_EQ(auxiliar.codigoEhSoCarga(inicio, CodigoInstrucao::CONST, c.operando), c.esperado);
+    }
 }
 
 TEST_F(SemanticoHelperTeste, FrameQuePassaDosDeslocamentosDe32BitsEhErro) {

@@ -1,10 +1,13 @@
 // The symbol table: one entry per distinct text, in order of first appearance,
 // declarations hanging off the name entry, and the listing of a scope.
 #include "compiler/TabelaSimbolos.h"
+#include "compiler/HashNome.h"
 #include "compiler/Tipo.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,21 @@ TEST(TabelaSimbolos, NomesQueSoDiferemNoFimOuNoTamanhoSaoEntradasDistintas) {
     EXPECT_EQ(tabela.buscarEntrada("CONTADOR"), nullptr);
     EXPECT_EQ(tabela.obterEntrada("V7")->indice, 0);
     tabela.limpar();
+}
+
+TEST(TabelaSimbolos, FimDoNomeLidoComoUmaPalavraDeZerosComOsBytes) {
+    // The hash takes a name's last 1 to 7 bytes as one word: the bytes
+    // copied into a word of zeros, whatever the length, with a zero byte
+    // anywhere.
+    for (std::size_t n = 1; n < 8; ++n) {
+        for (std::size_t zero = 0; zero <= n; ++zero) {
+            std::string nome;
+            for (std::size_t i = 0; i < n; ++i) nome.push_back(i == zero ? '\0' : static_cast<char>(0xC0 + i));
+            uint64_t palavra = 0;
+            std::memcpy(&palavra, nome.data(), n);
+            EXPECT_EQ(restoNome(nome.data(), n), palavra) << n << " " << zero;
+        }
+    }
 }
 
 TEST(TabelaSimbolos, LimparEsvaziaARecomecaOsIndicesELiberaOsTipos) {
@@ -113,6 +131,35 @@ TEST(TabelaSimbolos, ParametrosEValorFicamComASuaEntrada) {
     EXPECT_EQ(outros.size(), 3u);
     sub.parametros.push_back(&b);
     EXPECT_EQ(sub.parametros.vetor(), (std::vector<EntradaTabelaSimbolos*>{&b}));
+}
+
+TEST(TabelaSimbolos, DeclaracoesFeitasPelaTabelaFicamNoLugarAteLimpar) {
+    // Declarations over several of the table's blocks, beside one made
+    // apart that the name's entry owns: each keeps its place and its
+    // fields while more are made, and limpar frees them all once (a
+    // sanitized build tells a double or a missing free).
+    TabelaSimbolos tabela;
+    for (int rodada = 0; rodada < 2; ++rodada) {
+        EntradaTabelaSimbolos* x = tabela.obterEntrada("X");
+        std::vector<EntradaTabelaSimbolos*> feitas;
+        for (int32_t i = 0; i < 700; ++i) {
+            EntradaTabelaSimbolos* d = tabela.criarDeclaracao(x->nome);
+            d->endereco = i;
+            d->valor = "texto longo o bastante para ter memória própria " + std::to_string(i);
+            x->declaracoes.push_back(d);
+            feitas.push_back(d);
+            if (i == 300) x->declaracoes.push_back(new EntradaTabelaSimbolos("X"));
+        }
+        for (int32_t i = 0; i < 700; ++i) {
+            EXPECT_TRUE(feitas[static_cast<size_t>(i)]->daTabela);
+            EXPECT_EQ(feitas[static_cast<size_t>(i)]->endereco, i);
+            EXPECT_EQ(feitas[static_cast<size_t>(i)]->nome, "X");
+        }
+        EXPECT_EQ(x->declaracoes.size(), 701u);
+        EXPECT_FALSE(x->declaracoes[301]->daTabela);
+        tabela.limpar();
+        EXPECT_EQ(tabela.buscarEntrada("X"), nullptr);
+    }
 }
 
 TEST(TabelaSimbolos, CopiaDeCampoGuardaONomeEOIndiceMasNaoADeclaracao) {

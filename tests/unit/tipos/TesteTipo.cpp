@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace tabulix {
 namespace {
@@ -245,6 +246,59 @@ TEST_F(TesteTipo, PredicadosVeemAClasseEAsDerivadas) {
     EXPECT_FALSE(ehTipoByte(&word));
     EXPECT_FALSE(ehTipoVazio(nullptr));
     EXPECT_EQ(comoTipoEnumerado(static_cast<Tipo*>(cor)), cor);
+}
+
+TEST_F(TesteTipo, CadaClasseRespondeSoAoTesteDaPropriaClasse) {
+    // The tests of a class with no other class derived from it, and the
+    // casts to such classes: each type answers yes to its own only.
+    using Teste = bool (*)(const Tipo*);
+    const std::pair<const char*, Teste> testes[] = {
+        {"byte", ehTipoByte},         {"shortint", ehTipoShortInt}, {"word", ehTipoWord},
+        {"longint", ehTipoLongInt},   {"boolean", ehTipoBoolean},   {"string", ehTipoString},
+        {"text", ehTipoText},         {"file", ehTipoFile},         {"set", ehTipoConjunto},
+        {"real", ehTipoReal},         {"vazio", ehTipoVazio},       {"function", ehTipoFuncao},
+        {"pointer", ehTipoPonteiro},  {"record", ehTipoRegistro},   {"named later", ehTipoDefinido},
+        {"enumeration", [](const Tipo* t) { return comoTipoEnumerado(t) != nullptr; }},
+    };
+    TipoEnumerado* cor = enumeracao("ENUMERACAO1", {"A", "B"});
+    struct Caso {
+        Tipo* tipo;
+        const char* teste;  // the one that holds; null: none does
+    };
+    const Caso casos[] = {
+        {new TipoByte, "byte"},
+        {new TipoShortInt, "shortint"},
+        {new TipoWord, "word"},
+        {new TipoLongInt, "longint"},
+        {new TipoBoolean, "boolean"},
+        {new TipoString(10), "string"},
+        {new TipoText, "text"},
+        {new TipoFile(new TipoChar), "file"},
+        {new TipoConjunto(new TipoChar), "set"},
+        {new TipoReal, "real"},
+        {new TipoVazio, "vazio"},
+        {new TipoFuncao({}, {}, new TipoVazio), "function"},
+        {new TipoPonteiro(new TipoInteger), "pointer"},
+        {registro({{"X", new TipoInteger}}), "record"},
+        {new TipoDefinido(entrada("T")), "named later"},
+        {cor, "enumeration"},
+        {new TipoIntervalo(0, 1, cor), nullptr},
+        {new TipoInteger, nullptr},
+        {new TipoChar, nullptr},
+        {new TipoIntervalo(1, 5, new TipoInteger), nullptr},
+        {new TipoArray(new TipoChar, 1, 2, new TipoInteger), nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo->nome());
+        for (const auto& [nome, teste] : testes)
+            EXPECT_EQ(teste(c.tipo), c.teste != nullptr && std::string_view(c.teste) == nome) << nome;
+        // The casts answer as the tests do.
+        EXPECT_EQ(comoTipoFuncao(c.tipo) != nullptr, ehTipoFuncao(c.tipo));
+        EXPECT_EQ(comoTipoRegistro(c.tipo) != nullptr, ehTipoRegistro(c.tipo));
+        EXPECT_EQ(comoTipoDefinido(c.tipo) != nullptr, ehTipoDefinido(c.tipo));
+        EXPECT_EQ(comoTipoConjunto(c.tipo) != nullptr, ehTipoConjunto(c.tipo));
+        EXPECT_EQ(comoTipoPonteiro(c.tipo) != nullptr, ehTipoPonteiro(c.tipo));
+    }
 }
 
 TEST_F(TesteTipo, Compatibilidade) {
