@@ -91,27 +91,6 @@ void GeradorCodigoCompilado::limpar() {
     inicioUltimaInstrucao = 0;
 }
 
-void GeradorCodigoCompilado::emitir(int32_t codigo) {
-    inicioUltimaInstrucao = getEnderecoAtual();
-    palavras.acrescentar(codigo);
-}
-
-void GeradorCodigoCompilado::emitirComOperando(int32_t codigo, int32_t operando) {
-    emitir(codigo);
-    palavras.acrescentar(operando);
-}
-
-void GeradorCodigoCompilado::emitirComDoisOperandos(int32_t codigo, int32_t operando1, int32_t operando2) {
-    emitirComOperando(codigo, operando1);
-    palavras.acrescentar(operando2);
-}
-
-void GeradorCodigoCompilado::emitirComTresOperandos(int32_t codigo, int32_t operando1, int32_t operando2,
-                                                    int32_t operando3) {
-    emitirComDoisOperandos(codigo, operando1, operando2);
-    palavras.acrescentar(operando3);
-}
-
 void GeradorCodigoCompilado::emitirCodigo(std::span<const int32_t> trecho) {
     palavras.acrescentar(trecho);
 }

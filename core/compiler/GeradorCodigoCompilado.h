@@ -15,8 +15,10 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "compiler/DadosUnidade.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,11 +43,13 @@ public:
 
     int32_t tamanho() const { return fimUltimoBloco - static_cast<int32_t>(limite - escrita); }
 
-    void acrescentar(int32_t palavra) {
-        if (escrita == limite) abrirBloco();
-        *escrita++ = palavra;
-    }
     void acrescentar(std::span<const int32_t> trecho);
+    // A few words: written at once when the last block has room for all.
+    void acrescentar(std::initializer_list<int32_t> poucas) {
+        if (static_cast<std::size_t>(limite - escrita) < poucas.size())
+            return acrescentar(std::span<const int32_t>(poucas.begin(), poucas.size()));
+        escrita = std::copy(poucas.begin(), poucas.end(), escrita);
+    }
     // The word at an address inside the code.
     int32_t operator[](int32_t endereco) const { return blocos[bloco(endereco)][posicao(endereco)]; }
     int32_t& operator[](int32_t endereco) { return blocos[bloco(endereco)][posicao(endereco)]; }
@@ -85,10 +89,14 @@ public:
 
     // Append one instruction: its code word and 0 to 3 operand words. Each
     // marks where the instruction starts, for descartarUltimaInstrucao.
-    void emitir(int32_t codigo);
-    void emitirComOperando(int32_t codigo, int32_t operando);
-    void emitirComDoisOperandos(int32_t codigo, int32_t operando1, int32_t operando2);
-    void emitirComTresOperandos(int32_t codigo, int32_t operando1, int32_t operando2, int32_t operando3);
+    void emitir(int32_t codigo) { emitirPalavras({codigo}); }
+    void emitirComOperando(int32_t codigo, int32_t operando) { emitirPalavras({codigo, operando}); }
+    void emitirComDoisOperandos(int32_t codigo, int32_t operando1, int32_t operando2) {
+        emitirPalavras({codigo, operando1, operando2});
+    }
+    void emitirComTresOperandos(int32_t codigo, int32_t operando1, int32_t operando2, int32_t operando3) {
+        emitirPalavras({codigo, operando1, operando2, operando3});
+    }
     void emitir(CodigoInstrucao codigo) { emitir(paraPalavra(codigo)); }
     void emitirComOperando(CodigoInstrucao codigo, int32_t operando) { emitirComOperando(paraPalavra(codigo), operando); }
     void emitirComDoisOperandos(CodigoInstrucao codigo, int32_t operando1, int32_t operando2) {
@@ -134,6 +142,12 @@ public:
     std::string getArquivoDoEndereco(int32_t endereco) const;
 
 private:
+    // One instruction's words; the first is where it starts.
+    void emitirPalavras(std::initializer_list<int32_t> instrucao) {
+        inicioUltimaInstrucao = getEnderecoAtual();
+        palavras.acrescentar(instrucao);
+    }
+
     PalavrasCodigo palavras;
     std::vector<DadosUnidade> unidades;
     int32_t inicioUltimaInstrucao = 0;
