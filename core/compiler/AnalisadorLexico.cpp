@@ -51,7 +51,8 @@ constexpr std::array<char, 256> NOME_MAIUSCULO = [] {
 }();
 // What a byte means where a token may begin.
 enum class Inicio : uint8_t {
-    Outro,       // a symbol, a literal's prefix, or an error
+    Simbolo,     // a symbol, or an error
+    Literal,     // '$', '&', '%', '#' or a quote: a literal, or else a symbol
     Branco,      // a blank other than a line break
     NovaLinha,
     Nome,        // a letter or '_'
@@ -66,6 +67,7 @@ constexpr std::array<Inicio, 256> INICIO = [] {
         else if (ehLetra(c) || c == '_') tabela[c] = Inicio::Nome;
         else if (ehDigito(c)) tabela[c] = Inicio::Digito;
         else if (c == '{' || c == '/' || c == '(') tabela[c] = Inicio::Comentario;
+        else if (c == '$' || c == '&' || c == '%' || c == '#' || c == '\'') tabela[c] = Inicio::Literal;
     }
     return tabela;
 }();
@@ -220,12 +222,13 @@ Token AnalisadorLexico::reconheceToken() {
                 if (!pulaComentario()) return reconheceSimbolo();
                 i = posicao + 1;
                 continue;
-            default: return reconheceOutro();
+            case Inicio::Literal: return reconheceLiteral();
+            default: return reconheceSimbolo();
         }
     }
 }
 
-Token AnalisadorLexico::reconheceOutro() {
+Token AnalisadorLexico::reconheceLiteral() {
     const unsigned char c = caractereAtual;
     const unsigned char seguinte = espiaCaractere();
     if (c == '$' && ehDigitoHex(seguinte)) return reconheceHexadecimal();

@@ -89,7 +89,7 @@ private:
 
     Token leToken();
     Token reconheceToken();
-    Token reconheceOutro();
+    Token reconheceLiteral();
     Token reconheceSimbolo();
     Token reconheceIdentificador();
     Token reconheceNumero();
