@@ -113,6 +113,23 @@ TEST(AnalisadorLexico, IdentificadoresEmMaiusculas) {
     for (const CasoTokens& caso : casos) confere(caso);
 }
 
+// Names of every length up to past two words of eight, in mixed case with
+// digits and '_', followed by more text or ending it.
+TEST(AnalisadorLexico, NomesDeCadaComprimento) {
+    const std::string letras = "aZ_9yB8xC7wD6vE5uF4tG3";
+    for (std::size_t tamanho = 1; tamanho <= letras.size(); ++tamanho) {
+        const std::string nome = letras.substr(0, tamanho);
+        std::string maiusculo;
+        for (char c : nome) maiusculo += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        for (const std::string& depois : {std::string(""), std::string(" "), std::string(":=x;{ abcdefghijk }")}) {
+            std::vector<Esperado> esperados = {ident(maiusculo)};
+            if (!depois.empty() && depois != " ")
+                esperados.insert(esperados.end(), {simbolo(C::Atribuicao, ":="), ident("X"), simbolo(C::PontoVirgula, ";")});
+            confere({nome + depois, esperados});
+        }
+    }
+}
+
 TEST(AnalisadorLexico, InteirosNasQuatroBases) {
     const CasoTokens casos[] = {
         {"x:=2147483647", {ident("X"), simbolo(C::Atribuicao, ":="), inteiro("2147483647", 2147483647)}},
