@@ -363,7 +363,8 @@ void preparaHeap(std::uintmax_t tamanhoFonte) {
     if (bloco == nullptr) return;
     const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto inicio = (reinterpret_cast<std::uintptr_t>(bloco) + pagina - 1) / pagina * pagina;
-    const auto fim = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // Only the estimate is populated, whatever the allocator's rounding.
+    const auto fim = std::min(reinterpret_cast<std::uintptr_t>(sbrk(0)), inicio + previsto);
     std::free(bloco);
     if (fim <= inicio) return;
     try {
