@@ -205,7 +205,16 @@ constexpr Indice montarIndice() {
 
 constexpr Indice INDICE = montarIndice();
 
+constexpr const Token* tokenDaLinha(uint8_t linha) { return linha == SEM_LINHA ? nullptr : &TOKENS[linha]; }
+
 }  // namespace
+
+constexpr std::array<SimbolosPorByte, 256> SIMBOLOS_POR_BYTE = [] {
+    std::array<SimbolosPorByte, 256> simbolos{};
+    for (std::size_t c = 0; c < 256; ++c)
+        simbolos[c] = {tokenDaLinha(INDICE.umCaractere[c]), {tokenDaLinha(INDICE.pares[c][0]), tokenDaLinha(INDICE.pares[c][1])}};
+    return simbolos;
+}();
 
 Token criaToken(CategoriaToken tipo, std::string_view lexema, int32_t atributo, int32_t atributo2) {
     return Token(tipo, lexema, atributo, atributo2);
@@ -225,15 +234,6 @@ const Token* procuraPalavra(const char* nome, std::size_t tamanho) {
     const Chave16& esperada = INDICE.chaves[linha];
     if (((chave.baixa ^ esperada.baixa) | (chave.alta ^ esperada.alta)) != 0) return nullptr;
     return &TOKENS[linha];
-}
-
-const Token* procuraSimbolo(char c, char seguinte) {
-    const auto primeiro = static_cast<unsigned char>(c);
-    for (const uint8_t par : INDICE.pares[primeiro]) {
-        if (par != SEM_LINHA && LINHAS[par].chave[1] == seguinte) return &TOKENS[par];
-    }
-    const uint8_t linha = INDICE.umCaractere[primeiro];
-    return linha == SEM_LINHA ? nullptr : &TOKENS[linha];
 }
 
 const Token* procuraPalavraReservada(std::string_view texto) {

@@ -13,6 +13,7 @@
 // and TRUE/FALSE 1/0; every other token carries 0 and 0.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -165,7 +166,23 @@ const Token* procuraPalavraReservada(std::string_view texto);
 // `procuraSimbolo`: the symbol row that begins with c, the pair of c and
 // `seguinte` where there is one, else c alone; null when c begins no symbol.
 const Token* procuraPalavra(const char* nome, std::size_t tamanho);
-const Token* procuraSimbolo(char c, char seguinte);
+
+// The symbol rows by their first byte (built from the table with it): the
+// row of the byte alone and those of the pairs it begins, null where there is
+// none. Read inline by `procuraSimbolo`.
+struct SimbolosPorByte {
+    const Token* sozinho;
+    std::array<const Token*, 2> pares;
+};
+extern const std::array<SimbolosPorByte, 256> SIMBOLOS_POR_BYTE;
+
+inline const Token* procuraSimbolo(char c, char seguinte) {
+    const SimbolosPorByte& simbolos = SIMBOLOS_POR_BYTE[static_cast<unsigned char>(c)];
+    for (const Token* par : simbolos.pares)
+        if (par != nullptr && par->getLexema()[1] == seguinte) return par;
+    return simbolos.sozinho;
+}
+
 // Every key of the table (words and symbols), in no particular order: for
 // tools that must cover the whole vocabulary, such as the IDE's help.
 std::vector<std::string> listaPalavrasReservadas();
