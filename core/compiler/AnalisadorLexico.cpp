@@ -8,8 +8,10 @@
 // source byte itself, already 1252.
 #include "compiler/AnalisadorLexico.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 #include "comum/Conversoes.h"
@@ -33,14 +35,40 @@ constexpr unsigned char caractereAntesInicio = 255;
 
 
 // Character classes: plain ASCII; nothing from 128 up belongs to any.
-bool ehLetra(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool ehDigito(unsigned char c) { return c >= '0' && c <= '9'; }
-// The characters that continue a name (letters, digits, '_'), by byte: the
-// scan of a name tests one table entry per character.
-constexpr std::array<bool, 256> PARTE_DO_NOME = [] {
-    std::array<bool, 256> tabela{};
-    for (int c = 0; c < 256; ++c)
-        tabela[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+constexpr bool ehLetra(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool ehDigito(int c) { return c >= '0' && c <= '9'; }
+constexpr bool ehBranco(int c) { return c == ' ' || (c >= 9 && c <= 13); }
+// The characters that continue a name (letters, digits, '_'), by byte, as
+// they stand in the name's upper-case form; 0 for every other byte. The scan
+// of a name tests and converts with one entry per character.
+constexpr std::array<char, 256> NOME_MAIUSCULO = [] {
+    std::array<char, 256> tabela{};
+    for (int c = 0; c < 256; ++c) {
+        if (c >= 'a' && c <= 'z') tabela[c] = static_cast<char>(c - 'a' + 'A');
+        else if (ehLetra(c) || ehDigito(c) || c == '_') tabela[c] = static_cast<char>(c);
+    }
+    return tabela;
+}();
+// What a byte means where a token may begin.
+enum class Inicio : uint8_t {
+    Simbolo,     // a symbol, or an error
+    Literal,     // '$', '&', '%', '#' or a quote: a literal, or else a symbol
+    Branco,      // a blank other than a line break
+    NovaLinha,
+    Nome,        // a letter or '_'
+    Digito,
+    Comentario,  // '{', '/' or '(': a comment or a symbol
+};
+constexpr std::array<Inicio, 256> INICIO = [] {
+    std::array<Inicio, 256> tabela{};
+    for (int c = 0; c < 256; ++c) {
+        if (c == '\n') tabela[c] = Inicio::NovaLinha;
+        else if (ehBranco(c)) tabela[c] = Inicio::Branco;
+        else if (ehLetra(c) || c == '_') tabela[c] = Inicio::Nome;
+        else if (ehDigito(c)) tabela[c] = Inicio::Digito;
+        else if (c == '{' || c == '/' || c == '(') tabela[c] = Inicio::Comentario;
+        else if (c == '$' || c == '&' || c == '%' || c == '#' || c == '\'') tabela[c] = Inicio::Literal;
+    }
     return tabela;
 }();
 // Every byte as a text of its own, for the token of a character literal.
@@ -52,7 +80,6 @@ constexpr std::array<char, 256> CADA_CARACTERE = [] {
 bool ehDigitoHex(unsigned char c) { return ehDigito(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 bool ehDigitoOctal(unsigned char c) { return c >= '0' && c <= '7'; }
 bool ehDigitoBinario(unsigned char c) { return c == '0' || c == '1'; }
-bool ehBranco(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
 unsigned char maiuscula(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
 
 // The value of a real literal's text, read without the locale.
@@ -117,29 +144,24 @@ void AnalisadorLexico::devolveCaractere() {
 
 // ---- blanks and comments
 
-void AnalisadorLexico::pulaEspacos() {
-    while (true) {
-        const unsigned char c = caractereAtual;
-        if (c == '{') {
-            pulaComentarioChaves();
-        } else if (c == '/') {
-            if (proximoCaractere() != '/') {
-                devolveCaractere();
-                return;
-            }
-            while (!fimDoTexto() && caractereAtual != '\n') proximoCaractere();
-        } else if (c == '(') {
-            if (proximoCaractere() != '*') {
-                devolveCaractere();
-                return;
-            }
-            pulaComentarioParenteses();
-        } else if (!ehBranco(c)) {
-            return;
-        }
+bool AnalisadorLexico::pulaComentario() {
+    const unsigned char seguinte = espiaCaractere();
+    if (caractereAtual == '{') {
+        pulaComentarioChaves();
+    } else if (caractereAtual == '/') {
+        if (seguinte != '/') return false;
+        // Up to the line break, which is left for the blanks that follow.
+        const void* quebra = std::memchr(fonte.data() + posicao, '\n', fonte.size() - static_cast<std::size_t>(posicao));
+        const int32_t fim = quebra == nullptr ? static_cast<int32_t>(fonte.size())
+                                              : static_cast<int32_t>(static_cast<const char*>(quebra) - fonte.data());
+        posicao = fim - 1;
+        caractereAtual = static_cast<unsigned char>(fonte[posicao]);
+    } else {
+        if (seguinte != '*') return false;
         proximoCaractere();
-        if (fimDoTexto()) return;
+        pulaComentarioParenteses();
     }
+    return true;
 }
 
 unsigned char AnalisadorLexico::proximoCaractereNoComentario() {
@@ -169,14 +191,45 @@ void AnalisadorLexico::pulaComentarioParenteses() {
 // ---- tokens
 
 Token AnalisadorLexico::reconheceToken() {
-    proximoCaractere();
-    pulaEspacos();
-    if (fimDoTexto()) return criaTokenFimTexto();
+    // Blanks and line breaks are passed over where they stand; every
+    // recogniser is then entered standing on its token's first character.
+    const auto* texto = reinterpret_cast<const unsigned char*>(fonte.data());
+    const auto tamanho = static_cast<int32_t>(fonte.size());
+    int32_t i = posicao + 1;
+    while (true) {
+        if (i >= tamanho) {
+            posicao = i;
+            caractereAtual = caracterePassadoFim;
+            return criaTokenFimTexto();
+        }
+        const unsigned char c = texto[i];
+        const Inicio inicio = INICIO[c];
+        if (inicio == Inicio::Branco) {
+            ++i;
+            continue;
+        }
+        if (inicio == Inicio::NovaLinha) {
+            ++linha;
+            ++i;
+            continue;
+        }
+        posicao = i;
+        caractereAtual = c;
+        switch (inicio) {
+            case Inicio::Nome: return reconheceIdentificador();
+            case Inicio::Digito: return reconheceNumero();
+            case Inicio::Comentario:
+                if (!pulaComentario()) return reconheceSimbolo();
+                i = posicao + 1;
+                continue;
+            case Inicio::Literal: return reconheceLiteral();
+            default: return reconheceSimbolo();
+        }
+    }
+}
 
+Token AnalisadorLexico::reconheceLiteral() {
     const unsigned char c = caractereAtual;
-    if (ehLetra(c) || c == '_') return reconheceIdentificador();
-    if (ehDigito(c)) return reconheceNumero();
-
     const unsigned char seguinte = espiaCaractere();
     if (c == '$' && ehDigitoHex(seguinte)) return reconheceHexadecimal();
     if (c == '&' && ehDigitoOctal(seguinte)) return reconheceOctal();
@@ -187,44 +240,47 @@ Token AnalisadorLexico::reconheceToken() {
 
 Token AnalisadorLexico::reconheceSimbolo() {
     const auto c = static_cast<char>(caractereAtual);
-    const Token* umCaractere = procuraPalavraReservada(std::string_view(&c, 1));
-    if (!umCaractere) {
+    // Past the end the look-ahead reads as '?', which pairs with no symbol.
+    const Token* simbolo = procuraSimbolo(c, static_cast<char>(espiaCaractere()));
+    if (!simbolo) {
         if (c == '}') erroLexico(deUtf8(mensagensCompilacao::CHAVE_FECHADA));
         erroLexico(textoMensagem(mensagensCompilacao::SIMBOLO_NAO_RECONHECIDO, {std::string(1, c)}));
     }
-    // Past the end the look-ahead reads as '?', which pairs with no symbol.
-    const char par[2] = {c, static_cast<char>(espiaCaractere())};
-    if (const Token* doisCaracteres = procuraPalavraReservada(std::string_view(par, 2))) {
-        proximoCaractere();
-        return *doisCaracteres;
-    }
-    return *umCaractere;
+    if (simbolo->getLexema().size() == 2) proximoCaractere();
+    return *simbolo;
 }
 
 Token AnalisadorLexico::reconheceIdentificador() {
     // The name is scanned and upper-cased in one pass into a buffer: Soma,
     // soma and SOMA are one name, and the reserved words and the symbol
-    // table are looked up without building a string first. An identifier
-    // holds no line break, so only the position moves.
+    // table are looked up without building a string first. The scan stops
+    // one character past the longest name allowed. An identifier holds no
+    // line break, so only the position moves.
     const auto* texto = reinterpret_cast<const unsigned char*>(fonte.data());
-    const auto tamanhoFonte = static_cast<int32_t>(fonte.size());
-    char nome[MAXIMO_CARACTERES_IDENTIFICADOR + 1];
-    int32_t fim = posicao;
-    do {
-        const auto tamanho = static_cast<std::size_t>(fim - posicao);
-        if (tamanho < sizeof nome) nome[tamanho] = static_cast<char>(maiuscula(texto[fim]));
-        ++fim;
-    } while (fim < tamanhoFonte && PARTE_DO_NOME[texto[fim]]);
-    if (fim - posicao > static_cast<int32_t>(MAXIMO_CARACTERES_IDENTIFICADOR)) {
-        posicao += static_cast<int32_t>(MAXIMO_CARACTERES_IDENTIFICADOR);
+    constexpr auto maximo = static_cast<int32_t>(MAXIMO_CARACTERES_IDENTIFICADOR);
+    const int32_t limite = std::min(static_cast<int32_t>(fonte.size()), posicao + maximo + 1);
+    // The first 16 bytes are zero past the name, as the reserved-word lookup reads them.
+    alignas(16) char nome[maximo + 1];
+    std::memset(nome, 0, 16);
+    char* escrito = nome;
+    *escrito++ = NOME_MAIUSCULO[texto[posicao]];
+    int32_t fim = posicao + 1;
+    for (; fim < limite; ++fim) {
+        const char maiuscula = NOME_MAIUSCULO[texto[fim]];
+        if (maiuscula == 0) break;
+        *escrito++ = maiuscula;
+    }
+    const int32_t comprimento = fim - posicao;
+    if (comprimento > maximo) {
+        posicao += maximo;
         caractereAtual = static_cast<unsigned char>(fonte[posicao]);
         erroLexico(deUtf8(mensagensCompilacao::IDENTIFICADOR_LONGO));
     }
-    const std::string_view lido(nome, static_cast<std::size_t>(fim - posicao));
     posicao = fim - 1;
-    caractereAtual = static_cast<unsigned char>(fonte[posicao]);
-    if (const Token* reservada = procuraPalavraReservada(lido)) return *reservada;
-    const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(lido);
+    caractereAtual = texto[posicao];
+    const auto tamanhoNome = static_cast<std::size_t>(comprimento);
+    if (const Token* reservada = procuraPalavra(nome, tamanhoNome)) return *reservada;
+    const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(std::string_view(nome, tamanhoNome));
     return Token(CategoriaToken::Identificador, entrada->nome, entrada->indice, 0);
 }
 
@@ -232,12 +288,24 @@ Token AnalisadorLexico::reconheceIdentificador() {
 
 Token AnalisadorLexico::reconheceNumero() {
     const int32_t inicio = posicao;
+    const auto* texto = reinterpret_cast<const unsigned char*>(fonte.data());
+    const auto tamanho = static_cast<int32_t>(fonte.size());
+    int32_t fim = inicio + 1;
+    while (fim < tamanho && ehDigito(texto[fim])) ++fim;
+    // A plain integer, the usual case, is read here at once; a real (digits
+    // then '.' or 'E', but not the ".." of a range) goes the long way.
+    const unsigned char seguinte = fim < tamanho ? maiuscula(texto[fim]) : caracterePassadoFim;
+    const bool real = seguinte == 'E' || (seguinte == '.' && (fim + 1 >= tamanho || texto[fim + 1] != '.'));
+    if (!real) {
+        posicao = fim - 1;
+        caractereAtual = texto[posicao];
+        const auto digitos = fonte.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim - inicio));
+        if (digitos.size() > maximoDigitosDecimal) erroLexico(deUtf8(mensagensCompilacao::INTEIRO_EXCEDE));
+        int64_t valor = 0;
+        for (const char digito : digitos) valor = valor * 10 + (digito - '0');
+        return Token(CategoriaToken::Numero, digitos, verificaLimiteInteiro(valor), atributoEhValor);
+    }
     const NumeroDecimal numero = leNumeroDecimal();
-    // An integer's text is its digits as they stand in the source.
-    if (!numero.real)
-        return Token(CategoriaToken::Numero,
-                     fonte.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(posicao - inicio + 1)),
-                     numero.valor, atributoEhValor);
     const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(numero.texto);
     return Token(CategoriaToken::Numero, entrada->nome, entrada->indice, 0);
 }

@@ -79,13 +79,17 @@ private:
     unsigned char espiaCaractere() const;
     void devolveCaractere();
 
-    void pulaEspacos();
+    // Standing on '{', '/' or '(': passes over the comment it opens and
+    // stands on its last character; false, without moving, when the
+    // character is a symbol instead.
+    bool pulaComentario();
     void pulaComentarioChaves();
     void pulaComentarioParenteses();
     unsigned char proximoCaractereNoComentario();
 
     Token leToken();
     Token reconheceToken();
+    Token reconheceLiteral();
     Token reconheceSimbolo();
     Token reconheceIdentificador();
     Token reconheceNumero();

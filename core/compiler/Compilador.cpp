@@ -148,7 +148,7 @@ InterpretadorInterativo* Compilador::compilarPassoAPasso(std::string_view texto,
 std::string Compilador::compilarListarCodigo(std::string_view texto, const std::string& caminho) {
     compilar(texto, caminho);
     if (possuiErro()) return getMensagem();
-    return listarCodigoObjeto(geradorCodigo.palavrasCodigo());
+    return listarCodigoObjeto(geradorCodigo.getCodigo());
 }
 
 }  // namespace tabulix

@@ -9,70 +9,117 @@ namespace tabulix {
 namespace {
 
 // [inicio, fim) cut to the addresses 0 .. tamanho - 1.
-std::pair<size_t, size_t> dentroDoCodigo(int32_t inicio, int32_t fim, size_t tamanho) {
-    int64_t de = std::clamp<int64_t>(inicio, 0, static_cast<int64_t>(tamanho));
-    int64_t ate = std::clamp<int64_t>(fim, de, static_cast<int64_t>(tamanho));
-    return {static_cast<size_t>(de), static_cast<size_t>(ate)};
+std::pair<int32_t, int32_t> dentroDoCodigo(int32_t inicio, int32_t fim, int32_t tamanho) {
+    const int32_t de = std::clamp(inicio, 0, tamanho);
+    return {de, std::clamp(fim, de, tamanho)};
 }
 
 }  // namespace
 
+PalavrasCodigo& PalavrasCodigo::operator=(const PalavrasCodigo& outras) {
+    if (this == &outras) return *this;
+    liberar();
+    const int32_t total = outras.tamanho();
+    for (int32_t inicio = 0; inicio < total; inicio += PALAVRAS_POR_BLOCO) {
+        const int32_t fim = std::min(total, inicio + PALAVRAS_POR_BLOCO);
+        acrescentar(std::span<const int32_t>(outras.blocos[bloco(inicio)].get(), static_cast<std::size_t>(fim - inicio)));
+    }
+    return *this;
+}
+
+PalavrasCodigo& PalavrasCodigo::operator=(PalavrasCodigo&& outras) noexcept {
+    if (this == &outras) return *this;
+    blocos = std::exchange(outras.blocos, {});
+    escrita = std::exchange(outras.escrita, nullptr);
+    limite = std::exchange(outras.limite, nullptr);
+    fimUltimoBloco = std::exchange(outras.fimUltimoBloco, 0);
+    return *this;
+}
+
+void PalavrasCodigo::acrescentar(std::span<const int32_t> trecho) {
+    while (!trecho.empty()) {
+        if (escrita == limite) abrirBloco();
+        const std::size_t parte = std::min(trecho.size(), static_cast<std::size_t>(limite - escrita));
+        escrita = std::copy_n(trecho.begin(), parte, escrita);
+        trecho = trecho.subspan(parte);
+    }
+}
+
+void PalavrasCodigo::abrirBloco() {
+    // Not zeroed: every word is written before it is read.
+    blocos.push_back(std::make_unique_for_overwrite<int32_t[]>(PALAVRAS_POR_BLOCO));
+    escrita = blocos.back().get();
+    limite = escrita + PALAVRAS_POR_BLOCO;
+    fimUltimoBloco += PALAVRAS_POR_BLOCO;
+}
+
+void PalavrasCodigo::cortar(int32_t n) {
+    // The block that holds word n - 1 stays the last one; a cut at a block's
+    // end leaves it full, and the next word opens a new one.
+    const std::size_t blocosMantidos = n == 0 ? 0 : bloco(n - 1) + 1;
+    blocos.resize(blocosMantidos);
+    fimUltimoBloco = static_cast<int32_t>(blocosMantidos) * PALAVRAS_POR_BLOCO;
+    if (blocosMantidos == 0) {
+        escrita = limite = nullptr;
+        return;
+    }
+    limite = blocos.back().get() + PALAVRAS_POR_BLOCO;
+    escrita = limite - (fimUltimoBloco - n);
+}
+
+void PalavrasCodigo::liberar() {
+    std::vector<std::unique_ptr<int32_t[]>>().swap(blocos);
+    escrita = limite = nullptr;
+    fimUltimoBloco = 0;
+}
+
+std::vector<int32_t> PalavrasCodigo::copiar(int32_t de, int32_t ate) const {
+    std::vector<int32_t> copia;
+    copia.reserve(static_cast<std::size_t>(ate - de));
+    while (de < ate) {
+        const int32_t fimBloco = std::min(ate, (de | (PALAVRAS_POR_BLOCO - 1)) + 1);
+        const int32_t* inicio = &blocos[bloco(de)][posicao(de)];
+        copia.insert(copia.end(), inicio, inicio + (fimBloco - de));
+        de = fimBloco;
+    }
+    return copia;
+}
+
 void GeradorCodigoCompilado::limpar() {
-    palavras.clear();
+    palavras.liberar();
     unidades.clear();
     inicioUltimaInstrucao = 0;
 }
 
-void GeradorCodigoCompilado::emitir(int32_t codigo) {
-    inicioUltimaInstrucao = getEnderecoAtual();
-    palavras.push_back(codigo);
-}
-
-void GeradorCodigoCompilado::emitirComOperando(int32_t codigo, int32_t operando) {
-    emitir(codigo);
-    palavras.push_back(operando);
-}
-
-void GeradorCodigoCompilado::emitirComDoisOperandos(int32_t codigo, int32_t operando1, int32_t operando2) {
-    emitirComOperando(codigo, operando1);
-    palavras.push_back(operando2);
-}
-
-void GeradorCodigoCompilado::emitirComTresOperandos(int32_t codigo, int32_t operando1, int32_t operando2,
-                                                    int32_t operando3) {
-    emitirComDoisOperandos(codigo, operando1, operando2);
-    palavras.push_back(operando3);
-}
-
 void GeradorCodigoCompilado::emitirCodigo(std::span<const int32_t> trecho) {
-    palavras.insert(palavras.end(), trecho.begin(), trecho.end());
+    palavras.acrescentar(trecho);
 }
 
 void GeradorCodigoCompilado::alterarPalavra(int32_t endereco, int32_t valor) {
     if (endereco < 0 || endereco >= getEnderecoAtual())
         throw std::out_of_range("alterarPalavra: endereço fora do código: " + std::to_string(endereco));
-    palavras[static_cast<size_t>(endereco)] = valor;
+    palavras[endereco] = valor;
 }
 
 int32_t GeradorCodigoCompilado::getPalavra(int32_t endereco) const {
     if (endereco < 0 || endereco >= getEnderecoAtual())
         throw std::out_of_range("getPalavra: endereço fora do código: " + std::to_string(endereco));
-    return palavras[static_cast<size_t>(endereco)];
+    return palavras[endereco];
 }
 
 void GeradorCodigoCompilado::reemitirTrecho(int32_t inicio, int32_t fim) {
     // Only words that were there before the copy began: the copy never reads itself.
-    auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.size());
-    for (size_t endereco = de; endereco < ate; ++endereco) emitir(palavras[endereco]);
+    auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.tamanho());
+    for (int32_t endereco = de; endereco < ate; ++endereco) emitir(palavras[endereco]);
 }
 
 void GeradorCodigoCompilado::descartarUltimaInstrucao() {
     // The mark may lie beyond the end after a cut: then there is nothing to drop.
-    while (getEnderecoAtual() > inicioUltimaInstrucao) palavras.pop_back();
+    if (getEnderecoAtual() > inicioUltimaInstrucao) palavras.cortar(inicioUltimaInstrucao);
 }
 
 void GeradorCodigoCompilado::truncar(int32_t n) {
-    if (n < getEnderecoAtual()) palavras.resize(static_cast<size_t>(std::max(n, 0)));
+    if (n < getEnderecoAtual()) palavras.cortar(std::max(n, 0));
 }
 
 void GeradorCodigoCompilado::adicionarUnidade(std::string caminho, bool principal,
@@ -99,10 +146,9 @@ std::string GeradorCodigoCompilado::getArquivoDoEndereco(int32_t endereco) const
     return getUnidadeDoEndereco(endereco).getCaminho();
 }
 
-std::vector<int32_t> copiarTrechoCodigo(const std::vector<int32_t>& palavras, int32_t inicio, int32_t fim) {
-    auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.size());
-    return std::vector<int32_t>(palavras.begin() + static_cast<std::ptrdiff_t>(de),
-                                palavras.begin() + static_cast<std::ptrdiff_t>(ate));
+std::vector<int32_t> copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim) {
+    auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.tamanho());
+    return palavras.copiar(de, ate);
 }
 
 }  // namespace tabulix

@@ -1,6 +1,6 @@
 // The compiled program: the code buffer and the records of the compiled sources.
 //
-// The code is a growable array of 32-bit words; the semantic walker and the
+// The code is a sequence of 32-bit words; the semantic walker and the
 // predefined identifiers append instructions to it while they check the
 // source, and nothing is optimized or relocated afterwards. Forward jumps are
 // emitted with operand 0 and patched once their target is known; code that
@@ -15,12 +15,72 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "compiler/DadosUnidade.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tabulix {
+
+// The code words, held in blocks of a fixed size that never move once
+// written: the code grows without ever being copied, whatever its size, and
+// holds at most one block of room beyond its words. A block is small enough
+// for the allocator to take it from its heap, where freed memory (such as the
+// parse record's blocks, freed as the walker reads them) is used again,
+// rather than map fresh pages of its own.
+class PalavrasCodigo {
+public:
+    PalavrasCodigo() = default;
+    PalavrasCodigo(const PalavrasCodigo& outras) { *this = outras; }
+    PalavrasCodigo& operator=(const PalavrasCodigo& outras);
+    PalavrasCodigo(PalavrasCodigo&& outras) noexcept { *this = std::move(outras); }
+    PalavrasCodigo& operator=(PalavrasCodigo&& outras) noexcept;
+
+    int32_t tamanho() const { return fimUltimoBloco - static_cast<int32_t>(limite - escrita); }
+
+    void acrescentar(std::span<const int32_t> trecho);
+    // A few words: written at once when the last block has room for all.
+    void acrescentar(std::initializer_list<int32_t> poucas) {
+        if (static_cast<std::size_t>(limite - escrita) < poucas.size())
+            return acrescentar(std::span<const int32_t>(poucas.begin(), poucas.size()));
+        escrita = std::copy(poucas.begin(), poucas.end(), escrita);
+    }
+    // The word at an address inside the code.
+    int32_t operator[](int32_t endereco) const { return blocos[bloco(endereco)][posicao(endereco)]; }
+    int32_t& operator[](int32_t endereco) { return blocos[bloco(endereco)][posicao(endereco)]; }
+
+    // Cuts the words back to the first n (0 <= n <= tamanho()).
+    void cortar(int32_t n);
+    // Empties the words and gives their space back.
+    void liberar();
+    // Makes room in the list of blocks for `quantidade` words in all.
+    void reservar(std::size_t quantidade) { blocos.reserve(quantidade / PALAVRAS_POR_BLOCO + 1); }
+
+    // The words of [de, ate) (0 <= de <= ate <= tamanho()) in one array.
+    std::vector<int32_t> copiar(int32_t de, int32_t ate) const;
+
+private:
+    // 64 KiB of words: the parse record's block size, below the size the
+    // allocator maps on its own.
+    static constexpr int32_t BITS_POSICAO = 14;
+    static constexpr int32_t PALAVRAS_POR_BLOCO = int32_t{1} << BITS_POSICAO;
+
+    static std::size_t bloco(int32_t endereco) { return static_cast<std::size_t>(endereco) >> BITS_POSICAO; }
+    static std::size_t posicao(int32_t endereco) {
+        return static_cast<std::size_t>(endereco) & (PALAVRAS_POR_BLOCO - 1);
+    }
+    void abrirBloco();
+
+    std::vector<std::unique_ptr<int32_t[]>> blocos;  // each of PALAVRAS_POR_BLOCO words
+    int32_t* escrita = nullptr;  // the next free word of the last block
+    int32_t* limite = nullptr;   // the end of the last block
+    int32_t fimUltimoBloco = 0;  // the address just past the last block
+};
 
 class GeradorCodigoCompilado {
 public:
@@ -29,10 +89,14 @@ public:
 
     // Append one instruction: its code word and 0 to 3 operand words. Each
     // marks where the instruction starts, for descartarUltimaInstrucao.
-    void emitir(int32_t codigo);
-    void emitirComOperando(int32_t codigo, int32_t operando);
-    void emitirComDoisOperandos(int32_t codigo, int32_t operando1, int32_t operando2);
-    void emitirComTresOperandos(int32_t codigo, int32_t operando1, int32_t operando2, int32_t operando3);
+    void emitir(int32_t codigo) { emitirPalavras({codigo}); }
+    void emitirComOperando(int32_t codigo, int32_t operando) { emitirPalavras({codigo, operando}); }
+    void emitirComDoisOperandos(int32_t codigo, int32_t operando1, int32_t operando2) {
+        emitirPalavras({codigo, operando1, operando2});
+    }
+    void emitirComTresOperandos(int32_t codigo, int32_t operando1, int32_t operando2, int32_t operando3) {
+        emitirPalavras({codigo, operando1, operando2, operando3});
+    }
     void emitir(CodigoInstrucao codigo) { emitir(paraPalavra(codigo)); }
     void emitirComOperando(CodigoInstrucao codigo, int32_t operando) { emitirComOperando(paraPalavra(codigo), operando); }
     void emitirComDoisOperandos(CodigoInstrucao codigo, int32_t operando1, int32_t operando2) {
@@ -59,14 +123,15 @@ public:
     // Cuts the code back to its first n words; never makes it longer.
     void truncar(int32_t n);
 
-    // Makes room for `quantidade` words in all, so the code is not moved as it grows.
-    void reservar(size_t quantidade) { palavras.reserve(quantidade); }
+    // Makes room for the bookkeeping of `quantidade` words in all.
+    void reservar(size_t quantidade) { palavras.reservar(quantidade); }
 
-    int32_t getEnderecoAtual() const { return static_cast<int32_t>(palavras.size()); }
+    int32_t getEnderecoAtual() const { return palavras.tamanho(); }
     int32_t getInicioUltimaInstrucao() const { return inicioUltimaInstrucao; }
-    std::vector<int32_t> getCodigo() const { return palavras; }
+    // The whole code in one array.
+    std::vector<int32_t> getCodigo() const { return palavras.copiar(0, palavras.tamanho()); }
     // The code words themselves, for a reader that needs no copy.
-    const std::vector<int32_t>& palavrasCodigo() const { return palavras; }
+    const PalavrasCodigo& palavrasCodigo() const { return palavras; }
 
     // Records a compiled source whose code starts at the current address.
     void adicionarUnidade(std::string caminho, bool principal, std::vector<std::string> unidadesUsadas);
@@ -77,12 +142,18 @@ public:
     std::string getArquivoDoEndereco(int32_t endereco) const;
 
 private:
-    std::vector<int32_t> palavras;
+    // One instruction's words; the first is where it starts.
+    void emitirPalavras(std::initializer_list<int32_t> instrucao) {
+        inicioUltimaInstrucao = getEnderecoAtual();
+        palavras.acrescentar(instrucao);
+    }
+
+    PalavrasCodigo palavras;
     std::vector<DadosUnidade> unidades;
     int32_t inicioUltimaInstrucao = 0;
 };
 
 // The words of [inicio, fim) of a code; the part of the range outside the code is left out.
-std::vector<int32_t> copiarTrechoCodigo(const std::vector<int32_t>& palavras, int32_t inicio, int32_t fim);
+std::vector<int32_t> copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim);
 
 }  // namespace tabulix

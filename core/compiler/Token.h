@@ -13,6 +13,8 @@
 // and TRUE/FALSE 1/0; every other token carries 0 and 0.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -124,15 +126,15 @@ constexpr int32_t atributoEhValor = -1;
 class Token {
 public:
     // `lexema` must outlive the token.
-    Token(CategoriaToken tipo, std::string_view lexema, int32_t atributo, int32_t atributo2)
+    constexpr Token(CategoriaToken tipo, std::string_view lexema, int32_t atributo, int32_t atributo2)
         : tipo(static_cast<int16_t>(tipo)), lexema(lexema), atributo(atributo), atributo2(atributo2) {}
 
     // The kind number, widened with its sign (the invalid token gives -1).
-    int32_t getTipo() const { return tipo; }
-    CategoriaToken getCategoria() const { return static_cast<CategoriaToken>(tipo); }
-    std::string_view getLexema() const { return lexema; }
-    int32_t getAtributo() const { return atributo; }
-    int32_t getAtributo2() const { return atributo2; }
+    constexpr int32_t getTipo() const { return tipo; }
+    constexpr CategoriaToken getCategoria() const { return static_cast<CategoriaToken>(tipo); }
+    constexpr std::string_view getLexema() const { return lexema; }
+    constexpr int32_t getAtributo() const { return atributo; }
+    constexpr int32_t getAtributo2() const { return atributo2; }
 
     friend bool operator==(const Token&, const Token&) = default;
 
@@ -150,16 +152,37 @@ Token criaTokenInvalido();
 Token criaTokenFimTexto();
 
 // Reserved-word table: upper-case keys (words and symbols) to the token each
-// stands for. Filled on first use, never changed afterwards. The test is
-// exact: callers pass upper-case text.
+// stands for, fixed when the program is built. The test is exact: callers
+// pass upper-case text.
 bool ehPalavraReservada(const std::string& texto);
 // A copy of the row's token (the invalid token for a text that is no key).
 Token obtemPalavraReservada(const std::string& texto);
 // The row's token, or null when the text is no key: one lookup where the
 // lexer would otherwise need the two calls above.
 const Token* procuraPalavraReservada(std::string_view texto);
-// Enters the 76 rows (again, harmlessly, when they are there).
-void inicializaPalavrasReservadas();
+// The lexer's lookups, a few instructions each. `procuraPalavra`: the word
+// row of an upper-case name of `tamanho` bytes, or null; `nome` must hold 16
+// readable bytes, zero from `tamanho` on, whenever `tamanho` is 15 or less.
+// `procuraSimbolo`: the symbol row that begins with c, the pair of c and
+// `seguinte` where there is one, else c alone; null when c begins no symbol.
+const Token* procuraPalavra(const char* nome, std::size_t tamanho);
+
+// The symbol rows by their first byte (built from the table with it): the
+// row of the byte alone and those of the pairs it begins, null where there is
+// none. Read inline by `procuraSimbolo`.
+struct SimbolosPorByte {
+    const Token* sozinho;
+    std::array<const Token*, 2> pares;
+};
+extern const std::array<SimbolosPorByte, 256> SIMBOLOS_POR_BYTE;
+
+inline const Token* procuraSimbolo(char c, char seguinte) {
+    const SimbolosPorByte& simbolos = SIMBOLOS_POR_BYTE[static_cast<unsigned char>(c)];
+    for (const Token* par : simbolos.pares)
+        if (par != nullptr && par->getLexema()[1] == seguinte) return par;
+    return simbolos.sozinho;
+}
+
 // Every key of the table (words and symbols), in no particular order: for
 // tools that must cover the whole vocabulary, such as the IDE's help.
 std::vector<std::string> listaPalavrasReservadas();

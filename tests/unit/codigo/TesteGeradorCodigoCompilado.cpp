@@ -99,7 +99,7 @@ TEST(GeradorCodigoCompilado, MoverCodigoSemMudancaDevolveAsMesmasPalavras) {
     int32_t b = g.getEnderecoAtual();
     Palavras antes = g.getCodigo();
 
-    Palavras trecho = copiarTrechoCodigo(g.getCodigo(), a, b);
+    Palavras trecho = copiarTrechoCodigo(g.palavrasCodigo(), a, b);
     EXPECT_EQ(trecho, (Palavras{64, 7, 153, 1, 4}));
     g.truncar(a);
     EXPECT_EQ(g.getCodigo(), (Palavras{1}));
@@ -111,10 +111,78 @@ TEST(GeradorCodigoCompilado, MoverCodigoSemMudancaDevolveAsMesmasPalavras) {
 }
 
 TEST(GeradorCodigoCompilado, CopiaDeTrechoFicaDentroDoCodigo) {
-    const Palavras codigo = {10, 11, 12};
-    EXPECT_EQ(copiarTrechoCodigo(codigo, 1, 9), (Palavras{11, 12}));
-    EXPECT_EQ(copiarTrechoCodigo(codigo, -2, 1), (Palavras{10}));
-    EXPECT_EQ(copiarTrechoCodigo(codigo, 2, 1), Palavras{});
+    GeradorCodigoCompilado g;
+    g.emitirCodigo(Palavras{10, 11, 12});
+    EXPECT_EQ(copiarTrechoCodigo(g.palavrasCodigo(), 1, 9), (Palavras{11, 12}));
+    EXPECT_EQ(copiarTrechoCodigo(g.palavrasCodigo(), -2, 1), (Palavras{10}));
+    EXPECT_EQ(copiarTrechoCodigo(g.palavrasCodigo(), 2, 1), Palavras{});
+}
+
+// The words are kept in blocks of 16384: every operation must see one
+// sequence across a block's end, at any place it falls.
+TEST(GeradorCodigoCompilado, CodigoLongoAtravessaBlocos) {
+    constexpr int32_t bloco = 16384;
+    const auto palavrasAte = [](int32_t n) {
+        Palavras p(static_cast<size_t>(n));
+        for (int32_t i = 0; i < n; ++i) p[static_cast<size_t>(i)] = i * 3 + 1;
+        return p;
+    };
+    const auto gerador = [&](int32_t n) {
+        GeradorCodigoCompilado g;
+        for (int32_t valor : palavrasAte(n)) g.emitir(valor);
+        return g;
+    };
+    // Instructions of every width laid over the end of the first block.
+    for (int32_t antes = bloco - 3; antes <= bloco; ++antes) {
+        GeradorCodigoCompilado g = gerador(antes);
+        g.emitirComTresOperandos(118, -1, -2, -3);
+        g.emitirComDoisOperandos(153, -4, -5);
+        Palavras esperado = palavrasAte(antes);
+        esperado.insert(esperado.end(), {118, -1, -2, -3, 153, -4, -5});
+        EXPECT_EQ(g.getCodigo(), esperado) << antes;
+        EXPECT_EQ(g.getPalavra(antes + 2), -2) << antes;
+        g.alterarPalavra(antes + 3, 77);
+        EXPECT_EQ(g.getPalavra(antes + 3), 77) << antes;
+        g.descartarUltimaInstrucao();
+        EXPECT_EQ(g.getEnderecoAtual(), antes + 4) << antes;
+    }
+    struct Caso {
+        int32_t tamanho;
+        int32_t corte;
+    };
+    const Caso cortes[] = {
+        {2 * bloco + 5, bloco}, {2 * bloco + 5, bloco + 1}, {2 * bloco, 2 * bloco - 1},
+        {2 * bloco + 5, 0},     {bloco, bloco - 1},         {3 * bloco, bloco},
+    };
+    for (const Caso& caso : cortes) {
+        GeradorCodigoCompilado g = gerador(caso.tamanho);
+        g.truncar(caso.corte);
+        EXPECT_EQ(g.getEnderecoAtual(), caso.corte) << caso.corte;
+        g.emitirComOperando(64, 9);
+        Palavras esperado = palavrasAte(caso.corte);
+        esperado.insert(esperado.end(), {64, 9});
+        EXPECT_EQ(g.getCodigo(), esperado) << caso.tamanho << " " << caso.corte;
+        EXPECT_THROW(g.getPalavra(caso.corte + 2), std::out_of_range) << caso.corte;
+    }
+    // Copies and re-emission of a stretch that spans blocks.
+    GeradorCodigoCompilado g = gerador(bloco + 10);
+    const Palavras todas = palavrasAte(bloco + 10);
+    const Palavras meio(todas.begin() + bloco - 6, todas.begin() + bloco + 4);
+    EXPECT_EQ(copiarTrechoCodigo(g.palavrasCodigo(), bloco - 6, bloco + 4), meio);
+    g.reemitirTrecho(bloco - 6, bloco + 4);
+    EXPECT_EQ(copiarTrechoCodigo(g.palavrasCodigo(), bloco + 10, bloco + 20), meio);
+    EXPECT_EQ(g.getInicioUltimaInstrucao(), bloco + 19);
+    // Appending a long stretch at once, from the middle of a block.
+    GeradorCodigoCompilado h = gerador(5);
+    h.emitirCodigo(todas);
+    Palavras esperado = palavrasAte(5);
+    esperado.insert(esperado.end(), todas.begin(), todas.end());
+    EXPECT_EQ(h.getCodigo(), esperado);
+    EXPECT_EQ(h.getInicioUltimaInstrucao(), 4);
+    // A copy holds the same words in blocks of its own.
+    GeradorCodigoCompilado copia = h;
+    h.alterarPalavra(bloco + 2, -9);
+    EXPECT_EQ(copia.getCodigo(), esperado);
 }
 
 TEST(GeradorCodigoCompilado, LimparEsvaziaCodigoEUnidades) {

@@ -102,8 +102,32 @@ TEST(AnalisadorLexico, IdentificadoresEmMaiusculas) {
         {"_x1 1abc", {ident("_X1"), inteiro("1", 1), ident("ABC")}},
         {nome127, {ident(std::string(127, 'A'))}},
         {"x.y^", {ident("X"), simbolo(C::Ponto, "."), ident("Y"), simbolo(C::Circunflexo, "^")}},
+        // Near reserved words, and names about the length where the lookup
+        // of reserved words stops.
+        {"Integers interfacx ImplementatioN implementations endx", {ident("INTEGERS"), ident("INTERFACX"),
+                                                                    simbolo(C::Implementation, "IMPLEMENTATION"),
+                                                                    ident("IMPLEMENTATIONS"), ident("ENDX")}},
+        {"abcdefghijklmno abcdefghijklmnop end", {ident("ABCDEFGHIJKLMNO"), ident("ABCDEFGHIJKLMNOP"),
+                                                  simbolo(C::End, "END")}},
     };
     for (const CasoTokens& caso : casos) confere(caso);
+}
+
+// Names of every length up to past two words of eight, in mixed case with
+// digits and '_', followed by more text or ending it.
+TEST(AnalisadorLexico, NomesDeCadaComprimento) {
+    const std::string letras = "aZ_9yB8xC7wD6vE5uF4tG3";
+    for (std::size_t tamanho = 1; tamanho <= letras.size(); ++tamanho) {
+        const std::string nome = letras.substr(0, tamanho);
+        std::string maiusculo;
+        for (char c : nome) maiusculo += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        for (const std::string& depois : {std::string(""), std::string(" "), std::string(":=x;{ abcdefghijk }")}) {
+            std::vector<Esperado> esperados = {ident(maiusculo)};
+            if (!depois.empty() && depois != " ")
+                esperados.insert(esperados.end(), {simbolo(C::Atribuicao, ":="), ident("X"), simbolo(C::PontoVirgula, ";")});
+            confere({nome + depois, esperados});
+        }
+    }
 }
 
 TEST(AnalisadorLexico, InteirosNasQuatroBases) {
@@ -120,6 +144,8 @@ TEST(AnalisadorLexico, InteirosNasQuatroBases) {
         {"%101 %0012", {inteiro("101", 5), inteiro("001", 1), inteiro("2", 2)}},
         {"%" + std::string(31, '1'), {inteiro(std::string(31, '1'), 2147483647)}},
         {"1..5", {inteiro("1", 1), simbolo(C::PontoPonto, ".."), inteiro("5", 5)}},
+        {"7;12)5..", {inteiro("7", 7), simbolo(C::PontoVirgula, ";"), inteiro("12", 12),
+                      simbolo(C::FechaParenteses, ")"), inteiro("5", 5), simbolo(C::PontoPonto, "..")}},
         {"-2147483648..0", {simbolo(C::Aditivo, "-", 8), inteiro("2147483648", menorInteiro),
                             simbolo(C::PontoPonto, ".."), inteiro("0", 0)}},
     };
@@ -193,10 +219,21 @@ TEST(AnalisadorLexico, Comentarios) {
 }
 
 TEST(AnalisadorLexico, CadaTokenDizALinhaDoSeuUltimoCaractere) {
-    Varredura varredura("a\nb\n\n  c 'x\ny' (* \n *) d\r\ne");
-    const std::vector<Token> lidos = varredura.tokens();
-    ASSERT_EQ(lidos.size(), 7u);
-    EXPECT_EQ(varredura.linhas, (std::vector<int32_t>{1, 2, 4, 5, 6, 7, 7}));
+    struct Caso {
+        std::string fonte;
+        std::vector<int32_t> linhas;  // of each token, the end token's last
+    };
+    const Caso casos[] = {
+        {"a\nb\n\n  c 'x\ny' (* \n *) d\r\ne", {1, 2, 4, 5, 6, 7, 7}},
+        {"a // b\n\n{\n}c // d", {1, 4, 4}},
+        {"\n\n1 2.5\n'x'\t\v\f#65\n.", {3, 3, 4, 4, 5, 5}},
+        {"x//\n\n", {1, 3}},
+    };
+    for (const Caso& caso : casos) {
+        Varredura varredura(caso.fonte);
+        varredura.tokens();
+        EXPECT_EQ(varredura.linhas, caso.linhas) << caso.fonte;
+    }
 }
 
 // A symbol that could begin a pair looks at the next character without

@@ -66,6 +66,13 @@ TEST(PalavrasReservadas, NomesPredefinidosNaoSaoReservados) {
     for (const char* nome : {"WRITELN", "MAXINT", "READ", "Begin", "begin", "", "EXIT", "ELSEIF", "<<", "=="}) {
         EXPECT_FALSE(ehPalavraReservada(nome)) << nome;
     }
+    // Near misses: a word's prefix or extension, a difference past the
+    // eighth letter, the longest word grown by one, a symbol pair reversed.
+    for (const char* nome : {"INTEGERS", "BEGI", "E", "ENDX", "INTERFACX", "IMPLEMENTATIOM", "IMPLEMENTATIONS",
+                             "PROCEDURES", "SHORTINTX", "=<", ":.", "..."}) {
+        EXPECT_FALSE(ehPalavraReservada(nome)) << nome;
+    }
+    EXPECT_FALSE(ehPalavraReservada(std::string("END\0", 4)));
     EXPECT_EQ(obtemPalavraReservada("WRITELN"), criaTokenInvalido());
 }
 
