@@ -21,14 +21,10 @@
 #include "graficos/ServidorX11.h"
 #include "terminal/ExecucaoTerminal.h"
 
-#include <malloc.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,8 +33,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -336,50 +330,6 @@ bool restauraAmbiente() {
     return true;
 }
 
-// A big compile asks the system for some hundred megabytes, and the kernel
-// zeroes each fresh page on its first touch (a seventh of a million-line
-// compile, on virtual machines). For a big source the heap is grown at once
-// to about the size the compile will reach, and a thread of its own has the
-// system hand out those pages (MADV_POPULATE_WRITE, which writes nothing
-// into them) ahead of the compiler, on another processor. The allocator
-// keeps the heap from then on: it neither maps nor trims blocks of its own
-// below 32 MB, so the compile's memory is the prepared heap. The heap a
-// program's compile reaches is some five bytes for each byte of its text; a
-// prepared page the compile never uses would only be resident for nothing,
-// so the estimate stays at or below that. Where the system cannot populate,
-// the pages are touched where they are used, as before.
-constexpr std::size_t kBytesHeapPorByteFonte = 5;
-constexpr int kLimiarMapeamento = 32 << 20;
-
-void preparaHeap(std::uintmax_t tamanhoFonte) {
-    const auto previsto = static_cast<std::size_t>(tamanhoFonte) * kBytesHeapPorByteFonte;
-    if (mallopt(M_MMAP_THRESHOLD, kLimiarMapeamento) == 0 || mallopt(M_TRIM_THRESHOLD, INT32_MAX) == 0 ||
-        mallopt(M_TOP_PAD, static_cast<int>(std::min<std::size_t>(previsto, INT32_MAX))) == 0) {
-        return;
-    }
-    // A block larger than what is left at the top makes the allocator grow
-    // the heap by the block and the pad; freed, it is the top again.
-    void* bloco = std::malloc(4 << 20);
-    if (bloco == nullptr) return;
-    const auto pagina = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto inicio = (reinterpret_cast<std::uintptr_t>(bloco) + pagina - 1) / pagina * pagina;
-    // Only the estimate is populated, whatever the allocator's rounding.
-    const auto fim = std::min(reinterpret_cast<std::uintptr_t>(sbrk(0)), inicio + previsto);
-    std::free(bloco);
-    if (fim <= inicio) return;
-    try {
-        std::thread([inicio, fim] {
-            // In steps of a huge page, from where the allocator hands out first.
-            constexpr std::uintptr_t passo = 2 << 20;
-            for (std::uintptr_t de = inicio; de < fim; de += passo) {
-                if (madvise(reinterpret_cast<void*>(de), std::min(passo, fim - de), MADV_POPULATE_WRITE) != 0) return;
-            }
-        }).detach();
-    } catch (const std::system_error&) {
-        // No thread: the compiler touches its pages itself.
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -442,12 +392,8 @@ int main(int argc, char** argv) {
     if (!localizado) return kSaidaSemEntrada;
     const fs::path& caminho = *localizado;
     std::error_code erroTamanho;
-    const std::uintmax_t tamanhoFonte = fs::file_size(caminho, erroTamanho);
-    const bool fonteGrande = !erroTamanho && tamanhoFonte >= kFonteGrande;
+    const bool fonteGrande = fs::file_size(caminho, erroTamanho) >= kFonteGrande && !erroTamanho;
     if (fonteGrande && !reiniciado) pedePaginasGrandes(argv);
-    // Not before a run: the program's own allocations would pay for the
-    // thread (an allocator with more than one thread locks).
-    if (fonteGrande && modo != Modo::Executar) preparaHeap(tamanhoFonte);
     const FonteLida lida(caminho, argv[i]);
     if (!lida.lida()) {
         std::fputs(mensagemNaoLido(argv[i]).c_str(), stderr);

@@ -105,28 +105,11 @@ fonte_cortada() {
     falhas=$((falhas + 1))
   fi
 }
-# A big source compiled without a run has its heap's pages handed out ahead
-# of the compiler; a run, and a small source, do not.
-heap_preparado() {
-  local esperado=$1 traco="$pasta/traco_heap"
-  shift
-  timeout 60 strace -f -qq -e trace=madvise -o "$traco" "$kvync" "$@" >/dev/null 2>&1 </dev/null
-  local preparado=nao
-  grep -qF MADV_POPULATE_WRITE "$traco" && preparado=sim
-  if [ "$preparado" != "$esperado" ]; then
-    echo "FALHOU: kvync $*: páginas do heap preparadas: $preparado (esperado $esperado)"
-    falhas=$((falhas + 1))
-  fi
-}
 if command -v strace >/dev/null && ! strace -qq -o /dev/null true 2>/dev/null; then
   # A container that forbids tracing: say so loudly rather than fail or pass.
   echo "AVISO: strace não consegue rastrear processos nesta máquina; o ambiente do servidor gráfico não foi verificado"
 elif command -v strace >/dev/null; then
   fonte_cortada
-  heap_preparado sim -c grande.pas
-  heap_preparado sim -l grande.pas
-  heap_preparado nao grande.pas x y
-  heap_preparado nao -c ola.pas
   ambiente_do_servidor -
   ambiente_do_servidor ""
   ambiente_do_servidor glibc.malloc.tcache_count=7
