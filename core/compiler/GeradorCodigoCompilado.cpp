@@ -75,14 +75,19 @@ void PalavrasCodigo::liberar() {
 
 std::vector<int32_t> PalavrasCodigo::copiar(int32_t de, int32_t ate) const {
     std::vector<int32_t> copia;
-    copia.reserve(static_cast<std::size_t>(ate - de));
+    copiarEm(copia, de, ate);
+    return copia;
+}
+
+void PalavrasCodigo::copiarEm(std::vector<int32_t>& destino, int32_t de, int32_t ate) const {
+    destino.clear();
+    destino.reserve(static_cast<std::size_t>(ate - de));
     while (de < ate) {
         const int32_t fimBloco = std::min(ate, (de | (PALAVRAS_POR_BLOCO - 1)) + 1);
         const int32_t* inicio = &blocos[bloco(de)][posicao(de)];
-        copia.insert(copia.end(), inicio, inicio + (fimBloco - de));
+        destino.insert(destino.end(), inicio, inicio + (fimBloco - de));
         de = fimBloco;
     }
-    return copia;
 }
 
 void GeradorCodigoCompilado::limpar() {

@@ -63,6 +63,8 @@ public:
 
     // The words of [de, ate) (0 <= de <= ate <= tamanho()) in one array.
     std::vector<int32_t> copiar(int32_t de, int32_t ate) const;
+    // The same into `destino`, whose room is kept for the next copy.
+    void copiarEm(std::vector<int32_t>& destino, int32_t de, int32_t ate) const;
 
 private:
     // 64 KiB of words: the parse record's block size, below the size the

@@ -494,9 +494,8 @@ void SemanticoHelper::copiarRegistroChamada(int32_t origem, int32_t destino) {
 bool SemanticoHelper::codigoEhSoCarga(int32_t inicio, CodigoInstrucao instrucao, int32_t operando) const {
     if (inicio < 0 || gerador->getEnderecoAtual() != inicio + 2 || gerador->getInicioUltimaInstrucao() != inicio)
         return false;
-    const std::vector<int32_t>& palavras = gerador->palavrasCodigo();
-    return palavras[static_cast<size_t>(inicio)] == paraPalavra(instrucao) &&
-           palavras[static_cast<size_t>(inicio) + 1] == operando && (chamadas.empty() || chamadas.back().posicao < inicio);
+    const PalavrasCodigo& palavras = gerador->palavrasCodigo();
+    return palavras[inicio] == paraPalavra(instrucao) && palavras[inicio + 1] == operando && (chamadas.empty() || chamadas.back().posicao < inicio);
 }
 
 void SemanticoHelper::truncarCodigo(int32_t n) {
@@ -520,10 +519,8 @@ void SemanticoHelper::copiarTrechoEm(TrechoCodigo& trecho, int32_t inicio, int32
     inicio = std::max(inicio, 0);
     fim = std::min(fim, tamanho);
     trecho.origem = inicio;
-    const std::vector<int32_t>& palavras = gerador->palavrasCodigo();
     const int32_t de = std::min(inicio, tamanho);
-    const int32_t ate = std::max(fim, de);
-    trecho.palavras.assign(palavras.begin() + de, palavras.begin() + ate);
+    gerador->palavrasCodigo().copiarEm(trecho.palavras, de, std::max(fim, de));
     trecho.chamadas.clear();
     for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
         trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
