@@ -85,6 +85,92 @@ enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
     return false;
 }
 
+// A lambda handed to an always-inline function and inlined with it, whatever
+// the compiler guesses of its call (the spelling GCC and Clang both take).
+#define EMBUTIDA __attribute__((always_inline))
+
+// How a FOR step ends: at the loop's exit; going on to the body; run without
+// the loop's head, going on to the head; or with nothing done, its exit
+// being no operation.
+enum class FimPasso : uint8_t { SAIDA, CORPO, TOPO, FALHA };
+
+// The fields of a FOR step's operation that passoFor reads, read from the
+// operation where it uses them: a handler's stores into the memory may, for
+// the compiler, write them, so reading them earlier would hold them in
+// registers across those stores. EXPRESSAO: a PASSO_FOR_EXPRESSAO, whose
+// head's comparison is operador2 and whose exit is always an operation.
+template <bool EXPRESSAO>
+struct CamposPasso {
+    const OperacaoRapida& op;
+    bool desce() const { return op.nega; }
+    bool maiorIgual() const { return (EXPRESSAO ? op.operador2 : op.operador) == OperadorRapido::BIGEQUAL; }
+    int32_t linhaPasso() const { return op.linha; }
+    int32_t linhaCabeca() const { return op.y; }
+    bool saidaConhecida() const { return EXPRESSAO || op.alvo >= 0; }
+};
+
+// The same for a loop that runs the step pass after pass: what every pass
+// reads is held in locals, the rest read on the way out. The step has its
+// head and its exit is an operation.
+struct CamposPassoLaco {
+    const OperacaoRapida& op;
+    bool desce_;
+    bool maiorIgual_;
+    int32_t linhaCabeca_;
+    CamposPassoLaco(const OperacaoRapida& passo, bool expressao)
+        : op(passo), desce_(passo.nega),
+          maiorIgual_((expressao ? passo.operador2 : passo.operador) == OperadorRapido::BIGEQUAL),
+          linhaCabeca_(passo.y) {}
+    bool desce() const { return desce_; }
+    bool maiorIgual() const { return maiorIgual_; }
+    int32_t linhaPasso() const { return op.linha; }
+    int32_t linhaCabeca() const { return linhaCabeca_; }
+    static constexpr bool saidaConhecida() { return true; }
+};
+
+// The FOR step, the one place its rules are written; every handler and loop
+// that runs it inlines it. The limit e equal to the variable's value d ends
+// the loop, leaving 0 and d above sp and the step's line. Otherwise the
+// variable moves one step (down for downto); with CABECA the loop's top test
+// follows, the limit against the new value (>= for downto, <= for to),
+// leaving its result and the value above sp and the head's line (the head's
+// own or, when it has none, the step's), and the loop goes on to its body
+// when it holds; without it the step leaves its line and goes on to the head.
+//
+// The caller has read e and d and made its checks (the room above sp, the
+// variable's word writable). Where the words lie is its own:
+//   avanca(proximo)  moves the variable, v = proximo(v), writing first
+//                    whatever it leaves above sp before the move;
+//   rele(e, d)       the limit and the value once the variable has moved;
+//   linhaAntes()     the line before the step, asked for only when the
+//                    step leaves it as it is.
+template <bool CABECA, typename Campos, typename Avanca, typename Rele, typename LinhaAntes>
+[[gnu::always_inline]] inline FimPasso passoFor(const Campos& campos, int32_t e, int32_t d, int32_t* acima,
+                                                int32_t& linha, LinhaAntes linhaAntes, Avanca avanca, Rele rele) {
+    if (e == d) {
+        if (!campos.saidaConhecida()) return FimPasso::FALHA;
+        const int32_t linhaPasso = campos.linhaPasso();
+        linha = linhaPasso >= 0 ? linhaPasso : linhaAntes();
+        acima[1] = 0;
+        acima[2] = d;
+        return FimPasso::SAIDA;
+    }
+    if (!CABECA) {
+        const int32_t linhaPasso = campos.linhaPasso();
+        linha = linhaPasso >= 0 ? linhaPasso : linhaAntes();
+    }
+    const bool desce = campos.desce();
+    avanca([desce](int32_t v) EMBUTIDA { return desce ? subtrai32(v, 1) : soma32(v, 1); });
+    if (!CABECA) return FimPasso::TOPO;
+    rele(e, d);
+    const int32_t continua = campos.maiorIgual() ? e >= d : e <= d;
+    const int32_t linhaCabeca = campos.linhaCabeca();
+    linha = linhaCabeca >= 0 ? linhaCabeca : linhaAntes();
+    acima[1] = continua;
+    acima[2] = d;
+    return continua == 1 ? FimPasso::CORPO : FimPasso::SAIDA;
+}
+
 // How the loop of lacoAtribuicao ended: at the loop's exit; with nothing
 // done, its first instruction left to the reference step; or at the step,
 // which its own handler runs, an external request pending.
@@ -120,9 +206,8 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
         (uint64_t{static_cast<uint32_t>(corpo.z)} << 32) | static_cast<uint32_t>(corpo.y);
     const int32_t divisor = corpo.x;
     const int32_t constanteA = passo.a.valor, constanteB = passo.b.valor;
-    const int32_t linhaCorpo = corpo.linha, linhaPasso = passo.linha, linhaCabeca = passo.y;
-    const bool desce = passo.nega;
-    const bool maiorIgual = passo.operador == OperadorRapido::BIGEQUAL;
+    const int32_t linhaCorpo = corpo.linha;
+    const CamposPassoLaco campos(passo, false);
     int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
     int32_t* const px = mem + x;
     int32_t* const pv = mem + variavel;
@@ -147,21 +232,16 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
             linhaAtual = linha;
             return FimLaco::PEDIDO;
         }
-        int32_t d = valorLocal ? *pd : constanteB;
-        if ((limiteLocal ? *pa : constanteA) == d) {
-            linhaAtual = linhaPasso >= 0 ? linhaPasso : linha;
-            acima[1] = 0;
-            acima[2] = d;
-            return FimLaco::SAIDA;
-        }
-        *pv = desce ? subtrai32(*pv, 1) : soma32(*pv, 1);
-        const int32_t limite = limiteLocal ? *pa : constanteA;
-        d = valorLocal ? *pd : constanteB;
-        const int32_t continua = maiorIgual ? limite >= d : limite <= d;
-        linha = linhaCabeca >= 0 ? linhaCabeca : linhaPasso >= 0 ? linhaPasso : linha;
-        acima[1] = continua;
-        acima[2] = d;
-        if (continua != 1) {
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = limiteLocal ? *pa : constanteA;
+            d = valorLocal ? *pd : constanteB;
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA { *pv = proximo(*pv); }, rele);
+        if (fim != FimPasso::CORPO) {
             linhaAtual = linha;
             return FimLaco::SAIDA;
         }
@@ -847,43 +927,42 @@ despacho:
         SEGUE(salta ? op->alvo : op->seguinte);
     }
 
-// CABECA: the loop's top test runs too, over the words the step read (a
-// local's or a constant), which stay inside the memory after the commit.
-#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA) \
-    { PASSOS_DO_FOR((FORMA_A), (FORMA_B), (FORMA_C), (CABECA), (CONFERENCIA), SEGUE(op->z)) }
-// The room of the step's words above sp, as CONFERENCIA (a ConferenciaPasso) says.
-#define CONFERE_PASSO(CONFERENCIA)                                                          \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, (CONFERENCIA) == ConferenciaPasso::CONSTANTE ? ALCANCE_PASSO : op->alcance))
-// The step's work; AO_CORPO goes back to the body when the head lets it.
-#define PASSOS_DO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA, AO_CORPO)             \
+// The step (passoFor). CABECA: the loop's top test runs too, over the words
+// the step read (a local's or a constant), which stay inside the memory
+// after the commit. Every check is made before the step: the variable's word
+// is writable even when the step ends the loop without writing it.
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA)                     \
+    {                                                                                       \
         ATENDE();                                                                           \
-        int32_t e, d;                                                                       \
+        int32_t e, d, x;                                                                    \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                   \
         VALOR_FORMA(op->b, d, (FORMA_B));                                                   \
         CONFERE_PASSO(CONFERENCIA);                                                         \
-        if (e == d) {                                                                       \
-            EXIGE(op->alvo >= 0);                                                           \
-            COMPROMETE_LINHA();                                                             \
-            mem[spr + 1] = 0;                                                               \
-            mem[spr + 2] = d;                                                               \
-            SEGUE(op->alvo);                                                                \
-        }                                                                                   \
-        int32_t x;                                                                          \
         ENDERECO_FORMA(op->c, x, (FORMA_C));                                                \
         EXIGE(GRAVAVEL(x, 1));                                                              \
-        COMPROMETE_LINHA();                                                                 \
-        mem[spr + 1] = x;                                                                   \
-        mem[spr + 2] = d;                                                                   \
-        mem[x] = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);                       \
-        if (!(CABECA)) SEGUE(op->x);                                                        \
-        e = RELE_FORMA(op->a, (FORMA_A));                                                   \
-        d = RELE_FORMA(op->b, (FORMA_B));                                                   \
-        const int32_t r = op->operador == OperadorRapido::BIGEQUAL ? e >= d : e <= d;       \
-        if (op->y >= 0) linhaAtual = op->y;                                                 \
-        mem[spr + 1] = r;                                                                   \
-        mem[spr + 2] = d;                                                                   \
-        if (r == 1) AO_CORPO;                                                               \
-        SEGUE(op->alvo);
+        /* The words the step leaves are written before the variable, */                   \
+        /* which may lie among them. */                                                     \
+        const auto avanca = [&](auto proximo) EMBUTIDA {                                    \
+            mem[spr + 1] = x;                                                               \
+            mem[spr + 2] = d;                                                               \
+            mem[x] = proximo(mem[x]);                                                       \
+        };                                                                                  \
+        const auto rele = [&](int32_t& limite, int32_t& valor) EMBUTIDA {                   \
+            limite = RELE_FORMA(op->a, (FORMA_A));                                          \
+            valor = RELE_FORMA(op->b, (FORMA_B));                                           \
+        };                                                                                  \
+        const auto linha = [&]() EMBUTIDA { return linhaAtual; };                           \
+        switch (passoFor<(CABECA)>(CamposPasso<false>{*op}, e, d, mem + spr, linhaAtual,     \
+                                   linha, avanca, rele)) {                                  \
+        case FimPasso::FALHA: goto falha;                                                   \
+        case FimPasso::TOPO: SEGUE(op->x);                                                  \
+        case FimPasso::CORPO: SEGUE(op->z);                                                 \
+        case FimPasso::SAIDA: SEGUE(op->alvo);                                              \
+        }                                                                                   \
+    }
+// The room of the step's words above sp, as CONFERENCIA (a ConferenciaPasso) says.
+#define CONFERE_PASSO(CONFERENCIA)                                                                                        \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, (CONFERENCIA) == ConferenciaPasso::CONSTANTE ? ALCANCE_PASSO : op->alcance))
 // A local's or a constant's word, already read once by the operation.
 #define RELE_FORMA(o, forma) ((forma) == FormaOperando::CONSTANTE ? (o).valor : mem[soma32(fpr, (o).valor)])
     CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false, ConferenciaPasso::REGISTRO)
@@ -892,6 +971,7 @@ despacho:
     CASOS_POR_FORMA(PASSO_FOR_CABECA)
 
 // The limit is read once: its operands are not the variable and cannot fail.
+// The variable is held in d, and written before the words the step leaves.
 #define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR, CONFERENCIA) {                                  \
         ATENDE();                                                                           \
         int32_t e, f, limite, x, d;                                                         \
@@ -899,22 +979,22 @@ despacho:
         VALOR(op->b, f);                                                                    \
         CALCULA((OPERADOR), e, f, limite);                                                  \
         ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);                                     \
-        LE(x, d);                                                                           \
         CONFERE_PASSO(CONFERENCIA);                                                         \
-        if (limite == d) {                                                                  \
-            COMPROMETE_LINHA();                                                             \
-            mem[spr + 1] = 0;                                                               \
-            mem[spr + 2] = d;                                                               \
-            SEGUE(op->alvo);                                                                \
-        }                                                                                   \
         EXIGE(GRAVAVEL(x, 1));                                                              \
-        d = op->nega ? subtrai32(d, 1) : soma32(d, 1);                                      \
-        const int32_t r = op->operador2 == OperadorRapido::BIGEQUAL ? limite >= d : limite <= d; \
-        if (op->y >= 0) linhaAtual = op->y;                                                 \
-        mem[x] = d;                                                                         \
-        mem[spr + 1] = r;                                                                   \
-        mem[spr + 2] = d;                                                                   \
-        SEGUE(r == 1 ? op->z : op->alvo);                                                   \
+        d = mem[x];                                                                         \
+        const auto avanca = [&](auto proximo) EMBUTIDA {                                    \
+            d = proximo(d);                                                                 \
+            mem[x] = d;                                                                     \
+        };                                                                                  \
+        const auto rele = [&](int32_t& limite_, int32_t& valor) EMBUTIDA {                  \
+            limite_ = limite;                                                               \
+            valor = d;                                                                      \
+        };                                                                                  \
+        const auto linha = [&]() EMBUTIDA { return linhaAtual; };                           \
+        if (passoFor<true>(CamposPasso<true>{*op}, limite, d, mem + spr, linhaAtual, linha, \
+                           avanca, rele) == FimPasso::CORPO)                                \
+            SEGUE(op->z);                                                                   \
+        SEGUE(op->alvo);                                                                    \
     }
     CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador, ConferenciaPasso::REGISTRO)
 #if TABULIX_DESPACHO_COMPUTADO
@@ -1065,11 +1145,11 @@ despacho:
         const bool invertida = laco.invertida;
         const int32_t linhaComparacao = corpo->linha;
         const int32_t linhaTroca = laco.linhaTroca >= 0 ? laco.linhaTroca : corpo->linha;
-        // Never negative (the translation joins no loop whose step leaves no
-        // line): a pass that goes on ends on it, whatever line its body left.
-        const int32_t linhaPasso = passo->y;
-        const bool desce = passo->nega;
-        const bool maiorIgual = (expressao ? passo->operador2 : passo->operador) == OperadorRapido::BIGEQUAL;
+        const CamposPassoLaco campos(*passo, expressao);
+        // The head's line is never negative (the translation joins no loop
+        // whose step leaves no line): a pass that goes on ends on it,
+        // whatever line its body left.
+        if (campos.linhaCabeca() < 0) __builtin_unreachable();
         int32_t* const vetor = mem + base;
         int32_t* const t = mem + temporaria;
         int32_t* const j = mem + variavel;
@@ -1103,7 +1183,7 @@ despacho:
             const auto escolhe = [troca](int32_t seTroca, int32_t senao) { return (seTroca & troca) | (senao & ~troca); };
             // The line the body leaves: the step's overwrites it on the way
             // that goes on, so it is worked out only on the ways out before.
-            const auto linhaDoCorpo = [&] {
+            const auto linhaDoCorpo = [&]() EMBUTIDA {
                 const int32_t nova = escolhe(linhaTroca, linhaComparacao);
                 return nova >= 0 ? nova : linha;
             };
@@ -1126,19 +1206,15 @@ despacho:
                 GUARDA_LACO_TROCA();
                 SEGUE(laco.passo);
             }
-            if (limite == indice) {
-                linha = passo->linha >= 0 ? passo->linha : linhaDoCorpo();
-                GUARDA_LACO_TROCA();
-                acima[1] = 0;
-                acima[2] = indice;
-                SEGUE(passo->alvo);
-            }
-            indice = desce ? subtrai32(indice, 1) : soma32(indice, 1);
-            const int32_t continua = maiorIgual ? limite >= indice : limite <= indice;
-            linha = linhaPasso;
-            acima[1] = continua;
-            acima[2] = indice;
-            if (!continua) {
+            // The limit is held for the loop, the variable in indice.
+            const FimPasso fim = passoFor<true>(
+                campos, limite, indice, acima, linha, linhaDoCorpo,
+                [&](auto proximo) EMBUTIDA { indice = proximo(indice); },
+                [&](int32_t& e, int32_t& d) EMBUTIDA {
+                    e = limite;
+                    d = indice;
+                });
+            if (fim != FimPasso::CORPO) {
                 GUARDA_LACO_TROCA();
                 SEGUE(passo->alvo);
             }
@@ -1796,7 +1872,7 @@ falha:
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
-#undef PASSOS_DO_FOR
+#undef EMBUTIDA
 #undef CONFERE_PASSO
 #undef CORPO_ATRIBUI_ELEMENTO
 #undef CORPO_LACO_ATRIBUI

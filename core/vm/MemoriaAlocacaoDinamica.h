@@ -43,7 +43,9 @@ public:
     // Releases the block that starts at the address; any other address is ignored.
     void libera(int32_t endereco);
     // The word at a negative address inside a live block; null outside them.
-    int32_t* palavra(int64_t endereco) {
+    // Always inlined: in the fast loop's pointer handlers the compiler may
+    // guess the call cold and leave it out of line.
+    [[gnu::always_inline]] int32_t* palavra(int64_t endereco) {
         const int64_t posicao = -endereco;
         if (posicao < PRIMEIRO_ENDERECO || posicao >= proximoEndereco) return nullptr;
         Pagina* pagina = paginaDe(posicao);
