@@ -287,58 +287,47 @@ Token AnalisadorLexico::reconheceIdentificador() {
 // ---- numbers
 
 Token AnalisadorLexico::reconheceNumero() {
-    const int32_t inicio = posicao;
-    const auto* texto = reinterpret_cast<const unsigned char*>(fonte.data());
-    const auto tamanho = static_cast<int32_t>(fonte.size());
-    int32_t fim = inicio + 1;
-    while (fim < tamanho && ehDigito(texto[fim])) ++fim;
-    // A plain integer, the usual case, is read here at once; a real (digits
-    // then '.' or 'E', but not the ".." of a range) goes the long way.
-    const unsigned char seguinte = fim < tamanho ? maiuscula(texto[fim]) : caracterePassadoFim;
-    const bool real = seguinte == 'E' || (seguinte == '.' && (fim + 1 >= tamanho || texto[fim + 1] != '.'));
-    if (!real) {
-        posicao = fim - 1;
-        caractereAtual = texto[posicao];
-        const auto digitos = fonte.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim - inicio));
-        if (digitos.size() > maximoDigitosDecimal) erroLexico(deUtf8(mensagensCompilacao::INTEIRO_EXCEDE));
-        int64_t valor = 0;
-        for (const char digito : digitos) valor = valor * 10 + (digito - '0');
-        return Token(CategoriaToken::Numero, digitos, verificaLimiteInteiro(valor), atributoEhValor);
-    }
-    const NumeroDecimal numero = leNumeroDecimal();
-    const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(numero.texto);
+    bool real = false;
+    const std::string_view digitos = leDigitos(real);
+    // An integer's text is its digits as they stand in the source.
+    if (!real)
+        return Token(CategoriaToken::Numero, digitos, converteInteiro(digitos, 10, maximoDigitosDecimal),
+                     atributoEhValor);
+    const EntradaTabelaSimbolos* entrada = tabelaSimbolos->obterEntrada(reconheceReal(std::string(digitos)));
     return Token(CategoriaToken::Numero, entrada->nome, entrada->indice, 0);
 }
 
 AnalisadorLexico::NumeroDecimal AnalisadorLexico::leNumeroDecimal() {
-    // The digits are read where they stand: they hold no line break.
-    const int32_t inicio = posicao;
-    while (ehDigito(proximoCaractere())) {
-    }
-    const unsigned char seguinte = maiuscula(caractereAtual);
-    const unsigned char depois = espiaCaractere();
-    devolveCaractere();
-    const std::string_view digitos =
-        fonte.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(posicao - inicio + 1));
-
     NumeroDecimal numero;
+    const std::string_view digitos = leDigitos(numero.real);
+    if (numero.real) numero.texto = reconheceReal(std::string(digitos));
+    else numero.valor = converteInteiro(digitos, 10, maximoDigitosDecimal);
+    return numero;
+}
+
+std::string_view AnalisadorLexico::leDigitos(bool& real) {
+    // The digits are read where they stand: they hold no line break.
+    const auto* texto = reinterpret_cast<const unsigned char*>(fonte.data());
+    const auto tamanho = static_cast<int32_t>(fonte.size());
+    const int32_t inicio = posicao;
+    int32_t fim = inicio + 1;
+    while (fim < tamanho && ehDigito(texto[fim])) ++fim;
+    posicao = fim - 1;
+    caractereAtual = texto[posicao];
     // "1..10": the integer before the ".." of a range takes the same checks
     // as every other integer.
-    const bool antesDeIntervalo = seguinte == '.' && depois == '.';
-    if (!antesDeIntervalo && (seguinte == '.' || seguinte == 'E')) {
-        numero.real = true;
-        numero.texto = reconheceReal(std::string(digitos));
-        return numero;
-    }
-    numero.valor = converteInteiro(digitos, 10, maximoDigitosDecimal);
-    return numero;
+    const unsigned char seguinte = fim < tamanho ? maiuscula(texto[fim]) : caracterePassadoFim;
+    const bool antesDeIntervalo = seguinte == '.' && fim + 1 < tamanho && texto[fim + 1] == '.';
+    real = !antesDeIntervalo && (seguinte == '.' || seguinte == 'E');
+    return fonte.substr(static_cast<std::size_t>(inicio), static_cast<std::size_t>(fim - inicio));
 }
 
 int32_t AnalisadorLexico::converteInteiro(std::string_view digitos, int base, std::size_t maximoDigitos) {
     if (digitos.size() > maximoDigitos) erroLexico(deUtf8(mensagensCompilacao::INTEIRO_EXCEDE));
-    // Every base's most digits fit in 64 bits.
+    // Every base's most digits fit in 64 bits. The scanners took digits of
+    // the base only.
     int64_t valor = 0;
-    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor, base);
+    for (const char c : digitos) valor = valor * base + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
     return verificaLimiteInteiro(valor);
 }
 

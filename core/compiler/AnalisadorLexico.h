@@ -94,6 +94,9 @@ private:
     Token reconheceIdentificador();
     Token reconheceNumero();
     NumeroDecimal leNumeroDecimal();
+    // Standing on a digit: the run of digits, standing on its last; `real`
+    // when a fraction or an exponent follows (not the ".." of a range).
+    std::string_view leDigitos(bool& real);
     Token reconheceHexadecimal();
     Token reconheceOctal();
     Token reconheceBinario();
