@@ -152,8 +152,14 @@ std::string GeradorCodigoCompilado::getArquivoDoEndereco(int32_t endereco) const
 }
 
 std::vector<int32_t> copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim) {
+    std::vector<int32_t> copia;
+    copiarTrechoCodigo(palavras, inicio, fim, copia);
+    return copia;
+}
+
+void copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim, std::vector<int32_t>& destino) {
     auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.tamanho());
-    return palavras.copiar(de, ate);
+    palavras.copiarEm(destino, de, ate);
 }
 
 }  // namespace tabulix

@@ -157,5 +157,7 @@ private:
 
 // The words of [inicio, fim) of a code; the part of the range outside the code is left out.
 std::vector<int32_t> copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim);
+// The same into `destino`, whose room is kept for the next copy.
+void copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim, std::vector<int32_t>& destino);
 
 }  // namespace tabulix

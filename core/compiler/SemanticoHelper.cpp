@@ -495,7 +495,8 @@ bool SemanticoHelper::codigoEhSoCarga(int32_t inicio, CodigoInstrucao instrucao,
     if (inicio < 0 || gerador->getEnderecoAtual() != inicio + 2 || gerador->getInicioUltimaInstrucao() != inicio)
         return false;
     const PalavrasCodigo& palavras = gerador->palavrasCodigo();
-    return palavras[inicio] == paraPalavra(instrucao) && palavras[inicio + 1] == operando && (chamadas.empty() || chamadas.back().posicao < inicio);
+    return palavras[inicio] == paraPalavra(instrucao) && palavras[inicio + 1] == operando &&
+           (chamadas.empty() || chamadas.back().posicao < inicio);
 }
 
 void SemanticoHelper::truncarCodigo(int32_t n) {
@@ -515,12 +516,10 @@ SemanticoHelper::TrechoCodigo SemanticoHelper::copiarTrecho(int32_t inicio, int3
 }
 
 void SemanticoHelper::copiarTrechoEm(TrechoCodigo& trecho, int32_t inicio, int32_t fim) const {
-    const int32_t tamanho = gerador->getEnderecoAtual();
     inicio = std::max(inicio, 0);
-    fim = std::min(fim, tamanho);
+    fim = std::min(fim, gerador->getEnderecoAtual());
     trecho.origem = inicio;
-    const int32_t de = std::min(inicio, tamanho);
-    gerador->palavrasCodigo().copiarEm(trecho.palavras, de, std::max(fim, de));
+    copiarTrechoCodigo(gerador->palavrasCodigo(), inicio, fim, trecho.palavras);
     trecho.chamadas.clear();
     for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
         trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
