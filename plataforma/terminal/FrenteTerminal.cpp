@@ -195,6 +195,12 @@ void FrenteTerminal::desenhar() {
 }
 
 void FrenteTerminal::lacoDesenho() {
+    // The signals that stop the run go to the machine's thread, whose
+    // blocked write they end.
+    sigset_t parada;
+    sigemptyset(&parada);
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&parada, sinal);
+    pthread_sigmask(SIG_BLOCK, &parada, nullptr);
     std::unique_lock trava(mutexLaco);
     while (!pararLaco) {
         sinalLaco.wait_for(trava, INTERVALO_DESENHO);
@@ -231,7 +237,12 @@ ResultadoEspera FrenteTerminal::receberTeclas(std::deque<EventoTecla>& fila, Blo
         ultimoByte = std::chrono::steady_clock::now();
     }
     for (;;) {
-        if (!lerDisponivel(fila)) return ResultadoEspera::FIM_ENTRADA;
+        // The terminal is gone (closed under the run): the run stops as by
+        // the hangup that comes with it, with nobody left to tell.
+        if (!lerDisponivel(fila)) {
+            sistema::terminalPerdido();
+            return ResultadoEspera::INTERROMPIDA;
+        }
         if (decodificador.temPendente() &&
             std::chrono::steady_clock::now() - ultimoByte >= std::chrono::milliseconds(ESPERA_ESCAPE_MS))
             decodificador.concluirPendente(fila);
