@@ -214,6 +214,7 @@ int executar(tabulix::Compilador& compilador, std::string_view fonte, const std:
         return maquina.executouPrograma() ? tabulix::FimExecucao::ErroExecucao : tabulix::FimExecucao::NaoIniciada;
     });
     if (fim == tabulix::FimExecucao::Concluida) return 0;
+    if (fim == tabulix::FimExecucao::TerminalEncerrado) return tabulix::SAIDA_ERRO_EXECUCAO;
     if (compilador.ehUnidade()) {
         tabulix::imprimirMensagemSistema(stdout, compilador.getMensagem());
         return 0;

@@ -79,6 +79,6 @@ int main(int argc, char** argv) {
         return desfecho.erro ? tabulix::FimExecucao::ErroExecucao : tabulix::FimExecucao::Concluida;
     });
     if (fim == tabulix::FimExecucao::Concluida) return 0;
-    tabulix::imprimirMensagemSistema(stderr, desfecho.mensagem);
+    if (fim != tabulix::FimExecucao::TerminalEncerrado) tabulix::imprimirMensagemSistema(stderr, desfecho.mensagem);
     return tabulix::SAIDA_ERRO_EXECUCAO;
 }

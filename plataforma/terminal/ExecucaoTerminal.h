@@ -21,13 +21,19 @@ enum class FimExecucao {
     // The program started and stopped with a message: a run-time error or an
     // interruption.
     ErroExecucao,
+    // The run stopped because its terminal closed: nobody is left to read a
+    // message (exit code SAIDA_ERRO_EXECUCAO).
+    TerminalEncerrado,
 };
 
 // Hands `executar` a console over this process's front end (the terminal
 // when both standard streams are one, else the plain text mode) and closes
 // both before returning, so that the program's output is flushed and the
-// terminal restored before anything else is printed. After a run that
-// stopped with a message, the cursor is first put on a line of its own.
+// terminal restored before anything else is printed. The standard output
+// gets only the program's bytes: after a run that stopped with a message in
+// the middle of a line, the line break that sets the message on a line of
+// its own goes to the standard error, and only when both streams lead to the
+// same place (a terminal, or a file or pipe given both).
 FimExecucao executarNoConsolePadrao(const std::function<FimExecucao(Console&)>& executar);
 
 // Prints a message of the system (code page 1252) as UTF-8, then a line end.
