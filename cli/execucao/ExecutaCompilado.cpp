@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     tabulix::GraficosHospedeiro graficos;
     programa.graficos = &graficos;
     tabulix::DesfechoExecucao desfecho;
-    const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
+    const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao(tabulix::TITULO_CONSOLE_EXECUTAVEL, [&](tabulix::Console& console) {
         programa.console = &console;
         desfecho = tabulix::executarPrograma(std::move(programa));
         return desfecho.erro ? tabulix::FimExecucao::ErroExecucao : tabulix::FimExecucao::Concluida;

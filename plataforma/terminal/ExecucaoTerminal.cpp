@@ -24,7 +24,8 @@ bool mesmoDestino(int a, int b) {
 
 }  // namespace
 
-FimExecucao executarNoConsolePadrao(const std::function<FimExecucao(Console&)>& executar) {
+FimExecucao executarNoConsolePadrao(std::string_view titulo, const std::function<FimExecucao(Console&)>& executar) {
+    if (sistema::terminalComEscapes(STDOUT_FILENO)) sistema::definirTitulo(STDOUT_FILENO, titulo);
     FimExecucao fim;
     bool meioDaLinha;
     {
@@ -33,6 +34,7 @@ FimExecucao executarNoConsolePadrao(const std::function<FimExecucao(Console&)>& 
         fim = executar(console);
         meioDaLinha = console.whereX() != 1;
     }
+    sistema::restaurarTitulo();
     if (fim != FimExecucao::ErroExecucao) return fim;
     if (sistema::terminalEncerrado()) return FimExecucao::TerminalEncerrado;
     // The standard output holds only the program's bytes: the message's own

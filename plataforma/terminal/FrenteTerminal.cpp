@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <string_view>
 
 #include <poll.h>
@@ -73,9 +72,7 @@ bool haBytes(int descritor) {
 }  // namespace
 
 bool FrenteTerminal::usavel(int descritorEntrada, int descritorSaida) {
-    if (!isatty(descritorEntrada) || !isatty(descritorSaida)) return false;
-    const char* terminal = std::getenv("TERM");
-    return terminal != nullptr && *terminal != '\0' && std::string_view(terminal) != "dumb";
+    return isatty(descritorEntrada) && sistema::terminalComEscapes(descritorSaida);
 }
 
 FrenteTerminal::FrenteTerminal(int descritorEntrada, int descritorSaida)

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include <poll.h>
 #include <unistd.h>
@@ -50,8 +51,23 @@ termios configuracaoOriginal;
 // Default colours and a visible cursor.
 constexpr char RESTAURAR_TELA[] = "\x1b[0m\x1b[?25h";
 
+// The terminal whose title was saved on its title stack.
+volatile sig_atomic_t tituloRegistrado = 0;
+int descritorTitulo = -1;
+// xterm's title stack: push the window and icon titles, and pop them.
+constexpr char GUARDAR_TITULO[] = "\x1b[22;0t";
+constexpr char RESTAURAR_TITULO[] = "\x1b[23;0t";
+
+// Safe inside a signal handler: write only.
+void restaurarTituloAgora() {
+    if (!tituloRegistrado) return;
+    tituloRegistrado = 0;
+    [[maybe_unused]] const ssize_t escrito = write(descritorTitulo, RESTAURAR_TITULO, sizeof RESTAURAR_TITULO - 1);
+}
+
 // Safe inside a signal handler: tcsetattr and write only.
 void restaurarTerminalAgora() {
+    restaurarTituloAgora();
     if (!terminalRegistrado) return;
     terminalRegistrado = 0;
     tcsetattr(descritorTerminal, TCSANOW, &configuracaoOriginal);
@@ -162,7 +178,10 @@ bool terminalEncerrado() { return terminalFechado != 0; }
 
 void terminalPerdido() { terminalFechado = 1; }
 
-void registrarTerminal(int descritor, const termios& original) {
+namespace {
+
+// What the terminal needs back is put back on every way out of the process.
+void instalarRestauracao() {
     static std::once_flag feito;
     std::call_once(feito, [] {
         struct sigaction acao {};
@@ -175,6 +194,31 @@ void registrarTerminal(int descritor, const termios& original) {
         // The graphics window's death ends a program through quick_exit.
         std::at_quick_exit(restaurarTerminalAgora);
     });
+}
+
+}  // namespace
+
+bool terminalComEscapes(int descritor) {
+    if (!isatty(descritor)) return false;
+    const char* terminal = std::getenv("TERM");
+    return terminal != nullptr && *terminal != '\0' && std::string_view(terminal) != "dumb";
+}
+
+void definirTitulo(int descritor, std::string_view titulo) {
+    instalarRestauracao();
+    std::string sequencia = GUARDAR_TITULO;
+    sequencia += "\x1b]0;";
+    sequencia += titulo;
+    sequencia += '\a';
+    if (!escreverTudo(descritor, sequencia)) return;
+    descritorTitulo = descritor;
+    tituloRegistrado = 1;
+}
+
+void restaurarTitulo() { restaurarTituloAgora(); }
+
+void registrarTerminal(int descritor, const termios& original) {
+    instalarRestauracao();
     descritorTerminal = descritor;
     configuracaoOriginal = original;
     terminalRegistrado = 1;

@@ -6,6 +6,9 @@
 // every blocked wait (interrupcao/Despertador.h). A second SIGHUP or SIGTERM
 // ends the process the usual way.
 //
+// The terminal's title while a program runs is saved and put back the same
+// way.
+//
 // While a front end holds the terminal in raw mode it registers the terminal
 // here, so that it is put back on every way out: a normal end, exit(), and
 // the signals that end the process (the handler restores the settings with
@@ -44,6 +47,15 @@ bool escreverTudo(int descritor, std::string_view texto);
 bool terminalEncerrado();
 // The terminal was found gone without its hangup (yet): the same as it.
 void terminalPerdido();
+
+// The descriptor is a terminal that understands escape sequences.
+bool terminalComEscapes(int descritor);
+
+// Saves the terminal's title on its title stack and shows `titulo`; the
+// saved title comes back with `restaurarTitulo` and on every other way out
+// of the process, like the terminal's settings.
+void definirTitulo(int descritor, std::string_view titulo);
+void restaurarTitulo();
 
 // The terminal whose settings are to be put back, and those settings.
 void registrarTerminal(int descritor, const termios& original);
