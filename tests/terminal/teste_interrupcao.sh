@@ -113,9 +113,16 @@ espera_fim() {
 agora_ms() { date +%s%3N; }
 
 if Xvfb -help >/dev/null 2>&1; then
-  exec 8< <(Xvfb -displayfd 1 -nolisten tcp -screen 0 640x480x24 2>/dev/null)
-  read -r -t 20 tela <&8 && export DISPLAY=":$tela"
-  xvfb=$(pgrep -n -x Xvfb)
+  # An X server of its own, on the first free display, which it prints.
+  exec 8< <(exec Xvfb -displayfd 1 -nolisten tcp -screen 0 640x480x24 2>/dev/null)
+  xvfb=$!
+  if read -r -t 20 tela <&8; then
+    export DISPLAY=":$tela"
+  else
+    falhou "o Xvfb não começou"
+    kill "$xvfb" 2>/dev/null
+    xvfb=""
+  fi
 else
   falhou "Xvfb não está instalado (scripts/dependencias.sh o instala)"
 fi
