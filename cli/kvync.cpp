@@ -203,7 +203,7 @@ void imprimirErro(const tabulix::Compilador& compilador, const std::string& cami
 // Compiles and runs the program in this terminal (or on the plain streams
 // when they are not a terminal).
 int executar(tabulix::Compilador& compilador, std::string_view fonte, const std::string& caminho) {
-    const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
+    const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao(tabulix::TITULO_CONSOLE_KVYNC, [&](tabulix::Console& console) {
         tabulix::MaquinaInterpretador maquina(&console);
         tabulix::GraficosHospedeiro graficos;
         maquina.defineGraficos(&graficos);
@@ -214,6 +214,7 @@ int executar(tabulix::Compilador& compilador, std::string_view fonte, const std:
         return maquina.executouPrograma() ? tabulix::FimExecucao::ErroExecucao : tabulix::FimExecucao::NaoIniciada;
     });
     if (fim == tabulix::FimExecucao::Concluida) return 0;
+    if (fim == tabulix::FimExecucao::TerminalEncerrado) return tabulix::SAIDA_ERRO_EXECUCAO;
     if (compilador.ehUnidade()) {
         tabulix::imprimirMensagemSistema(stdout, compilador.getMensagem());
         return 0;

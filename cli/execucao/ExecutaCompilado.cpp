@@ -73,12 +73,12 @@ int main(int argc, char** argv) {
     tabulix::GraficosHospedeiro graficos;
     programa.graficos = &graficos;
     tabulix::DesfechoExecucao desfecho;
-    const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao([&](tabulix::Console& console) {
+    const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao(tabulix::TITULO_CONSOLE_EXECUTAVEL, [&](tabulix::Console& console) {
         programa.console = &console;
         desfecho = tabulix::executarPrograma(std::move(programa));
         return desfecho.erro ? tabulix::FimExecucao::ErroExecucao : tabulix::FimExecucao::Concluida;
     });
     if (fim == tabulix::FimExecucao::Concluida) return 0;
-    tabulix::imprimirMensagemSistema(stderr, desfecho.mensagem);
+    if (fim != tabulix::FimExecucao::TerminalEncerrado) tabulix::imprimirMensagemSistema(stderr, desfecho.mensagem);
     return tabulix::SAIDA_ERRO_EXECUCAO;
 }

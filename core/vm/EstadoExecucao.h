@@ -13,8 +13,10 @@
 // `pedeInterrupcao`, which only stores a lock-free atomic flag; the machine
 // acts on the request at the next instruction boundary (Interpretador::
 // executaInstrucao), so a run-time error and an interruption never write the
-// message at the same time. Blocking reads of the console and of the graphics
-// window watch the same request so that a waiting read ends promptly.
+// message at the same time. Every blocking wait of a host (a key or a line, a
+// delay, a blocked write, the graphics window's key) watches the same request
+// so that it ends promptly: a host whose waits sleep in the system installs
+// `despertadorInterrupcao`, which the request calls to wake them.
 #pragma once
 
 #include <atomic>
@@ -56,9 +58,18 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 // The state of this process's run (one run at a time).
 extern EstadoExecucao execucao;
 
+// Wakes the host's blocking waits after an interruption request; it must be
+// safe inside a signal handler (a write to a descriptor, for instance).
+// Null while no host installed one.
+inline std::atomic<void (*)()> despertadorInterrupcao{nullptr};
+static_assert(std::atomic<void (*)()>::is_always_lock_free);
+
 // Asks the running program to stop; safe from any thread and from a signal
-// handler (it only stores an atomic flag).
-inline void pedeInterrupcao() { execucao.pedidoInterrupcao.store(true, std::memory_order_relaxed); }
+// handler (it stores an atomic flag, then wakes the waits).
+inline void pedeInterrupcao() {
+    execucao.pedidoInterrupcao.store(true, std::memory_order_relaxed);
+    if (void (*despertar)() = despertadorInterrupcao.load(std::memory_order_relaxed)) despertar();
+}
 
 inline bool interrupcaoPedida() { return execucao.pedidoInterrupcao.load(std::memory_order_relaxed); }
 

@@ -631,7 +631,11 @@ void Interpretador::executaReadKey() {
     const std::optional<uint8_t> codigo = execucao.modoGrafico.load(std::memory_order_relaxed)
                                               ? static_cast<uint8_t>(leTeclaGrafica())
                                               : lerTeclaConsole(consoleTexto(), teclaPendente, uso);
-    if (!codigo) return;
+    if (!codigo) {
+        // Not interrupted: a key whose value is used found the input ended again.
+        if (consoleTexto().entradaTerminou()) geraErroExecucao(deUtf8(mensagens::FIM_ENTRADA));
+        return;
+    }
     if (uso == usoTecla::EMPILHAR) empilha(*codigo);
     pc = soma32(pc, 2);
 }

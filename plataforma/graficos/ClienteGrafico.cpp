@@ -2,6 +2,7 @@
 #include "graficos/ClienteGrafico.h"
 
 #include "graficos/ServidorX11.h"
+#include "interrupcao/Despertador.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -186,10 +187,13 @@ int32_t ClienteGrafico::clientReadKey() {
         return vkToScanCode(codigo);
     }
     for (;;) {
-        pollfd p[2] = {{teclado_, POLLIN, 0}, {socket_, POLLRDHUP, 0}};
-        const int n = poll(p, 2, -1);
+        // The run's interruption (Ctrl+C, a signal, the IDE's stop) ends the wait too.
+        if (interrupcao::pedida()) return CARACTERE_INTERRUPCAO;
+        pollfd p[3] = {{teclado_, POLLIN, 0}, {socket_, POLLRDHUP, 0}, {interrupcao::descritorDespertar(), POLLIN, 0}};
+        const int n = poll(p, 3, -1);
         if (n < 0 && errno == EINTR) continue;
         if (fechando_) return CARACTERE_INTERRUPCAO;
+        if ((p[2].revents & POLLIN) && interrupcao::despertado()) return CARACTERE_INTERRUPCAO;
         if (p[0].revents & POLLIN) {
             consomeEvento(teclado_);
             break;

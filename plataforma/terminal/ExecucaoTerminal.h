@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tabulix {
 
@@ -21,14 +22,27 @@ enum class FimExecucao {
     // The program started and stopped with a message: a run-time error or an
     // interruption.
     ErroExecucao,
+    // The run stopped because its terminal closed: nobody is left to read a
+    // message (exit code SAIDA_ERRO_EXECUCAO).
+    TerminalEncerrado,
 };
 
 // Hands `executar` a console over this process's front end (the terminal
 // when both standard streams are one, else the plain text mode) and closes
 // both before returning, so that the program's output is flushed and the
-// terminal restored before anything else is printed. After a run that
-// stopped with a message, the cursor is first put on a line of its own.
-FimExecucao executarNoConsolePadrao(const std::function<FimExecucao(Console&)>& executar);
+// terminal restored before anything else is printed. The standard output
+// gets only the program's bytes: after a run that stopped with a message in
+// the middle of a line, the line break that sets the message on a line of
+// its own goes to the standard error, and only when both streams lead to the
+// same place (a terminal, or a file or pipe given both). While the program
+// runs, a standard output that is a terminal shows `titulo` as its title,
+// and gets its own title back at the end.
+FimExecucao executarNoConsolePadrao(std::string_view titulo, const std::function<FimExecucao(Console&)>& executar);
+
+// The console's title while kvync runs a program, and while a stand-alone
+// executable runs.
+inline constexpr std::string_view TITULO_CONSOLE_KVYNC = "Tabulix Console (pressione ctrl+c para interromper o programa)";
+inline constexpr std::string_view TITULO_CONSOLE_EXECUTAVEL = "Tabulix Console (ctrl+c para interromper o programa)";
 
 // Prints a message of the system (code page 1252) as UTF-8, then a line end.
 void imprimirMensagemSistema(std::FILE* destino, const std::string& mensagem1252);

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <string_view>
 
 #include <poll.h>
@@ -73,9 +72,7 @@ bool haBytes(int descritor) {
 }  // namespace
 
 bool FrenteTerminal::usavel(int descritorEntrada, int descritorSaida) {
-    if (!isatty(descritorEntrada) || !isatty(descritorSaida)) return false;
-    const char* terminal = std::getenv("TERM");
-    return terminal != nullptr && *terminal != '\0' && std::string_view(terminal) != "dumb";
+    return isatty(descritorEntrada) && sistema::terminalComEscapes(descritorSaida);
 }
 
 FrenteTerminal::FrenteTerminal(int descritorEntrada, int descritorSaida)
@@ -195,6 +192,12 @@ void FrenteTerminal::desenhar() {
 }
 
 void FrenteTerminal::lacoDesenho() {
+    // The signals that stop the run go to the machine's thread, whose
+    // blocked write they end.
+    sigset_t parada;
+    sigemptyset(&parada);
+    for (const int sinal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&parada, sinal);
+    pthread_sigmask(SIG_BLOCK, &parada, nullptr);
     std::unique_lock trava(mutexLaco);
     while (!pararLaco) {
         sinalLaco.wait_for(trava, INTERVALO_DESENHO);
@@ -231,7 +234,12 @@ ResultadoEspera FrenteTerminal::receberTeclas(std::deque<EventoTecla>& fila, Blo
         ultimoByte = std::chrono::steady_clock::now();
     }
     for (;;) {
-        if (!lerDisponivel(fila)) return ResultadoEspera::FIM_ENTRADA;
+        // The terminal is gone (closed under the run): the run stops as by
+        // the hangup that comes with it, with nobody left to tell.
+        if (!lerDisponivel(fila)) {
+            sistema::terminalPerdido();
+            return ResultadoEspera::INTERROMPIDA;
+        }
         if (decodificador.temPendente() &&
             std::chrono::steady_clock::now() - ultimoByte >= std::chrono::milliseconds(ESPERA_ESCAPE_MS))
             decodificador.concluirPendente(fila);

@@ -8,7 +8,8 @@
 set -uo pipefail
 kvync=$1
 kvyn_exec=$2
-source "$(dirname "${BASH_SOURCE[0]}")/../apoio/casos_kvync.sh"
+aqui=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$aqui/../apoio/casos_kvync.sh"
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
 cd "$pasta"
@@ -124,6 +125,42 @@ codigo=$?
 [ "$codigo" = 2 ] || falhou "laco interrompido terminou com $codigo (esperado 2)"
 [ "$(cat laco_erro.txt)" = " => A execução do programa foi interrompida pelo usuário!" ] ||
   falhou "laco interrompido escreveu: $(cat laco_erro.txt)"
+
+# The standard output holds exactly the bytes the program wrote, after a
+# run-time error and at the end of the input too: the line break that sets the
+# message on a line of its own goes with the message to the error stream, and
+# only when both streams lead to the same file. From kvync and from the
+# generated executable alike.
+cat > fontes/resultado.pas <<'PAS'
+program resultado;
+var x, y: integer;
+begin
+  y := 0;
+  write('Resultado: ');
+  x := 10 div y;
+  writeln(x);
+end.
+PAS
+cp "$aqui/../terminal/fim_entrada.pas" fontes/numero.pas  # "Numero: ", then a read on line 5
+"$kvync" -o bin/resultado fontes/resultado.pas >/dev/null || falhou "kvync -o resultado.pas"
+"$kvync" -o bin/numero fontes/numero.pas >/dev/null || falhou "kvync -o numero.pas"
+erro_divisao=$' => Erro de execução na linha 6...\n => Divisão por Zero!\n'
+erro_fim=$' => Erro de execução na linha 5...\n => Fim da entrada: não há mais dados para ler!\n'
+# exatos NOME SAÍDA ERRO JUNTAS COMANDO...: the bytes of the standard output
+# and error apart, and of both given one file.
+exatos() {
+  local nome=$1 saida=$2 erro=$3 juntas=$4
+  shift 4
+  "$@" </dev/null >so.txt 2>se.txt
+  cmp -s so.txt <(printf '%s' "$saida") || falhou "$nome: saída $(od -c so.txt | head -2)"
+  cmp -s se.txt <(printf '%s' "$erro") || falhou "$nome: erro $(od -c se.txt | head -2)"
+  "$@" </dev/null >ambas.txt 2>&1
+  cmp -s ambas.txt <(printf '%s' "$juntas") || falhou "$nome: juntas $(od -c ambas.txt | head -3)"
+}
+exatos "kvync resultado" "Resultado: " "$erro_divisao" "Resultado: "$'\n'"$erro_divisao" "$kvync" fontes/resultado.pas
+exatos "bin/resultado" "Resultado: " "$erro_divisao" "Resultado: "$'\n'"$erro_divisao" bin/resultado
+exatos "kvync numero" "Numero: " "$erro_fim" "Numero: "$'\n'"$erro_fim" "$kvync" fontes/numero.pas
+exatos "bin/numero" "Numero: " "$erro_fim" "Numero: "$'\n'"$erro_fim" bin/numero
 
 # The run-time program alone carries no program.
 "$kvyn_exec" </dev/null >/dev/null 2>sozinho.txt

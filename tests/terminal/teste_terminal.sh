@@ -22,9 +22,18 @@ espera() {
   falha "a tela não mostrou '$1'"
 }
 
+# The terminal's title while a program runs, and its own title back at the
+# end (the shell sets "antes" first).
+titulo() { tmux display -p -t "$sessao" '#{pane_title}'; }
+confere_titulo() {
+  [ "$(titulo)" = "$1" ] || falha "título '$(titulo)' (esperado '$1')"
+}
+DEFINE_TITULO="printf '\\033]2;antes\\033\\\\'"
+
 tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" \
-  "LANG=C.UTF-8 '$kvync' cores.pas; echo \"[saiu com \$?]\"; sleep 30"
+  "$DEFINE_TITULO; LANG=C.UTF-8 '$kvync' cores.pas; echo \"[saiu com \$?]\"; sleep 30"
 espera "Dois números:"
+confere_titulo "Tabulix Console (pressione ctrl+c para interromper o programa)"
 tela=$(tmux capture-pane -p -t "$sessao")
 linha5=$(sed -n 5p <<<"$tela")
 [ "$linha5" = "         Olá, Tabulix!" ] || falha "linha 5 inesperada: '$linha5'"
@@ -35,6 +44,7 @@ tmux send-keys -t "$sessao" "3 4" Enter
 espera "Soma: 7"
 tmux send-keys -t "$sessao" x
 espera "[saiu com 0]"
+confere_titulo antes
 tmux kill-session -t "$sessao"
 
 # Ctrl+D on an empty line ends the input: reading a number then stops the
@@ -54,12 +64,14 @@ tmux kill-session -t "$sessao"
 # Ctrl+C while it reads stops it with the interruption message and exit 2.
 (cd "$pasta" && "$kvync" -o cores cores.pas >/dev/null) || falha "kvync -o cores.pas falhou"
 tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" \
-  "LANG=C.UTF-8 ./cores; echo \"[saiu com \$?]\"; sleep 30"
+  "$DEFINE_TITULO; LANG=C.UTF-8 ./cores; echo \"[saiu com \$?]\"; sleep 30"
 espera "Dois números:"
+confere_titulo "Tabulix Console (ctrl+c para interromper o programa)"
 linha5=$(tmux capture-pane -p -t "$sessao" | sed -n 5p)
 [ "$linha5" = "         Olá, Tabulix!" ] || falha "executável: linha 5 inesperada: '$linha5'"
 tmux send-keys -t "$sessao" C-c
 espera "[saiu com 2]"
 tmux capture-pane -p -t "$sessao" | grep -qx " => A execução do programa foi interrompida pelo usuário!" ||
   falha "executável: sem a mensagem de interrupção numa linha própria"
+confere_titulo antes
 echo "ok"

@@ -327,12 +327,6 @@ bool Console::pularLinhaEntrada() {
     return true;
 }
 
-void Console::comecarLinha() {
-    const Trava trava(tela.trava());
-    if (tela.cursorX() == 0) return;
-    escreverNaJanela("\r\n");
-}
-
 void Console::limparTeclado() {
     if (frente.entrada() == EntradaConsole::LINHAS) {
         descartarEntradaPendente();

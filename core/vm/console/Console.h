@@ -37,6 +37,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tabulix {
 
@@ -52,9 +53,6 @@ public:
 
     // Output.
     void escreverConsole(std::string_view texto);
-    // Moves to the start of the next line unless the cursor is at column 1,
-    // so that a message printed after the run stands on its own line.
-    void comecarLinha();
 
     // Colours and video attributes.
     void textColor(int32_t cor);
@@ -100,6 +98,9 @@ public:
     void descartarEntradaPendente();
     // The last read found the input at its end (not interrupted).
     bool entradaTerminou() const { return entradaTerminada; }
+    // A key read whose value is used met the ended input: true the first
+    // time (it gets Enter), false from then on (the run stops).
+    bool aceitarEnterAposFim() { return !std::exchange(enterAposFimEntregue, true); }
 
     // Waits, showing the screen first; false when interrupted.
     bool esperar(int32_t milissegundos);
@@ -142,6 +143,7 @@ private:
     size_t posicaoEntrada = 0;
     bool linhaIncompleta = false;  // plain input: the line in `entrada` goes on beyond it
     bool entradaTerminada = false;
+    bool enterAposFimEntregue = false;
 };
 
 }  // namespace tabulix

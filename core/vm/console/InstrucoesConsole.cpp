@@ -231,6 +231,10 @@ std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente,
     if (codigo == 0) {
         const std::optional<CodigoTecla> tecla = console.readKey();
         if (!tecla) return std::nullopt;
+        // On ended input a key whose value is used is Enter once, so that a
+        // loop waiting for a key cannot spin for ever.
+        if (uso == usoTecla::EMPILHAR && console.entradaTerminou() && !console.aceitarEnterAposFim())
+            return std::nullopt;
         codigo = tecla->caractere;
         teclaPendente = tecla->estendido;
     }

@@ -71,8 +71,10 @@ LeituraValor lerValorConsole(Console& console, int32_t tipo);
 LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo);
 // READKEY outside graphics mode: the pending second code of an extended key
 // if there is one, otherwise a key from the console; an extended key gives 0
-// now and leaves its code in `teclaPendente`. At the end of the input, Enter.
-// A dropped key in plain mode takes the rest of the input line through its
+// now and leaves its code in `teclaPendente`. At the end of the input, Enter,
+// but only once for a key whose value is used: the next such read gives
+// nothing with the console's `entradaTerminou` set, and the run stops. A
+// dropped key in plain mode takes the rest of the input line through its
 // end, as a bare readln does. Nothing when interrupted.
 std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente, usoTecla::Valor uso);
 
