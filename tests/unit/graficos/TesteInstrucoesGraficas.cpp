@@ -271,6 +271,35 @@ TEST_F(InstrucoesGraficas, GravacaoMaiorQueAVariavelParaAExecucao) {
     }
 }
 
+// putImage reads its buffer's two size words and then the pixels they count:
+// a variable too small for either stops the run at putImage, whatever lies
+// after it. Fresh blocks hold zeros.
+TEST_F(InstrucoesGraficas, ImagemMaiorQueAVariavelParaAExecucao) {
+    // Global 3 points to a block of words 5 allocated after the buffer.
+    const std::string vizinho = var(3) + "; CONST 40; GETMEM\n" + var(3) + "; VAL 1; CONST 5; ASSIGN 1\n";
+    const auto putImage = [](const std::string& instrucao) {
+        return "CONST 0; CONST 0; " + var(2) + "; VAL 1; CONST 0; " + instrucao + "\n";
+    };
+    const struct {
+        const char* nome;
+        std::string codigo;
+    } casos[] = {
+        {"size words past a block of one word", var(2) + "; CONST 4; GETMEM\n" + vizinho},
+        // 1 + 1 columns and 0 + 1 rows: 2 pixels after the two size words.
+        {"pixels past a block of three words",
+         var(2) + "; CONST 12; GETMEM\n" + vizinho + var(2) + "; VAL 1; CONST 1; ASSIGN 1\n"},
+    };
+    for (const auto& caso : casos) {
+        executa(6, ABRE + caso.codigo + putImage("falha: PUTIMAGE"));
+        esperaErroEmFalha(maquina, 0, " => A variável passada a putImage é menor que a imagem que ela descreve!",
+                          caso.nome);
+    }
+
+    // One pixel in a block of three words.
+    executa(6, ABRE + var(2) + "; CONST 12; GETMEM\n" + vizinho + putImage("PUTIMAGE"));
+    esperaSemErro("");
+}
+
 // drawPoly and fillPoly join as many points as the count says, never more
 // than the array holds (the operand).
 TEST_F(InstrucoesGraficas, PoligonosSeguemAContagem) {
