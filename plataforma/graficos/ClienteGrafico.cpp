@@ -12,8 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 extern char** environ;
 
@@ -81,7 +82,8 @@ void esperaProcesso(pid_t pid, int esperaMs) {
 
 }  // namespace
 
-ClienteGrafico::ClienteGrafico(AoFimDoServidor aoFim) : aoFim_(aoFim), entrada_(graphicsServerMain) {}
+ClienteGrafico::ClienteGrafico(std::function<void()> aoFimDoServidor)
+    : aoFimDoServidor_(std::move(aoFimDoServidor)), entrada_(graphicsServerMain) {}
 
 ClienteGrafico::~ClienteGrafico() { closeGraphics(); }
 
@@ -91,7 +93,6 @@ bool ClienteGrafico::startGraphicsServer(int32_t largura, int32_t altura, uint32
     altura_ = altura;
     opcoes_ = opcoes;
     servidorTerminou_ = false;
-    teclaEstendidaPendente_ = -1;
     int par[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, par) != 0) return false;
     socket_ = par[0];
@@ -179,34 +180,25 @@ bool ClienteGrafico::enviaEsperando(TipoMensagemGrafica tipo) {
 int32_t ClienteGrafico::clientReadKey() {
     std::lock_guard trava(leitura_);
     if (!aberto_ || fechando_) return CARACTERE_INTERRUPCAO;
-    if (teclaEstendidaPendente_ != -1) {
-        const int32_t codigo = teclaEstendidaPendente_;
-        teclaEstendidaPendente_ = -1;
-        enviaEsperando(TipoMensagemGrafica::TECLA_CONSUMIDA);
-        return vkToScanCode(codigo);
-    }
     for (;;) {
-        pollfd p[2] = {{teclado_, POLLIN, 0}, {socket_, POLLRDHUP, 0}};
-        const int n = poll(p, 2, -1);
-        if (n < 0 && errno == EINTR) continue;
-        if (fechando_) return CARACTERE_INTERRUPCAO;
-        if (p[0].revents & POLLIN) {
-            consomeEvento(teclado_);
-            break;
-        }
-        if (n < 0 || p[1].revents != 0) {
-            marcaFimServidor();
-            return CARACTERE_INTERRUPCAO;
+        if (const std::optional<int32_t> tecla = tiraTecla(*mapa_.teclas())) return *tecla;
+        if (mapa_.estado()->keyChar == CARACTERE_INTERRUPCAO) return CARACTERE_INTERRUPCAO;
+        // No key yet: wait for the server's signal of the next one.
+        for (;;) {
+            pollfd p[2] = {{teclado_, POLLIN, 0}, {socket_, POLLRDHUP, 0}};
+            const int n = poll(p, 2, -1);
+            if (n < 0 && errno == EINTR) continue;
+            if (fechando_) return CARACTERE_INTERRUPCAO;
+            if (p[0].revents & POLLIN) {
+                consomeEvento(teclado_);
+                break;
+            }
+            if (n < 0 || p[1].revents != 0) {
+                marcaFimServidor();
+                return CARACTERE_INTERRUPCAO;
+            }
         }
     }
-    EstadoGraficoCompartilhado& estado = *mapa_.estado();
-    if (estado.keyState < 1) {
-        const int32_t caractere = estado.keyChar;
-        enviaEsperando(TipoMensagemGrafica::TECLA_CONSUMIDA);
-        return caractere;
-    }
-    teclaEstendidaPendente_ = estado.keyState;
-    return 0;
 }
 
 void ClienteGrafico::vigiaServidor() {
@@ -221,16 +213,13 @@ void ClienteGrafico::vigiaServidor() {
 }
 
 void ClienteGrafico::marcaFimServidor() {
-    // Static objects are left alone: the machine's thread may still run.
-    // A host that must restore something registers it with at_quick_exit.
-    if (aoFim_ == AoFimDoServidor::EncerraProcesso) std::quick_exit(0);
     std::lock_guard trava(fimServidor_);
     if (servidorTerminou_) return;
-    // Read by the machine's break poll: the run stops as by the break key.
-    // Stored before the end is told, so whoever sees the end sees the break.
-    mapa_.estado()->keyChar = CARACTERE_INTERRUPCAO;
-    mapa_.estado()->keyState = 0;
     servidorTerminou_ = true;
+    // The host hears of the end before the machine's break poll can see it.
+    if (aoFimDoServidor_) aoFimDoServidor_();
+    // The run stops as by the break key, and a key read ends.
+    mapa_.estado()->keyChar = CARACTERE_INTERRUPCAO;
     sinalizaEvento(teclado_);
 }
 
@@ -256,7 +245,6 @@ void ClienteGrafico::closeGraphics() {
         teclado_ = -1;
     }
     recolheServidor(EsperaServidor::AteTerminar);
-    teclaEstendidaPendente_ = -1;
     fechando_ = false;
 }
 

@@ -267,9 +267,6 @@ void JanelaX11::trata(XEvent& e) {
         case KeyPress:
             if (e.xkey.window == janela_) trataTecla(e.xkey);
             break;
-        case KeyRelease:
-            if (e.xkey.window == janela_) s_.maquina().teclaSolta();
-            break;
         case MotionNotify:
             if (e.xmotion.window == janela_) s_.maquina().movimentoMouse(e.xmotion.x, e.xmotion.y);
             break;

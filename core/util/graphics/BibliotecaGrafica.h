@@ -234,7 +234,7 @@ public:
     int32_t textheight(std::string_view texto);
 
     // The window's keyboard, for the machine while graphics mode is on.
-    bool graphKeyPressed() const { return inicializado() && memoria_.estado->keyState != -1; }
+    bool graphKeyPressed() const { return inicializado() && haTecla(*memoria_.teclas); }
     int32_t graphReadKey() { return inicializado() ? janela_.clientReadKey() : -1; }
     // True once per break request of the window (Ctrl+C or its close button).
     bool graphBreakRequested();

@@ -391,22 +391,35 @@ TEST_F(InstrucoesGraficas, CloseGraphFechaAJanela) {
 // extended key is 0 and then its scan code.
 TEST_F(InstrucoesGraficas, TecladoDaJanelaNoModoGrafico) {
     janela.teclas = {'A', 256 + 37, 'z'};
-    executa(6, ABRE + var(2) + "; READKEY 1; ASSIGN 1\n" + var(3) + "; READKEY 1; ASSIGN 1\n" + var(4) +
-                   "; READKEY 1; ASSIGN 1\n" + var(5) + "; KEYPRESSED; ASSIGN 1\nREADKEY 0");
+    executa(7, ABRE + var(2) + "; READKEY 1; ASSIGN 1\n" + var(3) + "; READKEY 1; ASSIGN 1\n" + var(4) +
+                   "; READKEY 1; ASSIGN 1\n" + var(5) + "; KEYPRESSED; ASSIGN 1\nREADKEY 0\n" + var(6) +
+                   "; KEYPRESSED; ASSIGN 1");
     esperaSemErro("");
-    EXPECT_EQ(globais(2, 4), (std::vector<int32_t>{'A', 0, 75, 0}));
-    EXPECT_TRUE(janela.teclas.empty()) << "readKey used as a statement takes the last key";
+    EXPECT_EQ(globais(2, 5), (std::vector<int32_t>{'A', 0, 75, 1, 0}));
 
-    // A key waiting in the window is seen by keyPressed.
+    // A key typed while the program runs is seen by keyPressed.
     Interpretador& m = prepara(3, ABRE + var(2) + "; KEYPRESSED; ASSIGN 1\nHALT");
     m.inicia();
     m.executaInstrucao();  // PROGRAM
     for (int i = 0; i < 4; ++i) m.executaInstrucao();
-    janela.memoria().estado->keyState = 0;
+    janela.teclado().teclaPressionada(81);
+    janela.teclado().caractere('q');
     while (execucao.estadoExecucao.load()) m.executaInstrucao();
     esperaSemErro("");
     EXPECT_EQ(maquina.global(2), 1);
     m.finaliza();
+}
+
+// Keys typed faster than the program reads them (a game that polls
+// keyPressed between frames, keys typed during a delay) are all read, once
+// each and in order, until the program has taken them all.
+TEST_F(InstrucoesGraficas, TeclasRapidasSaoLidasTodasEmOrdem) {
+    janela.teclas = {'a', 'b', 'c', 256 + 37, 256 + 39, 256 + 38};
+    std::string leituras;
+    for (int32_t i = 2; i <= 10; ++i) leituras += var(i) + "; READKEY 1; ASSIGN 1\n";
+    executa(13, ABRE + var(11) + "; KEYPRESSED; ASSIGN 1\n" + leituras + var(12) + "; KEYPRESSED; ASSIGN 1");
+    esperaSemErro("");
+    EXPECT_EQ(globais(2, 11), (std::vector<int32_t>{'a', 'b', 'c', 0, 75, 0, 77, 0, 72, 1, 0}));
 }
 
 // The window's break key (here: reading a key from a window nobody can type
