@@ -413,7 +413,9 @@ TEST_F(JanelaX11, ServidorNumaThreadDoProprioProcesso) {
     EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
 }
 
-TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
+// Full screen changes no display mode: a frameless window covers the screen
+// (1024 x 768 here) in black, with the page in its centre.
+TEST_F(JanelaX11, TelaCheiaCobreATelaDePretoComAPaginaNoCentro) {
     ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(640, 480, OPCAO_TELA_CHEIA));
     const Window w = esperaJanela("GRAPH_SERVER");
@@ -422,8 +424,8 @@ TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
     XGetWindowAttributes(d_, w, &atributos);
     EXPECT_EQ(atributos.x, 0);
     EXPECT_EQ(atributos.y, 0);
-    EXPECT_EQ(atributos.width, 640);
-    EXPECT_EQ(atributos.height, 480);
+    EXPECT_EQ(atributos.width, 1024);
+    EXPECT_EQ(atributos.height, 768);
     Atom tipo;
     int formato;
     unsigned long n, resta;
@@ -433,6 +435,14 @@ TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
     ASSERT_EQ(n, 1u);
     EXPECT_EQ(reinterpret_cast<Atom*>(dados)[0], XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False));
     XFree(dados);
+    PaginaGrafica pagina(c.memoria().paginas[0], 640, 480, FormatoPagina::Cores16);
+    pagina.preenche(15);
+    pagina.escreve(0, 0, 4);
+    c.showVisualPage();
+    EXPECT_TRUE(mostra(w, 192, 144, 0x800000));
+    EXPECT_TRUE(mostra(w, 192 + 639, 144 + 479, 0xFFFFFF));
+    for (const auto& [x, y] : {std::pair{0, 0}, {191, 144}, {192, 143}, {1023, 767}, {192 + 640, 300}, {500, 144 + 480}})
+        EXPECT_EQ(corNaJanela(w, x, y), 0x000000u) << x << ", " << y;
     c.closeGraphics();
 }
 
