@@ -180,25 +180,23 @@ bool ClienteGrafico::enviaEsperando(TipoMensagemGrafica tipo) {
 int32_t ClienteGrafico::clientReadKey() {
     std::lock_guard trava(leitura_);
     if (!aberto_ || fechando_) return CARACTERE_INTERRUPCAO;
-    for (;;) {
-        if (const std::optional<int32_t> tecla = tiraTecla(*mapa_.teclas())) return *tecla;
-        if (mapa_.estado()->keyChar == CARACTERE_INTERRUPCAO) return CARACTERE_INTERRUPCAO;
-        // No key yet: wait for the server's signal of the next one.
-        for (;;) {
-            pollfd p[2] = {{teclado_, POLLIN, 0}, {socket_, POLLRDHUP, 0}};
-            const int n = poll(p, 2, -1);
-            if (n < 0 && errno == EINTR) continue;
-            if (fechando_) return CARACTERE_INTERRUPCAO;
-            if (p[0].revents & POLLIN) {
-                consomeEvento(teclado_);
-                break;
-            }
-            if (n < 0 || p[1].revents != 0) {
-                marcaFimServidor();
-                return CARACTERE_INTERRUPCAO;
-            }
+    // Until a key or a break request waits, each signal of the server may
+    // bring one.
+    while (!haTecla(*mapa_.teclas()) && mapa_.estado()->keyChar != CARACTERE_INTERRUPCAO) {
+        pollfd p[2] = {{teclado_, POLLIN, 0}, {socket_, POLLRDHUP, 0}};
+        const int n = poll(p, 2, -1);
+        if (n < 0 && errno == EINTR) continue;
+        if (fechando_) return CARACTERE_INTERRUPCAO;
+        if (p[0].revents & POLLIN) {
+            consomeEvento(teclado_);
+            continue;
+        }
+        if (n < 0 || p[1].revents != 0) {
+            marcaFimServidor();
+            return CARACTERE_INTERRUPCAO;
         }
     }
+    return tiraTecla(*mapa_.teclas()).value_or(CARACTERE_INTERRUPCAO);
 }
 
 void ClienteGrafico::vigiaServidor() {
