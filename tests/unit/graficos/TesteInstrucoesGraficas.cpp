@@ -433,6 +433,29 @@ TEST_F(InstrucoesGraficas, PedidoDaJanelaInterrompeAExecucao) {
     EXPECT_FALSE(execucao.modoGrafico.load());
 }
 
+// A host that ends the program with the window's server (stand-alone
+// programs, kvync): the run that stops for the window's request ends as by
+// halt, without a message, and its window is closed.
+TEST_F(InstrucoesGraficas, FimDoServidorEncerraOProgramaSemMensagem) {
+    class GraficosDoServidorMorto final : public GraficosMaquina {
+    public:
+        explicit GraficosDoServidorMorto(GraficosBiblioteca& g) : g_(g) {}
+        bool pedidoInterrupcao() override { return g_.pedidoInterrupcao(); }
+        bool programaEncerrado() override { return true; }
+        void fechaGraficoSeAberto() override { g_.fechaGraficoSeAberto(); }
+        BibliotecaGrafica* biblioteca() override { return g_.biblioteca(); }
+
+    private:
+        GraficosBiblioteca& g_;
+    } morto(graficos);
+    maquina.prepara(programa(3, ABRE + "READKEY 0\n" + var(2) + "; CONST 1; ASSIGN 1")).defineGraficos(morto);
+    maquina->executa();
+    EXPECT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_EQ(maquina.global(2), 0) << "nothing ran after the request";
+    EXPECT_FALSE(janela.aberta);
+    EXPECT_FALSE(execucao.modoGrafico.load());
+}
+
 // A stepped program's window closes when its interpreter is destroyed.
 TEST_F(InstrucoesGraficas, DestruirOInterpretadorFechaAJanela) {
     auto passo = std::make_unique<Interpretador>(montarCodigo(programa(2, ABRE + "HALT")), "/tmp/programa.pas");
