@@ -25,6 +25,8 @@ PACOTES_COMPILACAO+=(libx11-dev)
 PACOTES_TESTES=(libgtest-dev libgmock-dev tmux)
 # The graphics window's tests run it on a virtual X server.
 PACOTES_TESTES+=(xvfb)
+# Real key events (XTEST) typed into the graphics window.
+PACOTES_TESTES+=(xdotool)
 # The IDE's print test reads the PDF it printed back with pdftotext.
 PACOTES_TESTES+=(poppler-utils)
 # kvync's command-line test reads the environment of the processes it starts with strace.

@@ -18,6 +18,11 @@ public:
     // True once after the window asked the program to stop (its break key or
     // its close button); the request is cleared by answering it.
     virtual bool pedidoInterrupcao() = 0;
+    // The window's server ended and the host ends the program with it: the
+    // run that stops for a request then ends as by halt, its files closed
+    // and its output complete, instead of as interrupted. The host sets this
+    // before it raises the request.
+    virtual bool programaEncerrado() { return false; }
     // Restores the drawing defaults and closes the window.
     virtual void fechaGraficoSeAberto() = 0;
     // The graph library that the graphics instructions draw with; null for a

@@ -199,6 +199,10 @@ bool Interpretador::atendePedidosExternos() {
     if (!parar && execucao.modoGrafico.load(std::memory_order_relaxed)) parar = verificaJanelaGraficaFechada();
     if (!parar) return false;
     execucao.estadoExecucao.store(false);
+    if (graficos->programaEncerrado()) {
+        if (execucao.modoGrafico.load()) fechaGraficos();
+        return true;
+    }
     execucao.erroExecucao.store(true);
     execucao.mensagemErroExecucao = deUtf8(mensagens::EXECUCAO_INTERROMPIDA);
     if (execucao.modoGrafico.load()) fechaGraficos();

@@ -397,14 +397,16 @@ private:
     // KEYPRESSED and READKEY while graphics mode is on: the window's keyboard.
     bool teclaPressionada();
     int32_t leTeclaGrafica();
-    // A graphics command writes `quantidade` words into the variable at the
-    // address: stops the run unless they fit (a heap variable ends with its
-    // block, a static one at the top of the stack).
-    void verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade);
+    // A graphics command writes or reads `quantidade` words of the variable
+    // at the address: stops the run, with the message that ends in `fim`,
+    // unless they fit (a heap variable ends with its block, a static one at
+    // the top of the stack).
+    void verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade,
+                                std::string_view fim);
     void gravaPalavrasVariavel(std::string_view comando, int32_t endereco, std::span<const int32_t> palavras);
-    // Up to `quantidade` words of the variable at the address: no more than
-    // exist from it on.
-    std::vector<int32_t> lePalavrasVariavel(int32_t endereco, int64_t quantidade);
+    // An image buffer of the variable at the address: its two size words and
+    // the pixels they count.
+    std::vector<int32_t> leImagemVariavel(std::string_view comando, int32_t endereco);
     // Frees the stored sets that no live word holds (InterpretadorConjuntos.cpp).
     void recolheConjuntos();
     // Room in the store for that many more words within the memory cap.

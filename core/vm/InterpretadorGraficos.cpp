@@ -109,7 +109,8 @@ bool Interpretador::teclaPressionada() {
     return console->keyPressed();
 }
 
-void Interpretador::verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade) {
+void Interpretador::verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade,
+                                           std::string_view fim) {
     // nil stops the run with its own message.
     if (endereco == 0) leMemoria(endereco, 0);
     const bool cabe = endereco < 0 ? memoriaDinamica.palavrasAteFimBloco(endereco) >= quantidade
@@ -117,7 +118,7 @@ void Interpretador::verificaEspacoVariavel(std::string_view comando, int32_t end
     if (!cabe) {
         std::string texto = deUtf8(mensagens::VARIAVEL_PEQUENA_GRAFICO_INICIO);
         texto += comando;
-        texto += deUtf8(mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM);
+        texto += deUtf8(fim);
         geraErroExecucao(texto);
     }
 }
@@ -125,20 +126,22 @@ void Interpretador::verificaEspacoVariavel(std::string_view comando, int32_t end
 void Interpretador::gravaPalavrasVariavel(std::string_view comando, int32_t endereco,
                                          std::span<const int32_t> palavras) {
     const int64_t quantidade = static_cast<int64_t>(palavras.size());
-    verificaEspacoVariavel(comando, endereco, quantidade);
+    verificaEspacoVariavel(comando, endereco, quantidade, mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM);
     for (int64_t i = 0; i < quantidade; ++i)
         escreveMemoria(endereco, static_cast<int32_t>(i), palavras[static_cast<size_t>(i)]);
 }
 
-std::vector<int32_t> Interpretador::lePalavrasVariavel(int32_t endereco, int64_t quantidade) {
-    // A count read from the program's data is cut to the words that exist
-    // from the address on, so a broken buffer never asks for a huge copy.
-    int64_t existentes = 0;
-    if (endereco < 0)
-        existentes = memoriaDinamica.palavrasAteFimBloco(endereco);
-    else if (endereco > 0)
-        existentes = static_cast<int64_t>(memoria.size()) - endereco;
-    std::vector<int32_t> palavras(static_cast<size_t>(std::clamp<int64_t>(quantidade, 0, std::max<int64_t>(existentes, 0))));
+// A buffer too small for its own size words, or for the pixels they count,
+// stops the run before a word past the variable is read.
+std::vector<int32_t> Interpretador::leImagemVariavel(std::string_view comando, int32_t endereco) {
+    verificaEspacoVariavel(comando, endereco, PALAVRAS_CABECALHO_IMAGEM, mensagens::VARIAVEL_PEQUENA_IMAGEM_FIM);
+    const int64_t largura = int64_t{leMemoria(endereco, 0)} + 1;
+    const int64_t altura = int64_t{leMemoria(endereco, 1)} + 1;
+    // A negative size has no pixels.
+    const int64_t pixels = largura > 0 && altura > 0 ? largura * altura : 0;
+    const int64_t quantidade = pixels + PALAVRAS_CABECALHO_IMAGEM;
+    verificaEspacoVariavel(comando, endereco, quantidade, mensagens::VARIAVEL_PEQUENA_IMAGEM_FIM);
+    std::vector<int32_t> palavras(static_cast<size_t>(quantidade));
     for (size_t i = 0; i < palavras.size(); ++i) palavras[i] = leMemoria(endereco, static_cast<int32_t>(i));
     return palavras;
 }
@@ -252,7 +255,7 @@ void Interpretador::executaGrafico(int32_t codigo) {
         const int64_t palavras = altura != 0 && largura > (INT64_MAX - PALAVRAS_CABECALHO_IMAGEM) / altura
                                      ? INT64_MAX
                                      : largura * altura + PALAVRAS_CABECALHO_IMAGEM;
-        verificaEspacoVariavel("getImage", endereco, palavras);
+        verificaEspacoVariavel("getImage", endereco, palavras, mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM);
         std::vector<int32_t> imagem(static_cast<size_t>(palavras));
         g.getimage(a[0], a[1], a[2], a[3], imagem);
         gravaPalavrasVariavel("getImage", endereco, imagem);
@@ -345,10 +348,7 @@ void Interpretador::executaGrafico(int32_t codigo) {
         const int32_t operacao = desempilha();
         const int32_t endereco = desempilha();
         const auto a = argumentos<2>(*this);
-        const int64_t largura = int64_t{leMemoria(endereco, 0)} + 1;
-        const int64_t altura = int64_t{leMemoria(endereco, 1)} + 1;
-        const std::vector<int32_t> imagem =
-            lePalavrasVariavel(endereco, std::max<int64_t>(largura * altura, 0) + PALAVRAS_CABECALHO_IMAGEM);
+        const std::vector<int32_t> imagem = leImagemVariavel("putImage", endereco);
         g.putimage(a[0], a[1], imagem, operacao);
         break;
     }

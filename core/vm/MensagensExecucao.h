@@ -81,6 +81,9 @@ inline constexpr std::string_view PONTEIRO_INVALIDO =
 // buffer, a record or an array too small): prefix + the command + suffix.
 inline constexpr std::string_view VARIAVEL_PEQUENA_GRAFICO_INICIO = " => A variável passada a ";
 inline constexpr std::string_view VARIAVEL_PEQUENA_GRAFICO_FIM = " é pequena demais para o que o comando grava nela!";
+// The same for an image buffer whose size words count more pixels than the
+// variable holds.
+inline constexpr std::string_view VARIAVEL_PEQUENA_IMAGEM_FIM = " é menor que a imagem que ela descreve!";
 // A failure of the host (not of the program) ended the run; followed by its description.
 inline constexpr std::string_view FALHA_INTERNA = " => Falha interna da máquina: ";
 

@@ -37,8 +37,11 @@ MemoriaGrafica MapaGrafico::partes() const {
     m.paginas[1] = {base_ + INICIO_PAGINAS + bytes, bytes};
     m.paleta = {base_ + POSICAO_PALETA, BYTES_PALETA};
     m.estado = estado();
+    m.teclas = teclas();
     return m;
 }
+
+FilaTeclas* MapaGrafico::teclas() const { return reinterpret_cast<FilaTeclas*>(base_ + POSICAO_TECLAS); }
 
 EstadoGraficoCompartilhado* MapaGrafico::estado() const {
     return reinterpret_cast<EstadoGraficoCompartilhado*>(base_ + POSICAO_ESTADO);

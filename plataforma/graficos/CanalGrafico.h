@@ -9,17 +9,18 @@
 //                     keyboard event (eventfd), which the server signals
 //                     each time a key or a break request is stored;
 //                     RESPOSTA, the answer to a message that waits for one.
-//   client -> server  TECLA_CONSUMIDA (waits for the answer), PALETA_ALTERADA
-//                     (first entry, count), REPINTAR, FIM (waits for the
-//                     answer; the server then ends).
+//   client -> server  PALETA_ALTERADA (first entry, count), REPINTAR, FIM
+//                     (waits for the answer; the server then ends).
 // REPINTAR and PALETA_ALTERADA only ask for a repaint from the memory: the
 // client sends one while the `repinturaPedida` word of the memory is clear
 // and sets it; the server clears it before it repaints, so a burst of
 // drawings costs one packet.
 //
 // The shared memory, one memfd: the shared state at 0 (24 bytes), the
-// repaint word at 32, the palette at 64 (64 bytes), page 0 at
-// INICIO_PAGINAS and page 1 right after it, each width x height x 4 bytes.
+// repaint word at 32, the palette at 64 (64 bytes), the key queue at 128,
+// page 0 at INICIO_PAGINAS and page 1 right after it, each width x height x
+// 4 bytes. Typed keys need no packet: the server stores them in the queue
+// and signals the keyboard event, the client takes them from the queue.
 #pragma once
 
 #include "graphics/JanelaGrafica.h"
@@ -33,7 +34,6 @@ namespace tabulix {
 enum class TipoMensagemGrafica : int32_t {
     FIM = 2,
     REPINTAR = 15,
-    TECLA_CONSUMIDA = 1025,
     PALETA_ALTERADA = 1026,
     INICIADO = 3000,
     RESPOSTA = 3001,
@@ -48,7 +48,9 @@ struct MensagemGrafica {
 inline constexpr size_t POSICAO_ESTADO = 0;
 inline constexpr size_t POSICAO_REPINTURA = 32;
 inline constexpr size_t POSICAO_PALETA = 64;
+inline constexpr size_t POSICAO_TECLAS = POSICAO_PALETA + BYTES_PALETA;
 inline constexpr size_t INICIO_PAGINAS = 4096;  // pages start on their own memory page
+static_assert(POSICAO_TECLAS % alignof(FilaTeclas) == 0 && POSICAO_TECLAS + sizeof(FilaTeclas) <= INICIO_PAGINAS);
 
 inline size_t bytesMemoriaGrafica(int32_t largura, int32_t altura) {
     return INICIO_PAGINAS + 2 * bytesPagina(largura, altura);
@@ -69,6 +71,7 @@ public:
 
     MemoriaGrafica partes() const;
     EstadoGraficoCompartilhado* estado() const;
+    FilaTeclas* teclas() const;
     std::atomic_ref<uint32_t> repinturaPedida() const;
 
 private:

@@ -13,8 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 extern char** environ;
 
@@ -82,7 +83,8 @@ void esperaProcesso(pid_t pid, int esperaMs) {
 
 }  // namespace
 
-ClienteGrafico::ClienteGrafico(AoFimDoServidor aoFim) : aoFim_(aoFim), entrada_(graphicsServerMain) {}
+ClienteGrafico::ClienteGrafico(std::function<void()> aoFimDoServidor)
+    : aoFimDoServidor_(std::move(aoFimDoServidor)), entrada_(graphicsServerMain) {}
 
 ClienteGrafico::~ClienteGrafico() { closeGraphics(); }
 
@@ -92,7 +94,6 @@ bool ClienteGrafico::startGraphicsServer(int32_t largura, int32_t altura, uint32
     altura_ = altura;
     opcoes_ = opcoes;
     servidorTerminou_ = false;
-    teclaEstendidaPendente_ = -1;
     int par[2];
     if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, par) != 0) return false;
     socket_ = par[0];
@@ -180,14 +181,10 @@ bool ClienteGrafico::enviaEsperando(TipoMensagemGrafica tipo) {
 int32_t ClienteGrafico::clientReadKey() {
     std::lock_guard trava(leitura_);
     if (!aberto_ || fechando_) return CARACTERE_INTERRUPCAO;
-    if (teclaEstendidaPendente_ != -1) {
-        const int32_t codigo = teclaEstendidaPendente_;
-        teclaEstendidaPendente_ = -1;
-        enviaEsperando(TipoMensagemGrafica::TECLA_CONSUMIDA);
-        return vkToScanCode(codigo);
-    }
-    for (;;) {
-        // The run's interruption (Ctrl+C, a signal, the IDE's stop) ends the wait too.
+    // Until a key or a break request waits, each signal of the server may
+    // bring one. The run's interruption (Ctrl+C, a signal, the IDE's stop)
+    // ends the wait too.
+    while (!haTecla(*mapa_.teclas()) && mapa_.estado()->keyChar != CARACTERE_INTERRUPCAO) {
         if (interrupcao::pedida()) return CARACTERE_INTERRUPCAO;
         pollfd p[3] = {{teclado_, POLLIN, 0}, {socket_, POLLRDHUP, 0}, {interrupcao::descritorDespertar(), POLLIN, 0}};
         const int n = poll(p, 3, -1);
@@ -196,21 +193,14 @@ int32_t ClienteGrafico::clientReadKey() {
         if ((p[2].revents & POLLIN) && interrupcao::despertado()) return CARACTERE_INTERRUPCAO;
         if (p[0].revents & POLLIN) {
             consomeEvento(teclado_);
-            break;
+            continue;
         }
         if (n < 0 || p[1].revents != 0) {
             marcaFimServidor();
             return CARACTERE_INTERRUPCAO;
         }
     }
-    EstadoGraficoCompartilhado& estado = *mapa_.estado();
-    if (estado.keyState < 1) {
-        const int32_t caractere = estado.keyChar;
-        enviaEsperando(TipoMensagemGrafica::TECLA_CONSUMIDA);
-        return caractere;
-    }
-    teclaEstendidaPendente_ = estado.keyState;
-    return 0;
+    return tiraTecla(*mapa_.teclas()).value_or(CARACTERE_INTERRUPCAO);
 }
 
 void ClienteGrafico::vigiaServidor() {
@@ -225,16 +215,13 @@ void ClienteGrafico::vigiaServidor() {
 }
 
 void ClienteGrafico::marcaFimServidor() {
-    // Static objects are left alone: the machine's thread may still run.
-    // A host that must restore something registers it with at_quick_exit.
-    if (aoFim_ == AoFimDoServidor::EncerraProcesso) std::quick_exit(0);
     std::lock_guard trava(fimServidor_);
     if (servidorTerminou_) return;
-    // Read by the machine's break poll: the run stops as by the break key.
-    // Stored before the end is told, so whoever sees the end sees the break.
-    mapa_.estado()->keyChar = CARACTERE_INTERRUPCAO;
-    mapa_.estado()->keyState = 0;
     servidorTerminou_ = true;
+    // The host hears of the end before the machine's break poll can see it.
+    if (aoFimDoServidor_) aoFimDoServidor_();
+    // The run stops as by the break key, and a key read ends.
+    mapa_.estado()->keyChar = CARACTERE_INTERRUPCAO;
     sinalizaEvento(teclado_);
 }
 
@@ -260,7 +247,6 @@ void ClienteGrafico::closeGraphics() {
         teclado_ = -1;
     }
     recolheServidor(EsperaServidor::AteTerminar);
-    teclaEstendidaPendente_ = -1;
     fechando_ = false;
 }
 

@@ -5,9 +5,10 @@
 //
 // A server that cannot start (no display) makes startGraphicsServer answer
 // false within TEMPO_INICIO_SERVIDOR. When the server of a second process
-// ends while the graphics are open, the host chooses: the process ends with
-// exit code 0 (stand-alone programs, kvync), or the run is asked to stop as
-// by the break key and `servidorTerminou` answers true (the IDE).
+// ends while the graphics are open, the program is asked to stop as by the
+// break key, `servidorTerminou` answers true and the host's `aoFimDoServidor`
+// is called (from the watcher's thread or the key reader's), so that the host
+// ends the run its own way, with everything the program wrote in place.
 #pragma once
 
 #include "graficos/CanalGrafico.h"
@@ -18,12 +19,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 namespace tabulix {
-
-enum class AoFimDoServidor { EncerraProcesso, InterrompeExecucao };
 
 // The server's entry: the packed parameter and the server's end of the
 // socket pair, which it owns.
@@ -33,7 +33,7 @@ inline constexpr std::chrono::seconds TEMPO_INICIO_SERVIDOR{5};
 
 class ClienteGrafico final : public JanelaGrafica {
 public:
-    explicit ClienteGrafico(AoFimDoServidor aoFim = AoFimDoServidor::EncerraProcesso);
+    explicit ClienteGrafico(std::function<void()> aoFimDoServidor = {});
     ~ClienteGrafico() override;
     ClienteGrafico(const ClienteGrafico&) = delete;
     ClienteGrafico& operator=(const ClienteGrafico&) = delete;
@@ -66,7 +66,7 @@ private:
     enum class EsperaServidor { AteTerminar, SeJaTerminou };
     void recolheServidor(EsperaServidor espera);
 
-    AoFimDoServidor aoFim_;
+    std::function<void()> aoFimDoServidor_;
     EntradaServidorGrafico entrada_;
     int32_t largura_ = 0;
     int32_t altura_ = 0;
@@ -79,7 +79,6 @@ private:
     bool servidorLocalTerminou_ = false;  // its socket closed before it started
     std::thread vigia_;
     MapaGrafico mapa_;
-    int32_t teclaEstendidaPendente_ = -1;
     std::atomic<bool> aberto_{false};
     std::atomic<bool> fechando_{false};
     std::atomic<bool> servidorTerminou_{false};

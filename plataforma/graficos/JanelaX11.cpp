@@ -1,6 +1,8 @@
 // The graphics window on X11: a fixed-size window (and, when asked, a second
 // one showing the hidden page) painted from the shared page and palette, its
 // keys, mouse and close button handed to the server's keyboard rules.
+// In full screen the window covers the whole screen in black, with the page
+// in its centre: the display mode is never changed.
 // libX11 is opened when a server starts (see BibliotecaSistema.h).
 #include "graficos/ServidorGrafico.h"
 #include "graficos/ServidorX11.h"
@@ -109,6 +111,9 @@ public:
 
 private:
     Window criaJanela(const char* titulo, const char* classe, int x, bool telaCheia);
+    // Where the page lies in the graphics window: centred in a window larger
+    // than the page (full screen), at the corner otherwise.
+    void centraPagina(int larguraJanela, int alturaJanela);
     void trata(XEvent& e);
     void trataTecla(XKeyEvent& e);
     void pinta(Window w, bool visual);
@@ -125,6 +130,8 @@ private:
     std::vector<uint32_t> pixels_;
     XImage* imagem_ = nullptr;
     bool pixelsDiretos_ = false;
+    int paginaX_ = 0;
+    int paginaY_ = 0;
 };
 
 JanelaX11::~JanelaX11() {
@@ -142,10 +149,10 @@ JanelaX11::~JanelaX11() {
 
 Window JanelaX11::criaJanela(const char* titulo, const char* classe, int x, bool telaCheia) {
     const int tela = DefaultScreen(d_);
-    const unsigned largura = static_cast<unsigned>(std::max(1, s_.largura()));
-    const unsigned altura = static_cast<unsigned>(std::max(1, s_.altura()));
+    const unsigned largura = static_cast<unsigned>(telaCheia ? DisplayWidth(d_, tela) : std::max(1, s_.largura()));
+    const unsigned altura = static_cast<unsigned>(telaCheia ? DisplayHeight(d_, tela) : std::max(1, s_.altura()));
     XSetWindowAttributes atributos{};
-    atributos.background_pixel = WhitePixel(d_, tela);
+    atributos.background_pixel = telaCheia ? BlackPixel(d_, tela) : WhitePixel(d_, tela);
     atributos.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | PointerMotionMask | ButtonPressMask |
                            ButtonReleaseMask | StructureNotifyMask | FocusChangeMask;
     const Window w = x_.XCreateWindow(d_, RootWindow(d_, tela), x, 0, largura, altura, 0, CopyFromParent, InputOutput,
@@ -190,7 +197,9 @@ void JanelaX11::cria() {
     if ((s_.opcoes() & OPCAO_MOSTRA_PAGINA_INVISIVEL) != 0)
         // Beside the graphics window, not under it.
         oculta_ = criaJanela("Invisible page", "GRAPH_SERVER_INVISIBLE", s_.largura() + DISTANCIA_PAGINA_OCULTA, false);
-    janela_ = criaJanela("Tabulix Graphics", "GRAPH_SERVER", 0, (s_.opcoes() & OPCAO_TELA_CHEIA) != 0);
+    const bool telaCheia = (s_.opcoes() & OPCAO_TELA_CHEIA) != 0;
+    janela_ = criaJanela("Tabulix Graphics", "GRAPH_SERVER", 0, telaCheia);
+    if (telaCheia) centraPagina(DisplayWidth(d_, DefaultScreen(d_)), DisplayHeight(d_, DefaultScreen(d_)));
     gc_ = x_.XCreateGC(d_, janela_, 0, nullptr);
 
     x_.XSetLocaleModifiers("");
@@ -220,6 +229,11 @@ void JanelaX11::cria() {
     x_.XFlush(d_);
 }
 
+void JanelaX11::centraPagina(int larguraJanela, int alturaJanela) {
+    paginaX_ = std::max(0, (larguraJanela - s_.largura()) / 2);
+    paginaY_ = std::max(0, (alturaJanela - s_.altura()) / 2);
+}
+
 void JanelaX11::pinta(Window w, bool visual) {
     if (w == 0 || imagem_ == nullptr || s_.largura() <= 0 || s_.altura() <= 0) return;
     compoeImagemPagina(s_.pagina(visual), s_.paleta(), pixels_);
@@ -233,8 +247,9 @@ void JanelaX11::pinta(Window w, bool visual) {
                                               static_cast<size_t>(x)],
                                         v));
     }
-    x_.XPutImage(d_, w, gc_, imagem_, 0, 0, 0, 0, static_cast<unsigned>(s_.largura()),
-              static_cast<unsigned>(s_.altura()));
+    const bool naJanela = w == janela_;
+    x_.XPutImage(d_, w, gc_, imagem_, 0, 0, naJanela ? paginaX_ : 0, naJanela ? paginaY_ : 0,
+                 static_cast<unsigned>(s_.largura()), static_cast<unsigned>(s_.altura()));
 }
 
 void JanelaX11::trataTecla(XKeyEvent& e) {
@@ -267,11 +282,14 @@ void JanelaX11::trata(XEvent& e) {
         case KeyPress:
             if (e.xkey.window == janela_) trataTecla(e.xkey);
             break;
-        case KeyRelease:
-            if (e.xkey.window == janela_) s_.maquina().teclaSolta();
-            break;
         case MotionNotify:
-            if (e.xmotion.window == janela_) s_.maquina().movimentoMouse(e.xmotion.x, e.xmotion.y);
+            if (e.xmotion.window == janela_)
+                s_.maquina().movimentoMouse(e.xmotion.x - paginaX_, e.xmotion.y - paginaY_);
+            break;
+        case ConfigureNotify:
+            // A window manager may give the full-screen window another size.
+            if (e.xconfigure.window == janela_ && (s_.opcoes() & OPCAO_TELA_CHEIA) != 0)
+                centraPagina(e.xconfigure.width, e.xconfigure.height);
             break;
         case ButtonPress:
         case ButtonRelease:

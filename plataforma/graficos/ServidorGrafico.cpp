@@ -29,8 +29,9 @@ bool ServidorGrafico::prepara(uint32_t parametro) {
     const MemoriaGrafica m = mapa_.partes();
     for (int32_t i = 0; i < CORES_PALETA; ++i) gravaCorPaleta(m.paleta, i, PALETA_PADRAO[static_cast<size_t>(i)]);
     *m.estado = EstadoGraficoCompartilhado{};
+    *m.teclas = FilaTeclas{};
     const int teclado = teclado_;
-    maquina_ = std::make_unique<MaquinaServidorGrafico>(*m.estado, [teclado] { sinalizaEvento(teclado); });
+    maquina_ = std::make_unique<MaquinaServidorGrafico>(*m.estado, *m.teclas, [teclado] { sinalizaEvento(teclado); });
     return true;
 }
 
@@ -47,10 +48,6 @@ ServidorGrafico::Atendimento ServidorGrafico::atende(bool& repintar) {
         MensagemGrafica m{};
         if (!recebeMensagem(socket_, m)) return Atendimento::Fim;
         switch (m.tipo) {
-            case TipoMensagemGrafica::TECLA_CONSUMIDA:
-                maquina_->teclaConsumida();
-                enviaMensagem(socket_, {TipoMensagemGrafica::RESPOSTA});
-                break;
             case TipoMensagemGrafica::REPINTAR:
             case TipoMensagemGrafica::PALETA_ALTERADA:
                 mapa_.repinturaPedida().store(0);

@@ -9,6 +9,8 @@
 #include "graphics/JanelaGrafica.h"
 #include "vm/GraficosMaquina.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -17,16 +19,20 @@ namespace tabulix {
 class FonteGlifos;
 class GraficosBiblioteca;
 
+// What happens when the window's server dies during a run: a program of its
+// own ends as if it had called halt, so its process ends with exit code 0
+// once its output and files are complete; the IDE's run ends as interrupted.
+enum class AoFimDoServidor { EncerraPrograma, InterrompeExecucao };
+
 class GraficosHospedeiro final : public GraficosMaquina {
 public:
-    // What happens when the window's server dies during a run: a program of
-    // its own ends (exit code 0); the IDE's run ends as interrupted.
-    explicit GraficosHospedeiro(AoFimDoServidor aoFim = AoFimDoServidor::EncerraProcesso);
+    explicit GraficosHospedeiro(AoFimDoServidor aoFim = AoFimDoServidor::EncerraPrograma);
     ~GraficosHospedeiro() override;
     GraficosHospedeiro(const GraficosHospedeiro&) = delete;
     GraficosHospedeiro& operator=(const GraficosHospedeiro&) = delete;
 
     bool pedidoInterrupcao() override;
+    bool programaEncerrado() override;
     void fechaGraficoSeAberto() override;
     BibliotecaGrafica* biblioteca() override;
 
@@ -34,6 +40,8 @@ private:
     GraficosBiblioteca& graficos();
 
     AoFimDoServidor aoFim_;
+    // Set from the window's threads when its server died.
+    std::atomic<bool> servidorTerminou_{false};
     std::unique_ptr<FonteGlifos> fonte_;
     std::unique_ptr<JanelaGrafica> janela_;
     std::unique_ptr<GraficosBiblioteca> graficos_;
@@ -44,8 +52,9 @@ private:
 inline constexpr const char* VARIAVEL_JANELA_GRAFICA = "TABULIX_GRAFICOS";
 inline constexpr std::string_view JANELA_SEM_TELA = "sem-tela";
 
-// The window of a host's runs: the graphics server's window, or the window
-// without a screen when the environment asks for it.
-std::unique_ptr<JanelaGrafica> criaJanelaGrafica(AoFimDoServidor aoFim);
+// The window of a host's runs: the graphics server's window, which calls
+// `aoFimDoServidor` when its server dies, or the window without a screen
+// when the environment asks for it.
+std::unique_ptr<JanelaGrafica> criaJanelaGrafica(std::function<void()> aoFimDoServidor);
 
 }  // namespace tabulix

@@ -191,7 +191,7 @@ void instalarRestauracao() {
         for (size_t i = 0; i < std::size(SINAIS_FATAIS); ++i)
             sigaction(SINAIS_FATAIS[i], &acao, &acoesAnteriores[i]);
         std::atexit(restaurarTerminalAgora);
-        // The graphics window's death ends a program through quick_exit.
+        // A quick_exit skips the atexit handlers: the terminal is put back there too.
         std::at_quick_exit(restaurarTerminalAgora);
     });
 }

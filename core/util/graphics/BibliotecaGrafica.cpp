@@ -211,6 +211,7 @@ int32_t somaCircular(int32_t a, int32_t b) {
 
 void BibliotecaGrafica::moveto(int32_t x, int32_t y) {
     if (!inicializado()) return;
+    cadeia_ = {};
     posicaoX_ = x;
     posicaoY_ = y;
 }

@@ -234,7 +234,7 @@ public:
     int32_t textheight(std::string_view texto);
 
     // The window's keyboard, for the machine while graphics mode is on.
-    bool graphKeyPressed() const { return inicializado() && memoria_.estado->keyState != -1; }
+    bool graphKeyPressed() const { return inicializado() && haTecla(*memoria_.teclas); }
     int32_t graphReadKey() { return inicializado() ? janela_.clientReadKey() : -1; }
     // True once per break request of the window (Ctrl+C or its close button).
     bool graphBreakRequested();
@@ -263,6 +263,7 @@ private:
     void pintaPreenchimento(const Cobertura& cobertura);
     void pintaFundo(const RetanguloPagina& area);
     void tracaSegmentos(std::span<const Ponto> pontos, ModoEscrita modo);
+    void tracaSegmentoCadeia(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     ArcoAngular arcoFechado(int32_t inicio, int32_t fim) const;
     void desenhaSetor(int32_t x, int32_t y, int32_t inicio, int32_t fim, int32_t rx, int32_t ry);
     std::u32string caracteres(std::string_view texto) const;
@@ -302,6 +303,17 @@ private:
     RetanguloPagina areaRecorte_;  // page coordinates
     int32_t posicaoX_ = 0;
     int32_t posicaoY_ = 0;
+    // A chain of lines: a line and the lineto and linerel that go on from
+    // where it ended, until something else sets the current position. In XOR
+    // mode a segment leaves out the pixels that the chain's previous segment
+    // and its first one cover, so each joint, and the point where the chain
+    // closes, is painted once, as one drawpoly paints it.
+    struct CadeiaLinhas {
+        int32_t pagina = -1;  // the page drawn on; -1 when no chain goes on
+        std::vector<Faixa> primeiro;
+        std::vector<Faixa> anterior;
+    };
+    CadeiaLinhas cadeia_;
     CoordenadasArco arco_;
 };
 

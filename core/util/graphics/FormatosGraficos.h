@@ -61,14 +61,15 @@ inline size_t bytesPagina(int32_t largura, int32_t altura) {
     return static_cast<size_t>(largura) * static_cast<size_t>(altura) * BYTES_PIXEL_RESERVADOS;
 }
 
-// The shared state structure. The mouse fields are kept for the format; the
-// keyboard fields carry keys from the window to the program.
+// The shared state structure. The mouse fields and keyState are kept for the
+// format: keys travel in the key queue (FilaTeclas.h), and keyState stays -1.
+// keyChar carries the window's break request to the program.
 struct EstadoGraficoCompartilhado {
     int32_t mouseX = 0;
     int32_t mouseY = 0;
     int32_t mouseButtons = 0;
-    int32_t keyState = -1;  // -1: no key; 0: a character in keyChar; > 0: an extended key
-    int32_t keyChar = 0;
+    int32_t keyState = -1;
+    int32_t keyChar = 0;  // CARACTERE_INTERRUPCAO: a break request waits
     int32_t visualPage = 0;
 };
 static_assert(sizeof(EstadoGraficoCompartilhado) == 24);

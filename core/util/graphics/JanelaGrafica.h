@@ -4,22 +4,25 @@
 // is the window of tests and of runs without a display.
 #pragma once
 
+#include "graphics/FilaTeclas.h"
 #include "graphics/FormatosGraficos.h"
+#include "graphics/MaquinaServidorGrafico.h"
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
 namespace tabulix {
 
-// The shared memory of one open window: the two pages, the 64-byte palette
-// and the shared state, all owned by the window side.
+// The shared memory of one open window: the two pages, the 64-byte palette,
+// the shared state and the queue of typed keys, all owned by the window side.
 struct MemoriaGrafica {
     std::span<uint8_t> paginas[2];
     std::span<uint8_t> paleta;  // BYTES_PALETA bytes
     EstadoGraficoCompartilhado* estado = nullptr;
+    FilaTeclas* teclas = nullptr;
 };
 
 class JanelaGrafica {
@@ -37,29 +40,17 @@ public:
     // Palette entries [primeira, primeira + quantidade) changed.
     virtual void paletteChanged(int32_t primeira, int32_t quantidade) = 0;
     virtual void closeGraphics() = 0;
-    // Waits for the next key of the window and answers it the way the
-    // console's readKey does: a character, or 0 and then the scan code of an
-    // extended key. Tells the window that the key was consumed.
+    // Takes the next key of the window's queue, waiting for one when none
+    // waits, and answers it the way the console's readKey does: a
+    // character, or 0 and then the scan code of an extended key. A break
+    // request of the window, with no key before it, answers the break
+    // character.
     virtual int32_t clientReadKey() = 0;
 };
 
-// The scan code that the second read of an extended key answers, from the
-// key's virtual-key code; codes without one come back unchanged.
-inline int32_t vkToScanCode(int32_t codigo) {
-    switch (codigo) {
-        case 35: return 79;  // End
-        case 36: return 71;  // Home
-        case 37: return 75;  // Left
-        case 38: return 72;  // Up
-        case 39: return 77;  // Right
-        case 40: return 80;  // Down
-        case 45: return 82;  // Insert
-        default: return codigo >= 112 && codigo <= 123 ? codigo - 53 : codigo;  // F1-F12
-    }
-}
-
 // A window without a screen: the memory lives here, and what the library asked
-// of the window is counted.
+// of the window is counted. Tests type into it through `teclado()`, which
+// follows the rules of the real window, or through `teclas`.
 class JanelaSemTela final : public JanelaGrafica {
 public:
     bool startGraphicsServer(int32_t largura, int32_t altura, uint32_t opcoes) override;
@@ -69,11 +60,13 @@ public:
         mensagensPaleta.emplace_back(primeira, quantidade);
     }
     void closeGraphics() override { aberta = false; }
-    // Keys come from `teclas` (a character, or a virtual-key code above 255
-    // taken as the extended key code - 256). Nobody can type into a window
-    // without a screen: once the keys run out, a read asks the program to
-    // stop, as the window's close button does.
+    // Nobody can type into a window without a screen: once the queue is
+    // empty, a read asks the program to stop, as the window's close button
+    // does.
     int32_t clientReadKey() override;
+
+    // The keyboard of the open window.
+    MaquinaServidorGrafico& teclado() { return *teclado_; }
 
     bool aberta = false;
     int32_t largura = 0;
@@ -82,13 +75,16 @@ public:
     int32_t servidoresIniciados = 0;
     int32_t copiasPaginaVisual = 0;
     std::vector<std::pair<int32_t, int32_t>> mensagensPaleta;
-    std::deque<int32_t> teclas;
+    // Keys typed as soon as the next window opens: a character, or a
+    // virtual-key code above 255 taken as the extended key code - 256.
+    std::vector<int32_t> teclas;
 
 private:
     std::vector<uint8_t> paginas_[2];
     std::vector<uint8_t> paleta_ = std::vector<uint8_t>(BYTES_PALETA);
     EstadoGraficoCompartilhado estado_;
-    int32_t teclaEstendidaPendente_ = -1;
+    FilaTeclas fila_;
+    std::unique_ptr<MaquinaServidorGrafico> teclado_;
 };
 
 }  // namespace tabulix

@@ -11,6 +11,14 @@ bool JanelaSemTela::startGraphicsServer(int32_t larguraPaginas, int32_t alturaPa
     for (int32_t i = 0; i < CORES_PALETA; ++i)
         gravaCorPaleta(paleta_, i, PALETA_PADRAO[static_cast<size_t>(i)]);
     estado_ = EstadoGraficoCompartilhado{};
+    fila_ = FilaTeclas{};
+    teclado_ = std::make_unique<MaquinaServidorGrafico>(estado_, fila_, [] {});
+    for (const int32_t tecla : teclas) {
+        const bool estendida = tecla > 255;
+        teclado_->teclaPressionada(estendida ? tecla - 256 : 0);
+        if (!estendida) teclado_->caractere(tecla);
+    }
+    teclas.clear();
     aberta = true;
     ++servidoresIniciados;
     return true;
@@ -22,31 +30,14 @@ MemoriaGrafica JanelaSemTela::memoria() {
     m.paginas[1] = paginas_[1];
     m.paleta = paleta_;
     m.estado = &estado_;
+    m.teclas = &fila_;
     return m;
 }
 
 int32_t JanelaSemTela::clientReadKey() {
-    if (teclaEstendidaPendente_ != -1) {
-        const int32_t codigo = teclaEstendidaPendente_;
-        teclaEstendidaPendente_ = -1;
-        estado_.keyState = -1;
-        return vkToScanCode(codigo);
-    }
-    if (teclas.empty()) {
-        estado_.keyChar = CARACTERE_INTERRUPCAO;
-        estado_.keyState = -1;
-        return CARACTERE_INTERRUPCAO;
-    }
-    const int32_t tecla = teclas.front();
-    teclas.pop_front();
-    if (tecla > 255) {
-        teclaEstendidaPendente_ = tecla - 256;
-        estado_.keyState = teclaEstendidaPendente_;
-        return 0;
-    }
-    estado_.keyChar = tecla;
-    estado_.keyState = -1;
-    return tecla;
+    if (const std::optional<int32_t> tecla = tiraTecla(fila_)) return *tecla;
+    estado_.keyChar = CARACTERE_INTERRUPCAO;
+    return CARACTERE_INTERRUPCAO;
 }
 
 }  // namespace tabulix

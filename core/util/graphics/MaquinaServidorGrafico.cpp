@@ -10,21 +10,18 @@ bool isExtendedKey(int32_t codigoVirtual) {
            (codigoVirtual >= 112 && codigoVirtual <= 123);
 }
 
-MaquinaServidorGrafico::MaquinaServidorGrafico(EstadoGraficoCompartilhado& estado, std::function<void()> sinaliza)
-    : estado_(estado), sinaliza_(std::move(sinaliza)) {}
+MaquinaServidorGrafico::MaquinaServidorGrafico(EstadoGraficoCompartilhado& estado, FilaTeclas& fila,
+                                               std::function<void()> sinaliza)
+    : estado_(estado), fila_(fila), sinaliza_(std::move(sinaliza)) {}
 
 void MaquinaServidorGrafico::teclaPressionada(int32_t codigoVirtual) {
-    if (estado_.keyState != -1) return;
     if (!isExtendedKey(codigoVirtual)) {
         pulaCaractere_ = false;
         return;
     }
-    estado_.keyState = codigoVirtual;
     pulaCaractere_ = true;
-    sinaliza_();
+    guarda(0, static_cast<uint8_t>(vkToScanCode(codigoVirtual)));
 }
-
-void MaquinaServidorGrafico::teclaSolta() { estado_.keyState = -1; }
 
 void MaquinaServidorGrafico::caractere(int32_t c) {
     if (c == CARACTERE_INTERRUPCAO) {
@@ -35,21 +32,21 @@ void MaquinaServidorGrafico::caractere(int32_t c) {
         pulaCaractere_ = false;
         return;
     }
-    estado_.keyChar = c;
-    estado_.keyState = 0;
-    sinaliza_();
+    guarda(static_cast<uint8_t>(c), 0);
+}
+
+// A full queue drops the key, and the program is not woken for it.
+void MaquinaServidorGrafico::guarda(uint8_t caractere, uint8_t codigo) {
+    if (poeTecla(fila_, caractere, codigo)) sinaliza_();
 }
 
 void MaquinaServidorGrafico::pedidoFechamento() { pedidoInterrupcao(); }
 
 void MaquinaServidorGrafico::pedidoInterrupcao() {
     estado_.keyChar = CARACTERE_INTERRUPCAO;
-    estado_.keyState = 0;
     pulaCaractere_ = true;
     sinaliza_();
 }
-
-void MaquinaServidorGrafico::teclaConsumida() { estado_.keyState = -1; }
 
 void MaquinaServidorGrafico::movimentoMouse(int32_t x, int32_t y) {
     estado_.mouseX = x & 0xFFFF;

@@ -1,20 +1,23 @@
 // What the graphics window does with keys, the mouse and the program's
-// messages, without the window itself: the keyboard and mouse fields of the
-// shared state, the rule that drops the character that follows an extended
-// key, break requests. The window at the edge turns its events into these
-// calls and repaints when told to; tests drive the machine directly.
+// messages, without the window itself: the queue of typed keys, the rule
+// that drops the character that follows an extended key, break requests, the
+// mouse fields of the shared state. The window at the edge turns its events
+// into these calls and repaints when told to; tests drive the machine
+// directly.
 //
 // Keys: a key press carries its virtual-key code (33-40 for Page Up, Page
 // Down, End, Home and the arrows, 45 Insert, 46 Delete, 112-123 F1-F12 are
 // the extended keys; any other code is a plain key), a typed character its
-// code page 850 byte. An extended key is stored (keyState := code) only while
-// no key waits; a character is stored (keyChar, keyState := 0) whenever it is
-// not skipped, replacing one not yet read. The character that follows an
-// extended key or a break request is skipped; a plain key press ends the skip.
-// Releasing any key sets keyState back to -1. Each stored key or break request
-// signals the program.
+// code page 850 byte. An extended key goes into the key queue as 0 and its
+// scan code, a character as itself (FilaTeclas.h); releasing a key changes
+// nothing. The character that follows an extended key or a break request is
+// skipped; a plain key press ends the skip. A break request (Ctrl+C, the
+// close button) is not a key: it leaves CARACTERE_INTERRUPCAO in keyChar for
+// the program's break poll. Each stored key or break request signals the
+// program.
 #pragma once
 
+#include "graphics/FilaTeclas.h"
 #include "graphics/FormatosGraficos.h"
 
 #include <cstdint>
@@ -31,16 +34,13 @@ enum class BotaoMouse : int32_t { Esquerdo = 1, Direito = 2 };
 class MaquinaServidorGrafico {
 public:
     // `sinaliza` wakes the program's key reader.
-    MaquinaServidorGrafico(EstadoGraficoCompartilhado& estado, std::function<void()> sinaliza);
+    MaquinaServidorGrafico(EstadoGraficoCompartilhado& estado, FilaTeclas& fila, std::function<void()> sinaliza);
 
     void teclaPressionada(int32_t codigoVirtual);
-    void teclaSolta();
     void caractere(int32_t caractere);
     // The window's close button, or Alt+F4: the window stays open and the
     // program is asked to stop, as with Ctrl+C.
     void pedidoFechamento();
-    // The program took the key it was told of.
-    void teclaConsumida();
     // Client-area coordinates, stored as the 16-bit halves of one word.
     void movimentoMouse(int32_t x, int32_t y);
     void botaoMouse(BotaoMouse botao, bool pressionado);
@@ -49,8 +49,10 @@ public:
 
 private:
     void pedidoInterrupcao();
+    void guarda(uint8_t caractere, uint8_t codigo);
 
     EstadoGraficoCompartilhado& estado_;
+    FilaTeclas& fila_;
     std::function<void()> sinaliza_;
     bool pulaCaractere_ = false;
 };

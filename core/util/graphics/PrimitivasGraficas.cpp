@@ -48,14 +48,31 @@ void BibliotecaGrafica::tracaSegmentos(std::span<const Ponto> pontos, ModoEscrit
 
 void BibliotecaGrafica::line(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     if (!inicializado()) return;
-    const Ponto pontos[] = {naPagina(x1, y1), naPagina(x2, y2)};
-    tracaSegmentos(pontos, modoXor_ ? ModoEscrita::Xor : ModoEscrita::Copia);
-    moveto(x2, y2);
-    atualizaSeVisivel();
+    cadeia_ = {};
+    tracaSegmentoCadeia(x1, y1, x2, y2);
 }
 
 void BibliotecaGrafica::lineto(int32_t x, int32_t y) {
-    line(posicaoX_, posicaoY_, x, y);
+    if (!inicializado()) return;
+    tracaSegmentoCadeia(posicaoX_, posicaoY_, x, y);
+}
+
+void BibliotecaGrafica::tracaSegmentoCadeia(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const Ponto pontos[] = {naPagina(x1, y1), naPagina(x2, y2)};
+    Cobertura cobertura;
+    tracaLinhas(pontos, caneta(), recorte(), cobertura);
+    std::vector<Faixa> faixas = cobertura.recortada(recorte());
+    const bool continua = cadeia_.pagina == paginaAtiva_;
+    const Tinta tinta{valorCor(cor_), nullptr, modoXor_ ? ModoEscrita::Xor : ModoEscrita::Copia};
+    if (continua && modoXor_)
+        pinta(paginas_[paginaAtiva_], semFaixas(semFaixas(faixas, cadeia_.anterior), cadeia_.primeiro), tinta);
+    else
+        pinta(paginas_[paginaAtiva_], faixas, tinta);
+    if (!continua) cadeia_ = {paginaAtiva_, faixas, {}};
+    cadeia_.anterior = std::move(faixas);
+    posicaoX_ = x2;
+    posicaoY_ = y2;
+    atualizaSeVisivel();
 }
 
 void BibliotecaGrafica::rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

@@ -29,6 +29,24 @@ std::vector<Faixa> Cobertura::recortada(const RetanguloPagina& recorte) const {
     return juntas;
 }
 
+std::vector<Faixa> semFaixas(const std::vector<Faixa>& faixas, const std::vector<Faixa>& fora) {
+    std::vector<Faixa> resto;
+    resto.reserve(faixas.size());
+    auto antes = [](const Faixa& a, const Faixa& b) { return a.y != b.y ? a.y < b.y : a.x1 < b.x0; };
+    size_t j = 0;
+    for (Faixa f : faixas) {
+        // The spans of `fora` that end left of f, or on earlier rows, cut nothing of it or of what follows.
+        while (j < fora.size() && antes(fora[j], f)) ++j;
+        for (size_t k = j; k < fora.size() && fora[k].y == f.y && fora[k].x0 <= f.x1; ++k) {
+            if (fora[k].x0 > f.x0) resto.push_back({f.y, f.x0, fora[k].x0 - 1});
+            f.x0 = std::max(f.x0, fora[k].x1 + 1);
+            if (f.x0 > f.x1) break;
+        }
+        if (f.x0 <= f.x1) resto.push_back(f);
+    }
+    return resto;
+}
+
 std::vector<int32_t> lineStyleToDashes(uint16_t padrao) {
     std::vector<int32_t> tracos;
     int32_t bit = 0;

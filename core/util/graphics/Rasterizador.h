@@ -68,6 +68,11 @@ private:
     std::vector<Faixa> faixas_;
 };
 
+// The pixels of `faixas` that are not in `fora`; both sorted by row and
+// column with each pixel in one span only (as `recortada` gives them), and so
+// is the result.
+std::vector<Faixa> semFaixas(const std::vector<Faixa>& faixas, const std::vector<Faixa>& fora);
+
 // Pens wider than this are drawn this wide: the stamp is done per pixel of
 // the path, and no figure of a program needs a wider line than the page's
 // sixteenth.

@@ -286,19 +286,19 @@ TEST_F(EstadoGrafico, TecladoDaJanela) {
     EXPECT_FALSE(grafico.graphKeyPressed());
     EXPECT_FALSE(grafico.graphBreakRequested());
 
-    grafico.initgraph(DRIVER_DETECCAO, 0, "");
     janela.teclas = {'a', 256 + 37, 256 + 33, 256 + 112};
+    grafico.initgraph(DRIVER_DETECCAO, 0, "");
+    EXPECT_TRUE(grafico.graphKeyPressed());
     EXPECT_EQ(grafico.graphReadKey(), 'a');
-    EXPECT_FALSE(grafico.graphKeyPressed());
     // An extended key: 0 first, then its scan code; it stays pressed between.
     EXPECT_EQ(grafico.graphReadKey(), 0);
     EXPECT_TRUE(grafico.graphKeyPressed());
     EXPECT_EQ(grafico.graphReadKey(), 75);
-    EXPECT_FALSE(grafico.graphKeyPressed());
     EXPECT_EQ(grafico.graphReadKey(), 0);
     EXPECT_EQ(grafico.graphReadKey(), 33);  // Page Up has no scan code of its own
     EXPECT_EQ(grafico.graphReadKey(), 0);
     EXPECT_EQ(grafico.graphReadKey(), 59);  // F1
+    EXPECT_FALSE(grafico.graphKeyPressed());
     EXPECT_FALSE(grafico.graphBreakRequested());
 
     // Out of keys: the read becomes a break request, answered once.

@@ -271,6 +271,35 @@ TEST_F(InstrucoesGraficas, GravacaoMaiorQueAVariavelParaAExecucao) {
     }
 }
 
+// putImage reads its buffer's two size words and then the pixels they count:
+// a variable too small for either stops the run at putImage, whatever lies
+// after it. Fresh blocks hold zeros.
+TEST_F(InstrucoesGraficas, ImagemMaiorQueAVariavelParaAExecucao) {
+    // Global 3 points to a block of words 5 allocated after the buffer.
+    const std::string vizinho = var(3) + "; CONST 40; GETMEM\n" + var(3) + "; VAL 1; CONST 5; ASSIGN 1\n";
+    const auto putImage = [](const std::string& instrucao) {
+        return "CONST 0; CONST 0; " + var(2) + "; VAL 1; CONST 0; " + instrucao + "\n";
+    };
+    const struct {
+        const char* nome;
+        std::string codigo;
+    } casos[] = {
+        {"size words past a block of one word", var(2) + "; CONST 4; GETMEM\n" + vizinho},
+        // 1 + 1 columns and 0 + 1 rows: 2 pixels after the two size words.
+        {"pixels past a block of three words",
+         var(2) + "; CONST 12; GETMEM\n" + vizinho + var(2) + "; VAL 1; CONST 1; ASSIGN 1\n"},
+    };
+    for (const auto& caso : casos) {
+        executa(6, ABRE + caso.codigo + putImage("falha: PUTIMAGE"));
+        esperaErroEmFalha(maquina, 0, " => A variável passada a putImage é menor que a imagem que ela descreve!",
+                          caso.nome);
+    }
+
+    // One pixel in a block of three words.
+    executa(6, ABRE + var(2) + "; CONST 12; GETMEM\n" + vizinho + putImage("PUTIMAGE"));
+    esperaSemErro("");
+}
+
 // drawPoly and fillPoly join as many points as the count says, never more
 // than the array holds (the operand).
 TEST_F(InstrucoesGraficas, PoligonosSeguemAContagem) {
@@ -362,22 +391,35 @@ TEST_F(InstrucoesGraficas, CloseGraphFechaAJanela) {
 // extended key is 0 and then its scan code.
 TEST_F(InstrucoesGraficas, TecladoDaJanelaNoModoGrafico) {
     janela.teclas = {'A', 256 + 37, 'z'};
-    executa(6, ABRE + var(2) + "; READKEY 1; ASSIGN 1\n" + var(3) + "; READKEY 1; ASSIGN 1\n" + var(4) +
-                   "; READKEY 1; ASSIGN 1\n" + var(5) + "; KEYPRESSED; ASSIGN 1\nREADKEY 0");
+    executa(7, ABRE + var(2) + "; READKEY 1; ASSIGN 1\n" + var(3) + "; READKEY 1; ASSIGN 1\n" + var(4) +
+                   "; READKEY 1; ASSIGN 1\n" + var(5) + "; KEYPRESSED; ASSIGN 1\nREADKEY 0\n" + var(6) +
+                   "; KEYPRESSED; ASSIGN 1");
     esperaSemErro("");
-    EXPECT_EQ(globais(2, 4), (std::vector<int32_t>{'A', 0, 75, 0}));
-    EXPECT_TRUE(janela.teclas.empty()) << "readKey used as a statement takes the last key";
+    EXPECT_EQ(globais(2, 5), (std::vector<int32_t>{'A', 0, 75, 1, 0}));
 
-    // A key waiting in the window is seen by keyPressed.
+    // A key typed while the program runs is seen by keyPressed.
     Interpretador& m = prepara(3, ABRE + var(2) + "; KEYPRESSED; ASSIGN 1\nHALT");
     m.inicia();
     m.executaInstrucao();  // PROGRAM
     for (int i = 0; i < 4; ++i) m.executaInstrucao();
-    janela.memoria().estado->keyState = 0;
+    janela.teclado().teclaPressionada(81);
+    janela.teclado().caractere('q');
     while (execucao.estadoExecucao.load()) m.executaInstrucao();
     esperaSemErro("");
     EXPECT_EQ(maquina.global(2), 1);
     m.finaliza();
+}
+
+// Keys typed faster than the program reads them (a game that polls
+// keyPressed between frames, keys typed during a delay) are all read, once
+// each and in order, until the program has taken them all.
+TEST_F(InstrucoesGraficas, TeclasRapidasSaoLidasTodasEmOrdem) {
+    janela.teclas = {'a', 'b', 'c', 256 + 37, 256 + 39, 256 + 38};
+    std::string leituras;
+    for (int32_t i = 2; i <= 10; ++i) leituras += var(i) + "; READKEY 1; ASSIGN 1\n";
+    executa(13, ABRE + var(11) + "; KEYPRESSED; ASSIGN 1\n" + leituras + var(12) + "; KEYPRESSED; ASSIGN 1");
+    esperaSemErro("");
+    EXPECT_EQ(globais(2, 11), (std::vector<int32_t>{'a', 'b', 'c', 0, 75, 0, 77, 0, 72, 1, 0}));
 }
 
 // The window's break key (here: reading a key from a window nobody can type
@@ -387,6 +429,29 @@ TEST_F(InstrucoesGraficas, PedidoDaJanelaInterrompeAExecucao) {
     EXPECT_TRUE(Interpretador::getErro());
     EXPECT_EQ(MaquinaTeste::mensagem(), " => A execução do programa foi interrompida pelo usuário!");
     EXPECT_EQ(maquina.global(2), 0) << "nothing ran after the break";
+    EXPECT_FALSE(janela.aberta);
+    EXPECT_FALSE(execucao.modoGrafico.load());
+}
+
+// A host that ends the program with the window's server (stand-alone
+// programs, kvync): the run that stops for the window's request ends as by
+// halt, without a message, and its window is closed.
+TEST_F(InstrucoesGraficas, FimDoServidorEncerraOProgramaSemMensagem) {
+    class GraficosDoServidorMorto final : public GraficosMaquina {
+    public:
+        explicit GraficosDoServidorMorto(GraficosBiblioteca& g) : g_(g) {}
+        bool pedidoInterrupcao() override { return g_.pedidoInterrupcao(); }
+        bool programaEncerrado() override { return true; }
+        void fechaGraficoSeAberto() override { g_.fechaGraficoSeAberto(); }
+        BibliotecaGrafica* biblioteca() override { return g_.biblioteca(); }
+
+    private:
+        GraficosBiblioteca& g_;
+    } morto(graficos);
+    maquina.prepara(programa(3, ABRE + "READKEY 0\n" + var(2) + "; CONST 1; ASSIGN 1")).defineGraficos(morto);
+    maquina->executa();
+    EXPECT_FALSE(Interpretador::getErro()) << MaquinaTeste::mensagem();
+    EXPECT_EQ(maquina.global(2), 0) << "nothing ran after the request";
     EXPECT_FALSE(janela.aberta);
     EXPECT_FALSE(execucao.modoGrafico.load());
 }

@@ -161,6 +161,14 @@ TEST_F(PrimitivasGraficas, XorDuasVezesRestauraAPagina) {
         {"drawpoly through one point twice",
          [](auto& g) { const Ponto p[] = {{10, 10}, {60, 60}, {10, 60}, {60, 10}, {10, 10}}; g.drawpoly(p); }},
         {"linerel", [](auto& g) { g.moveto(20, 20); g.linerel(30, 0); g.moveto(20, 20); }},
+        {"closed chain of thick lineto",
+         [](auto& g) {
+             g.setlinestyle(0, 0, 3);
+             g.moveto(10, 10);
+             g.lineto(60, 10);
+             g.lineto(60, 50);
+             g.lineto(10, 10);
+         }},
     };
     for (const auto& [nome, desenha] : figuras) {
         abre();
@@ -186,6 +194,52 @@ TEST_F(PrimitivasGraficas, XorPintaCadaPixelUmaVez) {
     EXPECT_EQ(pixel(20, 20), 5u);
     EXPECT_EQ(pixel(45, 35), 5u);
     EXPECT_EQ(pixel(45, 36), 5u);
+}
+
+// A chain of lines (lineto and linerel going on from where the last line
+// ended) paints each joint once in XOR mode, as one drawpoly does, so none is
+// left dark; in copy mode a later segment still paints over the joint.
+TEST_F(PrimitivasGraficas, CadeiaDeLinhasPintaCadaJuntaUmaVez) {
+    const CasoFigura casos[] = {
+        {"lineto chain", [](auto& g) { g.moveto(300, 300); g.lineto(320, 300); g.lineto(320, 320); },
+         {{300, 300, 15}, {310, 300, 15}, {320, 300, 15}, {320, 310, 15}, {320, 320, 15}}},
+        {"linerel chain", [](auto& g) { g.moveto(10, 10); g.linerel(20, 0); g.linerel(0, 20); g.linerel(-20, 0); },
+         {{30, 10, 15}, {30, 30, 15}, {10, 30, 15}}},
+        {"chain closed on its start", [](auto& g) { g.moveto(10, 10); g.lineto(30, 10); g.lineto(30, 30); g.lineto(10, 10); },
+         {{10, 10, 15}, {30, 10, 15}, {30, 30, 15}, {20, 20, 15}}},
+        {"line then lineto", [](auto& g) { g.line(50, 50, 70, 50); g.lineto(70, 70); }, {{70, 50, 15}}},
+        {"thick chain", [](auto& g) { g.setlinestyle(0, 0, 3); g.moveto(100, 100); g.lineto(140, 100); g.lineto(140, 140); },
+         {{139, 99, 15}, {140, 99, 15}, {141, 99, 15}, {139, 100, 15}, {140, 100, 15}, {141, 100, 15},
+          {139, 101, 15}, {140, 101, 15}, {141, 101, 15}}},
+        {"open drawpoly", [](auto& g) { const Ponto p[] = {{10, 10}, {30, 10}, {30, 30}}; g.drawpoly(p); },
+         {{10, 10, 15}, {30, 10, 15}, {30, 30, 15}}},
+        {"moveto starts a new figure", [](auto& g) { g.moveto(10, 10); g.lineto(30, 10); g.moveto(30, 10); g.lineto(30, 30); },
+         {{30, 10, 0}, {30, 11, 15}}},
+    };
+    for (const CasoFigura& c : casos) {
+        abre();
+        grafico.setwritemode(1);
+        c.desenha(grafico);
+        confere(c.pixels, c.nome);
+    }
+
+    abre();
+    grafico.setwritemode(0);
+    grafico.setcolor(2);
+    grafico.moveto(10, 10);
+    grafico.lineto(30, 10);
+    grafico.setcolor(4);
+    grafico.lineto(30, 30);
+    EXPECT_EQ(pixel(30, 10), 4u) << "copy mode";
+}
+
+TEST(FaixasDeCobertura, SemFaixasTiraOsPixelsDaOutra) {
+    const std::vector<Faixa> faixas = {{1, 0, 9}, {1, 20, 29}, {2, 0, 9}, {4, 5, 5}};
+    const std::vector<Faixa> fora = {{0, 0, 99}, {1, 3, 4}, {1, 8, 22}, {1, 25, 25}, {2, 0, 9}, {3, 0, 9}};
+    EXPECT_EQ(semFaixas(faixas, fora),
+              (std::vector<Faixa>{{1, 0, 2}, {1, 5, 7}, {1, 23, 24}, {1, 26, 29}, {4, 5, 5}}));
+    EXPECT_EQ(semFaixas(faixas, {}), faixas);
+    EXPECT_TRUE(semFaixas({}, fora).empty());
 }
 
 TEST_F(PrimitivasGraficas, SoAsLinhasUsamXor) {

@@ -10,7 +10,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <atomic>
 #include <future>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ namespace tabulix {
 namespace {
 
 struct Evento {
-    enum Tipo : int32_t { PRESSIONA, SOLTA, CARACTERE, FECHA, TERMINA } tipo;
+    enum Tipo : int32_t { PRESSIONA, CARACTERE, FECHA, TERMINA } tipo;
     int32_t valor = 0;
 };
 
@@ -38,7 +40,6 @@ int servidorSemTela(uint32_t parametro, int socket) {
         if (read(roteiro[0], &e, sizeof e) != sizeof e) return 1;
         switch (e.tipo) {
             case Evento::PRESSIONA: servidor.maquina().teclaPressionada(e.valor); break;
-            case Evento::SOLTA: servidor.maquina().teclaSolta(); break;
             case Evento::CARACTERE: servidor.maquina().caractere(e.valor); break;
             case Evento::FECHA: servidor.maquina().pedidoFechamento(); break;
             case Evento::TERMINA: return 0;
@@ -67,14 +68,15 @@ protected:
         for (const Evento& e : eventos) ASSERT_EQ(write(roteiro[1], &e, sizeof e), static_cast<ssize_t>(sizeof e));
     }
 
-    ClienteGrafico cliente{AoFimDoServidor::InterrompeExecucao};
+    ClienteGrafico cliente;
 };
 
-// One read of the program: what was typed before it and what it answers.
+// One read of the program: what was typed before it, what it answers, and
+// whether a key still waits after it (keyPressed).
 struct Leitura {
     std::vector<Evento> antes;
     int32_t resultado;
-    int32_t keyStateDepois;
+    bool teclaDepois;
 };
 
 struct CasoLeitura {
@@ -89,7 +91,7 @@ TEST_P(LeituraTeclas, RespondeComoOReadKeyDoConsole) {
     for (const Leitura& l : GetParam().leituras) {
         digita(l.antes);
         EXPECT_EQ(cliente.clientReadKey(), l.resultado) << "leitura " << n;
-        EXPECT_EQ(cliente.memoria().estado->keyState, l.keyStateDepois) << "leitura " << n;
+        EXPECT_EQ(haTecla(*cliente.memoria().teclas), l.teclaDepois) << "leitura " << n;
         ++n;
     }
 }
@@ -98,23 +100,30 @@ using E = Evento;
 INSTANTIATE_TEST_SUITE_P(
     Sequencias, LeituraTeclas,
     testing::Values(
-        CasoLeitura{"SetaEsquerdaDaZeroEDepoisOCodigo", {{{{E::PRESSIONA, 37}}, 0, 37}, {{}, 75, -1}}},
-        CasoLeitura{"PageUpDaZeroEDepois33", {{{{E::PRESSIONA, 33}}, 0, 33}, {{}, 33, -1}}},
-        CasoLeitura{"F1DaZeroEDepois59", {{{{E::PRESSIONA, 112}}, 0, 112}, {{}, 59, -1}}},
-        CasoLeitura{"Letra", {{{{E::PRESSIONA, 65}, {E::CARACTERE, 97}}, 97, -1}}},
+        CasoLeitura{"SetaEsquerdaDaZeroEDepoisOCodigo", {{{{E::PRESSIONA, 37}}, 0, true}, {{}, 75, false}}},
+        CasoLeitura{"PageUpDaZeroEDepois33", {{{{E::PRESSIONA, 33}}, 0, true}, {{}, 33, false}}},
+        CasoLeitura{"F1DaZeroEDepois59", {{{{E::PRESSIONA, 112}}, 0, true}, {{}, 59, false}}},
+        CasoLeitura{"Letra", {{{{E::PRESSIONA, 65}, {E::CARACTERE, 97}}, 97, false}}},
         CasoLeitura{"CaractereDepoisDeSetaSoDepoisDeTeclaComum",
-                    {{{{E::PRESSIONA, 40}, {E::CARACTERE, 50}}, 0, 40},
-                     {{}, 80, -1},
-                     {{{E::SOLTA}, {E::PRESSIONA, 66}, {E::CARACTERE, 98}}, 98, -1}}},
-        CasoLeitura{"FecharAJanelaDaInterrupcao", {{{{E::FECHA}}, 3, -1}}},
-        CasoLeitura{"CtrlCDaInterrupcao", {{{{E::PRESSIONA, 67}, {E::CARACTERE, 3}}, 3, -1}}}),
+                    {{{{E::PRESSIONA, 40}, {E::CARACTERE, 50}}, 0, true},
+                     {{}, 80, false},
+                     {{{E::PRESSIONA, 66}, {E::CARACTERE, 98}}, 98, false}}},
+        CasoLeitura{"FecharAJanelaDaInterrupcao", {{{{E::FECHA}}, 3, false}}},
+        CasoLeitura{"CtrlCDaInterrupcao", {{{{E::PRESSIONA, 67}, {E::CARACTERE, 3}}, 3, false}}}),
     [](const testing::TestParamInfo<CasoLeitura>& i) { return i.param.nome; });
 
-TEST_F(ClienteSemTela, TeclaEsperaEnquantoNaoForLida) {
-    digita({{E::PRESSIONA, 37}});
-    EXPECT_EQ(cliente.clientReadKey(), 0);
-    EXPECT_NE(cliente.memoria().estado->keyState, -1);  // graphKeyPressed between the two reads
-    EXPECT_EQ(cliente.clientReadKey(), 75);
+// Keys typed while the program does not read (busy, or in a delay) all
+// wait in the queue and come in the order typed.
+TEST_F(ClienteSemTela, TeclasDigitadasAntesDaLeituraVemTodasEmOrdem) {
+    digita({{E::PRESSIONA, 65}, {E::CARACTERE, 97}, {E::PRESSIONA, 37}, {E::PRESSIONA, 39}, {E::CARACTERE, 54},
+            {E::PRESSIONA, 66}, {E::CARACTERE, 98}});
+    const FilaTeclas& fila = *cliente.memoria().teclas;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::atomic_ref<uint32_t>(const_cast<uint32_t&>(fila.fim)).load() != 4 && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<int32_t> leituras;
+    while (haTecla(fila)) leituras.push_back(cliente.clientReadKey());
+    EXPECT_EQ(leituras, (std::vector<int32_t>{97, 0, 75, 0, 77, 98}));
 }
 
 TEST_F(ClienteSemTela, FimDoServidorSoltaALeituraEPedeInterrupcao) {
@@ -146,12 +155,13 @@ TEST_F(ClienteSemTela, NovoInicioDaMemoriaNovaComPaletaPadrao) {
     EXPECT_EQ(corDaPaleta(m.paleta, 3), PALETA_PADRAO[3]);
     EXPECT_EQ(m.estado->visualPage, 0);
     EXPECT_EQ(m.estado->keyState, -1);
+    EXPECT_FALSE(haTecla(*m.teclas));
 }
 
 // A server that cannot start: in a thread, or as a second process without a
 // display. The start answers false at once, never waits for it.
 TEST(InicioServidorGrafico, ServidorQueNaoIniciaFalhaLogo) {
-    ClienteGrafico cliente(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico cliente;
     cliente.defineEntradaServidor(servidorQueNaoInicia);
     const auto inicio = std::chrono::steady_clock::now();
     EXPECT_FALSE(cliente.startGraphicsServer(64, 48, OPCAO_SEM_DEPURACAO));

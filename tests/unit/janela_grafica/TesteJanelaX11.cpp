@@ -201,7 +201,7 @@ protected:
 };
 
 TEST_F(JanelaX11, JanelaDeTamanhoFixoComTituloEClasse) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(320, 200, 0));
     EXPECT_GT(c.pidServidor(), 0);
     const Window w = esperaJanela("GRAPH_SERVER");
@@ -224,7 +224,7 @@ TEST_F(JanelaX11, JanelaDeTamanhoFixoComTituloEClasse) {
 }
 
 TEST_F(JanelaX11, ImagemEAPaginaVisualPelaPaleta) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(80, 60, 0));
     const Window w = esperaJanela("GRAPH_SERVER");
     ASSERT_NE(w, 0u);
@@ -252,7 +252,7 @@ TEST_F(JanelaX11, ImagemEAPaginaVisualPelaPaleta) {
 }
 
 TEST_F(JanelaX11, PaginasRgbEPaginaOcultaNaSegundaJanela) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(40, 30, OPCAO_RGB | OPCAO_MOSTRA_PAGINA_INVISIVEL));
     const Window w = esperaJanela("GRAPH_SERVER");
     const Window oculta = esperaJanela("GRAPH_SERVER_INVISIBLE");
@@ -271,7 +271,7 @@ TEST_F(JanelaX11, PaginasRgbEPaginaOcultaNaSegundaJanela) {
 }
 
 TEST_F(JanelaX11, TeclasDigitadasNaJanela) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
     const Window w = esperaJanela("GRAPH_SERVER");
     ASSERT_NE(w, 0u);
@@ -309,7 +309,7 @@ TEST_F(JanelaX11, TeclasDigitadasNaJanela) {
 }
 
 TEST_F(JanelaX11, BotaoFecharPedeInterrupcaoEAJanelaFica) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
     const Window w = esperaJanela("GRAPH_SERVER");
     ASSERT_NE(w, 0u);
@@ -329,7 +329,7 @@ TEST_F(JanelaX11, BotaoFecharPedeInterrupcaoEAJanelaFica) {
 }
 
 TEST_F(JanelaX11, MouseNaJanela) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
     const Window w = esperaJanela("GRAPH_SERVER");
     ASSERT_NE(w, 0u);
@@ -340,7 +340,7 @@ TEST_F(JanelaX11, MouseNaJanela) {
 }
 
 TEST_F(JanelaX11, ServidorMortoInterrompeAExecucao) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
     kill(c.pidServidor(), SIGKILL);
     EXPECT_TRUE(espera([&] { return c.servidorTerminou(); }));
@@ -353,12 +353,12 @@ TEST_F(JanelaX11, ServidorMortoInterrompeAExecucao) {
 
 // A program in a child process that opens the graphics and then does
 // `depois`; the server's pid comes back through a pipe.
-pid_t programaComGraficos(AoFimDoServidor aoFim, void (*depois)(ClienteGrafico&), pid_t& servidor) {
+pid_t programaComGraficos(void (*depois)(ClienteGrafico&), pid_t& servidor) {
     int canal[2];
     if (pipe(canal) != 0) return -1;
     const pid_t filho = fork();
     if (filho == 0) {
-        ClienteGrafico c(aoFim);
+        ClienteGrafico c;
         if (!c.startGraphicsServer(64, 48, 0)) _exit(5);
         const pid_t pid = c.pidServidor();
         if (write(canal[1], &pid, sizeof pid) != sizeof pid) _exit(6);
@@ -372,26 +372,9 @@ pid_t programaComGraficos(AoFimDoServidor aoFim, void (*depois)(ClienteGrafico&)
     return filho;
 }
 
-// The stand-alone choice: the program's process ends with exit code 0.
-TEST_F(JanelaX11, ServidorMortoEncerraOProcessoComZero) {
-    pid_t servidor;
-    const pid_t filho = programaComGraficos(AoFimDoServidor::EncerraProcesso, [](ClienteGrafico& c) {
-        c.clientReadKey();
-        std::this_thread::sleep_for(5s);
-    }, servidor);
-    ASSERT_GT(filho, 0);
-    ASSERT_GT(servidor, 0);
-    kill(servidor, SIGKILL);
-    int situacao = 0;
-    ASSERT_EQ(waitpid(filho, &situacao, 0), filho);
-    ASSERT_TRUE(WIFEXITED(situacao));
-    EXPECT_EQ(WEXITSTATUS(situacao), 0);
-}
-
 TEST_F(JanelaX11, ProgramaMortoFechaAJanela) {
     pid_t servidor;
-    const pid_t filho = programaComGraficos(AoFimDoServidor::InterrompeExecucao, [](ClienteGrafico&) { pause(); },
-                                            servidor);
+    const pid_t filho = programaComGraficos([](ClienteGrafico&) { pause(); }, servidor);
     ASSERT_GT(filho, 0);
     ASSERT_GT(servidor, 0);
     ASSERT_NE(esperaJanela("GRAPH_SERVER"), 0u);
@@ -402,7 +385,7 @@ TEST_F(JanelaX11, ProgramaMortoFechaAJanela) {
 }
 
 TEST_F(JanelaX11, InicioAposInicioNaoDeixaServidorParaTras) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     std::vector<pid_t> servidores;
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(c.startGraphicsServer(64, 48, 0));
@@ -417,7 +400,7 @@ TEST_F(JanelaX11, InicioAposInicioNaoDeixaServidorParaTras) {
 }
 
 TEST_F(JanelaX11, ServidorNumaThreadDoProprioProcesso) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(64, 48, OPCAO_SEM_DEPURACAO));
     EXPECT_EQ(c.pidServidor(), 0);
     const Window w = esperaJanela("GRAPH_SERVER");
@@ -430,8 +413,10 @@ TEST_F(JanelaX11, ServidorNumaThreadDoProprioProcesso) {
     EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
 }
 
-TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
-    ClienteGrafico c(AoFimDoServidor::InterrompeExecucao);
+// Full screen changes no display mode: a frameless window covers the screen
+// (1024 x 768 here) in black, with the page in its centre.
+TEST_F(JanelaX11, TelaCheiaCobreATelaDePretoComAPaginaNoCentro) {
+    ClienteGrafico c;
     ASSERT_TRUE(c.startGraphicsServer(640, 480, OPCAO_TELA_CHEIA));
     const Window w = esperaJanela("GRAPH_SERVER");
     ASSERT_NE(w, 0u);
@@ -439,8 +424,8 @@ TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
     XGetWindowAttributes(d_, w, &atributos);
     EXPECT_EQ(atributos.x, 0);
     EXPECT_EQ(atributos.y, 0);
-    EXPECT_EQ(atributos.width, 640);
-    EXPECT_EQ(atributos.height, 480);
+    EXPECT_EQ(atributos.width, 1024);
+    EXPECT_EQ(atributos.height, 768);
     Atom tipo;
     int formato;
     unsigned long n, resta;
@@ -450,23 +435,81 @@ TEST_F(JanelaX11, TelaCheiaSemMolduraNaOrigem) {
     ASSERT_EQ(n, 1u);
     EXPECT_EQ(reinterpret_cast<Atom*>(dados)[0], XInternAtom(d_, "_NET_WM_STATE_FULLSCREEN", False));
     XFree(dados);
+    PaginaGrafica pagina(c.memoria().paginas[0], 640, 480, FormatoPagina::Cores16);
+    pagina.preenche(15);
+    pagina.escreve(0, 0, 4);
+    c.showVisualPage();
+    EXPECT_TRUE(mostra(w, 192, 144, 0x800000));
+    EXPECT_TRUE(mostra(w, 192 + 639, 144 + 479, 0xFFFFFF));
+    for (const auto& [x, y] : {std::pair{0, 0}, {191, 144}, {192, 143}, {1023, 767}, {192 + 640, 300}, {500, 144 + 480}})
+        EXPECT_EQ(corNaJanela(w, x, y), 0x000000u) << x << ", " << y;
     c.closeGraphics();
 }
 
-// A Pascal program run by kvync and as a stand-alone executable: it opens
-// the window, measures and draws text, draws, reads the key typed into the
-// window, closes the graphics and goes on in the terminal. Neither links the
-// graphics' libraries: the window's server opens Xlib, the program FreeType.
+// Pascal programs run by kvync and as stand-alone executables. Neither links
+// the graphics' libraries: the window's server opens Xlib, the program
+// FreeType.
 enum class ModoPrograma { Kvync, Executavel };
+
+// A program in a folder of its own, started with its standard output on a
+// pipe and its standard error in the folder's file "erro".
+class ProgramaPascal {
+public:
+    ProgramaPascal(const std::string& texto, ModoPrograma modo) {
+        char modelo[] = "/tmp/tabulix-janela-XXXXXX";
+        if (mkdtemp(modelo) == nullptr) return;
+        pasta_ = modelo;
+        const std::string fonte = pasta_ + "/programa.pas";
+        std::ofstream(fonte) << texto;
+        char executavel[4096];
+        const ssize_t n = readlink("/proc/self/exe", executavel, sizeof executavel - 1);
+        if (n <= 0) return;
+        executavel[n] = '\0';
+        const std::string kvync = std::string(executavel).substr(0, std::string(executavel).rfind('/')) + "/kvync";
+        comando_ = "'" + kvync + "' '" + fonte + "'";
+        if (modo == ModoPrograma::Executavel) {
+            const std::string gerado = pasta_ + "/programa";
+            if (std::system(("'" + kvync + "' -o '" + gerado + "' '" + fonte + "' >/dev/null").c_str()) != 0) return;
+            comando_ = "'" + gerado + "'";
+        }
+        unsetenv("TABULIX_GRAFICOS");
+        saida_ = popen(("timeout 20 " + comando_ + " </dev/null 2>'" + pasta_ + "/erro'").c_str(), "r");
+    }
+    ~ProgramaPascal() {
+        if (saida_ != nullptr) pclose(saida_);
+        if (!pasta_.empty()) std::filesystem::remove_all(pasta_);
+    }
+    ProgramaPascal(const ProgramaPascal&) = delete;
+    ProgramaPascal& operator=(const ProgramaPascal&) = delete;
+
+    bool iniciado() const { return saida_ != nullptr; }
+    // Everything the program writes to its standard output, and its wait
+    // status, once it has ended.
+    std::string saida(int& estado) {
+        std::string texto;
+        char bloco[256];
+        while (fgets(bloco, sizeof bloco, saida_) != nullptr) texto += bloco;
+        estado = pclose(saida_);
+        saida_ = nullptr;
+        return texto;
+    }
+    std::string arquivo(const std::string& nome) const {
+        std::ifstream f(pasta_ + "/" + nome);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::string pasta_;
+    std::string comando_;
+    FILE* saida_ = nullptr;
+};
 
 class ProgramaGrafico : public JanelaX11, public testing::WithParamInterface<ModoPrograma> {};
 
+// It opens the window, measures and draws text, draws, reads the key typed
+// into the window, closes the graphics and goes on in the terminal.
 TEST_P(ProgramaGrafico, DesenhaMedeTextoLeTeclaEFecha) {
-    char modelo[] = "/tmp/tabulix-janela-XXXXXX";
-    ASSERT_NE(mkdtemp(modelo), nullptr);
-    const std::string pasta = modelo;
-    const std::string fonte = pasta + "/janela.pas";
-    std::ofstream(fonte) << "program janela;\n"
+    ProgramaPascal programa("program janela;\n"
                             "uses graph;\n"
                             "var driver, modo: integer; c: char;\n"
                             "begin\n"
@@ -479,22 +522,9 @@ TEST_P(ProgramaGrafico, DesenhaMedeTextoLeTeclaEFecha) {
                             "  c := readKey;\n"
                             "  closeGraph;\n"
                             "  writeln('tecla: ', ord(c));\n"
-                            "end.\n";
-    char executavel[4096];
-    const ssize_t n = readlink("/proc/self/exe", executavel, sizeof executavel - 1);
-    ASSERT_GT(n, 0);
-    executavel[n] = '\0';
-    const std::string kvync = std::string(executavel).substr(0, std::string(executavel).rfind('/')) + "/kvync";
-    std::string comando = "'" + kvync + "' '" + fonte + "'";
-    if (GetParam() == ModoPrograma::Executavel) {
-        const std::string gerado = pasta + "/janela";
-        ASSERT_EQ(std::system(("'" + kvync + "' -o '" + gerado + "' '" + fonte + "' >/dev/null").c_str()), 0);
-        comando = "'" + gerado + "'";
-    }
-    unsetenv("TABULIX_GRAFICOS");
-    FILE* saida = popen(("timeout 20 " + comando + " </dev/null").c_str(), "r");
-    ASSERT_NE(saida, nullptr);
-
+                            "end.\n",
+                            GetParam());
+    ASSERT_TRUE(programa.iniciado());
     const Window w = esperaJanela("GRAPH_SERVER");
     ASSERT_NE(w, 0u);
     EXPECT_EQ(titulo(w), "Tabulix Graphics");
@@ -504,15 +534,79 @@ TEST_P(ProgramaGrafico, DesenhaMedeTextoLeTeclaEFecha) {
         JanelasPodemSumir podemSumir;  // the program closes the window once it has read the key
         envia(w, KeyRelease, XK_x);
     }
-
-    std::string texto;
-    char bloco[256];
-    while (fgets(bloco, sizeof bloco, saida) != nullptr) texto += bloco;
-    const int estado = pclose(saida);
+    int estado = 0;
+    EXPECT_EQ(programa.saida(estado), "graphResult: 0\ntexto medido\ntecla: 120\n");
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
-    EXPECT_EQ(texto, "graphResult: 0\ntexto medido\ntecla: 120\n");
     EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
-    std::filesystem::remove_all(pasta);
+}
+
+// The window's server dies (here its X connection is killed, as xkill or a
+// window manager does) while the program waits for a key or in a delay: the
+// program ends at once with exit code 0 and no message, and what it wrote
+// is all there, on its piped output and in the file it left open.
+TEST_P(ProgramaGrafico, ServidorMortoTerminaOProgramaSemPerderSaida) {
+    for (const char* aguarda : {"c := readKey", "delay(60000)"}) {
+        // "pronto.txt" tells that the window is open and the wait begins.
+        ProgramaPascal programa(std::string("program fimJanela;\n"
+                                            "uses graph;\n"
+                                            "var d, m, i: integer; f, pronto: text; c: char;\n"
+                                            "begin\n"
+                                            "  assign(f, 'saida.txt');\n"
+                                            "  rewrite(f);\n"
+                                            "  for i := 1 to 500 do writeln(f, 'linha ', i);\n"
+                                            "  for i := 1 to 3 do writeln('antes ', i);\n"
+                                            "  initGraph(d, m, '');\n"
+                                            "  assign(pronto, 'pronto.txt');\n"
+                                            "  rewrite(pronto);\n"
+                                            "  writeln(pronto, graphResult);\n"
+                                            "  close(pronto);\n  ") +
+                                    aguarda + ";\n  writeln('depois')\nend.\n",
+                                GetParam());
+        ASSERT_TRUE(programa.iniciado());
+        ASSERT_TRUE(espera([&] { return programa.arquivo("pronto.txt") == "0\n"; })) << aguarda;
+        const Window w = esperaJanela("GRAPH_SERVER");
+        ASSERT_NE(w, 0u) << aguarda;
+        {
+            JanelasPodemSumir podemSumir;
+            XKillClient(d_, w);
+        }
+        int estado = 0;
+        EXPECT_EQ(programa.saida(estado), "antes 1\nantes 2\nantes 3\n") << aguarda;
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << aguarda << ": " << estado;
+        EXPECT_EQ(programa.arquivo("erro"), "") << aguarda;
+        std::string linhas;
+        for (int i = 1; i <= 500; ++i) linhas += "linha " + std::to_string(i) + "\n";
+        EXPECT_EQ(programa.arquivo("saida.txt"), linhas) << aguarda;
+        EXPECT_TRUE(espera([] { return janelaDaClasse("GRAPH_SERVER") == 0; }));
+    }
+}
+
+// Keys typed on the keyboard (real key events) faster than a game loop polls
+// them, which releases each key before the program looks: every key comes,
+// once, in order, an extended key as 0 and its code together.
+TEST_F(JanelaX11, TeclasRapidasChegamTodasEmOrdem) {
+    ProgramaPascal programa("program teclas;\n"
+                            "uses graph;\n"
+                            "var d, m: integer; c: char;\n"
+                            "begin\n"
+                            "  initGraph(d, m, '');\n"
+                            "  repeat\n"
+                            "    while not keyPressed do delay(100);\n"
+                            "    c := readKey;\n"
+                            "    write(ord(c), ' ')\n"
+                            "  until c = 'q';\n"
+                            "  closeGraph;\n"
+                            "  writeln\n"
+                            "end.\n",
+                            ModoPrograma::Kvync);
+    ASSERT_TRUE(programa.iniciado());
+    const Window w = esperaJanela("GRAPH_SERVER");
+    ASSERT_NE(w, 0u);
+    const std::string janela = std::to_string(w);
+    ASSERT_EQ(std::system(("xdotool windowfocus " + janela + " key --delay 12 a b c Left Right Up q").c_str()), 0);
+    int estado = 0;
+    EXPECT_EQ(programa.saida(estado), "97 98 99 0 75 0 77 0 72 113 \n");
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
 }
 
 INSTANTIATE_TEST_SUITE_P(PeloKvyncEExecutavel, ProgramaGrafico,

@@ -3,70 +3,106 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tabulix {
 namespace {
 
-// One window event: a key press (virtual-key code), a key release, a typed
-// character, a close request, or the program taking its key.
+// One window event: a key press (virtual-key code), a typed character or a
+// close request.
 struct Evento {
-    enum Tipo { PRESSIONA, SOLTA, CARACTERE, FECHA, CONSUMIDA } tipo;
+    enum Tipo { PRESSIONA, CARACTERE, FECHA } tipo;
     int32_t valor = 0;
 };
 
 struct CasoTeclado {
     std::string nome;
     std::vector<Evento> eventos;
-    int32_t keyState;
+    std::vector<int32_t> leituras;  // what readKey answers, key after key, from the queue
     int32_t keyChar;
     int32_t sinais;  // wake-ups of the program's key reader
 };
 
 class MaquinaTeclado : public testing::TestWithParam<CasoTeclado> {};
 
-TEST_P(MaquinaTeclado, DeixaNoEstadoCompartilhadoATeclaEsperada) {
+TEST_P(MaquinaTeclado, GuardaNaFilaAsTeclasEsperadas) {
     const CasoTeclado& caso = GetParam();
     EstadoGraficoCompartilhado estado;
+    FilaTeclas fila;
     int32_t sinais = 0;
-    MaquinaServidorGrafico maquina(estado, [&] { ++sinais; });
+    MaquinaServidorGrafico maquina(estado, fila, [&] { ++sinais; });
     for (const Evento& e : caso.eventos) {
         switch (e.tipo) {
             case Evento::PRESSIONA: maquina.teclaPressionada(e.valor); break;
-            case Evento::SOLTA: maquina.teclaSolta(); break;
             case Evento::CARACTERE: maquina.caractere(e.valor); break;
             case Evento::FECHA: maquina.pedidoFechamento(); break;
-            case Evento::CONSUMIDA: maquina.teclaConsumida(); break;
         }
     }
-    EXPECT_EQ(estado.keyState, caso.keyState);
+    std::vector<int32_t> leituras;
+    while (const std::optional<int32_t> tecla = tiraTecla(fila)) leituras.push_back(*tecla);
+    EXPECT_EQ(leituras, caso.leituras);
     EXPECT_EQ(estado.keyChar, caso.keyChar);
+    EXPECT_EQ(estado.keyState, -1);
     EXPECT_EQ(sinais, caso.sinais);
+}
+
+// 17 letters typed: the queue holds the first 16.
+std::vector<Evento> letras(int32_t quantas) {
+    std::vector<Evento> eventos;
+    for (int32_t i = 0; i < quantas; ++i) {
+        eventos.push_back({Evento::PRESSIONA, 65 + i});
+        eventos.push_back({Evento::CARACTERE, 'a' + i});
+    }
+    return eventos;
+}
+std::vector<int32_t> codigosLetras(int32_t quantas) {
+    std::vector<int32_t> codigos;
+    for (int32_t i = 0; i < quantas; ++i) codigos.push_back('a' + i);
+    return codigos;
 }
 
 using E = Evento;
 INSTANTIATE_TEST_SUITE_P(
     Teclas, MaquinaTeclado,
     testing::Values(
-        CasoTeclado{"LetraGuardaCaractere", {{E::PRESSIONA, 65}, {E::CARACTERE, 97}}, 0, 97, 1},
-        CasoTeclado{"SoltarQualquerTeclaLimpaOEstado", {{E::PRESSIONA, 65}, {E::CARACTERE, 97}, {E::SOLTA}}, -1, 97, 1},
-        CasoTeclado{"SetaGuardaCodigoVirtualSemCaractere", {{E::PRESSIONA, 37}}, 37, 0, 1},
-        CasoTeclado{"PageUpDeleteEF12SaoEstendidas", {{E::PRESSIONA, 33}, {E::CONSUMIDA}, {E::PRESSIONA, 46},
-                                                      {E::CONSUMIDA}, {E::PRESSIONA, 123}}, 123, 0, 3},
-        CasoTeclado{"CaractereDepoisDeEstendidaEDescartado", {{E::PRESSIONA, 46}, {E::CARACTERE, 127}}, 46, 0, 1},
-        CasoTeclado{"TeclaComumTerminaODescarte",
-                    {{E::PRESSIONA, 37}, {E::CONSUMIDA}, {E::PRESSIONA, 66}, {E::CARACTERE, 98}}, 0, 98, 2},
-        CasoTeclado{"EstendidaEsperaATeclaAnteriorSerLida", {{E::PRESSIONA, 37}, {E::PRESSIONA, 39}}, 37, 0, 1},
-        CasoTeclado{"CaractereSubstituiOutroAindaNaoLido",
-                    {{E::PRESSIONA, 65}, {E::CARACTERE, 97}, {E::SOLTA}, {E::PRESSIONA, 66}, {E::CARACTERE, 98}}, 0,
-                    98, 2},
-        CasoTeclado{"CtrlCPedeInterrupcao", {{E::PRESSIONA, 17}, {E::PRESSIONA, 67}, {E::CARACTERE, 3}}, 0, 3, 1},
-        CasoTeclado{"FecharAJanelaPedeInterrupcao", {{E::FECHA}}, 0, 3, 1},
-        CasoTeclado{"CaractereDepoisDeInterrupcaoEDescartado", {{E::FECHA}, {E::CARACTERE, 120}}, 0, 3, 1},
-        CasoTeclado{"ConsumoLiberaAProximaEstendida",
-                    {{E::PRESSIONA, 37}, {E::CONSUMIDA}, {E::PRESSIONA, 40}}, 40, 0, 2}),
+        CasoTeclado{"LetraGuardaCaractere", {{E::PRESSIONA, 65}, {E::CARACTERE, 97}}, {97}, 0, 1},
+        CasoTeclado{"SetaGuardaZeroEOCodigoSemCaractere", {{E::PRESSIONA, 37}}, {0, 75}, 0, 1},
+        CasoTeclado{"PageUpDeleteEF12SaoEstendidas",
+                    {{E::PRESSIONA, 33}, {E::PRESSIONA, 46}, {E::PRESSIONA, 123}}, {0, 33, 0, 46, 0, 70}, 0, 3},
+        CasoTeclado{"CaractereDepoisDeEstendidaEDescartado", {{E::PRESSIONA, 46}, {E::CARACTERE, 127}}, {0, 46}, 0, 1},
+        CasoTeclado{"TeclaComumTerminaODescarte", {{E::PRESSIONA, 37}, {E::PRESSIONA, 66}, {E::CARACTERE, 98}},
+                    {0, 75, 98}, 0, 2},
+        CasoTeclado{"TeclasRapidasFicamTodasEmOrdem",
+                    {{E::PRESSIONA, 65}, {E::CARACTERE, 97}, {E::PRESSIONA, 66}, {E::CARACTERE, 98},
+                     {E::PRESSIONA, 37}, {E::PRESSIONA, 39}, {E::PRESSIONA, 38}, {E::PRESSIONA, 67}, {E::CARACTERE, 99}},
+                    {97, 98, 0, 75, 0, 77, 0, 72, 99}, 0, 6},
+        CasoTeclado{"FilaCheiaDescartaAsSeguintes", letras(17), codigosLetras(16), 0, 16},
+        CasoTeclado{"CtrlCPedeInterrupcaoSemGuardarTecla", {{E::PRESSIONA, 17}, {E::PRESSIONA, 67}, {E::CARACTERE, 3}},
+                    {}, 3, 1},
+        CasoTeclado{"FecharAJanelaPedeInterrupcao", {{E::FECHA}}, {}, 3, 1},
+        CasoTeclado{"CaractereDepoisDeInterrupcaoEDescartado", {{E::FECHA}, {E::CARACTERE, 120}}, {}, 3, 1},
+        CasoTeclado{"TeclasAntesDaInterrupcaoFicam", {{E::PRESSIONA, 65}, {E::CARACTERE, 97}, {E::FECHA}}, {97}, 3, 2}),
     [](const testing::TestParamInfo<CasoTeclado>& i) { return i.param.nome; });
+
+// The queue's counts run past their capacity and wrap: keys keep their order.
+TEST(FilaTeclas, LeituraEmVoltasPelaFila) {
+    FilaTeclas fila;
+    fila.inicio = fila.fim = UINT32_MAX - 3;
+    for (int32_t volta = 0; volta < 3; ++volta) {
+        for (uint8_t c = 1; c <= 10; ++c) ASSERT_TRUE(poeTecla(fila, c, 0));
+        EXPECT_TRUE(haTecla(fila));
+        for (int32_t c = 1; c <= 10; ++c) EXPECT_EQ(tiraTecla(fila), c);
+        EXPECT_FALSE(haTecla(fila));
+        EXPECT_EQ(tiraTecla(fila), std::nullopt);
+    }
+    ASSERT_TRUE(poeTecla(fila, 0, 75));
+    EXPECT_EQ(tiraTecla(fila), 0);
+    EXPECT_TRUE(haTecla(fila)) << "the code waits for the next read";
+    EXPECT_EQ(tiraTecla(fila), 75);
+    EXPECT_FALSE(haTecla(fila));
+}
 
 TEST(MaquinaServidorGrafico, TeclasEstendidasSaoAsDeNavegacaoEDeFuncao) {
     for (int32_t codigo = 0; codigo < 256; ++codigo) {
@@ -78,7 +114,8 @@ TEST(MaquinaServidorGrafico, TeclasEstendidasSaoAsDeNavegacaoEDeFuncao) {
 
 TEST(MaquinaServidorGrafico, MouseGuardaPosicaoEmMeiasPalavrasEBotoesEmBits) {
     EstadoGraficoCompartilhado estado;
-    MaquinaServidorGrafico maquina(estado, [] {});
+    FilaTeclas fila;
+    MaquinaServidorGrafico maquina(estado, fila, [] {});
     maquina.movimentoMouse(70000, -5);
     EXPECT_EQ(estado.mouseX, 70000 & 0xFFFF);
     EXPECT_EQ(estado.mouseY, -5);

@@ -88,6 +88,8 @@ const std::map<std::string_view, Preparo> PREPAROS = {
     {"GETTEXTSETTINGS", {REGISTRO_NA_GLOBAL_0, ""}},
     {"GETVIEWSETTINGS", {REGISTRO_NA_GLOBAL_0, ""}},
     {"GETIMAGE", {CINCO_UNS REGISTRO_NA_GLOBAL_0, ""}},
+    // An image of one pixel read from global 0: its size words 0 and 0, then the pixel.
+    {"PUTIMAGE", {"CONST 1; CONST 1; VAR 0 3; CONST 0", ""}},
 };
 
 constexpr int32_t UNS_NA_PILHA = 12;
