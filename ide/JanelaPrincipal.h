@@ -184,6 +184,7 @@ private:
     bool carregarArquivo(JanelaEditor* editor, const QString& nome);
     bool gravarArquivo(JanelaEditor* editor, const QString& nome);
     void renovarLegendas(JanelaEditor* editor);
+    void atualizarTitulo();
     void fecharNovoIntocado();
     void exibirControlesEditor(bool exibir);
     void atualizarAcoesCopiarRecortar();
@@ -203,6 +204,9 @@ private:
 
     void iniciarOperacao(OperacaoIDE operacao);
     void execucaoIniciada();
+    // The program waits for a key: the console comes to the front, and after
+    // a step the main window comes back.
+    void trazerConsole();
     void operacaoConcluida(const ResultadoOperacao& resultado);
     void exibirResultado(const ResultadoOperacao& resultado);
     void adicionarMensagem(const QString& mensagem);
@@ -293,6 +297,8 @@ private:
     std::vector<PontoParada> listaBreakpoints;
     QPointer<JanelaEditor> editorDepurado;
     bool painelDepuracaoVisivel = false;
+    // A step waited for a key with the console in front.
+    bool consoleNaFrente = false;
     // Where the variables panels go; the panel's move button changes it.
     PosicaoPainel posicaoVariaveis = PosicaoPainel::Nenhuma;
 

@@ -149,7 +149,7 @@ TEST_F(ExecucaoIDE, CompilarInformaOErroOuOSucesso) {
 TEST_F(ExecucaoIDE, ParametrosChegamAoPrograma) {
     QTimer::singleShot(0, [this] {
         auto* dialogo = ide.getDialogoParametros();
-        dialogo->findChild<QPlainTextEdit*>("memoValor")->setPlainText("dados.txt  -v\n10");
+        dialogo->findChild<QPlainTextEdit*>("memoValor")->setPlainText("dados.txt  -v\n10 São");
         QTest::mouseClick(dialogo->findChild<QWidget*>("Button1"), Qt::LeftButton);
     });
     principal->informarParametros();
@@ -159,6 +159,8 @@ TEST_F(ExecucaoIDE, ParametrosChegamAoPrograma) {
     EXPECT_EQ(linhaTela(tela, 0), "1=dados.txt");
     EXPECT_EQ(linhaTela(tela, 1), "2=-v");
     EXPECT_EQ(linhaTela(tela, 2), "3=10");
+    // An accented word reaches the program as typed ("ã" is 0xC6 in the console's code page).
+    EXPECT_EQ(linhaTela(tela, 3), "4=S\xC6o");
 }
 
 }  // namespace
