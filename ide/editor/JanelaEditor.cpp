@@ -74,7 +74,6 @@ JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
     QFont fonte("Courier New", 10);
     fonte.setStyleHint(QFont::TypeWriter);
     editor_->lexerPascal()->setFont(fonte, -1);
-    editor_->setMarginsFont(QFont("Monospace", 8));
     editor_->setPaper(QColor(0xC0, 0xC0, 0xC0));
     editor_->lexerPascal()->setPaper(QColor(0xC0, 0xC0, 0xC0), -1);
     editor_->setSelectionForegroundColor(QColor(0, 0, 0x80));
@@ -358,8 +357,16 @@ void JanelaEditor::aplicarTema(const TemaEditor& tema) {
     for (const auto& [tipo, cor] : cores)
         if (cor.isValid()) lexer->setColor(cor, LexerPascal::estilo(tipo));
     if (tema.identificadores.isValid()) lexer->setDefaultColor(tema.identificadores);
-    editor_->setLexer(lexer);
+    reaplicarLexer();
+}
+
+// Setting the lexer again clears every style, the gutter's among them.
+void JanelaEditor::reaplicarLexer() {
+    editor_->setLexer(editor_->lexerPascal());
     editor_->setBraceMatching(QsciScintilla::NoBraceMatch);
+    // The gutter's small fixed-pitch face, the nearest the set-up installs to
+    // the console's raster font.
+    editor_->setMarginsFont(QFont("DejaVu Sans Mono", 8));
 }
 
 void JanelaEditor::definirTamanhoFonte(int pontos) {
@@ -368,8 +375,7 @@ void JanelaEditor::definirTamanhoFonte(int pontos) {
     QFont fonte = lexer->font(0);
     fonte.setPointSize(pontos);
     lexer->setFont(fonte, -1);
-    editor_->setLexer(lexer);
-    editor_->setBraceMatching(QsciScintilla::NoBraceMatch);
+    reaplicarLexer();
 }
 
 int JanelaEditor::tamanhoFonte() const { return editor_->lexerPascal()->font(0).pointSize(); }

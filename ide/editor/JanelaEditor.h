@@ -131,6 +131,7 @@ private:
     void aoEscolherModelo(int id, const QString& nome);
     void inserirModeloNoInicio(const QString& nome);
     void mostrarLinhaEspecial(int linha, int marcador);
+    void reaplicarLexer();
     void atualizarTitulo();
     void aoClicarGrade(int linha);
 

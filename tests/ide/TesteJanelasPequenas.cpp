@@ -105,7 +105,9 @@ TEST(JanelaExplorador, ArvoreMostraAPastaListada) {
     explorador.resize(374, 468);
     explorador.show();
     explorador.abrirPasta(pasta);
-    EXPECT_EQ(explorador.findChild<QLabel*>("lbPasta")->text(), pasta);
+    auto* rotulo = explorador.findChild<QLabel*>("lbPasta");
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), pasta);
     QTreeView* arvore = explorador.arvorePastas();
     auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
     const QModelIndex indice = modelo->index(pasta);
