@@ -11,6 +11,7 @@
 #include "ide/editor/JanelaEditor.h"
 #include "ide/principal/AcoesPrincipal.h"
 #include "ide/principal/BotaoAcao.h"
+#include "ide/principal/DicasTeclaFita.h"
 #include "ide/principal/TemasEditor.h"
 
 #include <QAction>
@@ -355,6 +356,7 @@ void JanelaPrincipal::criarFita() {
     acessoRapido->addAction(acao("ActAjuda"));
     fita->setCornerWidget(acessoRapido, Qt::TopRightCorner);
     setMenuWidget(fita);
+    new DicasTeclaFita(fita, this);
 }
 
 void JanelaPrincipal::criarBarraEditor() {
