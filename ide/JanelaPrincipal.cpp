@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -166,6 +167,10 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
 
     exibirControlesEditor(false);
 
+    // The application hidden as a whole (minimised): the main window goes with it.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState estado) {
+        if (estado == Qt::ApplicationHidden && isVisible()) showMinimized();
+    });
     connect(&controlador, &ControladorExecucao::ocupacaoMudou, this, &JanelaPrincipal::atualizarAcoesExecucao);
     connect(&controlador, &ControladorExecucao::execucaoIniciada, this, &JanelaPrincipal::execucaoIniciada);
     connect(&controlador, &ControladorExecucao::esperandoTecla, this, &JanelaPrincipal::trazerConsole);

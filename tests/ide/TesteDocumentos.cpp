@@ -561,5 +561,13 @@ TEST_F(Documentos, MarcaDeAlteracoesNaGuiaENoTitulo) {
     EXPECT_EQ(principal->windowTitle(), "Tabulix versão 6.0.3.1");
 }
 
+// When the application is minimised as a whole, the main window is minimised with it.
+TEST_F(Documentos, AplicacaoMinimizadaMinimizaAJanela) {
+    principal->show();
+    ASSERT_FALSE(principal->isMinimized());
+    QMetaObject::invokeMethod(qGuiApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationHidden));
+    EXPECT_TRUE(principal->isMinimized());
+}
+
 }  // namespace
 }  // namespace tabulix
