@@ -28,8 +28,10 @@ ControladorExecucao::ControladorExecucao(Compilador& compilador, Console& consol
                                          QObject* pai)
     : QObject(pai), compilador(compilador), console(console), frente(frente) {
     qRegisterMetaType<tabulix::ResultadoOperacao>();
-    frente.definirAvisoEspera(
-        [this] { QMetaObject::invokeMethod(this, [this] { emit esperandoTecla(); }, Qt::QueuedConnection); });
+    frente.definirAvisoEspera([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { if (!encerrado) emit esperandoTecla(); }, Qt::QueuedConnection);
+    });
 }
 
 ControladorExecucao::~ControladorExecucao() { encerrar(); }
@@ -129,7 +131,8 @@ void ControladorExecucao::trabalhar(OperacaoIDE operacao, const std::string& fon
         case OperacaoIDE::EXECUTAR:
             compilador.compilar(fonte, caminho);
             if (operacao != OperacaoIDE::EXECUTAR || compilador.possuiErro() || compilador.ehUnidade()) break;
-            QMetaObject::invokeMethod(this, [this] { emit execucaoIniciada(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { if (!encerrado) emit execucaoIniciada(); }, Qt::QueuedConnection);
             compilador.defineMaquina(&maquina);
             compilador.compilarExecutar(fonte, caminho, true);
             compilador.defineMaquina(nullptr);
