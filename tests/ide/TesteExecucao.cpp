@@ -182,8 +182,14 @@ TEST_F(ExecucaoIDE, FecharDuranteAExecucaoInterrompeEEncerra) {
                                                "Deseja fechar o Tabulix?"}));
     EXPECT_FALSE(principal->getControlador().ocupado());
     EXPECT_FALSE(execucao.estadoExecucao.load());
-    // The interrupted run shows nothing and brings no window or document back.
-    QTest::qWait(300);
+    // The IDE ends the application's loop (a limit only catches a hang) and
+    // the interrupted run shows nothing and brings no window or document back.
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    limite.start(20000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    limite.stop();
     EXPECT_TRUE(principal->editores().isEmpty());
     EXPECT_FALSE(principal->isVisible());
     EXPECT_FALSE(ide.getJanelaConsole().isVisible());
