@@ -19,6 +19,14 @@
 // active editor is checked against the disk when it is activated. Sources
 // are written as UTF-8; a file read that is not valid UTF-8 is taken as 1252.
 //
+// The tab of a document with unsaved changes shows "*" after its name, and
+// the maximised active editor's caption, with its "*", follows the main
+// window's title in brackets, as in a multiple-document frame.
+//
+// Closing the main window asks about each unsaved document and then whether
+// to close the IDE; on Yes a run or step going on is interrupted and its
+// worker joined before the window closes, which ends the IDE.
+//
 // Every question and file choice goes through the dialog service, which tests
 // replace with a script.
 //
