@@ -28,9 +28,17 @@ ControladorExecucao::ControladorExecucao(Compilador& compilador, Console& consol
                                          QObject* pai)
     : QObject(pai), compilador(compilador), console(console), frente(frente) {
     qRegisterMetaType<tabulix::ResultadoOperacao>();
+    frente.definirAvisoEspera([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { if (!encerrado) emit esperandoTecla(); }, Qt::QueuedConnection);
+    });
 }
 
-ControladorExecucao::~ControladorExecucao() {
+ControladorExecucao::~ControladorExecucao() { encerrar(); }
+
+void ControladorExecucao::encerrar() {
+    encerrado = true;
+    frente.definirAvisoEspera({});
     if (trabalhador.joinable()) {
         // Nothing will answer a read any more: the run ends, interrupted.
         frente.encerrar();
@@ -42,7 +50,7 @@ ControladorExecucao::~ControladorExecucao() {
 
 bool ControladorExecucao::iniciar(OperacaoIDE operacao, std::string fonte, std::string caminho,
                                   std::vector<std::string> parametros, std::string destino) {
-    if (ocupado()) return false;
+    if (ocupado() || encerrado) return false;
     // The interpreter reads the tables this compile replaces.
     interpretador.reset();
     compilador.setParametros(std::move(parametros));
@@ -54,7 +62,7 @@ bool ControladorExecucao::iniciar(OperacaoIDE operacao, std::string fonte, std::
 }
 
 bool ControladorExecucao::avancar(OperacaoIDE operacao, std::vector<PontoParada> breakpoints) {
-    if (ocupado() || !interpretador || !execucao.estadoExecucao.load()) return false;
+    if (ocupado() || encerrado || !interpretador || !execucao.estadoExecucao.load()) return false;
     comecar(operacao, [this, operacao, breakpoints = std::move(breakpoints)](ResultadoOperacao& resultado) mutable {
         executarFatia(operacao, std::move(breakpoints), resultado);
     });
@@ -123,7 +131,8 @@ void ControladorExecucao::trabalhar(OperacaoIDE operacao, const std::string& fon
         case OperacaoIDE::EXECUTAR:
             compilador.compilar(fonte, caminho);
             if (operacao != OperacaoIDE::EXECUTAR || compilador.possuiErro() || compilador.ehUnidade()) break;
-            QMetaObject::invokeMethod(this, [this] { emit execucaoIniciada(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { if (!encerrado) emit execucaoIniciada(); }, Qt::QueuedConnection);
             compilador.defineMaquina(&maquina);
             compilador.compilarExecutar(fonte, caminho, true);
             compilador.defineMaquina(nullptr);
@@ -164,6 +173,8 @@ void ControladorExecucao::executarFatia(OperacaoIDE operacao, std::vector<PontoP
 
 // GUI thread.
 void ControladorExecucao::concluir(ResultadoOperacao resultado) {
+    // After `encerrar` the worker was joined there and nothing is shown.
+    if (encerrado) return;
     trabalhador.join();
     if (cancelamentoPendente) {
         // The interruption was the cancel's own doing: nothing to report.

@@ -85,7 +85,8 @@ public:
 
     // Starts a request that compiles `fonte` (code page 1252) found at
     // `caminho` (UTF-8), after ending any debug run, with the program's
-    // parameters (code page 850); GERAR writes the executable at `destino`.
+    // parameters (UTF-8, as on a command line); GERAR writes the executable
+    // at `destino`.
     // False, and nothing starts, while another request is going.
     bool iniciar(OperacaoIDE operacao, std::string fonte, std::string caminho,
                  std::vector<std::string> parametros, std::string destino = {});
@@ -98,10 +99,16 @@ public:
     void cancelarDepuracao();
     // Asks the running program to stop, as Ctrl+C in the console does.
     void interromper();
+    // The IDE is closing: a request going on is interrupted (a read in it
+    // ends as the end of the input) and its worker joined, and the debug
+    // run is dropped. Nothing is reported and nothing starts afterwards.
+    void encerrar();
 
 signals:
     void ocupacaoMudou(bool ocupado);
     void execucaoIniciada();
+    // The program waits for a key typed in the console window.
+    void esperandoTecla();
     void concluida(const tabulix::ResultadoOperacao& resultado);
 
 private:
@@ -121,6 +128,7 @@ private:
     OperacaoIDE emAndamento = OperacaoIDE::COMPILAR;
     // Cancel asked while a slice was going.
     bool cancelamentoPendente = false;
+    bool encerrado = false;
     std::thread trabalhador;
 };
 

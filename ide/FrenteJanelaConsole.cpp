@@ -30,8 +30,14 @@ void FrenteJanelaConsole::encerrar() {
     sinal.notify_all();
 }
 
+void FrenteJanelaConsole::definirAvisoEspera(std::function<void()> aviso) {
+    const Trava trava(mutex);
+    avisoEspera = std::move(aviso);
+}
+
 ResultadoEspera FrenteJanelaConsole::receberTeclas(std::deque<EventoTecla>& fila, Bloqueio bloqueio) {
     Trava trava(mutex);
+    bool avisou = false;
     for (;;) {
         // A wait the user interrupted ends at once, whatever keys came with
         // the interruption (the Ctrl key itself).
@@ -43,6 +49,8 @@ ResultadoEspera FrenteJanelaConsole::receberTeclas(std::deque<EventoTecla>& fila
         }
         if (encerrada) return ResultadoEspera::FIM_ENTRADA;
         if (bloqueio == Bloqueio::NAO) return ResultadoEspera::PRONTO;
+        if (!avisou && avisoEspera) avisoEspera();
+        avisou = true;
         sinal.wait_for(trava, std::chrono::milliseconds(INTERVALO_VERIFICACAO_MS));
     }
 }

@@ -12,6 +12,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 namespace tabulix {
@@ -31,6 +32,9 @@ public:
     // Any thread: ends every wait at once with the end of the input (the IDE
     // is closing and a run must not wait for keys that will never come).
     void encerrar();
+    // Called on the machine's thread each time a read finds no key and
+    // starts to wait for one (the window should come to the front).
+    void definirAvisoEspera(std::function<void()> aviso);
 
     DimensoesConsole dimensoes() override { return dimensoesTela; }
     void conectar(TelaConsole&) override {}
@@ -52,6 +56,7 @@ private:
     std::condition_variable sinal;
     std::deque<EventoTecla> recebidas;
     bool encerrada = false;
+    std::function<void()> avisoEspera;
 };
 
 }  // namespace tabulix

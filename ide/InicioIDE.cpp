@@ -7,11 +7,16 @@
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaExplorador.h"
 #include "ide/JanelaPrincipal.h"
+#include "ide/Logotipo.h"
 #include "vm/console/FaixaTabulix.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace tabulix {
 
@@ -32,7 +37,23 @@ std::optional<QString> arquivoLinhaComando(const QStringList& argumentos) {
     return texto;
 }
 
+bool carregarTraducoesQt() {
+    QCoreApplication* aplicacao = QCoreApplication::instance();
+    if (aplicacao->findChild<QTranslator*>(QStringLiteral("traducaoQt"))) return true;
+    auto traducao = std::make_unique<QTranslator>();
+    if (!traducao->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    traducao->setObjectName(QStringLiteral("traducaoQt"));
+    QCoreApplication::installTranslator(traducao.get());
+    traducao.release()->setParent(aplicacao);
+    return true;
+}
+
 IDE::IDE(OpcoesInicio opcoes) : opcoes(opcoes), compilador(compiladorPrincipal()), console(frente) {
+    carregarTraducoesQt();
+    // Every window of the IDE, the console's included, shows its icon.
+    QApplication::setWindowIcon(iconeTabulix());
     compilador.definePredefinidos(&comandosPredefinidos());
     janelaConsole = std::make_unique<JanelaConsole>(console.getTela(), frente);
 }
@@ -83,9 +104,16 @@ IDE::Inicio IDE::iniciar(const QStringList& argumentos) {
     console.escreverConsole(faixaTabulix());
 
     if (arquivo && principal->abrirEditor(*arquivo)) principal->adicionarArquivoRecente();
-    // The console window outlives the main window: closing the main window ends the IDE.
-    QObject::connect(principal.get(), &JanelaPrincipal::encerrada, QCoreApplication::instance(),
-                     &QCoreApplication::quit, Qt::QueuedConnection);
+    // Closing the main window ends the IDE: the console window, which
+    // refuses to close while the IDE lives, goes with it. The loop ends
+    // without asking the windows again (the console would refuse).
+    QObject::connect(
+        principal.get(), &JanelaPrincipal::encerrada, QCoreApplication::instance(),
+        [this] {
+            janelaConsole->hide();
+            QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
     principal->show();
     return Inicio::JANELAS_PRONTAS;
 }

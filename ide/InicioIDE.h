@@ -40,6 +40,11 @@ struct OpcoesInicio {
 // last characters.
 std::optional<QString> arquivoLinhaComando(const QStringList& argumentos);
 
+// Installs Qt's own Brazilian Portuguese texts (the buttons of questions,
+// the file and colour dialogs) in the application, once; false when they are
+// not installed on the system (the texts stay in English).
+bool carregarTraducoesQt();
+
 class IDE final {
 public:
     // Needs the application object; makes the console and its window.

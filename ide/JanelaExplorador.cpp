@@ -66,6 +66,13 @@ JanelaExplorador::JanelaExplorador(QWidget* pai)
     pastas->setModel(modeloPastas);
     for (int coluna = 1; coluna < modeloPastas->columnCount(); ++coluna) pastas->hideColumn(coluna);
     pastas->header()->hide();
+    connect(modeloPastas, &QFileSystemModel::directoryLoaded, this, [this](const QString& lida) {
+        if (!pasta.isEmpty() && (pasta == lida || pasta.startsWith(lida.endsWith(u'/') ? lida : lida + u'/')))
+            mostrarPastaNaArvore();
+    });
+    rotuloPasta = new QLabel;
+    rotuloPasta->setObjectName(QStringLiteral("lbPasta"));
+    rotuloPasta->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     modeloArquivos = new QFileSystemModel(this);
     modeloArquivos->setFilter(QDir::Files);
@@ -80,9 +87,14 @@ JanelaExplorador::JanelaExplorador(QWidget* pai)
         lista->setFont(fonteListas());
         lista->setStyleSheet(QString::fromLatin1(ESTILO_LISTAS));
     }
+    auto* painelPastas = new QWidget;
+    auto* colunaPastas = new QVBoxLayout(painelPastas);
+    colunaPastas->setContentsMargins(0, 0, 0, 0);
+    colunaPastas->addWidget(rotuloPasta);
+    colunaPastas->addWidget(pastas, 1);
     auto* divisor = new QSplitter(Qt::Vertical);
     divisor->setObjectName(QStringLiteral("Splitter1"));
-    divisor->addWidget(pastas);
+    divisor->addWidget(painelPastas);
     divisor->addWidget(arquivos);
     divisor->setSizes({ALTURA_PASTAS, ALTURA - ALTURA_PASTAS});
 
@@ -99,11 +111,18 @@ JanelaExplorador::JanelaExplorador(QWidget* pai)
 
 void JanelaExplorador::abrirPasta(const QString& novaPasta) {
     if (pasta.isEmpty()) modeloPastas->setRootPath(QDir::rootPath());
-    pasta = novaPasta;
+    pasta = QDir::cleanPath(QDir(novaPasta).absolutePath());
+    rotuloPasta->setText(QDir::toNativeSeparators(pasta));
+    mostrarPastaNaArvore();
+    arquivos->setRootIndex(modeloArquivos->setRootPath(pasta));
+}
+
+void JanelaExplorador::mostrarPastaNaArvore() {
     const QModelIndex indicePasta = modeloPastas->index(pasta);
+    if (!indicePasta.isValid()) return;
+    for (QModelIndex acima = indicePasta.parent(); acima.isValid(); acima = acima.parent()) pastas->expand(acima);
     pastas->setCurrentIndex(indicePasta);
     pastas->scrollTo(indicePasta);
-    arquivos->setRootIndex(modeloArquivos->setRootPath(pasta));
 }
 
 QString JanelaExplorador::pastaAtual() const { return pasta; }

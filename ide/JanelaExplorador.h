@@ -1,13 +1,14 @@
 // The file explorer " Tabulix Explorer": a tool window that stays above the
 // main window, with the disks (the mounted file systems), the folder tree and
-// the Pascal files of the chosen folder; a double click on a file opens it in
-// the IDE. It is hidden at start and toggled by its command.
+// the Pascal files of the chosen folder, whose path shows above the tree; a
+// double click on a file opens it in the IDE. It is hidden at start and toggled by its command.
 #pragma once
 
 #include <QWidget>
 
 class QComboBox;
 class QFileSystemModel;
+class QLabel;
 class QListView;
 class QModelIndex;
 class QTreeView;
@@ -26,6 +27,7 @@ public:
     // Shows the window when hidden, hides it when shown.
     void alternar();
     QListView* listaArquivos() const { return arquivos; }
+    QTreeView* arvorePastas() const { return pastas; }
 
 signals:
     // The user chose a file (its full path).
@@ -33,11 +35,15 @@ signals:
 
 private:
     void arquivoClicado(const QModelIndex& indice);
+    // Opens the tree down to the folder shown and selects it; the tree reads
+    // folders in the background, so this runs again as each one arrives.
+    void mostrarPastaNaArvore();
 
     QComboBox* unidades;
     QFileSystemModel* modeloPastas;
     QFileSystemModel* modeloArquivos;
     QTreeView* pastas;
+    QLabel* rotuloPasta;
     QListView* arquivos;
     QString pasta;
 };

@@ -11,6 +11,7 @@
 #include "ide/editor/JanelaEditor.h"
 #include "ide/principal/AcoesPrincipal.h"
 #include "ide/principal/BotaoAcao.h"
+#include "ide/principal/DicasTeclaFita.h"
 #include "ide/principal/TemasEditor.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -78,6 +80,8 @@ std::optional<QString> lerFonte(const QString& nome) {
 
 QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
 
+QString tituloPrincipal() { return QStringLiteral("Tabulix versão ") + versaoTabulix(); }
+
 QString dicaCurta(const QString& dica) { return dica.section(u'|', 0, 0).trimmed(); }
 QString dicaLonga(const QString& dica) { return dica.section(u'|', 1).trimmed(); }
 
@@ -94,7 +98,8 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
       controlador(compilador, console, frente),
       dialogos(std::make_unique<ServicoDialogos>()) {
     setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("Tabulix versão ") + versaoTabulix());
+    setWindowTitle(tituloPrincipal());
+    setWindowIcon(iconeTabulix());
     resize(923, 714);
     setAcceptDrops(true);
 
@@ -162,8 +167,13 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
 
     exibirControlesEditor(false);
 
+    // The application hidden as a whole (minimised): the main window goes with it.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState estado) {
+        if (estado == Qt::ApplicationHidden && isVisible()) showMinimized();
+    });
     connect(&controlador, &ControladorExecucao::ocupacaoMudou, this, &JanelaPrincipal::atualizarAcoesExecucao);
     connect(&controlador, &ControladorExecucao::execucaoIniciada, this, &JanelaPrincipal::execucaoIniciada);
+    connect(&controlador, &ControladorExecucao::esperandoTecla, this, &JanelaPrincipal::trazerConsole);
     connect(&controlador, &ControladorExecucao::concluida, this, &JanelaPrincipal::operacaoConcluida);
     atualizarPainelDepuracao(false);
 }
@@ -351,6 +361,7 @@ void JanelaPrincipal::criarFita() {
     acessoRapido->addAction(acao("ActAjuda"));
     fita->setCornerWidget(acessoRapido, Qt::TopRightCorner);
     setMenuWidget(fita);
+    new DicasTeclaFita(fita, this);
 }
 
 void JanelaPrincipal::criarBarraEditor() {
@@ -381,6 +392,11 @@ void JanelaPrincipal::criarBarraEditor() {
                 connect(daAcao, &QAction::toggled, this, [this, indice](bool ligado) { alternarExibicao(indice, ligado); });
             } else {
                 connect(daAcao, &QAction::triggered, this, botao.executar);
+            }
+            if (botao.atalho != 0) {
+                daAcao->setShortcut(QKeySequence(botao.atalho));
+                daAcao->setShortcutContext(Qt::WindowShortcut);
+                addAction(daAcao);
             }
             acoes.insert(nome, daAcao);
             barraEditor->addAction(daAcao);
@@ -468,7 +484,15 @@ JanelaEditor* JanelaPrincipal::criarEditor(const QString& nome) {
     sub->setWindowIcon(windowIcon());
     sub->installEventFilter(this);
     editor->editor()->viewport()->installEventFilter(this);
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub] { arrumarMoldura(sub); });
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub] {
+        arrumarMoldura(sub);
+        atualizarTitulo();
+    });
+    // The editor's caption carries the mark of unsaved changes.
+    connect(editor, &QWidget::windowTitleChanged, this, [this, editor] {
+        renovarLegendas(editor);
+        if (editor == ativo) atualizarTitulo();
+    });
 
     temas.insert(editor, tabulix::aplicarConfiguracoes(*editor, configuracoes, *temaDoEstilo(ESTILO_CLASSICO)));
     editor->definirNomeArquivo(nome);
@@ -513,12 +537,22 @@ JanelaEditor* JanelaPrincipal::criarEditor(const QString& nome) {
 }
 
 // The window list's item and the tab show the file name, the tab without its
-// folder (the editor window's caption is its own).
+// folder and with "*" while there are changes to save (the editor window's
+// caption is its own).
 void JanelaPrincipal::renovarLegendas(JanelaEditor* editor) {
     const QString nome = editor->nomeArquivo();
     if (QAction* item = itensJanela.value(editor)) item->setText(nome);
     const int indice = static_cast<int>(listaEditores.indexOf(editor));
-    if (indice >= 0) tabControl->setTabText(indice, semPasta(nome));
+    if (indice >= 0) tabControl->setTabText(indice, semPasta(nome) + (editor->modificado() ? QStringLiteral("*") : QString()));
+}
+
+// As a multiple-document frame does, the caption of the maximised active
+// editor follows the main window's own, in brackets.
+void JanelaPrincipal::atualizarTitulo() {
+    const QMdiSubWindow* sub = subJanela(ativo);
+    setWindowTitle(sub && sub->isMaximized()
+                       ? tituloPrincipal() + QStringLiteral(" - [") + ativo->windowTitle() + QStringLiteral("]")
+                       : tituloPrincipal());
 }
 
 void JanelaPrincipal::ativarEditor(JanelaEditor* editor, bool verificar) {
@@ -534,6 +568,8 @@ void JanelaPrincipal::ativarEditor(JanelaEditor* editor, bool verificar) {
         const QSignalBlocker bloqueio(tabControl);
         tabControl->setCurrentIndex(indice);
     }
+    editor->atualizarStatus();
+    atualizarTitulo();
     atualizarAcoesCopiarRecortar();
     if (verificar) verificarArquivoModificado();
 }
@@ -549,8 +585,12 @@ void JanelaPrincipal::subJanelaAtivada(QMdiSubWindow* sub) {
     const int indice = static_cast<int>(listaEditores.indexOf(editor));
     if (indice < 0) return;
     ativo = editor;
-    const QSignalBlocker bloqueio(tabControl);
-    tabControl->setCurrentIndex(indice);
+    {
+        const QSignalBlocker bloqueio(tabControl);
+        tabControl->setCurrentIndex(indice);
+    }
+    editor->atualizarStatus();
+    atualizarTitulo();
 }
 
 // A maximised child lies under the tab row without a frame or title of its
@@ -626,6 +666,7 @@ void JanelaPrincipal::fecharEditor(JanelaEditor* editor) {
 
     if (listaEditores.isEmpty()) {
         ativo = nullptr;
+        atualizarTitulo();
         exibirControlesEditor(false);
         for (const char* nome : {"ActRecortar", "ActCopiar", "ActColar"}) acao(nome)->setEnabled(false);
         paineisStatus[0]->setText(QStringLiteral(" "));
@@ -752,7 +793,7 @@ void JanelaPrincipal::novoDocumento() {
     JanelaEditor* editor = criarEditor(PREFIXO_NOVO + QString::number(contadorNovos) + QStringLiteral(".pas"));
     editor->definirTexto(TEXTO_NOVO);
     editor->editor()->redesenharEstrutura();
-    editor->irParaLinha(LINHA_NOVO, COLUNA_NOVO);
+    editor->irParaLinha(LINHA_NOVO, COLUNA_NOVO, true);
     paineisStatus[0]->setText(QStringLiteral(" Linha %1 : Posição %2").arg(LINHA_NOVO).arg(COLUNA_NOVO));
 }
 
@@ -818,6 +859,9 @@ void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
+    // A run or a step going on ends before the windows go: interrupted, its
+    // worker joined, and nothing of it shown afterwards.
+    controlador.encerrar();
     evento->accept();
     emit encerrada();
 }

@@ -19,6 +19,14 @@
 // active editor is checked against the disk when it is activated. Sources
 // are written as UTF-8; a file read that is not valid UTF-8 is taken as 1252.
 //
+// The tab of a document with unsaved changes shows "*" after its name, and
+// the maximised active editor's caption, with its "*", follows the main
+// window's title in brackets, as in a multiple-document frame.
+//
+// Closing the main window asks about each unsaved document and then whether
+// to close the IDE; on Yes a run or step going on is interrupted and its
+// worker joined before the window closes, which ends the IDE.
+//
 // Every question and file choice goes through the dialog service, which tests
 // replace with a script.
 //
@@ -184,6 +192,7 @@ private:
     bool carregarArquivo(JanelaEditor* editor, const QString& nome);
     bool gravarArquivo(JanelaEditor* editor, const QString& nome);
     void renovarLegendas(JanelaEditor* editor);
+    void atualizarTitulo();
     void fecharNovoIntocado();
     void exibirControlesEditor(bool exibir);
     void atualizarAcoesCopiarRecortar();
@@ -203,6 +212,9 @@ private:
 
     void iniciarOperacao(OperacaoIDE operacao);
     void execucaoIniciada();
+    // The program waits for a key: the console comes to the front, and after
+    // a step the main window comes back.
+    void trazerConsole();
     void operacaoConcluida(const ResultadoOperacao& resultado);
     void exibirResultado(const ResultadoOperacao& resultado);
     void adicionarMensagem(const QString& mensagem);
@@ -293,6 +305,8 @@ private:
     std::vector<PontoParada> listaBreakpoints;
     QPointer<JanelaEditor> editorDepurado;
     bool painelDepuracaoVisivel = false;
+    // A step waited for a key with the console in front.
+    bool consoleNaFrente = false;
     // Where the variables panels go; the panel's move button changes it.
     PosicaoPainel posicaoVariaveis = PosicaoPainel::Nenhuma;
 

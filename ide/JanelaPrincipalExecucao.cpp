@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QToolBar>
 
 #include <algorithm>
@@ -105,12 +106,19 @@ void JanelaPrincipal::iniciarOperacao(OperacaoIDE operacao) {
 void JanelaPrincipal::execucaoIniciada() {
     showMinimized();
     janelaConsole.setWindowTitle(JanelaConsole::TITULO_EXECUCAO);
+    trazerConsole();
+}
+
+void JanelaPrincipal::trazerConsole() {
+    if (!controlador.ocupado()) return;
+    consoleNaFrente = true;
     janelaConsole.show();
     janelaConsole.raise();
     janelaConsole.activateWindow();
 }
 
 void JanelaPrincipal::operacaoConcluida(const ResultadoOperacao& resultado) {
+    const QScopeGuard esquecerConsole([this] { consoleNaFrente = false; });
     switch (resultado.operacao) {
         case OperacaoIDE::COMPILAR:
         case OperacaoIDE::EXECUTAR: {
@@ -256,6 +264,11 @@ void JanelaPrincipal::executarProximoPasso(bool ateBreakpoint) {
 
 // Where a slice (or the start) of the debug run left the program.
 void JanelaPrincipal::exibirParada(const ResultadoOperacao& resultado) {
+    if (consoleNaFrente) {
+        // The step read from the console: the main window comes back.
+        raise();
+        activateWindow();
+    }
     // A start that failed: a compile error, a unit, or an error before the first line.
     if (resultado.operacao == OperacaoIDE::INICIAR_PASSOS && resultado.possuiMensagem &&
         resultado.unidadeAtual.isEmpty()) {

@@ -14,13 +14,37 @@ QString versaoTabulix() {
     return QString::fromUtf8(VERSAO_TABULIX.data(), static_cast<qsizetype>(VERSAO_TABULIX.size()));
 }
 
+namespace {
+
+void pintarFundo(QPainter& pintor, const QRect& area) {
+    QLinearGradient fundo(area.topLeft(), area.bottomRight());
+    fundo.setColorAt(0, QColor(0x10, 0x30, 0x70));
+    fundo.setColorAt(1, QColor(0x30, 0x80, 0xC0));
+    pintor.fillRect(area, fundo);
+}
+
+}  // namespace
+
+QIcon iconeTabulix() {
+    QIcon icone;
+    for (const int lado : {16, 32, 48}) {
+        QPixmap imagem(lado, lado);
+        QPainter pintor(&imagem);
+        pintarFundo(pintor, imagem.rect());
+        const int largura = lado / 5;
+        for (int i = 0; i < 3; ++i)
+            pintor.fillRect(QRect(lado / 8 + i * (largura + lado / 10), lado / 5, largura, lado * 3 / 5),
+                            QColor(0x00, 0xFF, 0x00));
+        pintor.end();
+        icone.addPixmap(imagem);
+    }
+    return icone;
+}
+
 QPixmap logotipoTabulix() {
     QPixmap imagem(257, 54);
     QPainter pintor(&imagem);
-    QLinearGradient fundo(0, 0, 257, 54);
-    fundo.setColorAt(0, QColor(0x10, 0x30, 0x70));
-    fundo.setColorAt(1, QColor(0x30, 0x80, 0xC0));
-    pintor.fillRect(imagem.rect(), fundo);
+    pintarFundo(pintor, imagem.rect());
     // Three full blocks, as the console's banner opens.
     pintor.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) pintor.fillRect(QRect(12 + i * 12, 14, 9, 26), QColor(0x00, 0xFF, 0x00));

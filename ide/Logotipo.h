@@ -2,6 +2,7 @@
 // show) and its version text.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -9,6 +10,9 @@ namespace tabulix {
 
 // The logo, 257 by 54 pixels.
 QPixmap logotipoTabulix();
+
+// The windows' icon: the banner's three green blocks on the logo's blue.
+QIcon iconeTabulix();
 
 // The system's version ("6.0.3.1").
 QString versaoTabulix();

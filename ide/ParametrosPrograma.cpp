@@ -1,8 +1,6 @@
 // The program's parameters (see ParametrosPrograma.h).
 #include "ide/ParametrosPrograma.h"
 
-#include "comum/PaginasCodigo.h"
-
 namespace tabulix {
 
 std::vector<std::string> separarParametros(const QString& texto) {
@@ -10,7 +8,7 @@ std::vector<std::string> separarParametros(const QString& texto) {
     QString palavra;
     auto terminarPalavra = [&] {
         if (palavra.isEmpty()) return;
-        parametros.push_back(utf8Para850(palavra.toStdString()));
+        parametros.push_back(palavra.toStdString());
         palavra.clear();
     };
     for (const QChar c : texto) {
@@ -26,7 +24,7 @@ std::vector<std::string> separarParametros(const QString& texto) {
 
 QString juntarParametros(const std::vector<std::string>& parametros) {
     QString texto;
-    for (const std::string& parametro : parametros) texto += QString::fromStdString(cp850ParaUtf8(parametro)) + u' ';
+    for (const std::string& parametro : parametros) texto += QString::fromStdString(parametro) + u' ';
     return texto;
 }
 

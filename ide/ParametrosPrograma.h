@@ -1,7 +1,8 @@
 // The program's parameters as the user writes them in the IDE: words
 // separated by white space (blanks, tabs, line breaks). Every other character
 // belongs to its word, so "dados.txt" and "-v" arrive as typed. The words are
-// strings of the running program: code page 850.
+// held as UTF-8, as a command line gives them; the machine converts each to
+// the program's code page when the program reads it.
 #pragma once
 
 #include <QString>

@@ -33,3 +33,9 @@ PACOTES_TESTES+=(poppler-utils)
 PACOTES_TESTES+=(strace)
 # The fuzzers' build: clang with its libFuzzer and sanitizer runtimes.
 PACOTES_FUZZ=(clang-14 libclang-rt-14-dev)
+# The IDE's standard dialogs (buttons, file dialogs) in Brazilian Portuguese.
+PACOTES_COMPILACAO+=(qt6-translations-l10n)
+# The IDE's close tests drive kvyn on a virtual X server under a window
+# manager: openbox, xdotool to type and find windows, xprop to see the
+# manager ready.
+PACOTES_TESTES+=(openbox xdotool x11-utils)

@@ -287,6 +287,13 @@ void EditorPascal::removerDestaque() {
     viewport()->setCursor(Qt::IBeamCursor);
 }
 
+// Insert toggles overwrite mode; the caret shows it as a block over the
+// character that the next key replaces.
+void EditorPascal::mostrarModoSobrescrita() {
+    const bool sobrescrever = SendScintilla(SCI_GETOVERTYPE) != 0;
+    SendScintilla(SCI_SETCARETSTYLE, sobrescrever ? CARETSTYLE_BLOCK : CARETSTYLE_LINE);
+}
+
 void EditorPascal::keyPressEvent(QKeyEvent* evento) {
     const int tecla = evento->key();
     if (teclaReiniciaTemporizador(tecla)) reiniciarTemporizador();
@@ -295,6 +302,7 @@ void EditorPascal::keyPressEvent(QKeyEvent* evento) {
         viewport()->update();
     }
     QsciScintilla::keyPressEvent(evento);
+    if (tecla == Qt::Key_Insert) mostrarModoSobrescrita();
     if (evento->modifiers() & Qt::ControlModifier) {
         const QPoint ponto = viewport()->mapFromGlobal(QCursor::pos());
         if (viewport()->rect().contains(ponto)) verificarToken(evento->modifiers(), ponto);

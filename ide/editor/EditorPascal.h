@@ -80,6 +80,7 @@ protected:
     void enterEvent(QEnterEvent* evento) override;
 
 private:
+    void mostrarModoSobrescrita();
     void reiniciarTemporizador();
     void aoTemporizador();
     void parearChaves();

@@ -74,7 +74,6 @@ JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
     QFont fonte("Courier New", 10);
     fonte.setStyleHint(QFont::TypeWriter);
     editor_->lexerPascal()->setFont(fonte, -1);
-    editor_->setMarginsFont(QFont("Monospace", 8));
     editor_->setPaper(QColor(0xC0, 0xC0, 0xC0));
     editor_->lexerPascal()->setPaper(QColor(0xC0, 0xC0, 0xC0), -1);
     editor_->setSelectionForegroundColor(QColor(0, 0, 0x80));
@@ -275,9 +274,12 @@ void JanelaEditor::definirLinhaErro(int linha) {
 
 void JanelaEditor::definirLinhaDepuracao(int linha) {
     linhaDepuracao_ = linha;
-    // Showing the debug line takes the error line's colour away.
-    if (linha > 0) linhaErro_ = -1;
-    editor_->markerDeleteAll(EditorPascal::FundoErro);
+    // Showing the debug line takes the error line's colour away; clearing
+    // it leaves the error line as it is.
+    if (linha > 0) {
+        linhaErro_ = -1;
+        editor_->markerDeleteAll(EditorPascal::FundoErro);
+    }
     editor_->markerDeleteAll(EditorPascal::MarcaDepuracao);
     mostrarLinhaEspecial(linha, EditorPascal::FundoDepuracao);
     if (linha >= 1 && linha <= editor_->lines()) {
@@ -314,13 +316,20 @@ void JanelaEditor::definirLinhasBreakpoint(const std::vector<int>& linhas) {
         if (linha >= 1 && linha <= editor_->lines()) editor_->markerAdd(linha - 1, EditorPascal::MarcaBreakpoint);
 }
 
-void JanelaEditor::irParaLinha(int linha, int coluna) {
+void JanelaEditor::irParaLinha(int linha, int coluna, bool alemDoFim) {
     const int ultima = std::max(0, editor_->lines() - 1);
     const int destino = std::clamp(linha - 1, 0, ultima);
-    // A column past the line's end stays at its end, on that line.
+    // A column past the line's end stays at its end, on that line, unless
+    // the caret may stand past it (what is typed there follows blanks).
     QString texto = editor_->text(destino);
     while (texto.endsWith('\n') || texto.endsWith('\r')) texto.chop(1);
-    editor_->setCursorPosition(destino, std::clamp(coluna - 1, 0, int(texto.size())));
+    const int tamanho = int(texto.size());
+    editor_->setCursorPosition(destino, std::clamp(coluna - 1, 0, tamanho));
+    if (alemDoFim && coluna - 1 > tamanho) {
+        const long alem = coluna - 1 - tamanho;
+        editor_->SendScintilla(QsciScintillaBase::SCI_SETSELECTIONNCARETVIRTUALSPACE, 0UL, alem);
+        editor_->SendScintilla(QsciScintillaBase::SCI_SETSELECTIONNANCHORVIRTUALSPACE, 0UL, alem);
+    }
     editor_->ensureCursorVisible();
     atualizarStatus();
 }
@@ -348,8 +357,16 @@ void JanelaEditor::aplicarTema(const TemaEditor& tema) {
     for (const auto& [tipo, cor] : cores)
         if (cor.isValid()) lexer->setColor(cor, LexerPascal::estilo(tipo));
     if (tema.identificadores.isValid()) lexer->setDefaultColor(tema.identificadores);
-    editor_->setLexer(lexer);
+    reaplicarLexer();
+}
+
+// Setting the lexer again clears every style, the gutter's among them.
+void JanelaEditor::reaplicarLexer() {
+    editor_->setLexer(editor_->lexerPascal());
     editor_->setBraceMatching(QsciScintilla::NoBraceMatch);
+    // The gutter's small fixed-pitch face, the nearest the set-up installs to
+    // the console's raster font.
+    editor_->setMarginsFont(QFont("DejaVu Sans Mono", 8));
 }
 
 void JanelaEditor::definirTamanhoFonte(int pontos) {
@@ -358,8 +375,7 @@ void JanelaEditor::definirTamanhoFonte(int pontos) {
     QFont fonte = lexer->font(0);
     fonte.setPointSize(pontos);
     lexer->setFont(fonte, -1);
-    editor_->setLexer(lexer);
-    editor_->setBraceMatching(QsciScintilla::NoBraceMatch);
+    reaplicarLexer();
 }
 
 int JanelaEditor::tamanhoFonte() const { return editor_->lexerPascal()->font(0).pointSize(); }
@@ -375,6 +391,7 @@ void JanelaEditor::definirMenuContexto(QMenu* menu) {
 void JanelaEditor::atualizarStatus() {
     int linha = 0, coluna = 0;
     editor_->getCursorPosition(&linha, &coluna);
+    coluna += static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL));
     emit posicaoCursorMudou(linha + 1, coluna + 1);
     emit textoStatus(QString(" Linha %1 : Posição %2").arg(linha + 1).arg(coluna + 1));
 }

@@ -74,7 +74,11 @@ public:
     // Leaves breakpoint signs on exactly these lines; lines outside the text are skipped.
     void definirLinhasBreakpoint(const std::vector<int>& linhas);
 
-    void irParaLinha(int linha, int coluna = 1);
+    // Columns count from 1; with `alemDoFim` the caret may stand past the
+    // line's end (typing there fills the gap with blanks).
+    void irParaLinha(int linha, int coluna = 1, bool alemDoFim = false);
+    // Tells the caret's position again (`textoStatus`), as on activation.
+    void atualizarStatus();
 
     void aplicarTema(const TemaEditor& tema);
     void definirTamanhoFonte(int pontos);
@@ -127,7 +131,7 @@ private:
     void aoEscolherModelo(int id, const QString& nome);
     void inserirModeloNoInicio(const QString& nome);
     void mostrarLinhaEspecial(int linha, int marcador);
-    void atualizarStatus();
+    void reaplicarLexer();
     void atualizarTitulo();
     void aoClicarGrade(int linha);
 

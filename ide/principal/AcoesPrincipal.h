@@ -56,13 +56,14 @@ const std::vector<const char*>& acoesMenuAplicacao();
 
 // A button of the left tool bar: its name, the short caption it shows, its
 // hint ("short | long") and, for the three display switches, the hint shown
-// while the button is up.
+// while the button is up, and the key its hint promises (0 for none).
 struct BotaoBarraEditor {
     const char* nome;
     const char* rotulo;
     const char* dica;
     const char* dicaDesligado;  // null for plain buttons
     void (JanelaPrincipal::*executar)();
+    int atalho = 0;
 };
 
 // The left tool bar in order; a row whose name begins with "Act" shows that

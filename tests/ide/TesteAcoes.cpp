@@ -9,6 +9,7 @@
 #include "ide/editor/EditorPascal.h"
 #include "ide/editor/JanelaEditor.h"
 #include "ide/principal/ConfiguracoesIDE.h"
+#include "ide/principal/DicasTeclaFita.h"
 
 #include <QAction>
 #include <QLabel>
@@ -296,6 +297,70 @@ TEST_F(AcoesIDE, AtalhosDoTeclado) {
     EXPECT_TRUE(principal->editores().isEmpty());
     QTest::keyClick(principal, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(principal->caminhoDocumento(), "Novo2.pas");
+}
+
+// Key tips through real key presses in the editor: Alt alone shows the tabs'
+// tips, a tab's tip opens it and shows its items' tips, an item's tip runs
+// its action, Esc steps back; Alt used with another key shows nothing.
+TEST_F(AcoesIDE, DicasDeTeclaDaFita) {
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    auto* dicas = principal->findChild<DicasTeclaFita*>("dicasTeclaFita");
+    ASSERT_NE(dicas, nullptr);
+    auto* fita = principal->findChild<QTabWidget*>("Ribbon");
+    QWidget* texto = principal->editorAtivo()->editor();
+    const auto teclar = [&](Qt::Key tecla) { QTest::keyClick(texto, tecla); };
+    const auto alt = [&] {
+        QTest::keyPress(texto, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(texto, Qt::Key_Alt);
+    };
+    const QStringList abas{"P", "C", "R", "J"};
+
+    alt();
+    EXPECT_EQ(dicas->dicasVisiveis(), abas);
+    for (QLabel* etiqueta : principal->findChildren<QLabel*>("etiquetaDicaTecla")) EXPECT_TRUE(etiqueta->isVisible());
+    teclar(Qt::Key_C);
+    EXPECT_EQ(fita->currentIndex(), 1);
+    QStringList compilar = dicas->dicasVisiveis();
+    compilar.sort();
+    EXPECT_EQ(compilar, (QStringList{"A", "B", "C", "E", "G", "L", "P", "R", "X"}));
+    // A letter that is no tip here goes nowhere, not even into the text.
+    const QString antes = principal->editorAtivo()->texto();
+    teclar(Qt::Key_Q);
+    EXPECT_EQ(principal->editorAtivo()->texto(), antes);
+    EXPECT_EQ(dicas->nivel(), DicasTeclaFita::Nivel::ITENS);
+    teclar(Qt::Key_Escape);
+    EXPECT_EQ(dicas->dicasVisiveis(), abas);
+    teclar(Qt::Key_Escape);
+    EXPECT_TRUE(dicas->dicasVisiveis().isEmpty());
+    EXPECT_TRUE(principal->findChildren<QLabel*>("etiquetaDicaTecla").isEmpty());
+
+    // P, then N: a new document.
+    alt();
+    teclar(Qt::Key_P);
+    EXPECT_EQ(fita->currentIndex(), 0);
+    teclar(Qt::Key_N);
+    EXPECT_EQ(principal->caminhoDocumento(), "Novo2.pas");
+    EXPECT_EQ(dicas->nivel(), DicasTeclaFita::Nivel::NENHUM);
+    EXPECT_EQ(principal->editorAtivo()->texto(), "Program Kvyn ;\nBegin\n  \nEnd.");
+
+    // Alt held with another key, a shortcut among them, is no key tip; Alt
+    // pressed twice puts the tips away.
+    for (const Qt::Key outra : {Qt::Key_Left, Qt::Key_F9}) {
+        QSignalSpy exibido(principal, &JanelaPrincipal::resultadoExibido);
+        QTest::keyPress(texto, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(texto, outra, Qt::AltModifier);
+        QTest::keyRelease(texto, Qt::Key_Alt);
+        EXPECT_EQ(dicas->nivel(), DicasTeclaFita::Nivel::NENHUM) << outra;
+        if (outra == Qt::Key_F9) {
+            // Alt+F9 started a step-by-step run.
+            ASSERT_TRUE(exibido.wait(10000));
+            principal->cancelarPassoAPasso();
+        }
+    }
+    alt();
+    alt();
+    EXPECT_EQ(dicas->nivel(), DicasTeclaFita::Nivel::NENHUM);
 }
 
 }  // namespace

@@ -424,10 +424,13 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
         ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
         esperarParada(editor, 4);
         EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO_EXECUCAO);
-        // The step waits for a line typed in the console; the window answers meanwhile.
+        // The step waits for a line typed in the console, which comes to
+        // the front; the window answers meanwhile.
+        principal->activateWindow();
+        ASSERT_TRUE(esperarAte([&] { return principal->isActiveWindow(); }));
         QSignalSpy exibido(principal, &JanelaPrincipal::resultadoExibido);
         acao("ActProximoPasso")->trigger();
-        QTest::qWait(300);
+        EXPECT_TRUE(esperarAte([&] { return console.isActiveWindow(); }));
         EXPECT_TRUE(exibido.isEmpty());
         EXPECT_FALSE(acao("ActProximoPasso")->isEnabled());
         EXPECT_FALSE(acao("ActExecutar")->isEnabled());
@@ -436,6 +439,8 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
         ASSERT_TRUE(exibido.wait(10000));
         esperarParada(editor, 5);
         EXPECT_EQ(valorNaGrade(editor, "n"), caso.digitado);
+        // After the read the main window is back in front.
+        EXPECT_TRUE(esperarAte([&] { return principal->isActiveWindow(); }));
 
         ASSERT_TRUE(disparar(caso.ultimaAcao));
         esperarSemParada();
@@ -448,6 +453,9 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
             EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
         }
         EXPECT_EQ(editor->linhaErro(), caso.linhaErro);
+        // The error line is painted in its colours (white on maroon).
+        const int linhaPintada = editor->editor()->markerFindNext(0, 1u << EditorPascal::FundoErro);
+        EXPECT_EQ(linhaPintada + 1, std::max(caso.linhaErro, 0));
     }
 
     // A cancel while the step waits for input ends it without a message.

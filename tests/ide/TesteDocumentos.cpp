@@ -434,6 +434,17 @@ TEST_F(Documentos, ProximaEAnteriorDaoAVolta) {
         EXPECT_EQ(principal->caminhoDocumento(), passo.ativo) << passo.botao;
         EXPECT_EQ(principal->guias()->currentIndex(), nomes().indexOf(passo.ativo));
     }
+    // The keys the buttons' hints promise, typed in the editor: Ctrl+PageUp
+    // is the next window, Ctrl+PageDown the one before.
+    principal->show();
+    principal->activateWindow();
+    ASSERT_TRUE(teste::esperarAte([&] { return principal->isActiveWindow(); }));
+    const std::pair<int, const char*> teclas[] = {
+        {Qt::Key_PageUp, "Novo1.pas"}, {Qt::Key_PageUp, "Novo2.pas"}, {Qt::Key_PageDown, "Novo1.pas"}};
+    for (const auto& [tecla, ativo] : teclas) {
+        QTest::keyClick(principal->editorAtivo()->editor(), static_cast<Qt::Key>(tecla), Qt::ControlModifier);
+        EXPECT_EQ(principal->caminhoDocumento(), ativo) << tecla;
+    }
     principal->fechar();
     principal->fechar();
     EXPECT_FALSE(acao("btEditorProxEditor")->isEnabled());
@@ -478,6 +489,10 @@ TEST_F(Documentos, MoldurasEArranjos) {
 
     acao("ActCascata")->trigger();
     EXPECT_LT(primeira->geometry().top(), segunda->geometry().top());
+    // Framed windows show the IDE's icon, not the toolkit's.
+    ASSERT_FALSE(principal->windowIcon().isNull());
+    for (QMdiSubWindow* sub : {primeira, segunda})
+        EXPECT_EQ(sub->windowIcon().pixmap(16).toImage(), principal->windowIcon().pixmap(16).toImage());
     EXPECT_FALSE(segunda->windowFlags().testFlag(Qt::FramelessWindowHint));
 
     // The close box of an arranged window closes its document.
@@ -499,14 +514,59 @@ TEST_F(Documentos, PaineisDeStatusEComandosDoDocumento) {
     EXPECT_TRUE(principal->findChild<QWidget*>("barraBotoesEditor")->isVisible());
     int linha = 0;
     int coluna = 0;
-    // On the empty line, as far right as the editor lets the caret go.
-    principal->editorAtivo()->editor()->getCursorPosition(&linha, &coluna);
+    // On the empty line, at column 4, past its two blanks: what is typed
+    // there follows three blanks.
+    JanelaEditor* novo = principal->editorAtivo();
+    novo->editor()->getCursorPosition(&linha, &coluna);
     EXPECT_EQ(linha, 2);
+    EXPECT_EQ(coluna + novo->editor()->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL), 3);
+    QTest::keyClicks(novo->editor(), "x");
+    EXPECT_EQ(novo->editor()->text(2), "   x\n");
+
+    // The first panel follows the document whose tab is chosen.
+    principal->novoDocumento();
+    principal->editorAtivo()->irParaLinha(2, 3);
+    EXPECT_EQ(principal->textoStatus(0), " Linha 2 : Posição 3");
+    selecionarGuia(0);
+    EXPECT_EQ(principal->textoStatus(0), " Linha 3 : Posição 5");
+    selecionarGuia(1);
+    EXPECT_EQ(principal->textoStatus(0), " Linha 2 : Posição 3");
 
     // The long part of a hint goes to the third panel.
     QStatusTipEvent dica("Salvar o arquivo atual");
     QCoreApplication::sendEvent(principal, &dica);
     EXPECT_EQ(principal->textoStatus(2), "Salvar o arquivo atual");
+}
+
+// Unsaved changes show on the tab and, through the caption of the maximised
+// editor, on the main window's title; saving takes the mark away.
+TEST_F(Documentos, MarcaDeAlteracoesNaGuiaENoTitulo) {
+    const QString a = arquivo("a.pas");
+    principal->fechar();
+    ASSERT_TRUE(principal->abrirEditor(a));
+    const QString titulo = "Tabulix versão 6.0.3.1 - [" + a + "]";
+    EXPECT_EQ(guias(), QStringList{"a.pas"});
+    EXPECT_EQ(principal->windowTitle(), titulo);
+    modificar(principal->editorAtivo());
+    EXPECT_EQ(guias(), QStringList{"a.pas*"});
+    EXPECT_EQ(principal->windowTitle(), "Tabulix versão 6.0.3.1 - [" + a + "*]");
+    principal->salvar();
+    EXPECT_EQ(guias(), QStringList{"a.pas"});
+    EXPECT_EQ(principal->windowTitle(), titulo);
+
+    // Arranged windows show their own captions; without editors the title is the IDE's.
+    acao("ActCascata")->trigger();
+    EXPECT_EQ(principal->windowTitle(), "Tabulix versão 6.0.3.1");
+    principal->fechar();
+    EXPECT_EQ(principal->windowTitle(), "Tabulix versão 6.0.3.1");
+}
+
+// When the application is minimised as a whole, the main window is minimised with it.
+TEST_F(Documentos, AplicacaoMinimizadaMinimizaAJanela) {
+    principal->show();
+    ASSERT_FALSE(principal->isMinimized());
+    QMetaObject::invokeMethod(qGuiApp, "applicationStateChanged", Q_ARG(Qt::ApplicationState, Qt::ApplicationHidden));
+    EXPECT_TRUE(principal->isMinimized());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // on a worker thread, reads what is typed there, stops on Ctrl+C, and the
 // main window keeps answering and refuses a second run meanwhile.
 #include "ApoioIDE.h"
+#include "DialogosRoteiro.h"
 
 #include "ide/DialogoParametros.h"
 #include "ide/InicioIDE.h"
@@ -149,7 +150,7 @@ TEST_F(ExecucaoIDE, CompilarInformaOErroOuOSucesso) {
 TEST_F(ExecucaoIDE, ParametrosChegamAoPrograma) {
     QTimer::singleShot(0, [this] {
         auto* dialogo = ide.getDialogoParametros();
-        dialogo->findChild<QPlainTextEdit*>("memoValor")->setPlainText("dados.txt  -v\n10");
+        dialogo->findChild<QPlainTextEdit*>("memoValor")->setPlainText("dados.txt  -v\n10 São");
         QTest::mouseClick(dialogo->findChild<QWidget*>("Button1"), Qt::LeftButton);
     });
     principal->informarParametros();
@@ -159,6 +160,39 @@ TEST_F(ExecucaoIDE, ParametrosChegamAoPrograma) {
     EXPECT_EQ(linhaTela(tela, 0), "1=dados.txt");
     EXPECT_EQ(linhaTela(tela, 1), "2=-v");
     EXPECT_EQ(linhaTela(tela, 2), "3=10");
+    // An accented word reaches the program as typed ("ã" is 0xC6 in the console's code page).
+    EXPECT_EQ(linhaTela(tela, 3), "4=S\xC6o");
+}
+
+// Closing the IDE while a program runs: the save question comes first, then
+// the close question; on Yes the run is interrupted and its worker joined
+// before the window closes, and nothing of the run comes back afterwards.
+TEST_F(ExecucaoIDE, FecharDuranteAExecucaoInterrompeEEncerra) {
+    auto servico = std::make_unique<teste::DialogosRoteiro>();
+    teste::DialogosRoteiro* roteiro = servico.get();
+    principal->definirServicoDialogos(std::move(servico));
+    iniciarExecucao("program laco;\nvar i: integer;\nbegin\n  i := 0;\n  while true do\n    i := i + 1;\nend.");
+    ASSERT_TRUE(esperarAte([] { return execucao.estadoExecucao.load(); }));
+    principal->editorAtivo()->editor()->insert("{ mudou }");
+    roteiro->respostas = {Resposta::NAO, Resposta::SIM};
+    QSignalSpy encerrada(principal, &JanelaPrincipal::encerrada);
+    EXPECT_TRUE(principal->close());
+    EXPECT_EQ(encerrada.size(), 1);
+    EXPECT_EQ(roteiro->perguntas, (QStringList{"O arquivo Novo1.pas ainda não foi salvo. \n Deseja salvar agora?",
+                                               "Deseja fechar o Tabulix?"}));
+    EXPECT_FALSE(principal->getControlador().ocupado());
+    EXPECT_FALSE(execucao.estadoExecucao.load());
+    // The IDE ends the application's loop (a limit only catches a hang) and
+    // the interrupted run shows nothing and brings no window or document back.
+    QTimer limite;
+    limite.setSingleShot(true);
+    QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    limite.start(20000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    limite.stop();
+    EXPECT_TRUE(principal->editores().isEmpty());
+    EXPECT_FALSE(principal->isVisible());
+    EXPECT_FALSE(ide.getJanelaConsole().isVisible());
 }
 
 }  // namespace

@@ -6,6 +6,15 @@
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaPrincipal.h"
 #include "ide/editor/JanelaEditor.h"
+#include "ide/principal/ServicoDialogos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QMessageBox>
 
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -73,7 +82,7 @@ TEST(InicioIDE, FaixaNoConsoleApresentacaoEDocumentoNovo) {
     JanelaPrincipal* principal = ide.getJanelaPrincipal();
     ASSERT_NE(principal, nullptr);
     EXPECT_TRUE(principal->isVisible());
-    EXPECT_EQ(principal->windowTitle(), "Tabulix versão 6.0.3.1");
+    EXPECT_EQ(principal->windowTitle(), "Tabulix versão 6.0.3.1 - [Novo1.pas]");
     EXPECT_EQ(principal->caminhoDocumento(), "Novo1.pas");
     EXPECT_EQ(principal->editorAtivo()->texto(), "Program Kvyn ;\nBegin\n  \nEnd.");
     EXPECT_EQ(ide.getJanelaConsole().windowTitle(), "Tabulix Console");
@@ -118,6 +127,51 @@ TEST(InicioIDE, CaminhoInexistenteMostraOUsoEEsperaUmaTecla) {
         EXPECT_TRUE(teclou) << "the usage text must wait for a key";
         EXPECT_EQ(linhaTela(ide.getConsole().getTela(), 0), "Uso: kvyn arquivo.pas");
         EXPECT_EQ(ide.getJanelaPrincipal(), nullptr);
+    }
+}
+
+// Qt's own dialogs speak Portuguese in the IDE: the buttons of a question
+// and the labels and buttons of the file dialogs.
+TEST(InicioIDE, DialogosDoQtEmPortugues) {
+    IDE ide{OpcoesInicio{0}};
+    ASSERT_EQ(ide.iniciar({}), IDE::Inicio::JANELAS_PRONTAS);
+    ServicoDialogos dialogos;
+
+    QStringList botoes;
+    QTimer::singleShot(0, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caixa, nullptr);
+        for (QAbstractButton* botao : caixa->buttons()) botoes << botao->text();
+        caixa->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogos.perguntar(ide.getJanelaPrincipal(), TipoPergunta::AVISO_SIM_NAO, "Deseja fechar o Tabulix?"),
+              Resposta::NAO);
+    botoes.sort();
+    EXPECT_EQ(botoes, (QStringList{"&Não", "&Sim"}));
+
+    struct Caso {
+        std::function<void()> abrir;
+        QString botaoAceitar;
+    };
+    const Caso casos[] = {
+        {[&] { dialogos.escolherArquivosAbrir(ide.getJanelaPrincipal()); }, "&Abrir"},
+        {[&] { dialogos.escolherArquivoSalvar(ide.getJanelaPrincipal(), "Novo1.pas"); }, "&Salvar"},
+    };
+    for (const Caso& caso : casos) {
+        QStringList textos;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialogo, nullptr);
+            auto* caixaBotoes = dialogo->findChild<QDialogButtonBox*>("buttonBox");
+            textos << dialogo->findChild<QLabel*>("lookInLabel")->text()
+                   << dialogo->findChild<QLabel*>("fileNameLabel")->text()
+                   << caixaBotoes->button(QDialogButtonBox::Cancel)->text();
+            for (QAbstractButton* botao : caixaBotoes->buttons())
+                if (caixaBotoes->buttonRole(botao) == QDialogButtonBox::AcceptRole) textos << botao->text();
+            dialogo->reject();
+        });
+        caso.abrir();
+        EXPECT_EQ(textos, (QStringList{"Procurar em:", "&Nome do arquivo:", "Cancelar", caso.botaoAceitar}));
     }
 }
 

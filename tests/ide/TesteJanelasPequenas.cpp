@@ -6,9 +6,11 @@
 #include "ide/JanelaSobre.h"
 #include "ide/ParametrosPrograma.h"
 
+#include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QListView>
+#include <QTreeView>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,11 +33,11 @@ TEST(ParametrosPrograma, SeparamSoEmEspacos) {
         {"   \n\t ", {}},
         {"arquivo.txt -v 10", {"arquivo.txt", "-v", "10"}},
         {"  c:\\dados\\a.txt\n\n/tmp/b.txt\tx,y;z  ", {"c:\\dados\\a.txt", "/tmp/b.txt", "x,y;z"}},
-        // Words are strings of the program: code page 850.
-        {"ação", {"a\x87\xC6o"}},
+        // Words are kept as UTF-8, as a command line gives them.
+        {"ação", {"a\xC3\xA7\xC3\xA3o"}},
     };
     for (const Caso& caso : casos) EXPECT_EQ(separarParametros(caso.texto), caso.palavras) << caso.texto.toStdString();
-    EXPECT_EQ(juntarParametros({"a\x87\xC6o", "-v"}), "ação -v ");
+    EXPECT_EQ(juntarParametros({"a\xC3\xA7\xC3\xA3o", "-v"}), "ação -v ");
     EXPECT_EQ(juntarParametros({}), "");
 }
 
@@ -91,6 +93,30 @@ TEST(JanelaExplorador, ListaOsProgramasDaPastaEAbreComDuploClique) {
     EXPECT_TRUE(explorador.isVisible());
     explorador.alternar();
     EXPECT_FALSE(explorador.isVisible());
+}
+
+// The tree shows which folder the list holds: opened down to it, with it
+// selected and in view, and its path above the tree.
+TEST(JanelaExplorador, ArvoreMostraAPastaListada) {
+    QTemporaryDir raiz;
+    const QString pasta = QDir(raiz.path()).filePath("programas/turma");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    JanelaExplorador explorador;
+    explorador.resize(374, 468);
+    explorador.show();
+    explorador.abrirPasta(pasta);
+    auto* rotulo = explorador.findChild<QLabel*>("lbPasta");
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), pasta);
+    QTreeView* arvore = explorador.arvorePastas();
+    auto* modelo = static_cast<QFileSystemModel*>(arvore->model());
+    const QModelIndex indice = modelo->index(pasta);
+    const auto aberta = [&] {
+        for (QModelIndex acima = indice.parent(); acima.isValid(); acima = acima.parent())
+            if (!arvore->isExpanded(acima)) return false;
+        return arvore->currentIndex() == indice && arvore->viewport()->rect().contains(arvore->visualRect(indice));
+    };
+    EXPECT_TRUE(esperarAte(aberta));
 }
 
 TEST(JanelaSobre, MostraAVersao) {

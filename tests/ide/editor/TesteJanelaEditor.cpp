@@ -537,5 +537,23 @@ TEST(JanelaEditor, GradeDeVariaveis) {
     EXPECT_TRUE(j.janela.listaFuncoes()->isVisibleTo(&j.janela));
 }
 
+// Insert toggles overwrite mode, and the caret shows it as a block; the
+// gutter's numbers use the installed fixed-pitch face at 8 points.
+TEST(EditorPascal, InsertMudaOCursorEAMargemUsaFonteFixa) {
+    Janela j;
+    EditorPascal* e = j.editor();
+    const auto estilo = [e] { return e->SendScintilla(QsciScintillaBase::SCI_GETCARETSTYLE); };
+    EXPECT_EQ(estilo(), QsciScintillaBase::CARETSTYLE_LINE);
+    for (const bool sobrescrever : {true, false}) {
+        QTest::keyClick(e, Qt::Key_Insert);
+        EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETOVERTYPE) != 0, sobrescrever);
+        EXPECT_EQ(estilo(), sobrescrever ? QsciScintillaBase::CARETSTYLE_BLOCK : QsciScintillaBase::CARETSTYLE_LINE);
+    }
+    char familia[64] = {};
+    e->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_LINENUMBER, familia);
+    EXPECT_STREQ(familia, "DejaVu Sans Mono");
+    EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::STYLE_LINENUMBER), 8);
+}
+
 }  // namespace
 }  // namespace tabulix
