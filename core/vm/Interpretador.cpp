@@ -16,6 +16,7 @@
 #include "comum/PaginasCodigo.h"
 #include "graphics/BibliotecaGrafica.h"
 #include "vm/MensagensExecucao.h"
+#include "vm/RegrasCadeias.h"
 #include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
 #include "vm/console/FaixaTabulix.h"
@@ -563,13 +564,14 @@ void Interpretador::executaAbs() {
 
 void Interpretador::executaParamStr() {
     // 0 is the program's path, 1 to the count a parameter, anything else ''.
-    // They come from the outside world in UTF-8 and become program text (850).
+    // They come from the outside world in UTF-8 and become program text
+    // (850), cut to the longest string.
     const int32_t n = desempilha();
     const auto quantidade = static_cast<int64_t>(parametros.size());
     if (n == 0)
-        empilhaString(utf8Para850(caminhoPrograma));
+        empilhaString(cortaCadeia(utf8Para850(caminhoPrograma)));
     else if (n >= 1 && n <= quantidade)
-        empilhaString(utf8Para850(parametros[static_cast<size_t>(n - 1)]));
+        empilhaString(cortaCadeia(utf8Para850(parametros[static_cast<size_t>(n - 1)])));
     else
         empilhaString({});
     pc = soma32(pc, 1);
