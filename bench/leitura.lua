@@ -24,6 +24,9 @@ while true do
   end
 end
 f:close()
+-- eof is true once the last line's 13 is read: its 10 never is.
+caracteres = caracteres - 1
+soma = (soma - 10) % 1000000
 
 f = assert(io.open(nome, "r"))
 local linhas = 0

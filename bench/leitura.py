@@ -21,6 +21,9 @@ def main():
             else:
                 caracteres += 1
                 soma = (soma + ord(c)) % 1000000
+    # eof is true once the last line's 13 is read: its 10 never is.
+    caracteres -= 1
+    soma = (soma - 10) % 1000000
 
     linhas = 0
     with open(nome, "r") as f:
