@@ -15,7 +15,7 @@ PASTA="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 RAIZ="$(dirname "$PASTA")"
 BUILD="${BUILD:-/tmp/tabulix-bench}"
 RUNS="${RUNS:-3}"
-TODOS=(fib laco crivo bolha cadeias nbody lista)
+TODOS=(fib laco crivo bolha cadeias nbody lista leitura)
 if [ $# -gt 0 ]; then NOMES=("$@"); else NOMES=("${TODOS[@]}"); fi
 
 instala_se_falta() {

@@ -36,8 +36,7 @@ void guardaRealFinito(ExpressaoVO* resultado, double valor) {
 
 // The whole number that trunc, round or int make of a constant must be an
 // integer of the machine.
-int32_t inteiroConstante(ContextoComando* semantico, double inteiro) {
-    const std::optional<int32_t> valor = inteiroDoReal(inteiro);
+int32_t inteiroConstante(ContextoComando* semantico, std::optional<int32_t> valor) {
     if (!valor) semantico->erro(deUtf8(mensagensCompilacao::INTEIRO_EXCEDE));
     return *valor;
 }
@@ -86,7 +85,7 @@ void FuncaoNumericaCommand::dobrar(ContextoComando* semantico, const ExpressaoVO
             case Forma::Abs: return resultado->setValorInteiro(v < 0 ? static_cast<int32_t>(0u - static_cast<uint32_t>(v)) : v);
             case Forma::Real: return guardaRealFinito(resultado, funcao(v));
             case Forma::Frac: return resultado->setValorReal(0.0);
-            case Forma::Int: return resultado->setValorInteiro(inteiroEmPrecisaoSimples(v));
+            case Forma::Int:
             case Forma::Round:
             case Forma::Trunc: return resultado->setValorInteiro(v);
             case Forma::Sqr:
@@ -101,11 +100,11 @@ void FuncaoNumericaCommand::dobrar(ContextoComando* semantico, const ExpressaoVO
         case Forma::Abs: return resultado->setValorReal(std::fabs(x));
         case Forma::Real: return guardaRealFinito(resultado, funcao(x));
         case Forma::Frac: return guardaRealFinito(resultado, x - std::trunc(x));
-        case Forma::Int:
-            inteiroConstante(semantico, truncaReal(x));
-            return resultado->setValorInteiro(inteiroEmPrecisaoSimples(x));
-        case Forma::Round: return resultado->setValorInteiro(inteiroConstante(semantico, arredondaReal(x)));
-        case Forma::Trunc: return resultado->setValorInteiro(inteiroConstante(semantico, truncaReal(x)));
+        case Forma::Int: return resultado->setValorInteiro(inteiroConstante(semantico, inteiroEmPrecisaoSimples(x)));
+        case Forma::Round:
+            return resultado->setValorInteiro(inteiroConstante(semantico, inteiroDoReal(arredondaReal(x))));
+        case Forma::Trunc:
+            return resultado->setValorInteiro(inteiroConstante(semantico, inteiroDoReal(truncaReal(x))));
         case Forma::Sqr: return guardaRealFinito(resultado, x * x);
     }
 }

@@ -69,6 +69,9 @@ public:
     // One flag per leading parameter, POR_VALOR or POR_REFERENCIA; later
     // parameters are by value.
     virtual std::vector<bool> parametrosPorValor() const { return {}; }
+    // The arguments may be type names, which have no value (sizeOf measures
+    // a type); every other command takes values only.
+    virtual bool aceitaNomesTipo() const { return false; }
 
     // Checks the arguments, emits the call's instructions, and sets
     // resultado's type (and value text, for a value known at compile time).

@@ -13,6 +13,7 @@ namespace tabulix {
 class SizeOfCommand : public FunctionCommand {
 public:
     SizeOfCommand() : FunctionCommand("sizeOf", UNIDADE_SISTEMA, 1) {}
+    bool aceitaNomesTipo() const override { return true; }
     // Removes the argument's code (with the calls recorded in it).
     void geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos,
                               int32_t enderecoInicio) override;

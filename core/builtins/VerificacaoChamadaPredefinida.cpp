@@ -6,6 +6,7 @@
 #include "builtins/TabelaComandos.h"
 #include "comum/Conversoes.h"
 #include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/MensagensCompilacao.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/ContextoComando.h"
 #include "compiler/TabelaSimbolos.h"
@@ -59,6 +60,17 @@ void verificarFormatos(ContextoComando* semantico, const IdentificadorCommand& c
         if (argumento.quantidadeFormatos > limite) semantico->erro(deUtf8(msg::FORMATO_NAO_ESPERADO));
 }
 
+// A type name has no value: its expression emits no code, and the command's
+// instruction would read words nothing pushed.
+void verificarValores(ContextoComando* semantico, const IdentificadorCommand& comando,
+                      const ArgumentosChamada& argumentos) {
+    if (comando.aceitaNomesTipo()) return;
+    for (const ExpressaoVO& argumento : argumentos)
+        if (argumento.ehNomeTipo())
+            semantico->erro(
+                textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO, {argumento.simbolo->nome}));
+}
+
 void verificarUnidade(ContextoComando* semantico, const IdentificadorCommand& comando) {
     if (comando.unidade().empty() || semantico->ehEscopoVisivel(comando.unidade())) return;
     semantico->erro(deUtf8(msg::UNIDADE_NAO_USADA_INICIO) + comando.nome() + deUtf8(msg::UNIDADE_NAO_USADA_MEIO) +
@@ -90,6 +102,7 @@ ExpressaoVO compilarUsoPredefinido(ContextoComando* semantico, IdentificadorComm
     verificarQuantidade(semantico, comando, constante, nome, argumentos.size());
     verificarFormatos(semantico, comando, argumentos);
     verificarUnidade(semantico, comando);
+    verificarValores(semantico, comando, argumentos);
 
     ExpressaoVO resultado;
     resultado.simbolo = simbolo;

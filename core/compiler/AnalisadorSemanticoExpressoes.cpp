@@ -642,9 +642,11 @@ ExpressaoVO AnalisadorSemantico::analisaFormatoEscrita(bool operando) {
             auxiliar.erro(deUtf8(mensagensCompilacao::DOIS_PONTOS_NAO_ESPERADO));
     }
     const int32_t formatos = producao == Producao::ArgumentoComLarguraDecimais ? 2 : 1;
-    for (int32_t i = 0; i < formatos; ++i)
-        if (!analisaExpressaoSimples(false).ehInteiro())
-            auxiliar.erro(deUtf8(mensagensCompilacao::FORMATACAO_NAO_INTEIRA));
+    for (int32_t i = 0; i < formatos; ++i) {
+        const ExpressaoVO formato = analisaExpressaoSimples(false);
+        if (!formato.ehInteiro()) auxiliar.erro(deUtf8(mensagensCompilacao::FORMATACAO_NAO_INTEIRA));
+        exigirValor(formato);
+    }
     valor.quantidadeFormatos = static_cast<uint16_t>(formatos);
     return valor;
 }

@@ -764,11 +764,11 @@ std::optional<int32_t> inteiroDoReal(double inteiro) {
     return static_cast<int32_t>(inteiro);
 }
 
-int32_t inteiroEmPrecisaoSimples(double x) {
-    // 2^63: from this magnitude on a real has no 64-bit truncation.
-    constexpr double LIMITE_64_BITS = 9223372036854775808.0;
-    if (!(std::fabs(x) < LIMITE_64_BITS)) return realParaInteiro(x);
-    return realParaInteiro(static_cast<float>(x));
+std::optional<int32_t> inteiroEmPrecisaoSimples(double x) {
+    // The first test also keeps values beyond the single-precision range
+    // away from the conversion to float.
+    if (!inteiroDoReal(truncaReal(x))) return std::nullopt;
+    return inteiroDoReal(truncaReal(static_cast<float>(x)));
 }
 
 }  // namespace tabulix

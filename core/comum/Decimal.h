@@ -94,8 +94,10 @@ double arredondaReal(double x);
 // A whole-number real as a machine integer; nothing when it is not a number,
 // an infinity, or outside -2147483648 .. 2147483647.
 std::optional<int32_t> inteiroDoReal(double inteiro);
-// The integer the machine's "int" gives: the value rounded to single
-// precision, then truncated toward zero (low 32 bits kept).
-int32_t inteiroEmPrecisaoSimples(double x);
+// The integer the machine's "int" makes of a real: the value rounded to
+// single precision, then truncated toward zero; nothing when the value or
+// its rounding lies outside -2147483648 .. 2147483647 (the rounding carries
+// values just below 2^31 up to it).
+std::optional<int32_t> inteiroEmPrecisaoSimples(double x);
 
 }  // namespace tabulix

@@ -16,6 +16,7 @@
 #include "comum/PaginasCodigo.h"
 #include "graphics/BibliotecaGrafica.h"
 #include "vm/MensagensExecucao.h"
+#include "vm/RegrasCadeias.h"
 #include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
 #include "vm/console/FaixaTabulix.h"
@@ -112,6 +113,7 @@ void Interpretador::inicia() {
     iniciaPastas();
     lfPendente = false;
     pc = 0;
+    VERIFICA_PILHA(pisoPilha = {pisoPilha.pedido, pisoPilha.pedido, sp, {}};)
 }
 
 void Interpretador::finaliza() {
@@ -148,6 +150,7 @@ void Interpretador::capturaFalhas(Corpo&& corpo) {
 void Interpretador::executa() {
     capturaFalhas([this] {
         inicia();
+        VERIFICA_PILHA(if (formaExecucao == FormaExecucao::RAPIDA) pisoPilha.ativo = false;)
         if (formaExecucao == FormaExecucao::RAPIDA)
             executaRapido();
         else
@@ -169,6 +172,7 @@ void Interpretador::executaAteProximaLinha() {
 void Interpretador::executaAteLinhaMarcada(std::span<const uint8_t> marcas) {
     if (!execucao.estadoExecucao.load()) return;
     linhasMarcadas = marcas;
+    VERIFICA_PILHA(if (formaExecucao == FormaExecucao::RAPIDA) pisoPilha.ativo = false;)
     capturaFalhas([this] {
         if (formaExecucao == FormaExecucao::RAPIDA)
             executaRapido();
@@ -326,6 +330,7 @@ void Interpretador::desempilhaString(std::string& destino) {
     destino.clear();
     if (tamanho <= 0) return;
     verificaQuantidadePalavras(tamanho);
+    VERIFICA_PILHA(verificaPisoPilha(tamanho);)
     // A string wholly inside the static memory is read in place, the first
     // character on top; anything else word by word through the checks.
     const int64_t ultimo = int64_t{sp} - tamanho + 1;
@@ -465,6 +470,7 @@ void Interpretador::executaCallFuncPonteiro() {
     empilha(fp);
     empilha(soma32(pc, 2));
     fp = subtrai32(sp, 2);
+    VERIFICA_PILHA(entraQuadroPiso();)
     pc = alvo;
 }
 
@@ -497,6 +503,7 @@ void Interpretador::executaEndFunc() {
     pc = retorno;
     fp = baseChamador;
     escopos.desempilha();
+    VERIFICA_PILHA(saiQuadroPiso();)
 }
 
 // Combines the (index, count) pairs left by INDEX, the last dimension on
@@ -567,13 +574,14 @@ void Interpretador::executaAbs() {
 
 void Interpretador::executaParamStr() {
     // 0 is the program's path, 1 to the count a parameter, anything else ''.
-    // They come from the outside world in UTF-8 and become program text (850).
+    // They come from the outside world in UTF-8 and become program text
+    // (850), cut to the longest string.
     const int32_t n = desempilha();
     const auto quantidade = static_cast<int64_t>(parametros.size());
     if (n == 0)
-        empilhaString(utf8Para850(caminhoPrograma));
+        empilhaString(cortaCadeia(utf8Para850(caminhoPrograma)));
     else if (n >= 1 && n <= quantidade)
-        empilhaString(utf8Para850(parametros[static_cast<size_t>(n - 1)]));
+        empilhaString(cortaCadeia(utf8Para850(parametros[static_cast<size_t>(n - 1)])));
     else
         empilhaString({});
     pc = soma32(pc, 1);
@@ -696,6 +704,25 @@ void Interpretador::executaWriteFormatReal() {
     pc = soma32(pc, 1);
 }
 
+#if TABULIX_VERIFICA_PILHA
+void Interpretador::verificaPisoPilha(int64_t palavras) {
+    if (!pisoPilha.ativo || int64_t{sp} - palavras >= pisoPilha.piso) return;
+    const DadosInstrucao* dados = dadosInstrucao(leMemoriaSemDeslocamento(pc));
+    // Reported once: the run ends here.
+    pisoPilha.ativo = false;
+    geraErroExecucao(deUtf8(std::string(mensagens::FALHA_INTERNA) + (dados ? dados->mnemonico : "?") +
+                            " lê abaixo das palavras que o código empilhou"));
+}
+
+void Interpretador::verificaPisoInstrucao(int32_t codigo) {
+    if (!pisoPilha.ativo) return;
+    const DadosInstrucao* dados = dadosInstrucao(codigo);
+    std::optional<int64_t> retiradas;
+    if (dados) retiradas = dados->retira.palavras(dados->operandos > 0 ? operando(1) : 0);
+    verificaPisoPilha(retiradas.value_or(0));
+}
+#endif
+
 // ---------------------------------------------------------------------------
 // The dispatch loop
 
@@ -726,6 +753,7 @@ void Interpretador::laco() {
             if (atendePedidosExternos()) return;
         }
         const int32_t codigo = leMemoriaSemDeslocamento(pc);
+        VERIFICA_PILHA(verificaPisoInstrucao(codigo);)
         switch (static_cast<CodigoInstrucao>(codigo)) {
         // Control and calls.
         case PROGRAM: {
@@ -735,6 +763,7 @@ void Interpretador::laco() {
             // The highest word first, so memory grows once.
             for (int32_t i = soma32(globais, 3); i >= 3; --i) escreveMemoria(fp, i, 0);
             sp = soma32(fp, soma32(globais, 3));
+            VERIFICA_PILHA(pisoPilha.piso = sp;)
             pc = inicio;
             break;
         }
@@ -742,6 +771,7 @@ void Interpretador::laco() {
             const int32_t locais = operando(1);
             for (int32_t i = locais; i >= 1; --i) escreveMemoria(sp, i, 0);
             sp = soma32(sp, locais);
+            VERIFICA_PILHA(pisoPilha.piso = sp;)
             pc = soma32(pc, 3);
             break;
         }
@@ -751,6 +781,7 @@ void Interpretador::laco() {
             empilha(fp);
             empilha(soma32(pc, 3));
             fp = subtrai32(sp, 2);
+            VERIFICA_PILHA(entraQuadroPiso();)
             pc = alvo;
             break;
         }
@@ -764,6 +795,7 @@ void Interpretador::laco() {
             pc = retorno;
             fp = baseChamador;
             escopos.desempilha();
+            VERIFICA_PILHA(saiQuadroPiso();)
             break;
         }
         case ENDFUNC: executaEndFunc(); break;

@@ -93,6 +93,14 @@ constexpr int32_t multiplica32(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
+// The test build's check of the expression stack (TABULIX_VERIFICA_PILHA):
+// code inside VERIFICA_PILHA(...) exists only there, never in a release.
+#if TABULIX_VERIFICA_PILHA
+#define VERIFICA_PILHA(...) __VA_ARGS__
+#else
+#define VERIFICA_PILHA(...)
+#endif
+
 class Interpretador {
 public:
     // A machine whose memory holds a copy of the code words from address 0;
@@ -143,6 +151,13 @@ public:
     // request or the graphics window's break, executing nothing then.
     // A run-time error propagates as ExecaoInterpretador.
     void executaInstrucao();
+#if TABULIX_VERIFICA_PILHA
+    // The test build only: from the next run on, an instruction of the
+    // reference step that reads below the words the code pushed in its frame
+    // stops the run with an internal fault. Compiled code never does; code
+    // made of arbitrary words may, which is why the check is asked for.
+    void defineVerificacaoPilha(bool ligada) { pisoPilha.pedido = ligada; }
+#endif
     // Runs in slices for step-by-step execution: on from pc, without inicia
     // or finaliza, until the run ends or, for the first, a LINHA has been
     // executed; for the second, a LINHA whose address is marked (a nonzero
@@ -230,6 +245,7 @@ public:
         escreveMemoriaSemDeslocamento(sp, valor);
     }
     int32_t desempilha() {
+        VERIFICA_PILHA(verificaPisoPilha(1);)
         const int32_t valor = leMemoriaSemDeslocamento(sp);
         sp = subtrai32(sp, 1);
         return valor;
@@ -296,6 +312,36 @@ private:
         if (indice >= 0 && indice < tamanhoCodigo) [[unlikely]]
             codigoEscrito = true;
     }
+
+#if TABULIX_VERIFICA_PILHA
+    // The floor of the current frame's expression stack: the sp at which it
+    // holds no word the code pushed (after the globals, or after a
+    // subprogram's header and locals), and the floors of the callers. The
+    // reference step follows the frames; a run that enters the fast form
+    // stops checking, since that form does not.
+    struct PisoPilha {
+        bool pedido = false;  // defineVerificacaoPilha
+        bool ativo = false;
+        int64_t piso = 0;
+        std::vector<int64_t> chamadores;
+    };
+    PisoPilha pisoPilha;
+    // Stops the run with an internal fault when taking `palavras` words
+    // would read below the floor.
+    void verificaPisoPilha(int64_t palavras);
+    // Before each instruction of the reference step: the words its table
+    // entry pops.
+    void verificaPisoInstrucao(int32_t codigo);
+    void entraQuadroPiso() {
+        pisoPilha.chamadores.push_back(pisoPilha.piso);
+        pisoPilha.piso = sp;
+    }
+    void saiQuadroPiso() {
+        if (pisoPilha.chamadores.empty()) return;
+        pisoPilha.piso = pisoPilha.chamadores.back();
+        pisoPilha.chamadores.pop_back();
+    }
+#endif
 
     // Acts on a pending interrupt request or graphics break; true when the run stopped.
     bool atendePedidosExternos();

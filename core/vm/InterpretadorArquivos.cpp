@@ -124,7 +124,7 @@ void pulaLinha(FluxoArquivo& fluxo) {
 }
 
 // A decimal integer after white space: 0 at the end of the file; nothing
-// when what follows is not a number. Digits beyond 32 bits wrap.
+// when what follows is not a number or the number does not fit in 32 bits.
 std::optional<int32_t> leInteiroTexto(FluxoArquivo& fluxo) {
     int c = pulaBrancos(fluxo);
     if (c == FIM) return 0;
@@ -133,16 +133,16 @@ std::optional<int32_t> leInteiroTexto(FluxoArquivo& fluxo) {
         fluxo.leByte();
         c = espia(fluxo);
     }
-    uint32_t valor = 0;
+    int64_t magnitude = 0;
     bool algarismos = false;
     while (c >= '0' && c <= '9') {
         fluxo.leByte();
-        valor = valor * 10u + static_cast<uint32_t>(c - '0');
+        magnitude = acrescentaAlgarismo(magnitude, c - '0');
         algarismos = true;
         c = espia(fluxo);
     }
     if (!algarismos) return std::nullopt;
-    return static_cast<int32_t>(negativo ? 0u - valor : valor);
+    return inteiroComSinal(negativo, magnitude);
 }
 
 bool ehTextoReal(const std::string& minusculas) {

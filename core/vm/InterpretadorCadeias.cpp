@@ -23,6 +23,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace tabulix {
@@ -31,8 +32,6 @@ namespace {
 
 char caractereDaPalavra(int32_t palavra) { return static_cast<char>(static_cast<uint8_t>(palavra)); }
 int32_t palavraDoCaractere(char caractere) { return static_cast<uint8_t>(caractere); }
-
-std::string_view cortaCadeia(std::string_view texto) { return texto.substr(0, MAXIMO_CARACTERES_CADEIA); }
 
 // The C library's toupper in its default locale: only a to z change.
 int32_t maiusculaAscii(int32_t codigo) { return codigo >= 'a' && codigo <= 'z' ? codigo - ('a' - 'A') : codigo; }
@@ -54,94 +53,62 @@ constexpr std::array<uint8_t, 256> TABELA_MAIUSCULAS = [] {
 
 bool ehBrancoC(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool ehDigito(char c) { return c >= '0' && c <= '9'; }
-bool ehDigitoHex(char c) { return ehDigito(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-char minuscula(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-bool ehAlfanumerico(char c) { return ehDigito(c) || (minuscula(c) >= 'a' && minuscula(c) <= 'z'); }
 
-bool comecaCom(std::string_view texto, size_t posicao, std::string_view prefixo) {
-    if (texto.size() - posicao < prefixo.size()) return false;
-    for (size_t i = 0; i < prefixo.size(); ++i)
-        if (minuscula(texto[posicao + i]) != prefixo[i]) return false;
-    return true;
-}
-
-size_t pulaDigitos(std::string_view texto, size_t i, bool (*digito)(char)) {
-    while (i < texto.size() && digito(texto[i])) ++i;
+size_t pulaDigitos(std::string_view texto, size_t i) {
+    while (i < texto.size() && ehDigito(texto[i])) ++i;
     return i;
 }
 
 // A mantissa of digits with an optional point and more digits: its end, or
 // npos when it holds no digit at all.
-size_t fimMantissa(std::string_view texto, size_t i, bool (*digito)(char)) {
-    size_t fim = pulaDigitos(texto, i, digito);
+size_t fimMantissa(std::string_view texto, size_t i) {
+    size_t fim = pulaDigitos(texto, i);
     bool algarismos = fim > i;
     if (fim < texto.size() && texto[fim] == '.') {
-        const size_t depois = pulaDigitos(texto, fim + 1, digito);
+        const size_t depois = pulaDigitos(texto, fim + 1);
         algarismos = algarismos || depois > fim + 1;
         fim = depois;
     }
     return algarismos ? fim : std::string_view::npos;
 }
 
-// An exponent ('e' or 'p', a sign, digits) counts only when digits follow.
-size_t pulaExpoente(std::string_view texto, size_t i, char marca) {
-    if (i >= texto.size() || minuscula(texto[i]) != marca) return i;
+// An exponent ('e', a sign, digits) counts only when digits follow.
+size_t pulaExpoente(std::string_view texto, size_t i) {
+    if (i >= texto.size() || (texto[i] != 'e' && texto[i] != 'E')) return i;
     size_t j = i + 1;
     if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) ++j;
-    const size_t fim = pulaDigitos(texto, j, ehDigito);
+    const size_t fim = pulaDigitos(texto, j);
     return fim > j ? fim : i;
 }
 
 struct NumeroLido {
     double valor = 0.0;
+    size_t inicio = 0;      // the number's first character (its sign), after the blanks
     size_t consumidos = 0;  // 0: no number at all
 };
 
-// The magnitude written in texto[inicio, fim) in that format; one beyond the
-// largest double is infinite and one below the smallest is 0, as strtod gives.
-double leMagnitude(std::string_view texto, size_t inicio, size_t fim, std::chars_format formato) {
-    double valor = 0.0;
-    const char* primeiro = texto.data() + inicio;
-    const auto [parada, erro] = std::from_chars(primeiro, texto.data() + fim, valor, formato);
-    if (erro != std::errc::result_out_of_range) return valor;
-    // Too large or too small: the sign of the exponent, if any, tells which.
-    const std::string_view numero(primeiro, static_cast<size_t>(parada - primeiro));
-    const size_t marca = numero.find_first_of(formato == std::chars_format::hex ? "pP" : "eE");
-    const bool pequeno = marca != std::string_view::npos && marca + 1 < numero.size() && numero[marca + 1] == '-';
-    return pequeno ? 0.0 : HUGE_VAL;
-}
-
-// Reads a number as the C library's strtod does in the "C" locale, whatever
-// the process locale: blanks, a sign, then a decimal number with an optional
-// exponent, a hexadecimal one after "0x", "inf", "infinity" or "nan".
-NumeroLido leNumeroComoStrtod(std::string_view texto) {
+// Reads the decimal number that starts a text, as val takes it: blanks, a
+// sign, digits with an optional point and more digits, an optional exponent.
+// A magnitude beyond the largest double is infinite; one below the smallest
+// is 0.
+NumeroLido leNumeroDecimal(std::string_view texto) {
+    NumeroLido lido;
     size_t i = 0;
     while (i < texto.size() && ehBrancoC(texto[i])) ++i;
+    lido.inicio = i;
     const bool negativo = i < texto.size() && texto[i] == '-';
     if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
-    NumeroLido lido;
-    if (comecaCom(texto, i, "inf")) {
-        lido.valor = HUGE_VAL;
-        lido.consumidos = i + (comecaCom(texto, i, "infinity") ? 8 : 3);
-    } else if (comecaCom(texto, i, "nan")) {
-        lido.valor = std::nan("");
-        lido.consumidos = i + 3;
-        // "nan(" letters, digits and '_' ")" is one token.
-        if (lido.consumidos < texto.size() && texto[lido.consumidos] == '(') {
-            size_t j = lido.consumidos + 1;
-            while (j < texto.size() && (ehAlfanumerico(texto[j]) || texto[j] == '_')) ++j;
-            if (j < texto.size() && texto[j] == ')') lido.consumidos = j + 1;
-        }
-    } else {
-        // "0x" without hexadecimal digits after it reads as the number 0.
-        const bool hexadecimal =
-            comecaCom(texto, i, "0x") && fimMantissa(texto, i + 2, ehDigitoHex) != std::string_view::npos;
-        const size_t inicio = hexadecimal ? i + 2 : i;
-        const size_t fim = fimMantissa(texto, inicio, hexadecimal ? ehDigitoHex : ehDigito);
-        if (fim == std::string_view::npos) return {};
-        lido.consumidos = pulaExpoente(texto, fim, hexadecimal ? 'p' : 'e');
-        lido.valor = leMagnitude(texto, inicio, lido.consumidos,
-                                 hexadecimal ? std::chars_format::hex : std::chars_format::general);
+    const size_t fim = fimMantissa(texto, i);
+    if (fim == std::string_view::npos) return lido;
+    lido.consumidos = pulaExpoente(texto, fim);
+    const char* primeiro = texto.data() + i;
+    const auto [parada, erro] = std::from_chars(primeiro, texto.data() + lido.consumidos, lido.valor);
+    if (erro == std::errc::result_out_of_range) {
+        // Too large or too small: the sign of the exponent, if any, tells which.
+        const std::string_view numero(primeiro, static_cast<size_t>(parada - primeiro));
+        const size_t marca = numero.find_first_of("eE");
+        const bool pequeno = marca != std::string_view::npos && marca + 1 < numero.size() && numero[marca + 1] == '-';
+        lido.valor = pequeno ? 0.0 : HUGE_VAL;
     }
     if (negativo) lido.valor = -lido.valor;
     return lido;
@@ -330,18 +297,28 @@ void Interpretador::executaStrToInt() {
         desempilhaString(textoTemporario);
     else
         textoTemporario.assign(1, caractereDaPalavra(desempilha()));
-    const NumeroLido lido = leNumeroComoStrtod(textoTemporario);
-    if (operando(1) == alvoVal::INTEIRO) {
-        escreveMemoria(enderecoAlvo, 0, realParaInteiro(lido.valor));
+    const NumeroLido lido = leNumeroDecimal(textoTemporario);
+    const bool alvoInteiro = operando(1) == alvoVal::INTEIRO;
+    const std::optional<int32_t> inteiro = inteiroDoReal(truncaReal(lido.valor));
+    // A number too large for its target is no number: the code points at its
+    // first character and the target gets 0.
+    const bool cabe = alvoInteiro ? inteiro.has_value() : std::isfinite(lido.valor);
+    const double valor = cabe ? lido.valor : 0.0;
+    if (alvoInteiro) {
+        escreveMemoria(enderecoAlvo, 0, cabe ? *inteiro : 0);
     } else {
         // As a variable holds a real: the high half first.
         int32_t palavras[2];
-        separaReal(lido.valor, palavras);
+        separaReal(valor, palavras);
         escreveMemoria(enderecoAlvo, 0, palavras[1]);
         escreveMemoria(enderecoAlvo, 1, palavras[0]);
     }
-    const bool tudoLido = lido.consumidos == textoTemporario.size();
-    escreveMemoria(enderecoCodigo, 0, tudoLido ? 0 : static_cast<int32_t>(lido.consumidos) + 1);
+    int32_t codigo = 0;
+    if (!cabe)
+        codigo = static_cast<int32_t>(lido.inicio) + 1;
+    else if (lido.consumidos != textoTemporario.size())
+        codigo = static_cast<int32_t>(lido.consumidos) + 1;
+    escreveMemoria(enderecoCodigo, 0, codigo);
     pc = soma32(pc, 3);
 }
 

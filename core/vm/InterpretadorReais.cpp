@@ -153,9 +153,10 @@ void Interpretador::executaFuncaoReal(int32_t codigo) {
 }
 
 // INT k, ROUND k, TRUNC: an argument made an integer word. INT and ROUND
-// take an integer word (replaced in place) unless their operand says real;
-// TRUNC always takes a real. A real that is not a number, or whose whole
-// part lies outside the 32-bit integers, stops the run.
+// leave an integer word as it is unless their operand says real; TRUNC
+// always takes a real. A real that is not a number, or whose whole part
+// (for INT, after the rounding to single precision) lies outside the 32-bit
+// integers, stops the run.
 void Interpretador::executaRealParaInteiro(int32_t codigo) {
     using enum CodigoInstrucao;
     const auto conversao = static_cast<CodigoInstrucao>(codigo);
@@ -165,13 +166,11 @@ void Interpretador::executaRealParaInteiro(int32_t codigo) {
     if (argumentoReal) {
         const double valor = desempilhaReal();
         const std::optional<int32_t> inteiro =
-            inteiroDoReal(conversao == ROUND ? arredondaReal(valor) : truncaReal(valor));
+            conversao == INT ? inteiroEmPrecisaoSimples(valor)
+                             : inteiroDoReal(conversao == ROUND ? arredondaReal(valor) : truncaReal(valor));
         if (!inteiro) geraErroExecucao(deUtf8(mensagens::REAL_FORA_FAIXA_INTEIRO));
-        empilha(conversao == INT ? inteiroEmPrecisaoSimples(valor) : *inteiro);
-    } else if (conversao == INT) {
-        trocaTopo(inteiroEmPrecisaoSimples(topo()));
+        empilha(*inteiro);
     }
-    // ROUND of an integer leaves it as it is.
     pc = soma32(pc, conversao == TRUNC ? 1 : 2);
 }
 

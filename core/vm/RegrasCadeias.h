@@ -7,8 +7,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace tabulix {
+
+// A text that comes from outside the machine's strings (a concatenation, a
+// program parameter) kept to the longest string.
+inline std::string_view cortaCadeia(std::string_view texto) { return texto.substr(0, MAXIMO_CARACTERES_CADEIA); }
 
 // ADDSTR: the length of a concatenation of `tamanho` bytes once it is cut
 // before its first character 0, and then at the longest string.

@@ -2,9 +2,12 @@
 // for everything else, errors turned into their meaning.
 #include "vm/SistemaArquivos.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace tabulix {
@@ -53,30 +56,46 @@ ErroArquivo erroDoSistema(const std::error_code& codigo) {
 // A C stream opened in binary. The C library asks for a positioning call
 // between a read and a write on the same stream; the stream remembers its
 // last operation and makes that call when the direction changes.
+//
+// Reads go through a buffer of its own, so that the machine's look-ahead
+// (eof and eoLn read a character and go back; a number is read up to the
+// first character after it) moves within the buffer instead of asking the
+// system for a position each time. While the buffer is in use the C stream
+// stands at the end of what was read into it; a write or a position outside
+// the buffer first puts the C stream at the stream's own position.
 class FluxoDisco final : public FluxoArquivo {
 public:
     explicit FluxoDisco(std::FILE* arquivo) : arquivo(arquivo) {}
     ~FluxoDisco() override { fecha(); }
 
     int leByte() override {
-        direcao(Direcao::LEITURA);
-        const int c = std::fgetc(arquivo);
-        return c == EOF ? FIM : c;
+        if (lido < fimLeitura) return buffer[lido++];
+        return recarrega();
     }
     ErroArquivo escreve(std::string_view bytes) override {
+        deixaLeitura();
         direcao(Direcao::ESCRITA);
         errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), arquivo) == bytes.size()) return ErroArquivo::NENHUM;
         return errno != 0 ? erroDoSistema(errno) : ErroArquivo::OUTRO;
     }
-    int64_t posicao() override { return std::ftell(arquivo); }
+    int64_t posicao() override {
+        if (emLeitura) return inicioBuffer + static_cast<int64_t>(lido);
+        return std::ftell(arquivo);
+    }
     ErroArquivo posiciona(int64_t byte) override {
         if (byte < 0) return ErroArquivo::OUTRO;
+        if (emLeitura && byte >= inicioBuffer && byte <= inicioBuffer + static_cast<int64_t>(fimLeitura)) {
+            lido = static_cast<size_t>(byte - inicioBuffer);
+            return ErroArquivo::NENHUM;
+        }
+        deixaLeitura();
         ultima = Direcao::NENHUMA;
         if (std::fseek(arquivo, static_cast<long>(byte), SEEK_SET) != 0) return erroDoSistema(errno);
         return ErroArquivo::NENHUM;
     }
     int64_t tamanho() override {
+        deixaLeitura();
         const long atual = std::ftell(arquivo);
         std::fseek(arquivo, 0, SEEK_END);
         const long fim = std::ftell(arquivo);
@@ -86,6 +105,8 @@ public:
     }
     ErroArquivo fecha() override {
         if (!arquivo) return ErroArquivo::NENHUM;
+        emLeitura = false;
+        lido = fimLeitura = 0;
         errno = 0;
         const int resultado = std::fclose(arquivo);
         arquivo = nullptr;
@@ -93,14 +114,59 @@ public:
     }
 
 private:
+    // Bytes read from the system at a time.
+    static constexpr size_t TAMANHO_BUFFER = 16 * 1024;
+    // Bytes of the previous fill kept at the start of the next one, so that
+    // going back over a character split between two fills (a line end, a
+    // UTF-8 sequence) stays within the buffer.
+    static constexpr size_t BYTES_RETIDOS = 16;
+
     enum class Direcao { NENHUMA, LEITURA, ESCRITA };
     void direcao(Direcao nova) {
         if (ultima != Direcao::NENHUMA && ultima != nova) std::fseek(arquivo, 0, SEEK_CUR);
         ultima = nova;
     }
 
+    // The buffer is used up: the next bytes of the file into it, keeping the
+    // last few; the first of them, or FIM.
+    int recarrega() {
+        if (!arquivo) return FIM;
+        if (!buffer) buffer = std::make_unique<unsigned char[]>(TAMANHO_BUFFER);
+        size_t retidos = 0;
+        if (emLeitura) {
+            retidos = std::min(fimLeitura, BYTES_RETIDOS);
+            std::memmove(buffer.get(), buffer.get() + fimLeitura - retidos, retidos);
+            inicioBuffer += static_cast<int64_t>(fimLeitura - retidos);
+        } else {
+            direcao(Direcao::LEITURA);
+            const long atual = std::ftell(arquivo);
+            if (atual < 0) return FIM;
+            inicioBuffer = atual;
+            emLeitura = true;
+        }
+        lido = retidos;
+        fimLeitura = retidos + std::fread(buffer.get() + retidos, 1, TAMANHO_BUFFER - retidos, arquivo);
+        if (lido == fimLeitura) return FIM;
+        return buffer[lido++];
+    }
+
+    // Puts the C stream at the stream's own position and stops using the buffer.
+    void deixaLeitura() {
+        if (!emLeitura) return;
+        const int64_t atual = inicioBuffer + static_cast<int64_t>(lido);
+        emLeitura = false;
+        lido = fimLeitura = 0;
+        std::fseek(arquivo, static_cast<long>(atual), SEEK_SET);
+        ultima = Direcao::NENHUMA;
+    }
+
     std::FILE* arquivo;
     Direcao ultima = Direcao::NENHUMA;
+    std::unique_ptr<unsigned char[]> buffer;
+    bool emLeitura = false;
+    int64_t inicioBuffer = 0;  // the file position of buffer[0]
+    size_t lido = 0;           // the next byte to give
+    size_t fimLeitura = 0;     // the bytes held
 };
 
 }  // namespace

@@ -83,18 +83,17 @@ LeituraValor lerInteiro(Console& console, int32_t tipo) {
         console.avancarEntrada();
         if (!console.espiarEntrada(c)) return interrompida(console);
     }
-    // The magnitude of the most negative integer; a larger one stops growing.
-    constexpr int64_t maximo = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    int64_t valor = 0;
+    int64_t magnitude = 0;
     bool algarismos = false;
     while (c >= '0' && c <= '9') {
-        valor = std::min(valor * 10 + (c - '0'), maximo + 1);
+        magnitude = acrescentaAlgarismo(magnitude, c - '0');
         algarismos = true;
         console.avancarEntrada();
         if (!console.espiarEntrada(c)) return interrompida(console);
     }
-    if (!algarismos || valor > (negativo ? maximo : maximo - 1)) return erro(deUtf8(mensagens::INTEIRO_INVALIDO));
-    const auto numero = static_cast<int32_t>(negativo ? -valor : valor);
+    const std::optional<int32_t> lido = inteiroComSinal(negativo, magnitude);
+    if (!algarismos || !lido) return erro(deUtf8(mensagens::INTEIRO_INVALIDO));
+    const int32_t numero = *lido;
     switch (tipo) {
     case tipoLeitura::BYTE:
         return inteiroLido(paraByte(numero));

@@ -102,6 +102,7 @@ TEST_F(ComandosNumericos, ConstantesDobramNoValorDaMaquina) {
         {"INT", true, 3.7, 3},
         {"INT", true, -3.7, -3},
         {"INT", false, 5, 5},
+        {"INT", false, 2147483647, 2147483647},
         // int goes through single precision, as the machine's does.
         {"INT", true, 16777217.0, 16777216},
         {"ROUND", true, 2.5, 3},
@@ -228,6 +229,8 @@ TEST(ErrosComandosNumericos, MensagemELinha) {
         {"round grande demais", "var i: integer;\nbegin\n  i := round(-2147483649.0)\nend.", 3,
          "A constante inteira excede o valor máximo/mínimo permitido"},
         {"int grande demais", "var i: integer;\nbegin\n  i := int(1e20)\nend.", 3,
+         "A constante inteira excede o valor máximo/mínimo permitido"},
+        {"int levado a 2^31 pela precisão simples", "var i: integer;\nbegin\n  i := int(2147483647.75)\nend.", 3,
          "A constante inteira excede o valor máximo/mínimo permitido"},
         {"chr de char", "var c: char;\nbegin\n  c := chr('A')\nend.", 3,
          "O argumento da função chr deve ter o tipo inteiro!"},

@@ -145,9 +145,23 @@ TEST(Decimal, RealParaInteiro) {
         EXPECT_EQ(inteiroDoReal(truncaReal(caso.x)), caso.trunc) << caso.x;
         EXPECT_EQ(inteiroDoReal(arredondaReal(caso.x)), caso.round) << caso.x;
     }
-    // int rounds to single precision first: 2^24 + 1 becomes 2^24.
-    EXPECT_EQ(inteiroEmPrecisaoSimples(16777217.0), 16777216);
-    EXPECT_EQ(inteiroEmPrecisaoSimples(-3.7), -3);
+    // int rounds to single precision first: 2^24 + 1 becomes 2^24, and from
+    // 2^31 - 64 on the rounding reaches 2^31, which no integer holds.
+    const struct {
+        double x;
+        std::optional<int32_t> inteiro;
+    } casosInt[] = {
+        {16777217.0, 16777216},
+        {-3.7, -3},
+        {2147483583.0, 2147483520},
+        {2147483584.0, std::nullopt},
+        {2147483647.75, std::nullopt},
+        {-2147483648.9, -2147483648},
+        {-2147483649.0, std::nullopt},
+        {1e10, std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& caso : casosInt) EXPECT_EQ(inteiroEmPrecisaoSimples(caso.x), caso.inteiro) << caso.x;
 }
 
 TEST(Decimal, TextosDosReais) {

@@ -189,7 +189,7 @@ TEST(InstrucoesCadeias, StrMaiorQueAVariavelParaAExecucao) {
     }
 }
 
-TEST(InstrucoesCadeias, StrToIntLeComoStrtod) {
+TEST(InstrucoesCadeias, StrToIntLeSoNumerosDecimais) {
     const struct {
         const char* fonte;  // the instructions that push the source
         int32_t tipo;       // STRTOINT's operands
@@ -211,15 +211,30 @@ TEST(InstrucoesCadeias, StrToIntLeComoStrtod) {
         {"CONST 'x'", 1, 0, 0, 1},
         {"STRING '2.5e1'", 2, 1, 25.0, 0},
         {"STRING '.5'", 2, 1, 0.5, 0},
+        {"STRING '5.'", 2, 1, 5.0, 0},
+        {"STRING '-1.5E-2'", 2, 1, -0.015, 0},
         {"STRING '1,5'", 2, 1, 1.0, 2},
-        {"STRING '0x1A'", 2, 1, 26.0, 0},
+        // Only decimal numbers: no hexadecimal, infinity or not-a-number.
+        {"STRING '0x1A'", 2, 1, 0.0, 2},
+        {"STRING '0x1A'", 1, 1, 0, 2},
         {"STRING '0x'", 2, 1, 0.0, 2},
-        {"STRING '1e999'", 2, 1, HUGE_VAL, 0},
+        {"STRING 'inf'", 2, 1, 0.0, 1},
+        {"STRING '-inf'", 2, 1, 0.0, 1},
+        {"STRING 'infinity'", 1, 1, 0, 1},
+        {"STRING 'nan'", 2, 1, 0.0, 1},
+        {"STRING ' nan'", 2, 1, 0.0, 1},
+        {"STRING '1p3'", 2, 1, 1.0, 2},
+        // A number beyond its target's range: code at its first character, 0.
+        {"STRING '1e400'", 2, 1, 0.0, 1},
+        {"STRING '  -1e400'", 2, 1, 0.0, 3},
+        {"STRING '1e400x'", 2, 1, 0.0, 1},
         {"STRING '1e-999'", 2, 1, 0.0, 0},
-        {"STRING '-inf'", 2, 1, -HUGE_VAL, 0},
-        // A value with no 32-bit truncation gives 0 to an integer.
-        {"STRING 'inf'", 1, 1, 0, 0},
-        {"STRING '4294967301'", 1, 1, 5, 0},
+        {"STRING '4294967301'", 1, 1, 0, 1},
+        {"STRING '4294967301'", 2, 1, 4294967301.0, 0},
+        {"STRING '2147483647.9'", 1, 1, 2147483647, 0},
+        {"STRING '-2147483648'", 1, 1, -2147483648.0, 0},
+        {"STRING '2147483648'", 1, 1, 0, 1},
+        {"STRING '1e10'", 1, 1, 0, 1},
     };
     for (const auto& caso : casos) {
         // The target is globals 0 and 1, the code global 2.
@@ -235,13 +250,6 @@ TEST(InstrucoesCadeias, StrToIntLeComoStrtod) {
         EXPECT_EQ(maquina.global(2), caso.codigo) << codigo;
         EXPECT_EQ(maquina->getSp(), maquina->getTamanhoCodigo() + 6) << codigo;
     }
-}
-
-TEST(InstrucoesCadeias, StrToIntAceitaNaoNumero) {
-    MaquinaTeste maquina;
-    maquina.executa(programa(3, "STRING 'nan'; VAR 0 3; VAR 0 5; STRTOINT 2 1"));
-    EXPECT_TRUE(std::isnan(juntaReal(maquina.global(1), maquina.global(0))));
-    EXPECT_EQ(maquina.global(2), 0);
 }
 
 }  // namespace

@@ -136,9 +136,11 @@ TEST(InstrucoesReais, ResultadosInteiros) {
         {"REALCONST 2.7; TRUNC", 2},
         {"REALCONST -2.7; TRUNC", -2},
         {"REALCONST -3.7; INT 2", -3},
-        // INT goes through single precision: 2^24 + 1 becomes 2^24.
+        // INT takes a real through single precision: 2^24 + 1 becomes 2^24;
+        // an integer stays as it is.
         {"REALCONST 16777217.0; INT 2", 16777216},
-        {"CONST 16777217; INT 1", 16777216},
+        {"CONST 16777217; INT 1", 16777217},
+        {"CONST 2147483647; INT 1", 2147483647},
         // The ends of the integers.
         {"REALCONST 2147483647.9; TRUNC", 2147483647},
         {"REALCONST -2147483648.9; TRUNC", -2147483647 - 1},
@@ -158,6 +160,9 @@ TEST(InstrucoesReais, RealSemInteiroParaAExecucao) {
         "REALCONST nan; falha: ROUND 2",
         "REALCONST inf; falha: TRUNC",
         "REALCONST -inf; falha: INT 2",
+        // Single precision carries these up to 2^31.
+        "REALCONST 2147483647.75; falha: INT 2",
+        "REALCONST 2147483584.0; falha: INT 2",
     };
     for (const char* caso : casos) {
         MaquinaTeste maquina;
