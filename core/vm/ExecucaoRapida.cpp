@@ -85,6 +85,17 @@ enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
     return false;
 }
 
+// The operators whose handlers by the operands' forms the loop has: for a
+// branch, the comparisons and the logical operators (a condition is never
+// anything else); for an assignment, the arithmetic and bitwise ones (a
+// comparison's result stored is rare in a loop). The rest run on the
+// kind's handler by operator.
+constexpr bool desvioPorForma(OperadorRapido o) {
+    return o >= OperadorRapido::EQUAL || o == OperadorRapido::AND || o == OperadorRapido::OR ||
+           o == OperadorRapido::XOR;
+}
+constexpr bool atribuicaoPorForma(OperadorRapido o) { return o < OperadorRapido::EQUAL; }
+
 // A lambda handed to an always-inline function and inlined with it, whatever
 // the compiler guesses of its call (the spelling GCC and Clang both take).
 #define EMBUTIDA __attribute__((always_inline))
@@ -662,23 +673,37 @@ void Interpretador::executaRapido() {
                                             FormaOperando::fa, FormaOperando::fb)
 // How many operands of a pair of forms lie on the stack.
 #define PILHA_DE_FORMA(fa, fb) (((fa) == FormaOperando::PILHA) + ((fb) == FormaOperando::PILHA))
-#define CASO_FORMA_DESVIO(o, f, fa, fb) \
-    rotulo_DESVIO_##f##_##o: CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
-                                           FormaOperando::fa, FormaOperando::fb)
-#define CASO_FORMA_DESVIO_ADIANTE(o, f, fa, fb)                                                                  \
-    rotulo_DESVIO_ADIANTE_##f##_##o:                                                                             \
-    CORPO_DESVIO_FORMA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), FormaOperando::fa, \
-                       FormaOperando::fb, true, true)
-#define CASO_FORMA_DESVIO_ENTRADA(o, f, fa, fb) \
-    rotulo_DESVIO_ENTRADA_##f##_##o: CORPO_DESVIO_FORMA(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb, true, false)
-#define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
-#define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA2_##f##_##o:           \
-    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, false)
-#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o:           \
-    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, true)
+// The handler `rotulo` by form when `especializado` (a constant) holds,
+// else a jump to the family's handler by operator `geral`, which reads the
+// forms at run time: the body of the first is then dead code, dropped
+// before the optimiser's costly passes see it.
+#define CASO_FORMA_SE(especializado, rotulo, geral, corpo) \
+    rotulo:                                                 \
+    if (!(especializado)) goto geral;                       \
+    corpo
+#define CASO_FORMA_DESVIO(o, f, fa, fb)                                                                 \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_##f##_##o, rotulo_DESVIO_##o,        \
+                  CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                               FormaOperando::fa, FormaOperando::fb))
+#define CASO_FORMA_DESVIO_ADIANTE(o, f, fa, fb)                                                                \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_ADIANTE_##f##_##o, rotulo_DESVIO_##o,       \
+                  CORPO_DESVIO_FORMA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                                     FormaOperando::fa, FormaOperando::fb, true, true))
+#define CASO_FORMA_DESVIO_ENTRADA(o, f, fa, fb)                                                          \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_ENTRADA_##f##_##o, rotulo_DESVIO_##o, \
+                  CORPO_DESVIO_FORMA(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb, true, false))
+#define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb)                                                     \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA_##f##_##o,           \
+                  rotulo_ATRIBUI_BINARIA_##o,                                                        \
+                  CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb))
+#define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb)                                                    \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA2_##f##_##o,          \
+                  rotulo_ATRIBUI_BINARIA2_##o,                                                       \
+                  CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, false))
+#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA(o, f, fa, fb)                                               \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o,     \
+                  rotulo_ATRIBUI_BINARIA2_##o,                                                       \
+                  CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, true))
 #else
 #define DESPACHA() goto despacho
 #define CASO(nome) case TipoOperacao::nome:
@@ -1886,6 +1911,7 @@ falha:
 #undef VALOR_ELEMENTO
 #undef ENDERECO_FORMA
 #undef CASOS_POR_FORMA_PILHA
+#undef CASO_FORMA_SE
 #undef PILHA_DE_FORMA
 #undef VALOR_FORMA
 #undef VALOR_REAL
