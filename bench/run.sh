@@ -122,3 +122,7 @@ if [ -x "$PASTA/compilacao.sh" ] || [ -f "$PASTA/compilacao.sh" ]; then
     echo
     KVYNC="$KVYNC" bash "$PASTA/compilacao.sh"
 fi
+
+# Ordinary code with the graphics window open and without it (bench/graficos.sh).
+echo
+KVYNC="$KVYNC" RUNS="$RUNS" bash "$PASTA/graficos.sh"

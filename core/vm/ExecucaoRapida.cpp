@@ -14,8 +14,9 @@
 // loop that finishes such a slice stops at them as well.
 //
 // The external requests (Ctrl+C, the graphics window's break) are looked at
-// on backward jumps, on calls and after reference steps; the reference step
-// looks at them before each instruction it runs.
+// on backward jumps, on calls and after reference steps, the graphics window
+// itself once every so many looks (SondaPedidos); the reference step looks at
+// them before each instruction it runs.
 #include "vm/Interpretador.h"
 
 #include "comum/Conversoes.h"
@@ -41,13 +42,43 @@ namespace tabulix {
 
 namespace {
 
-// The run flags as the fast loop reads them: this is the only place. Both
-// are read and joined without a branch between them: a call or a backward
-// jump then tests them with one branch.
-[[gnu::always_inline]] inline bool pedidosExternosPendentes() {
-    return (static_cast<unsigned>(execucao.pedidoInterrupcao.load(std::memory_order_relaxed)) |
-            static_cast<unsigned>(execucao.modoGrafico.load(std::memory_order_relaxed))) != 0;
-}
+// How many of the fast loop's looks at the run flags one look at the
+// graphics window stands for: its break request lies in the window's state,
+// which only atendePedidosExternos reads, and reading it on every backward
+// jump would cost more than the loop it interrupts.
+constexpr int32_t OLHADAS_POR_SONDAGEM_JANELA = 4096;
+
+// Whether the run must answer an external request now: the run flags as the
+// fast loop reads them, the only place. Both flags are read and joined
+// without a branch between them: a call or a backward jump then tests them
+// with one branch. Ctrl+C is answered at once; while the graphics window is
+// open (its flag, set for the whole of graphics mode, takes the branch on
+// every look), the window is asked once every OLHADAS_POR_SONDAGEM_JANELA
+// looks. After a reference step (a graphics instruction, a key read) the
+// window is asked at once: aSeguir.
+class SondaPedidos {
+public:
+    [[gnu::always_inline]] bool pendente() {
+        const unsigned interrupcao = execucao.pedidoInterrupcao.load(std::memory_order_relaxed);
+        const unsigned grafico = execucao.modoGrafico.load(std::memory_order_relaxed);
+        if ((interrupcao | grafico) == 0) [[likely]]
+            return false;
+        if (interrupcao != 0) return true;
+        if (--restantes_ > 0) return false;
+        restantes_ = OLHADAS_POR_SONDAGEM_JANELA;
+        return true;
+    }
+    bool aSeguir() {
+        if (!execucao.pedidoInterrupcao.load(std::memory_order_relaxed) &&
+            !execucao.modoGrafico.load(std::memory_order_relaxed))
+            return false;
+        restantes_ = OLHADAS_POR_SONDAGEM_JANELA;
+        return true;
+    }
+
+private:
+    int32_t restantes_ = OLHADAS_POR_SONDAGEM_JANELA;
+};
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
 // The words a FOR step leaves above sp: the limit and the value compared.
@@ -200,7 +231,7 @@ enum class FimLaco : uint8_t { SAIDA, FALHA, PEDIDO };
 template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA_A, FormaOperando FORMA_B>
 [[gnu::noinline, gnu::flatten]] FimLaco lacoAtribuicao(int32_t* mem, int64_t tam, int64_t inicioDados, int64_t topo, int32_t fp,
                                          const OperacaoRapida& corpo, const OperacaoRapida& passo,
-                                         int32_t& linhaAtual) {
+                                         int32_t& linhaAtual, SondaPedidos& sonda) {
     const auto legivel = [&](int32_t e) {
         return static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam) && e <= topo;
     };
@@ -227,6 +258,8 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
     const int32_t* const pa = mem + (limiteLocal ? ea : x);
     const int32_t* const pd = mem + (valorLocal ? ed : x);
     int32_t linha = linhaAtual;
+    // The probe's count in a register while the loop runs.
+    SondaPedidos sondaLaco = sonda;
     // Every pass writes the divisor there, and none fails before.
     acima[4] = divisor;
     for (;;) {
@@ -237,10 +270,11 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
         if (linhaCorpo >= 0) linha = linhaCorpo;
         acima[3] = r1;
         *px = r;
-        if (pedidosExternosPendentes()) [[unlikely]] {
+        if (sondaLaco.pendente()) [[unlikely]] {
             acima[1] = x;
             acima[2] = r;
             linhaAtual = linha;
+            sonda = sondaLaco;
             return FimLaco::PEDIDO;
         }
         const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
@@ -254,6 +288,7 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
             [&](auto proximo) EMBUTIDA { *pv = proximo(*pv); }, rele);
         if (fim != FimPasso::CORPO) {
             linhaAtual = linha;
+            sonda = sondaLaco;
             return FimLaco::SAIDA;
         }
     }
@@ -325,6 +360,7 @@ void Interpretador::executaRapido() {
     int32_t spr = sp;
     int32_t fpr = fp;
     const OperacaoRapida* op = nullptr;
+    SondaPedidos sonda;
 
 // Reads the word at an address of the static memory, or gives up.
 #define LE(endereco, destino)                                                    \
@@ -411,7 +447,7 @@ void Interpretador::executaRapido() {
 // Acts on an external request before a backward jump or a call: the run may stop at op.
 #define ATENDE()                                    \
     do {                                            \
-        if (pedidosExternosPendentes()) [[unlikely]] { \
+        if (sonda.pendente()) [[unlikely]] {        \
             pc = op->pc;                            \
             sp = spr;                               \
             fp = fpr;                               \
@@ -1224,7 +1260,7 @@ despacho:
             acima[4] = contagem;
             // The step, as PASSO_FOR_CABECA and PASSO_FOR_EXPRESSAO run it.
             op = passo;
-            if (pedidosExternosPendentes()) [[unlikely]] {
+            if (sonda.pendente()) [[unlikely]] {
                 acima[1] = escolhe(static_cast<int32_t>(eb - mem), 0);
                 acima[2] = escolhe(va, v2);
                 linha = linhaDoCorpo();
@@ -1308,7 +1344,7 @@ despacho:
     {                                                                                       \
         const OperacaoRapida* const passo = operacoes + op->seguinte;                       \
         const FimLaco fim = lacoAtribuicao<(OPERADOR), (OPERADOR2), (FORMA_A), (FORMA_B)>(   \
-            mem, tam, inicioDados, spr, fpr, *op, *passo, linhaAtual);                      \
+            mem, tam, inicioDados, spr, fpr, *op, *passo, linhaAtual, sonda);               \
         if (fim == FimLaco::FALHA) goto falha;                                              \
         SEGUE(fim == FimLaco::PEDIDO ? op->seguinte : passo->alvo);                         \
     }
@@ -1866,7 +1902,7 @@ falha:
     fp = fpr;
     laco<Parada::UMA_INSTRUCAO>();
     if (!execucaoEmCurso()) return;
-    if (pedidosExternosPendentes() && atendePedidosExternos()) return;
+    if (sonda.aSeguir() && atendePedidosExternos()) return;
     {
         const int32_t seguinte = codigoEscrito ? -1 : traducao.indiceDoPc(pc);
         if (seguinte < 0) {
