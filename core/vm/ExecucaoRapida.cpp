@@ -26,6 +26,7 @@
 #include "vm/DivisaoConstante.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/RegrasCadeias.h"
+#include "vm/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
 
 #include <algorithm>
@@ -95,18 +96,17 @@ enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
     case OperadorRapido::MULTIPLY: r = multiplica32(e, d); return true;
     case OperadorRapido::DIV:
         if (d == 0) return false;
-        // The smallest integer divided by -1 wraps to itself.
-        r = d == -1 ? subtrai32(0, e) : e / d;
+        r = quociente32(e, d);
         return true;
     case OperadorRapido::MOD:
         if (d == 0) return false;
-        r = d == -1 ? 0 : e % d;
+        r = resto32(e, d);
         return true;
     case OperadorRapido::AND: r = e & d; return true;
     case OperadorRapido::OR: r = e | d; return true;
     case OperadorRapido::XOR: r = e ^ d; return true;
-    case OperadorRapido::SHL: r = static_cast<int32_t>(static_cast<uint32_t>(e) << (d & 31)); return true;
-    case OperadorRapido::SHR: r = e >> (d & 31); return true;
+    case OperadorRapido::SHL: r = deslocaEsquerda32(e, d); return true;
+    case OperadorRapido::SHR: r = deslocaDireita32(e, d); return true;
     case OperadorRapido::EQUAL: r = e == d; return true;
     case OperadorRapido::LESS: r = e < d; return true;
     case OperadorRapido::LESSEQUAL: r = e <= d; return true;
