@@ -14,8 +14,9 @@
 // loop that finishes such a slice stops at them as well.
 //
 // The external requests (Ctrl+C, the graphics window's break) are looked at
-// on backward jumps, on calls and after reference steps; the reference step
-// looks at them before each instruction it runs.
+// on backward jumps, on calls and after reference steps, the graphics window
+// itself once every so many looks (SondaPedidos); the reference step looks at
+// them before each instruction it runs.
 #include "vm/Interpretador.h"
 
 #include "comum/Conversoes.h"
@@ -25,6 +26,7 @@
 #include "vm/DivisaoConstante.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/RegrasCadeias.h"
+#include "vm/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
 
 #include <algorithm>
@@ -41,13 +43,43 @@ namespace tabulix {
 
 namespace {
 
-// The run flags as the fast loop reads them: this is the only place. Both
-// are read and joined without a branch between them: a call or a backward
-// jump then tests them with one branch.
-[[gnu::always_inline]] inline bool pedidosExternosPendentes() {
-    return (static_cast<unsigned>(execucao.pedidoInterrupcao.load(std::memory_order_relaxed)) |
-            static_cast<unsigned>(execucao.modoGrafico.load(std::memory_order_relaxed))) != 0;
-}
+// How many of the fast loop's looks at the run flags one look at the
+// graphics window stands for: its break request lies in the window's state,
+// which only atendePedidosExternos reads, and reading it on every backward
+// jump would cost more than the loop it interrupts.
+constexpr int32_t OLHADAS_POR_SONDAGEM_JANELA = 4096;
+
+// Whether the run must answer an external request now: the run flags as the
+// fast loop reads them, the only place. Both flags are read and joined
+// without a branch between them: a call or a backward jump then tests them
+// with one branch. Ctrl+C is answered at once; while the graphics window is
+// open (its flag, set for the whole of graphics mode, takes the branch on
+// every look), the window is asked once every OLHADAS_POR_SONDAGEM_JANELA
+// looks. After a reference step (a graphics instruction, a key read) the
+// window is asked at once: aSeguir.
+class SondaPedidos {
+public:
+    [[gnu::always_inline]] bool pendente() {
+        const unsigned interrupcao = execucao.pedidoInterrupcao.load(std::memory_order_relaxed);
+        const unsigned grafico = execucao.modoGrafico.load(std::memory_order_relaxed);
+        if ((interrupcao | grafico) == 0) [[likely]]
+            return false;
+        if (interrupcao != 0) return true;
+        if (--restantes_ > 0) return false;
+        restantes_ = OLHADAS_POR_SONDAGEM_JANELA;
+        return true;
+    }
+    bool aSeguir() {
+        if (!execucao.pedidoInterrupcao.load(std::memory_order_relaxed) &&
+            !execucao.modoGrafico.load(std::memory_order_relaxed))
+            return false;
+        restantes_ = OLHADAS_POR_SONDAGEM_JANELA;
+        return true;
+    }
+
+private:
+    int32_t restantes_ = OLHADAS_POR_SONDAGEM_JANELA;
+};
 inline bool execucaoEmCurso() { return execucao.estadoExecucao.load(std::memory_order_relaxed); }
 
 // The words a FOR step leaves above sp: the limit and the value compared.
@@ -64,18 +96,17 @@ enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
     case OperadorRapido::MULTIPLY: r = multiplica32(e, d); return true;
     case OperadorRapido::DIV:
         if (d == 0) return false;
-        // The smallest integer divided by -1 wraps to itself.
-        r = d == -1 ? subtrai32(0, e) : e / d;
+        r = quociente32(e, d);
         return true;
     case OperadorRapido::MOD:
         if (d == 0) return false;
-        r = d == -1 ? 0 : e % d;
+        r = resto32(e, d);
         return true;
     case OperadorRapido::AND: r = e & d; return true;
     case OperadorRapido::OR: r = e | d; return true;
     case OperadorRapido::XOR: r = e ^ d; return true;
-    case OperadorRapido::SHL: r = static_cast<int32_t>(static_cast<uint32_t>(e) << (d & 31)); return true;
-    case OperadorRapido::SHR: r = e >> (d & 31); return true;
+    case OperadorRapido::SHL: r = deslocaEsquerda32(e, d); return true;
+    case OperadorRapido::SHR: r = deslocaDireita32(e, d); return true;
     case OperadorRapido::EQUAL: r = e == d; return true;
     case OperadorRapido::LESS: r = e < d; return true;
     case OperadorRapido::LESSEQUAL: r = e <= d; return true;
@@ -84,6 +115,17 @@ enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
     }
     return false;
 }
+
+// The operators whose handlers by the operands' forms the loop has: for a
+// branch, the comparisons and the logical operators (a condition is never
+// anything else); for an assignment, the arithmetic and bitwise ones (a
+// comparison's result stored is rare in a loop). The rest run on the
+// kind's handler by operator.
+constexpr bool desvioPorForma(OperadorRapido o) {
+    return o >= OperadorRapido::EQUAL || o == OperadorRapido::AND || o == OperadorRapido::OR ||
+           o == OperadorRapido::XOR;
+}
+constexpr bool atribuicaoPorForma(OperadorRapido o) { return o < OperadorRapido::EQUAL; }
 
 // A lambda handed to an always-inline function and inlined with it, whatever
 // the compiler guesses of its call (the spelling GCC and Clang both take).
@@ -189,7 +231,7 @@ enum class FimLaco : uint8_t { SAIDA, FALHA, PEDIDO };
 template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA_A, FormaOperando FORMA_B>
 [[gnu::noinline, gnu::flatten]] FimLaco lacoAtribuicao(int32_t* mem, int64_t tam, int64_t inicioDados, int64_t topo, int32_t fp,
                                          const OperacaoRapida& corpo, const OperacaoRapida& passo,
-                                         int32_t& linhaAtual) {
+                                         int32_t& linhaAtual, SondaPedidos& sonda) {
     const auto legivel = [&](int32_t e) {
         return static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam) && e <= topo;
     };
@@ -216,6 +258,8 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
     const int32_t* const pa = mem + (limiteLocal ? ea : x);
     const int32_t* const pd = mem + (valorLocal ? ed : x);
     int32_t linha = linhaAtual;
+    // The probe's count in a register while the loop runs.
+    SondaPedidos sondaLaco = sonda;
     // Every pass writes the divisor there, and none fails before.
     acima[4] = divisor;
     for (;;) {
@@ -226,10 +270,11 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
         if (linhaCorpo >= 0) linha = linhaCorpo;
         acima[3] = r1;
         *px = r;
-        if (pedidosExternosPendentes()) [[unlikely]] {
+        if (sondaLaco.pendente()) [[unlikely]] {
             acima[1] = x;
             acima[2] = r;
             linhaAtual = linha;
+            sonda = sondaLaco;
             return FimLaco::PEDIDO;
         }
         const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
@@ -243,6 +288,7 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
             [&](auto proximo) EMBUTIDA { *pv = proximo(*pv); }, rele);
         if (fim != FimPasso::CORPO) {
             linhaAtual = linha;
+            sonda = sondaLaco;
             return FimLaco::SAIDA;
         }
     }
@@ -314,6 +360,7 @@ void Interpretador::executaRapido() {
     int32_t spr = sp;
     int32_t fpr = fp;
     const OperacaoRapida* op = nullptr;
+    SondaPedidos sonda;
 
 // Reads the word at an address of the static memory, or gives up.
 #define LE(endereco, destino)                                                    \
@@ -400,7 +447,7 @@ void Interpretador::executaRapido() {
 // Acts on an external request before a backward jump or a call: the run may stop at op.
 #define ATENDE()                                    \
     do {                                            \
-        if (pedidosExternosPendentes()) [[unlikely]] { \
+        if (sonda.pendente()) [[unlikely]] {        \
             pc = op->pc;                            \
             sp = spr;                               \
             fp = fpr;                               \
@@ -662,23 +709,37 @@ void Interpretador::executaRapido() {
                                             FormaOperando::fa, FormaOperando::fb)
 // How many operands of a pair of forms lie on the stack.
 #define PILHA_DE_FORMA(fa, fb) (((fa) == FormaOperando::PILHA) + ((fb) == FormaOperando::PILHA))
-#define CASO_FORMA_DESVIO(o, f, fa, fb) \
-    rotulo_DESVIO_##f##_##o: CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
-                                           FormaOperando::fa, FormaOperando::fb)
-#define CASO_FORMA_DESVIO_ADIANTE(o, f, fa, fb)                                                                  \
-    rotulo_DESVIO_ADIANTE_##f##_##o:                                                                             \
-    CORPO_DESVIO_FORMA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), FormaOperando::fa, \
-                       FormaOperando::fb, true, true)
-#define CASO_FORMA_DESVIO_ENTRADA(o, f, fa, fb) \
-    rotulo_DESVIO_ENTRADA_##f##_##o: CORPO_DESVIO_FORMA(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb, true, false)
-#define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA_##f##_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
-#define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA2_##f##_##o:           \
-    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, false)
-#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o:           \
-    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, true)
+// The handler `rotulo` by form when `especializado` (a constant) holds,
+// else a jump to the family's handler by operator `geral`, which reads the
+// forms at run time: the body of the first is then dead code, dropped
+// before the optimiser's costly passes see it.
+#define CASO_FORMA_SE(especializado, rotulo, geral, corpo) \
+    rotulo:                                                 \
+    if (!(especializado)) goto geral;                       \
+    corpo
+#define CASO_FORMA_DESVIO(o, f, fa, fb)                                                                 \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_##f##_##o, rotulo_DESVIO_##o,        \
+                  CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                               FormaOperando::fa, FormaOperando::fb))
+#define CASO_FORMA_DESVIO_ADIANTE(o, f, fa, fb)                                                                \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_ADIANTE_##f##_##o, rotulo_DESVIO_##o,       \
+                  CORPO_DESVIO_FORMA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                                     FormaOperando::fa, FormaOperando::fb, true, true))
+#define CASO_FORMA_DESVIO_ENTRADA(o, f, fa, fb)                                                          \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_ENTRADA_##f##_##o, rotulo_DESVIO_##o, \
+                  CORPO_DESVIO_FORMA(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb, true, false))
+#define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb)                                                     \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA_##f##_##o,           \
+                  rotulo_ATRIBUI_BINARIA_##o,                                                        \
+                  CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb))
+#define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb)                                                    \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA2_##f##_##o,          \
+                  rotulo_ATRIBUI_BINARIA2_##o,                                                       \
+                  CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, false))
+#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA(o, f, fa, fb)                                               \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o,     \
+                  rotulo_ATRIBUI_BINARIA2_##o,                                                       \
+                  CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, true))
 #else
 #define DESPACHA() goto despacho
 #define CASO(nome) case TipoOperacao::nome:
@@ -1199,7 +1260,7 @@ despacho:
             acima[4] = contagem;
             // The step, as PASSO_FOR_CABECA and PASSO_FOR_EXPRESSAO run it.
             op = passo;
-            if (pedidosExternosPendentes()) [[unlikely]] {
+            if (sonda.pendente()) [[unlikely]] {
                 acima[1] = escolhe(static_cast<int32_t>(eb - mem), 0);
                 acima[2] = escolhe(va, v2);
                 linha = linhaDoCorpo();
@@ -1283,7 +1344,7 @@ despacho:
     {                                                                                       \
         const OperacaoRapida* const passo = operacoes + op->seguinte;                       \
         const FimLaco fim = lacoAtribuicao<(OPERADOR), (OPERADOR2), (FORMA_A), (FORMA_B)>(   \
-            mem, tam, inicioDados, spr, fpr, *op, *passo, linhaAtual);                      \
+            mem, tam, inicioDados, spr, fpr, *op, *passo, linhaAtual, sonda);               \
         if (fim == FimLaco::FALHA) goto falha;                                              \
         SEGUE(fim == FimLaco::PEDIDO ? op->seguinte : passo->alvo);                         \
     }
@@ -1841,7 +1902,7 @@ falha:
     fp = fpr;
     laco<Parada::UMA_INSTRUCAO>();
     if (!execucaoEmCurso()) return;
-    if (pedidosExternosPendentes() && atendePedidosExternos()) return;
+    if (sonda.aSeguir() && atendePedidosExternos()) return;
     {
         const int32_t seguinte = codigoEscrito ? -1 : traducao.indiceDoPc(pc);
         if (seguinte < 0) {
@@ -1886,6 +1947,7 @@ falha:
 #undef VALOR_ELEMENTO
 #undef ENDERECO_FORMA
 #undef CASOS_POR_FORMA_PILHA
+#undef CASO_FORMA_SE
 #undef PILHA_DE_FORMA
 #undef VALOR_FORMA
 #undef VALOR_REAL

@@ -1,7 +1,8 @@
 // What the machine's run lifecycle asks of the graphics window.
 //
 // While the graphics-mode flag is set the machine polls the window for a
-// break request before every instruction, and it closes the window when a run
+// break request before every instruction of the reference step (the fast form
+// polls it every few thousand backward jumps and calls), and it closes the window when a run
 // ends, is interrupted or its interpreter is destroyed. The graphics client
 // (util/graphics) implements this interface; `GraficosNulos` stands for a
 // machine without a graphics window.

@@ -17,6 +17,7 @@
 #include "graphics/BibliotecaGrafica.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/RegrasCadeias.h"
+#include "vm/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
 #include "vm/console/FaixaTabulix.h"
@@ -913,26 +914,21 @@ void Interpretador::laco() {
         case MULTIPLY: binaria(multiplica32); break;
         case DIV: {
             const int32_t direito = divisor();
-            const int32_t esquerdo = topo();
-            // The smallest integer divided by -1 wraps to itself.
-            trocaTopo(direito == -1 ? subtrai32(0, esquerdo) : esquerdo / direito);
+            trocaTopo(quociente32(topo(), direito));
             pc = soma32(pc, 1);
             break;
         }
         case MOD: {
             const int32_t direito = divisor();
-            const int32_t esquerdo = topo();
-            trocaTopo(direito == -1 ? 0 : esquerdo % direito);
+            trocaTopo(resto32(topo(), direito));
             pc = soma32(pc, 1);
             break;
         }
         case AND: binaria([](int32_t a, int32_t b) { return a & b; }); break;
         case OR: binaria([](int32_t a, int32_t b) { return a | b; }); break;
         case XOR: binaria([](int32_t a, int32_t b) { return a ^ b; }); break;
-        case SHL:
-            binaria([](int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) << (b & 31)); });
-            break;
-        case SHR: binaria([](int32_t a, int32_t b) { return a >> (b & 31); }); break;
+        case SHL: binaria(deslocaEsquerda32); break;
+        case SHR: binaria(deslocaDireita32); break;
         case EQUAL: binaria([](int32_t a, int32_t b) -> int32_t { return a == b; }); break;
         case LESS: binaria([](int32_t a, int32_t b) -> int32_t { return a < b; }); break;
         case LESSEQUAL: binaria([](int32_t a, int32_t b) -> int32_t { return a <= b; }); break;

@@ -899,6 +899,35 @@ TEST(FormaRapida, PalavrasAcimaDoTopoSaoAsDaReferencia) {
     comparaFormas(codigo, "/tmp/acima.pas");
 }
 
+// Every operator as a branch's test and as an assignment's operation, its
+// operands locals and constants in each order: those no compiled program
+// puts there (a branch on a sum, say) run on the kind's handler by operator,
+// the others on their handlers by form. g1 counts down from 3 to -1, so the
+// divisions reach a zero divisor and the shifts a negative count.
+TEST(FormaRapida, CadaOperadorEmDesvioEAtribuicaoDaOMesmoQueAReferencia) {
+    const char* operadores[] = {"ADD", "SUBTRACT", "MULTIPLY", "DIV", "MOD", "AND", "OR", "XOR",
+                                "SHL", "SHR", "EQUAL", "LESS", "LESSEQUAL", "BIG", "BIGEQUAL"};
+    const char* pares[] = {"VAR 0 3; VAL 1; VAR 0 4; VAL 1", "VAR 0 3; VAL 1; CONST 1",
+                           "CONST 6; VAR 0 4; VAL 1"};
+    for (const char* operador : operadores)
+        for (const char* par : pares) {
+            const std::string o = operador, operandos = par;
+            SCOPED_TRACE(o + " " + operandos);
+            MontadorTeste montador;
+            const std::vector<int32_t> codigo = montador.montar(programa(
+                4, "VAR 0 3; CONST 7; ASSIGN 1; VAR 0 4; CONST 3; ASSIGN 1\n"
+                   "volta:\n"
+                   "VAR 0 5; " + operandos + "; " + o + "; ASSIGN 1\n" +
+                   operandos + "; " + o + "; DO salta\n"
+                   "VAR 0 6; VAR 0 6; VAL 1; CONST 1; ADD; ASSIGN 1\n"
+                   "salta:\n"
+                   "VAR 0 4; VAR 0 4; VAL 1; CONST 1; SUBTRACT; ASSIGN 1\n"
+                   "VAR 0 4; VAL 1; CONST -1; BIGEQUAL; DO fim; GOTO volta\n"
+                   "fim:\n"));
+            comparaFormas(codigo, "/tmp/operadores.pas");
+        }
+}
+
 // Strings made of words no compiled program leaves: characters above 255 or
 // below 0 (only their low byte counts), lengths of 0 and below, and a
 // string longer than a string can be, which the reference step reads.
