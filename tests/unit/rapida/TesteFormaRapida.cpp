@@ -234,6 +234,13 @@ Ambiente ambienteDoPrograma(const fs::path& programa) {
     for (const std::string& linha : linhasDe(fs::path(programa).replace_extension(".in")))
         ambiente.entrada += utf8Para850(linha) + "\r";
     ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
+    // The memory cap the fixture asks for, as kvync gets it.
+    constexpr std::string_view MEMORIA = "memória: ";
+    for (const std::string& linha : comentarioEsperado(leArquivo(programa))) {
+        const size_t chave = linha.find_first_not_of(" \t");
+        if (chave != std::string::npos && linha.compare(chave, MEMORIA.size(), MEMORIA) == 0)
+            ambiente.limiteMiB = static_cast<uint32_t>(std::stoul(linha.substr(chave + MEMORIA.size())));
+    }
     // Programs that write files work on a copy of their folder.
     ambiente.pasta = fs::temp_directory_path() / ("tabulix-rapida-" + std::to_string(::getpid()));
     return ambiente;
