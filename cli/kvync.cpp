@@ -24,6 +24,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -200,11 +201,36 @@ void imprimirErro(const tabulix::Compilador& compilador, const std::string& cami
     tabulix::imprimirMensagemSistema(stderr, compilador.getMensagem());
 }
 
+// The machine's memory cap for the run, in MiB, when the environment asks
+// for one in TABULIX_MEMORIA_MIB: the tests set a small cap, so that a
+// program that would pass the cap reaches it within a few thousand steps.
+constexpr const char* kVariavelMemoria = "TABULIX_MEMORIA_MIB";
+
+// The cap asked for: none when the variable is unset; false when its value is
+// not a number of MiB above zero.
+bool limiteMemoriaPedido(std::optional<uint32_t>& limite) {
+    const char* valor = std::getenv(kVariavelMemoria);
+    if (valor == nullptr) return true;
+    const char* fim = valor + std::strlen(valor);
+    uint32_t mebibytes = 0;
+    const auto [resto, erro] = std::from_chars(valor, fim, mebibytes);
+    if (erro != std::errc() || resto != fim || mebibytes == 0) return false;
+    limite = mebibytes;
+    return true;
+}
+
 // Compiles and runs the program in this terminal (or on the plain streams
 // when they are not a terminal).
 int executar(tabulix::Compilador& compilador, std::string_view fonte, const std::string& caminho) {
+    std::optional<uint32_t> limiteMemoria;
+    if (!limiteMemoriaPedido(limiteMemoria)) {
+        std::fprintf(stderr, "kvync: %s deve ser um número de MiB maior que zero: '%s'\n", kVariavelMemoria,
+                     std::getenv(kVariavelMemoria));
+        return kSaidaUso;
+    }
     const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao(tabulix::TITULO_CONSOLE_KVYNC, [&](tabulix::Console& console) {
         tabulix::MaquinaInterpretador maquina(&console);
+        if (limiteMemoria) maquina.defineLimiteMemoria(*limiteMemoria);
         tabulix::GraficosHospedeiro graficos;
         maquina.defineGraficos(&graficos);
         compilador.defineMaquina(&maquina);

@@ -1,8 +1,8 @@
 // The differential test: generated programs (GeradorProgramas.h) compiled and
-// run on the machine must print what the generator computed for them. The
-// number of programs is TABULIX_PROGRAMAS_GERADOS (a long run asks for
-// thousands), by default a few hundred; the seeds are 1, 2, ...
+// run on the machine must print what the generator computed for them, a few
+// hundred of them unless TABULIX_PROGRAMAS_GERADOS asks for more.
 #include "GeradorProgramas.h"
+#include "apoio/ProgramasGerados.h"
 
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
@@ -13,19 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace tabulix::teste {
 namespace {
 
 constexpr uint32_t kProgramasPadrao = 300;
-
-uint32_t quantidadeProgramas() {
-    const char* pedido = std::getenv("TABULIX_PROGRAMAS_GERADOS");
-    if (!pedido) return kProgramasPadrao;
-    return static_cast<uint32_t>(std::strtoul(pedido, nullptr, 10));
-}
 
 // What the program wrote, with line ends as LF.
 std::string executar(const std::string& fonte, std::string& mensagem) {
@@ -45,7 +38,7 @@ std::string executar(const std::string& fonte, std::string& mensagem) {
 }
 
 TEST(Diferencial, ProgramasGeradosEscrevemOQueOGeradorCalculou) {
-    const uint32_t programas = quantidadeProgramas();
+    const uint32_t programas = quantidadeProgramasGerados(kProgramasPadrao);
     std::string divergentes;
     for (uint32_t semente = 1; semente <= programas; ++semente) {
         const ProgramaGerado programa = gerarPrograma(semente);

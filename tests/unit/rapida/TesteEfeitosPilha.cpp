@@ -12,7 +12,10 @@
 // copy of the process, with the deepest word it is said to pop changed: when
 // that word neither changes the instruction's outcome nor is replaced (it
 // comes out as it went in, in both runs, and nothing else differs) every
-// time the instruction is seen, the instruction never took it.
+// time the instruction is seen, the instruction never took it. Those second
+// runs, a process each, cost minutes over every fixture: a usual run makes
+// them over a few programs that together run every instruction that pops and
+// pushes (TABULIX_EFEITOS_PILHA=todos makes them over every fixture).
 //
 // The room of each translated operation against the count worked out by hand
 // for its kind from the instructions it runs (what the handlers checked when
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -203,6 +207,19 @@ constexpr uint32_t MUDANCA = 0xC0000000U;
 // The table's effect for an instruction code with that first operand.
 using Tabela = std::optional<Efeito> (*)(std::span<const int32_t>, int32_t);
 
+// The codes of the program's instructions that pop and push.
+std::set<int32_t> codigosQueRetiramEPoem(const std::vector<int32_t>& codigo, Tabela tabela) {
+    std::set<int32_t> codigos;
+    for (size_t pc = 0; pc < codigo.size();) {
+        const int64_t palavras = palavrasDaInstrucao(codigo, pc);
+        if (palavras <= 0) break;
+        const std::optional<Efeito> efeito = tabela(codigo, static_cast<int32_t>(pc));
+        if (efeito && efeito->retira > 0 && efeito->poe > 0) codigos.insert(codigo[pc]);
+        pc += static_cast<size_t>(palavras);
+    }
+    return codigos;
+}
+
 // Runs the program on the reference step, one instruction at a time, and for
 // each instruction that pops and pushes (while its code has had fewer than
 // SEGUNDAS_POR_CODIGO second runs) compares it with its second run. Once
@@ -212,14 +229,7 @@ void confereRetiradas(const std::vector<int32_t>& codigo, const fs::path& progra
                       Tabela tabela, std::map<std::string, Retiradas>& porMnemonico) {
     const auto mudada = [](int32_t palavra) { return static_cast<int32_t>(static_cast<uint32_t>(palavra) ^ MUDANCA); };
     std::map<int32_t, int> segundas;
-    std::set<int32_t> codigos;
-    for (size_t pc = 0; pc < codigo.size();) {
-        const int64_t palavras = palavrasDaInstrucao(codigo, pc);
-        if (palavras <= 0) break;
-        const std::optional<Efeito> efeito = tabela(codigo, static_cast<int32_t>(pc));
-        if (efeito && efeito->retira > 0 && efeito->poe > 0) codigos.insert(codigo[pc]);
-        pc += static_cast<size_t>(palavras);
-    }
+    const std::set<int32_t> codigos = codigosQueRetiramEPoem(codigo, tabela);
     size_t saturados = 0;
     const Fatia passoAPasso = [&](Interpretador& m) {
         while (execucao.estadoExecucao.load()) {
@@ -275,11 +285,58 @@ std::vector<std::string> retiradasDemais(const std::map<std::string, Retiradas>&
     return demais;
 }
 
+// The programs of the second runs in a usual run, one for each family of
+// instructions, chosen by coverage: together they run every instruction code
+// that pops and pushes that the whole set of fixtures runs, each adding the
+// most codes not yet run (the families beside each: what it adds).
+constexpr std::array<std::string_view, 12> PROGRAMAS_REPRESENTATIVOS = {
+    "fixtures/reais/funcoes.pas",                     // real functions, conversions
+    "fixtures/recursao/chamadas_de_toda_forma.pas",   // integer arithmetic, elements, fields
+    "fixtures/maquina/reais.pas",                     // real arithmetic and comparisons
+    "fixtures/expressoes/bits_inteiros.pas",          // bitwise operators, random
+    "fixtures/arquivos/tipado_bytes.pas",             // typed files, narrow integers
+    "fixtures/ponteiros/inc_dec.pas",                 // pred, succ, enumerated ranges
+    "fixtures/maquina/laco_divisao_constante.pas",    // div, mod, negation
+    "fixtures/graficos/imagem.pas",                   // graphics reads
+    "fixtures/arquivos/texto_bytes.pas",              // text files
+    "fixtures/execucao/procedural.pas",               // procedural values
+    "fixtures/unidades/graph/graph.pas",              // byte conversion
+    "fixtures/declaracoes/case_execucao.pas",         // CASE ranges
+};
+
+bool ehRepresentativo(const fs::path& programa) {
+    const std::string relativo = fs::relative(programa, TABULIX_DIR_TESTES).generic_string();
+    return std::find(PROGRAMAS_REPRESENTATIVOS.begin(), PROGRAMAS_REPRESENTATIVOS.end(), relativo) !=
+           PROGRAMAS_REPRESENTATIVOS.end();
+}
+
 TEST(EfeitosPilha, CadaInstrucaoTomaAsPalavrasQueRetira) {
+    const char* pedido = std::getenv("TABULIX_EFEITOS_PILHA");
+    const bool todos = pedido != nullptr && std::string_view(pedido) == "todos";
     std::map<std::string, Retiradas> porMnemonico;
+    // The codes the representative programs hold, and those of the others.
+    std::set<int32_t> representados;
+    std::map<int32_t, fs::path> deixados;
+    int conferidos = 0;
     for (const fs::path& programa : programasComExpectativa()) {
         const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
-        if (!codigo.empty()) confereRetiradas(codigo, programa, ambienteDoPrograma(programa), efeitoDaTabela, porMnemonico);
+        if (codigo.empty()) continue;
+        const std::set<int32_t> codigos = codigosQueRetiramEPoem(codigo, efeitoDaTabela);
+        if (!todos && !ehRepresentativo(programa)) {
+            for (const int32_t c : codigos) deixados.try_emplace(c, programa);
+            continue;
+        }
+        ++conferidos;
+        representados.insert(codigos.begin(), codigos.end());
+        confereRetiradas(codigo, programa, ambienteDoPrograma(programa), efeitoDaTabela, porMnemonico);
+    }
+    if (!todos) {
+        EXPECT_EQ(conferidos, static_cast<int>(PROGRAMAS_REPRESENTATIVOS.size()));
+    }
+    // An instruction that only the programs left out hold would go unchecked.
+    for (const auto& [c, programa] : deixados) {
+        EXPECT_TRUE(representados.contains(c))
+            << dadosInstrucao(c)->mnemonico << " só aparece fora dos programas representativos, em " << programa;
     }
     EXPECT_GT(porMnemonico.size(), 20u);
     EXPECT_EQ(retiradasDemais(porMnemonico), std::vector<std::string>{});

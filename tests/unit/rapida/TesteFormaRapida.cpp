@@ -8,6 +8,7 @@
 // not emit (writes into the code, dangling reads above the stack).
 #include "unit/rapida/ComparacaoFormas.h"
 #include "unit/vm/MaquinaTeste.h"
+#include "apoio/ProgramasGerados.h"
 
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
@@ -234,6 +235,13 @@ Ambiente ambienteDoPrograma(const fs::path& programa) {
     for (const std::string& linha : linhasDe(fs::path(programa).replace_extension(".in")))
         ambiente.entrada += utf8Para850(linha) + "\r";
     ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
+    // The memory cap the fixture asks for, as kvync gets it.
+    constexpr std::string_view MEMORIA = "memória: ";
+    for (const std::string& linha : comentarioEsperado(leArquivo(programa))) {
+        const size_t chave = linha.find_first_not_of(" \t");
+        if (chave != std::string::npos && linha.compare(chave, MEMORIA.size(), MEMORIA) == 0)
+            ambiente.limiteMiB = static_cast<uint32_t>(std::stoul(linha.substr(chave + MEMORIA.size())));
+    }
     // Programs that write files work on a copy of their folder.
     ambiente.pasta = fs::temp_directory_path() / ("tabulix-rapida-" + std::to_string(::getpid()));
     return ambiente;
@@ -483,13 +491,14 @@ private:
     std::mt19937 aleatorio;
 };
 
-// Runs 300 programs of a generator on both forms (a third of them also in
-// slices) and compares them.
+// Runs 300 programs of a generator (or as many as TABULIX_PROGRAMAS_GERADOS
+// asks for) on both forms, a third of them also in slices, and compares them.
 template <typename Gerador>
 void comparaProgramasGerados(const std::string& caminho) {
-    int compilados = 0;
-    int comErro = 0;
-    for (uint32_t semente = 1; semente <= 300; ++semente) {
+    const uint32_t programas = quantidadeProgramasGerados(300);
+    uint32_t compilados = 0;
+    uint32_t comErro = 0;
+    for (uint32_t semente = 1; semente <= programas; ++semente) {
         Gerador gerador(semente);
         const std::string fonte = gerador.programa();
         const std::vector<int32_t> codigo = compila(fonte, caminho);
@@ -500,8 +509,8 @@ void comparaProgramasGerados(const std::string& caminho) {
         if (semente % 3 == 0) comparaFatias(codigo, caminho);
     }
     // The generator must keep producing programs that compile, and both ends.
-    EXPECT_GT(compilados, 250);
-    EXPECT_GT(comErro, 10);
+    EXPECT_GT(compilados, programas * 5 / 6);
+    EXPECT_GT(comErro, programas / 30);
 }
 
 TEST(FormaRapida, ProgramasDeReaisGeradosTerminamIgualANaReferencia) {
