@@ -122,8 +122,8 @@ public:
         Estado& estado = bytes.estado();
         escrita = escreverNumero(escrita, paraNatural(primeiro));
         escrita = escreverNumero(escrita, paraNatural(segundo));
-        escrita = escreverNumero(escrita, paraNatural(static_cast<int32_t>(static_cast<uint32_t>(linha) -
-                                                                          static_cast<uint32_t>(estado.ultimaLinhaEscrita))));
+        const uint32_t passo = static_cast<uint32_t>(linha) - static_cast<uint32_t>(estado.ultimaLinhaEscrita);
+        escrita = escreverNumero(escrita, paraNatural(static_cast<int32_t>(passo)));
         bytes.avancarFim(escrita);
         estado.ultimaLinhaEscrita = linha;
         ++estado.quantidade;
