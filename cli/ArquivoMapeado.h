@@ -5,7 +5,7 @@
 //
 // The pages are the system's file cache itself. Whoever cuts the file short
 // while it is mapped takes the pages past the new end out of the mapping,
-// and reading one of them raises SIGBUS: see kvync's GuardaFonteMapeada.
+// and reading one of them raises SIGBUS: see LeituraFonte.h.
 #pragma once
 
 #include <fcntl.h>

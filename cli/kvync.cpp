@@ -5,11 +5,10 @@
 //   kvync [-c | -l] ARQUIVO[.pas] [PARÂMETRO...]
 //   kvync -o SAÍDA | -e  ARQUIVO[.pas]
 //
-// Exit codes: 0 success, 1 compile error, 2 run-time error or interruption,
-// 64 usage error, 66 source file that cannot be read, 73 executable that
-// cannot be written.
+// Exit codes: CodigosSaida.h, as the help lists them.
 
-#include "ArquivoMapeado.h"
+#include "CodigosSaida.h"
+#include "LeituraFonte.h"
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
@@ -21,16 +20,11 @@
 #include "graficos/ServidorX11.h"
 #include "terminal/ExecucaoTerminal.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <charconv>
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,15 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSaidaErroCompilacao = 1;
-constexpr int kSaidaUso = 64;
-constexpr int kSaidaSemEntrada = 66;
-constexpr int kSaidaNaoCriado = 73;
-
 constexpr const char* kExtensaoFonte = ".pas";
-// From this size on (some 50,000 lines) a source is compiled on huge pages:
-// see pedePaginasGrandes.
-constexpr std::uintmax_t kFonteGrande = 1 << 20;
 
 enum class Modo { Executar, Compilar, Listar, GerarExecutavel };
 
@@ -99,87 +85,6 @@ const char* const kAjuda =
     "ou interrupção, 64 uso incorreto, 66 arquivo ilegível, 73 executável que\n"
     "não pôde ser criado.\n";
 
-// What kvync says of a source file it found but cannot read.
-std::string mensagemNaoLido(const char* nome) {
-    return std::string("kvync: não foi possível ler o arquivo '") + nome + "'\n";
-}
-
-// Reading a page of the mapped source that whoever cut the file short took
-// away raises SIGBUS: from the mapping until it goes, that ends kvync as a
-// file that cannot be read, with its message, instead of a crash. A SIGBUS
-// at any other address meets the action it had before.
-class GuardaFonteMapeada {
-public:
-    GuardaFonteMapeada(std::string_view mapeado, const char* nome) {
-        if (mapeado.empty()) return;
-        // The mapping's last page reaches past the file's end.
-        const auto pagina = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        inicio = mapeado.data();
-        fim = inicio + (mapeado.size() + pagina - 1) / pagina * pagina;
-        mensagem = mensagemNaoLido(nome);
-        struct sigaction acao {};
-        acao.sa_sigaction = tratar;
-        acao.sa_flags = SA_SIGINFO;
-        sigemptyset(&acao.sa_mask);
-        instalada = sigaction(SIGBUS, &acao, &anterior) == 0;
-    }
-    ~GuardaFonteMapeada() { desarmar(); }
-    GuardaFonteMapeada(const GuardaFonteMapeada&) = delete;
-    GuardaFonteMapeada& operator=(const GuardaFonteMapeada&) = delete;
-
-    // The mapping goes: SIGBUS gets back the action it had.
-    void desarmar() {
-        if (instalada) sigaction(SIGBUS, &anterior, nullptr);
-        instalada = false;
-    }
-
-private:
-    static void tratar(int, siginfo_t* informacao, void*) {
-        const char* endereco = static_cast<const char*>(informacao->si_addr);
-        if (endereco < inicio || endereco >= fim) {
-            // The fault happens again on return, now meeting the action
-            // there was before.
-            sigaction(SIGBUS, &anterior, nullptr);
-            return;
-        }
-        [[maybe_unused]] const ssize_t escrito = write(STDERR_FILENO, mensagem.data(), mensagem.size());
-        _exit(kSaidaSemEntrada);
-    }
-    bool instalada = false;
-    static inline struct sigaction anterior {};
-    static inline const char* inicio = nullptr;
-    static inline const char* fim = nullptr;
-    static inline std::string mensagem;
-};
-
-// The source as the compiler reads it: the mapped file itself when it is
-// plain ASCII (the same text in UTF-8 and 1252, the usual case of a big
-// program), otherwise its conversion to 1252. `nome` is the name the user
-// gave, for the message.
-class FonteLida {
-public:
-    FonteLida(const fs::path& caminho, const char* nome)
-        : arquivo(caminho.c_str(), tabulix::ArquivoMapeado::Leitura::Inteira), guarda(arquivo.texto(), nome) {
-        const std::string_view bytes = arquivo.texto();
-        if (tabulix::prefixoAscii(bytes) == bytes.size()) {
-            fonte = bytes;
-            return;
-        }
-        convertida = tabulix::fonteParaCp1252(bytes);
-        guarda.desarmar();
-        arquivo.libera();
-        fonte = convertida;
-    }
-    bool lida() const { return arquivo.lido(); }
-    std::string_view texto() const { return fonte; }
-
-private:
-    tabulix::ArquivoMapeado arquivo;
-    GuardaFonteMapeada guarda;
-    std::string convertida;
-    std::string_view fonte;
-};
-
 // A path as the user would type it: relative to the current folder when the
 // file lies inside it.
 std::string caminhoParaMostrar(const std::string& caminho) {
@@ -226,7 +131,7 @@ int executar(tabulix::Compilador& compilador, std::string_view fonte, const std:
     if (!limiteMemoriaPedido(limiteMemoria)) {
         std::fprintf(stderr, "kvync: %s deve ser um número de MiB maior que zero: '%s'\n", kVariavelMemoria,
                      std::getenv(kVariavelMemoria));
-        return kSaidaUso;
+        return tabulix::SAIDA_USO;
     }
     const tabulix::FimExecucao fim = tabulix::executarNoConsolePadrao(tabulix::TITULO_CONSOLE_KVYNC, [&](tabulix::Console& console) {
         tabulix::MaquinaInterpretador maquina(&console);
@@ -246,7 +151,7 @@ int executar(tabulix::Compilador& compilador, std::string_view fonte, const std:
         return 0;
     }
     imprimirErro(compilador, caminho);
-    return fim == tabulix::FimExecucao::ErroExecucao ? tabulix::SAIDA_ERRO_EXECUCAO : kSaidaErroCompilacao;
+    return fim == tabulix::FimExecucao::ErroExecucao ? tabulix::SAIDA_ERRO_EXECUCAO : tabulix::SAIDA_ERRO_COMPILACAO;
 }
 
 // Compiles the program and writes it as a stand-alone executable at `saida`
@@ -266,12 +171,12 @@ int gerarExecutavel(tabulix::Compilador& compilador, const std::string& fonte, c
             return 0;
         case tabulix::ResultadoGeracao::ErroCompilacao:
             imprimirErro(compilador, caminho);
-            return kSaidaErroCompilacao;
+            return tabulix::SAIDA_ERRO_COMPILACAO;
         case tabulix::ResultadoGeracao::ErroEscrita: break;
     }
     std::fprintf(stderr, "No arquivo '%s':\n", caminhoParaMostrar(gerador.getCaminhoExecutavel()).c_str());
     tabulix::imprimirMensagemSistema(stderr, gerador.getMensagem());
-    return kSaidaNaoCriado;
+    return tabulix::SAIDA_NAO_CRIADO;
 }
 
 // The source file the user named: the name as given, or with ".pas" added
@@ -301,66 +206,9 @@ std::optional<fs::path> localizarFonte(const std::string& nome) {
     return std::nullopt;
 }
 
-// The compiler builds hundreds of megabytes of small objects for a big
-// program, and on virtual machines the first touch of each 4 KiB page costs
-// tens of microseconds: most of a million-line compile went to page faults.
-// glibc's allocator asks for transparent huge pages when its tunable
-// glibc.malloc.hugetlb=1 is set, and tunables are read only when a process
-// starts, so for a big source kvync starts itself once more with it (for a
-// small one the second start and the zeroing of whole huge pages would cost
-// more than they save). The new start keeps the pid and the arguments; the
-// tunable only changes how the allocator asks the system for memory. When
-// the user set the tunable already, or the new start fails, kvync simply
-// goes on as it is.
-//
-// The user's own value travels beside it in kVariavelOriginal ("-" when
-// there was none, "=" and the value otherwise), and the new start puts the
-// environment back as the user had it (`restauraAmbiente`): the programs
-// kvync starts, such as the graphics server, see no trace of the tunable.
-constexpr const char* kVariavelTunables = "GLIBC_TUNABLES";
-constexpr const char* kVariavelOriginal = "TABULIX_GLIBC_TUNABLES_ORIGINAL";
-
-void pedePaginasGrandes(char** argv) {
-    constexpr const char* kPaginasGrandes = "glibc.malloc.hugetlb=1";
-    const char* definida = std::getenv(kVariavelTunables);
-    if (definida != nullptr && std::strstr(definida, "glibc.malloc.hugetlb") != nullptr) return;
-    const std::optional<std::string> anterior =
-        definida != nullptr ? std::optional<std::string>(definida) : std::nullopt;
-    const std::string valor =
-        anterior && !anterior->empty() ? *anterior + ":" + kPaginasGrandes : std::string(kPaginasGrandes);
-    const std::string original = anterior ? "=" + *anterior : std::string("-");
-    // Started by its own path rather than /proc/self/exe, so that the
-    // process keeps its name.
-    std::error_code erro;
-    const fs::path proprio = fs::read_symlink("/proc/self/exe", erro);
-    if (erro || setenv(kVariavelOriginal, original.c_str(), 1) != 0 ||
-        setenv(kVariavelTunables, valor.c_str(), 1) != 0) {
-        unsetenv(kVariavelOriginal);
-        return;
-    }
-    execv(proprio.c_str(), argv);
-    // Not started again: no tunable left behind for the programs kvync starts.
-    unsetenv(kVariavelOriginal);
-    if (anterior) setenv(kVariavelTunables, anterior->c_str(), 1);
-    else unsetenv(kVariavelTunables);
-}
-
-// After the new start of pedePaginasGrandes (the allocator has read the
-// tunable by now): the user's environment back, and true; false when this
-// process was not started that way.
-bool restauraAmbiente() {
-    const char* original = std::getenv(kVariavelOriginal);
-    if (original == nullptr) return false;
-    if (original[0] == '=') setenv(kVariavelTunables, original + 1, 1);
-    else unsetenv(kVariavelTunables);
-    unsetenv(kVariavelOriginal);
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool reiniciado = restauraAmbiente();
     tabulix::executaServidorGraficoSeSolicitado(argc, argv);
     Modo modo = Modo::Executar;
     const char* opcaoModo = nullptr;
@@ -389,14 +237,14 @@ int main(int argc, char** argv) {
                                  "lista o código objeto; escolha uma delas\n%s",
                                  opcaoModo, argv[i], kUso);
                 }
-                return kSaidaUso;
+                return tabulix::SAIDA_USO;
             }
             modo = pedido;
             opcaoModo = argv[i];
             if (arg == "-o") {
                 if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                     std::fprintf(stderr, "kvync: a opção -o precisa do nome do executável\n%s", kUso);
-                    return kSaidaUso;
+                    return tabulix::SAIDA_USO;
                 }
                 saida = argv[++i];
             }
@@ -405,32 +253,29 @@ int main(int argc, char** argv) {
             break;
         } else if (arg.size() > 1 && arg[0] == '-') {
             std::fprintf(stderr, "kvync: opção inválida: '%s'\n%s", arg.c_str(), kUso);
-            return kSaidaUso;
+            return tabulix::SAIDA_USO;
         } else {
             break;
         }
     }
     if (i >= argc) {
         std::fputs(kUso, stderr);
-        return kSaidaUso;
+        return tabulix::SAIDA_USO;
     }
 
     const std::optional<fs::path> localizado = localizarFonte(argv[i]);
-    if (!localizado) return kSaidaSemEntrada;
+    if (!localizado) return tabulix::SAIDA_SEM_ENTRADA;
     const fs::path& caminho = *localizado;
-    std::error_code erroTamanho;
-    const bool fonteGrande = fs::file_size(caminho, erroTamanho) >= kFonteGrande && !erroTamanho;
-    if (fonteGrande && !reiniciado) pedePaginasGrandes(argv);
-    const FonteLida lida(caminho, argv[i]);
+    const tabulix::FonteLida lida(caminho, argv[i], argv);
     if (!lida.lida()) {
-        std::fputs(mensagemNaoLido(argv[i]).c_str(), stderr);
-        return kSaidaSemEntrada;
+        std::fputs(tabulix::mensagemFonteNaoLida(argv[i]).c_str(), stderr);
+        return tabulix::SAIDA_SEM_ENTRADA;
     }
     std::vector<std::string> parametros(argv + i + 1, argv + argc);
     if (modo == Modo::GerarExecutavel && !parametros.empty()) {
         std::fprintf(stderr, "kvync: um executável recebe os parâmetros quando é executado, não ao ser gerado\n%s",
                      kUso);
-        return kSaidaUso;
+        return tabulix::SAIDA_USO;
     }
 
     const std::string_view fonte = lida.texto();
@@ -442,34 +287,26 @@ int main(int argc, char** argv) {
         tabulix::Compilador& compilador;
         ~LiberacaoCompilacao() { compilador.limpar(); }
     } liberacao{compilador};
-    // After a big compile that runs nothing, the process ends without
-    // freeing the compile's objects one by one (a tenth of a million-line
-    // compile went to that): the system takes the memory back whole.
-    const auto terminar = [fonteGrande](int codigo) {
-        if (!fonteGrande) return codigo;
-        std::fflush(nullptr);
-        std::_Exit(codigo);
-    };
     compilador.setParametros(parametros);
     if (modo == Modo::Listar) {
         const std::string listagem = compilador.compilarListarCodigo(fonte, caminho.string());
         if (compilador.possuiErro()) {
             imprimirErro(compilador, caminho.string());
-            return terminar(kSaidaErroCompilacao);
+            return lida.terminar(tabulix::SAIDA_ERRO_COMPILACAO);
         }
         const std::string texto = tabulix::cp1252ParaUtf8(listagem);
         std::fwrite(texto.data(), 1, texto.size(), stdout);
-        return terminar(0);
+        return lida.terminar(0);
     }
     if (modo == Modo::Compilar) {
         compilador.compilar(fonte, caminho.string());
         if (compilador.possuiErro()) {
             imprimirErro(compilador, caminho.string());
-            return terminar(kSaidaErroCompilacao);
+            return lida.terminar(tabulix::SAIDA_ERRO_COMPILACAO);
         }
         // The name is a path's last component: UTF-8 bytes, printed as they are.
         std::printf("O arquivo '%s' foi compilado com sucesso!\n", caminho.filename().c_str());
-        return terminar(0);
+        return lida.terminar(0);
     }
     if (modo == Modo::GerarExecutavel) return gerarExecutavel(compilador, std::string(fonte), caminho.string(), saida);
     return executar(compilador, fonte, caminho.string());

@@ -6,10 +6,12 @@
 // program's parameters. It holds the machine and the terminal console, never
 // the compiler.
 //
-// Exit codes: 0 the program ended, 2 run-time error or interruption, 66 the
-// file carries no program that can be read.
+// Exit codes (CodigosSaida.h): 0 the program ended, SAIDA_ERRO_EXECUCAO
+// after a run-time error or an interruption, SAIDA_SEM_ENTRADA when the file
+// carries no program that can be read.
 
 #include "ArquivoMapeado.h"
+#include "CodigosSaida.h"
 #include "executavel/ArquivoExecutavel.h"
 #include "graficos/ServidorX11.h"
 #include "graficosmaquina/GraficosHospedeiro.h"
@@ -27,7 +29,6 @@ namespace fs = std::filesystem;
 
 // The file of the running process, whatever name or link started it.
 constexpr const char* ARQUIVO_PROPRIO = "/proc/self/exe";
-constexpr int SAIDA_SEM_PROGRAMA = 66;
 
 // Why the file holds no program to run, or nothing when it holds one.
 const char* problemaPrograma(const tabulix::ProgramaEncontrado& programa) {
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     tabulix::ArquivoMapeado arquivo(ARQUIVO_PROPRIO, tabulix::ArquivoMapeado::Leitura::Esparsa);
     if (!arquivo.lido()) {
         std::fprintf(stderr, "\nCould not open program file %s... Aborting operation\n", ARQUIVO_PROPRIO);
-        return SAIDA_SEM_PROGRAMA;
+        return tabulix::SAIDA_SEM_ENTRADA;
     }
     tabulix::ProgramaEncontrado encontrado = tabulix::extrairPrograma(arquivo.bytes());
     arquivo.libera();
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
         const std::string_view detalhe = tabulix::conteiner::mensagemDecodificacao(encontrado.decodificacao);
         if (!detalhe.empty()) std::fprintf(stderr, "%.*s\n", static_cast<int>(detalhe.size()), detalhe.data());
         std::fprintf(stderr, "%s\n", problema);
-        return SAIDA_SEM_PROGRAMA;
+        return tabulix::SAIDA_SEM_ENTRADA;
     }
 
     // The program's relative file names are resolved against its own folder.

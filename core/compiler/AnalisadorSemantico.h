@@ -27,10 +27,24 @@
 //
 // One object analyses one compilation: every used unit (the four unit
 // stages) and then the main source (analisa). The routines are implemented
-// by concern: program and unit structure in AnalisadorSemantico.cpp,
-// declarations in AnalisadorSemanticoDeclaracoes.cpp, statements in
-// AnalisadorSemanticoComandos.cpp and expressions in
-// AnalisadorSemanticoExpressoes.cpp.
+// by production group, one file (AnalisadorSemantico*.cpp) each:
+//
+//   production group                                        file
+//   program and unit (the four stages), uses clauses, the   AnalisadorSemantico.cpp
+//     global block, the layout of the program's code
+//   declaration parts, identifier lists, TYPE sections and  ...Declaracoes.cpp
+//     types, VAR sections, functions and procedures with
+//     their parameters and bodies
+//   LABEL declarations, CONST sections                      ...Constantes.cpp
+//   the values of typed constants and initialised variables ...ConstantesTipadas.cpp
+//   statement lists, compound statements, assignments,      ...Comandos.cpp
+//     procedure calls, IF, WHILE, REPEAT, FOR, labels and
+//     GOTO, the frame of CASE and WITH
+//   CASE alternatives and labels, WITH variable lists       ...CaseWith.cpp
+//   expressions: relational, additive and multiplicative    ...Expressoes.cpp
+//     levels, factors, set constructors, write formats
+//   names with their selectors (field, index, dereference,  ...Variaveis.cpp
+//     call), argument lists, index lists
 #pragma once
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The semantic walker's declarations: the dispatch of a declaration part,
-// identifier lists, LABEL declarations, CONST sections, TYPE sections and the
-// types written anywhere, VAR sections, and function and procedure
-// declarations with their parameters and the entry and exit code of their
-// bodies:
+// identifier lists, TYPE sections and the types written anywhere, VAR
+// sections, and function and procedure declarations with their parameters
+// and the entry and exit code of their bodies (LABEL declarations and CONST
+// sections are in AnalisadorSemanticoConstantes.cpp):
 //
 //   NOME_FUNCAO(name)  FUNCTION(frame cells, 1000)  GOTO(L)
 //   the nested subprograms

@@ -6,6 +6,7 @@
 #include "compiler/AnalisadorSemantico.h"
 #include "compiler/AnalisadorSintatico.h"
 #include "comum/Conversoes.h"
+#include "comum/MolduraErroExecucao.h"
 #include "compiler/DadosAnaliseSintatica.h"
 #include "compiler/ListagemCodigoObjeto.h"
 #include "comum/PaginasCodigo.h"
@@ -116,7 +117,8 @@ void Compilador::compilarExecutar(std::string_view texto, const std::string& cam
     } catch (const std::exception&) {
         // A run that ended by an unexpected failure must never pass for a
         // successful one.
-        registrarMensagem(FaseCompilacao::Execucao, 0, deUtf8(mensagensCompilacao::FALHA_INTERNA_MAQUINA));
+        registrarMensagem(FaseCompilacao::Execucao, 0,
+                          molduraErroExecucao(0, deUtf8(mensagensCompilacao::FALHA_INTERNA_MAQUINA)));
     }
 }
 

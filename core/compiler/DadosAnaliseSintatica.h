@@ -12,10 +12,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "compiler/ListaBlocos.h"
 
 namespace tabulix {
 
@@ -26,16 +27,15 @@ namespace tabulix {
 // Neighbouring productions mostly begin on one line, so an entry costs a
 // little over one byte.
 //
-// The bytes are kept in blocks of a fixed size. A block goes back to the
-// allocator once its entries are taken, so the stack the parser
-// replays from gives its memory to the one it replays into, and the symbols
-// and code words the walker builds while it reads the record reuse that
-// memory instead of fresh pages.
+// The bytes are kept in a block list, whose blocks go back to the allocator
+// as their entries are taken: the stack the parser replays from gives its
+// memory to the one it replays into, and the symbols and code words the
+// walker builds while it reads the record reuse that memory instead of fresh
+// pages.
 //
 // Read from the top, a byte is either a production or a mark that belongs to
 // the production above it: a short step, or the escape of a long one whose
-// four bytes lie below it. Push and pop touch the list of blocks only when a
-// block fills or empties; an entry never straddles two blocks.
+// four bytes lie below it. An entry never straddles two blocks.
 class PilhaProducoes {
     // The steps of one byte: -PASSO_CURTO..PASSO_CURTO, 0 never written, as
     // MARCA_PASSO_ZERO plus the step; MARCA_PASSO_LONGO for any other step.
@@ -49,28 +49,10 @@ public:
     // Productions are numbered 1..MAXIMO_PRODUCAO: a byte below every mark.
     static constexpr int32_t MAXIMO_PRODUCAO = MARCA_PASSO_MINIMA - 1;
 
-    PilhaProducoes() = default;
-    PilhaProducoes(const PilhaProducoes& outra) { copiarDe(outra); }
-    PilhaProducoes(PilhaProducoes&& outra) noexcept { tomarDe(outra); }
-    PilhaProducoes& operator=(const PilhaProducoes& outra) {
-        if (this != &outra) {
-            liberar();
-            copiarDe(outra);
-        }
-        return *this;
-    }
-    PilhaProducoes& operator=(PilhaProducoes&& outra) noexcept {
-        if (this != &outra) {
-            liberar();
-            tomarDe(outra);
-        }
-        return *this;
-    }
-    ~PilhaProducoes() = default;
-
     // `producao` in 1..MAXIMO_PRODUCAO.
     void empilhar(int32_t producao, int32_t linha) {
-        if (static_cast<std::size_t>(limite - escrita) < MAXIMO_BYTES_ENTRADA) abrirBloco();
+        uint8_t* escrita = bytes.espacoPara(MAXIMO_BYTES_ENTRADA);
+        int32_t& linhaTopo = bytes.estado().linhaTopo;
         const uint32_t passo = static_cast<uint32_t>(linha) - static_cast<uint32_t>(linhaTopo);
         if (passo != 0) {
             if (passo + PASSO_CURTO <= 2 * PASSO_CURTO) {
@@ -83,11 +65,14 @@ public:
             linhaTopo = linha;
         }
         *escrita++ = static_cast<uint8_t>(producao);
+        bytes.avancarFim(escrita);
     }
     // Removes the top production and returns it, with its line in `linha`;
     // 0, leaving `linha` untouched, when the stack is empty.
     int32_t desempilhar(int32_t& linha) {
-        if (escrita == inicioBloco && !voltarBloco()) return 0;
+        if (bytes.fim() == bytes.inicioUltimo() && !bytes.voltarBloco()) return 0;
+        uint8_t* escrita = bytes.fim();
+        int32_t& linhaTopo = bytes.estado().linhaTopo;
         const int32_t producao = *--escrita;
         linha = linhaTopo;
         // A mark lies in the block of its production; before the first
@@ -101,108 +86,75 @@ public:
             }
             linhaTopo = static_cast<int32_t>(static_cast<uint32_t>(linhaTopo) - passo);
         }
+        bytes.avancarFim(escrita);
         return producao;
     }
     // The count of productions, read through every entry: for tests and
     // checks, never on a hot path.
     std::size_t tamanho() const;
-    bool vazia() const { return escrita == inicioBloco && blocos.size() < 2; }
+    bool vazia() const { return bytes.tamanho() == 0; }
     // Empties the stack and gives its space back.
-    void liberar();
+    void liberar() { bytes.liberar(); }
 
 private:
     // A long step and a production.
     static constexpr std::size_t MAXIMO_BYTES_ENTRADA = 6;
-    // 64 KiB: a block below the size the allocator maps on its own, so a
-    // freed block stays in its heap for the next allocations.
-    static constexpr std::size_t BYTES_POR_BLOCO = 65536;
 
-    // Closes the last block (when there is one) and starts another.
-    void abrirBloco();
-    // The last block holds no entry: it goes, and writing goes back to the
-    // end of the block before it; false, keeping it, when it is the first.
-    bool voltarBloco();
-    void copiarDe(const PilhaProducoes& outra);
-    void tomarDe(PilhaProducoes& outra);
-
-    // A guard byte, then BYTES_POR_BLOCO bytes of entries, not zeroed.
-    struct Bloco {
-        std::unique_ptr<uint8_t[]> bytes;
-        std::size_t usados = 0;  // bytes of entries, set once the block is closed
+    struct Estado {
+        // The line of the top entry: 0 when the stack is empty, as the step
+        // below the first entry starts from 0.
+        int32_t linhaTopo = 0;
     };
-    std::vector<Bloco> blocos;
-    // The line of the top entry: 0 when the stack is empty, as the step
-    // below the first entry starts from 0.
-    int32_t linhaTopo = 0;
-    // The entries of the last block begin at `inicioBloco`; the next is
-    // written at `escrita`, which `limite` bounds. Null with no block.
-    uint8_t* inicioBloco = nullptr;
-    uint8_t* escrita = nullptr;
-    uint8_t* limite = nullptr;
+    // One guard byte before each block's entries.
+    ListaBlocos<uint8_t, 1, Estado> bytes;
 };
 
 // The values of the tokens as a queue of bytes: each token's two attributes
 // and its line (as the difference from the line of the token before) as
 // variable-length numbers. Symbol indexes, small literals and line steps take
 // one to three bytes each, so a token costs about four bytes instead of
-// twelve. Blocks go back to the allocator as they are read.
+// twelve. The bytes are a block list read from its front, whose blocks go
+// back to the allocator as they are read.
 class ValoresTokens {
 public:
-    ValoresTokens() = default;
-    ValoresTokens(const ValoresTokens& outra) { copiarDe(outra); }
-    ValoresTokens(ValoresTokens&& outra) noexcept { tomarDe(outra); }
-    ValoresTokens& operator=(const ValoresTokens& outra) {
-        if (this != &outra) {
-            liberar();
-            copiarDe(outra);
-        }
-        return *this;
-    }
-    ValoresTokens& operator=(ValoresTokens&& outra) noexcept {
-        if (this != &outra) {
-            liberar();
-            tomarDe(outra);
-        }
-        return *this;
-    }
-    ~ValoresTokens() = default;
-
     void acrescentar(int32_t primeiro, int32_t segundo, int32_t linha) {
-        if (static_cast<std::size_t>(fimEscrita - escrita) < MAXIMO_BYTES_TOKEN) abrirBloco();
+        uint8_t* escrita = bytes.espacoPara(MAXIMO_BYTES_TOKEN);
+        Estado& estado = bytes.estado();
         escrita = escreverNumero(escrita, paraNatural(primeiro));
         escrita = escreverNumero(escrita, paraNatural(segundo));
-        escrita = escreverNumero(escrita, paraNatural(static_cast<int32_t>(static_cast<uint32_t>(linha) -
-                                                                          static_cast<uint32_t>(ultimaLinhaEscrita))));
-        ultimaLinhaEscrita = linha;
-        ++quantidade;
+        const uint32_t passo = static_cast<uint32_t>(linha) - static_cast<uint32_t>(estado.ultimaLinhaEscrita);
+        escrita = escreverNumero(escrita, paraNatural(static_cast<int32_t>(passo)));
+        bytes.avancarFim(escrita);
+        estado.ultimaLinhaEscrita = linha;
+        ++estado.quantidade;
     }
     // Removes the first token's values; false, leaving them untouched, when
     // the queue is empty.
     bool retirar(int32_t& primeiro, int32_t& segundo, int32_t& linha) {
-        if (quantidade == 0) return false;
+        Estado& estado = bytes.estado();
+        if (estado.quantidade == 0) return false;
         uint32_t natural = 0;
-        leitura = lerNumero(leitura, natural);
+        const uint8_t* leitura = lerNumero(bytes.leitura(), natural);
         primeiro = deNatural(natural);
         leitura = lerNumero(leitura, natural);
         segundo = deNatural(natural);
         leitura = lerNumero(leitura, natural);
-        ultimaLinhaLida = static_cast<int32_t>(static_cast<uint32_t>(ultimaLinhaLida) +
-                                               static_cast<uint32_t>(deNatural(natural)));
-        linha = ultimaLinhaLida;
-        if (--quantidade == 0) {
+        estado.ultimaLinhaLida = static_cast<int32_t>(static_cast<uint32_t>(estado.ultimaLinhaLida) +
+                                                      static_cast<uint32_t>(deNatural(natural)));
+        linha = estado.ultimaLinhaLida;
+        if (--estado.quantidade == 0) {
             liberar();
             return true;
         }
-        if (leitura == fimLeitura) avancarBlocoLeitura();
+        bytes.lidoAte(leitura);
         return true;
     }
-    std::size_t tamanho() const { return quantidade; }  // in tokens
-    bool vazia() const { return quantidade == 0; }
+    std::size_t tamanho() const { return bytes.estado().quantidade; }  // in tokens
+    bool vazia() const { return tamanho() == 0; }
     // Empties the queue and gives its space back.
-    void liberar();
+    void liberar() { bytes.liberar(); }
 
 private:
-    static constexpr std::size_t BYTES_POR_BLOCO = 65536;
     // Three 32-bit numbers of at most five bytes each.
     static constexpr std::size_t MAXIMO_BYTES_TOKEN = 15;
 
@@ -230,30 +182,12 @@ private:
         }
     }
 
-    // Closes the block being written (when there is one) and starts another.
-    void abrirBloco();
-    // The block being read is used up: it goes, and reading goes on at the next.
-    void avancarBlocoLeitura();
-    void copiarDe(const ValoresTokens& outra);
-    void tomarDe(ValoresTokens& outra);
-
-    struct Bloco {
-        std::vector<uint8_t> bytes;  // BYTES_POR_BLOCO, of which `usados` are written once the block is closed
-        std::size_t usados = 0;
+    struct Estado {
+        std::size_t quantidade = 0;  // tokens not yet read: where the bytes of the last block end
+        int32_t ultimaLinhaEscrita = 0;
+        int32_t ultimaLinhaLida = 0;
     };
-    std::vector<Bloco> blocos;
-    std::size_t primeiroBloco = 0;  // the block being read; those before it are emptied
-    std::size_t quantidade = 0;
-    int32_t ultimaLinhaEscrita = 0;
-    int32_t ultimaLinhaLida = 0;
-    // Writing goes on at `escrita` in the last block, which ends at `fimEscrita`.
-    uint8_t* escrita = nullptr;
-    uint8_t* fimEscrita = nullptr;
-    // Reading goes on at `leitura` in blocos[primeiroBloco]; `fimLeitura` is
-    // the end of its bytes once that block is closed, null while it is the
-    // block being written (then the count of tokens says where it ends).
-    const uint8_t* leitura = nullptr;
-    const uint8_t* fimLeitura = nullptr;
+    ListaBlocos<uint8_t, 0, Estado> bytes;
 };
 
 class DadosAnaliseSintatica {

@@ -14,12 +14,12 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "compiler/DadosUnidade.h"
+#include "compiler/ListaBlocos.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -27,61 +27,43 @@
 
 namespace tabulix {
 
-// The code words, held in blocks of a fixed size that never move once
-// written: the code grows without ever being copied, whatever its size, and
-// holds at most one block of room beyond its words. A block is small enough
-// for the allocator to take it from its heap, where freed memory (such as the
-// parse record's blocks, freed as the walker reads them) is used again,
-// rather than map fresh pages of its own.
+// The code words, in a block list: the code grows without ever being copied,
+// whatever its size, and holds at most one block of room beyond its words.
 class PalavrasCodigo {
 public:
-    PalavrasCodigo() = default;
-    PalavrasCodigo(const PalavrasCodigo& outras) { *this = outras; }
-    PalavrasCodigo& operator=(const PalavrasCodigo& outras);
-    PalavrasCodigo(PalavrasCodigo&& outras) noexcept { *this = std::move(outras); }
-    PalavrasCodigo& operator=(PalavrasCodigo&& outras) noexcept;
+    int32_t tamanho() const { return static_cast<int32_t>(lista.tamanho()); }
 
-    int32_t tamanho() const { return fimUltimoBloco - static_cast<int32_t>(limite - escrita); }
-
-    void acrescentar(std::span<const int32_t> trecho);
+    void acrescentar(std::span<const int32_t> trecho) { lista.acrescentar(trecho); }
     // A few words: written at once when the last block has room for all.
     void acrescentar(std::initializer_list<int32_t> poucas) {
-        if (static_cast<std::size_t>(limite - escrita) < poucas.size())
-            return acrescentar(std::span<const int32_t>(poucas.begin(), poucas.size()));
-        escrita = std::copy(poucas.begin(), poucas.end(), escrita);
+        if (lista.livres() < poucas.size())
+            return lista.acrescentar(std::span<const int32_t>(poucas.begin(), poucas.size()));
+        lista.avancarFim(std::copy(poucas.begin(), poucas.end(), lista.fim()));
     }
     // The word at an address inside the code.
-    int32_t operator[](int32_t endereco) const { return blocos[bloco(endereco)][posicao(endereco)]; }
-    int32_t& operator[](int32_t endereco) { return blocos[bloco(endereco)][posicao(endereco)]; }
+    int32_t operator[](int32_t endereco) const { return lista[static_cast<std::size_t>(endereco)]; }
+    int32_t& operator[](int32_t endereco) { return lista[static_cast<std::size_t>(endereco)]; }
 
     // Cuts the words back to the first n (0 <= n <= tamanho()).
-    void cortar(int32_t n);
+    void cortar(int32_t n) { lista.cortar(static_cast<std::size_t>(n)); }
     // Empties the words and gives their space back.
-    void liberar();
+    void liberar() { lista.liberar(); }
     // Makes room in the list of blocks for `quantidade` words in all.
-    void reservar(std::size_t quantidade) { blocos.reserve(quantidade / PALAVRAS_POR_BLOCO + 1); }
+    void reservar(std::size_t quantidade) { lista.reservar(quantidade); }
 
     // The words of [de, ate) (0 <= de <= ate <= tamanho()) in one array.
-    std::vector<int32_t> copiar(int32_t de, int32_t ate) const;
+    std::vector<int32_t> copiar(int32_t de, int32_t ate) const {
+        std::vector<int32_t> copia;
+        copiarEm(copia, de, ate);
+        return copia;
+    }
     // The same into `destino`, whose room is kept for the next copy.
-    void copiarEm(std::vector<int32_t>& destino, int32_t de, int32_t ate) const;
+    void copiarEm(std::vector<int32_t>& destino, int32_t de, int32_t ate) const {
+        lista.copiarEm(destino, static_cast<std::size_t>(de), static_cast<std::size_t>(ate));
+    }
 
 private:
-    // 64 KiB of words: the parse record's block size, below the size the
-    // allocator maps on its own.
-    static constexpr int32_t BITS_POSICAO = 14;
-    static constexpr int32_t PALAVRAS_POR_BLOCO = int32_t{1} << BITS_POSICAO;
-
-    static std::size_t bloco(int32_t endereco) { return static_cast<std::size_t>(endereco) >> BITS_POSICAO; }
-    static std::size_t posicao(int32_t endereco) {
-        return static_cast<std::size_t>(endereco) & (PALAVRAS_POR_BLOCO - 1);
-    }
-    void abrirBloco();
-
-    std::vector<std::unique_ptr<int32_t[]>> blocos;  // each of PALAVRAS_POR_BLOCO words
-    int32_t* escrita = nullptr;  // the next free word of the last block
-    int32_t* limite = nullptr;   // the end of the last block
-    int32_t fimUltimoBloco = 0;  // the address just past the last block
+    ListaBlocos<int32_t> lista;
 };
 
 class GeradorCodigoCompilado {

@@ -61,8 +61,8 @@ inline constexpr std::string_view NOME_UNIDADE_DIFERENTE =
 inline constexpr std::string_view UNIDADE_COMPILADA = "Unidade compilada com sucesso!";
 inline constexpr std::string_view EXECUCAO_INDISPONIVEL =
     " => A execução de programas ainda não está disponível nesta versão!";
-inline constexpr std::string_view FALHA_INTERNA_MAQUINA =
-    " => Erro de execução na linha 0...\n => Falha interna da máquina!";
+// Framed as a run-time error of line 0.
+inline constexpr std::string_view FALHA_INTERNA_MAQUINA = " => Falha interna da máquina!";
 inline constexpr std::string_view PASSO_A_PASSO_EM_UNIDADE = "A execução passo a passo não pode ser feita em unidades!";
 inline constexpr std::string_view PASSO_A_PASSO_INDISPONIVEL =
     " => A execução passo a passo ainda não está disponível nesta versão!";

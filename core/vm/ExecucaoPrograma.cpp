@@ -1,6 +1,7 @@
 // One whole run of a compiled program (see ExecucaoPrograma.h).
 #include "vm/ExecucaoPrograma.h"
 
+#include "comum/MolduraErroExecucao.h"
 #include "comum/PaginasCodigo.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
@@ -26,8 +27,7 @@ DesfechoExecucao executarPrograma(ProgramaExecucao programa) {
         desfecho.pc = interpretador.getPc();
     } catch (const std::exception& falha) {
         desfecho.erro = true;
-        desfecho.mensagem = deUtf8(" => Erro de execução na linha 0...\n") + deUtf8(mensagens::FALHA_INTERNA) +
-                            falha.what();
+        desfecho.mensagem = molduraErroExecucao(0, deUtf8(mensagens::FALHA_INTERNA) + falha.what());
     }
     return desfecho;
 }

@@ -12,6 +12,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/MolduraErroExecucao.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "graphics/BibliotecaGrafica.h"
@@ -218,11 +219,7 @@ bool Interpretador::atendePedidosExternos() {
 // Run-time errors
 
 std::string Interpretador::molduraErro(std::string_view texto) const {
-    std::string mensagem = deUtf8(mensagens::PREFIXO_ERRO_EXECUCAO);
-    mensagem += inteiroParaTexto(linhaAtual);
-    mensagem += mensagens::SUFIXO_LINHA_ERRO;
-    mensagem += texto;
-    return mensagem;
+    return molduraErroExecucao(linhaAtual, texto);
 }
 
 void Interpretador::geraErroExecucao(std::string_view texto) {

@@ -196,8 +196,7 @@ public:
     const std::string& getPastaAtual() const { return pastaAtual; }
 
     // Stops the run with a run-time error: sets the flags, frames the text
-    // (8-bit, code page 1252) as " => Erro de execução na linha N...\n" + text
-    // and throws ExecaoInterpretador. `pc` stays on the failing instruction.
+    // (8-bit, code page 1252) with the current line (molduraErro) and throws ExecaoInterpretador. `pc` stays on the failing instruction.
     [[noreturn]] void geraErroExecucao(std::string_view texto);
     // True when the graphics window asked the program to stop.
     bool verificaJanelaGraficaFechada();
@@ -360,7 +359,8 @@ private:
     // (a string or set length read from a broken stack or variable).
     void verificaQuantidadePalavras(int64_t palavras);
     std::string textoMemoriaEsgotada() const;
-    // " => Erro de execução na linha N...\n" + text.
+    // The text in the run-time error frame (comum/MolduraErroExecucao.h), with
+    // the current line.
     std::string molduraErro(std::string_view texto) const;
     // Ends the run with an error that was not raised by a handler (the host
     // ran out of memory); an error already recorded is kept.

@@ -6,18 +6,14 @@
 // text with `deUtf8` (comum/PaginasCodigo.h) when it raises the error, and
 // the front ends convert the stored message back to UTF-8 when they show it.
 //
-// `Interpretador::geraErroExecucao` frames each text as
-//     " => Erro de execução na linha " + line + "...\n" + text
-// The interruption is the one message that is not framed.
+// `Interpretador::geraErroExecucao` frames each text with its line
+// (comum/MolduraErroExecucao.h). The interruption is the one message that is
+// not framed.
 #pragma once
 
 #include <string_view>
 
 namespace tabulix::mensagens {
-
-// The frame of every run-time error: prefix + line + suffix + text.
-inline constexpr std::string_view PREFIXO_ERRO_EXECUCAO = " => Erro de execução na linha ";
-inline constexpr std::string_view SUFIXO_LINHA_ERRO = "...\n";
 
 // The whole message of a run stopped by the user.
 inline constexpr std::string_view EXECUCAO_INTERROMPIDA =

@@ -12,9 +12,6 @@ namespace tabulix {
 
 class Console;
 
-// The exit code of a run stopped by a run-time error or an interruption.
-inline constexpr int SAIDA_ERRO_EXECUCAO = 2;
-
 enum class FimExecucao {
     Concluida,
     // Stopped before the program started (a compile error, a unit).
@@ -23,7 +20,7 @@ enum class FimExecucao {
     // interruption.
     ErroExecucao,
     // The run stopped because its terminal closed: nobody is left to read a
-    // message (exit code SAIDA_ERRO_EXECUCAO).
+    // message (the exit code of a run-time error).
     TerminalEncerrado,
 };
 

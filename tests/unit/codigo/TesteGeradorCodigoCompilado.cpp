@@ -118,10 +118,10 @@ TEST(GeradorCodigoCompilado, CopiaDeTrechoFicaDentroDoCodigo) {
     EXPECT_EQ(copiarTrechoCodigo(g.palavrasCodigo(), 2, 1), Palavras{});
 }
 
-// The words are kept in blocks of 16384: every operation must see one
-// sequence across a block's end, at any place it falls.
+// The words are kept in blocks: every operation must see one sequence
+// across a block's end, at any place it falls.
 TEST(GeradorCodigoCompilado, CodigoLongoAtravessaBlocos) {
-    constexpr int32_t bloco = 16384;
+    constexpr int32_t bloco = static_cast<int32_t>(ListaBlocos<int32_t>::POR_BLOCO);
     const auto palavrasAte = [](int32_t n) {
         Palavras p(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) p[static_cast<size_t>(i)] = i * 3 + 1;

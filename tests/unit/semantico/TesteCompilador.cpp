@@ -3,6 +3,8 @@
 // and the seam to the registry of predefined identifiers.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "CompilacaoTeste.h"
 #include "compiler/GeradorCodigoCompilado.h"
 #include "compiler/ResultadoCompilacao.h"
@@ -217,6 +219,22 @@ TEST(Compilador, ErroDeExecucaoVoltaComLinhaEArquivo) {
     EXPECT_FALSE(maquina.usouConsoleIDE);
     EXPECT_FALSE(compilador.possuiErro());
     EXPECT_EQ(compilador.getArquivoErro(), "");
+}
+
+// A run that ends by an unexpected failure of the machine is reported as a
+// run-time error of line 0, in the frame of every run-time error.
+TEST(Compilador, FalhaDaMaquinaViraErroDeExecucaoDaLinhaZero) {
+    class MaquinaQueFalha : public MaquinaDeTeste {
+    public:
+        ResultadoExecucao executar(std::vector<int32_t>, std::string, std::vector<std::string>, bool) override {
+            throw std::runtime_error("falha");
+        }
+    } maquina;
+    teste::CompiladorTeste compilador;
+    compilador.defineMaquina(&maquina);
+    compilador.compilarExecutar("begin end.", "/a/p.pas", false);
+    EXPECT_TRUE(compilador.possuiErro());
+    EXPECT_EQ(utf8(compilador.getMensagem()), " => Erro de execução na linha 0...\n => Falha interna da máquina!");
 }
 
 TEST(Compilador, CaminhosDosArquivos) {

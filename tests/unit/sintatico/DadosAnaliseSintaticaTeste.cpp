@@ -32,8 +32,8 @@ struct CasoPilha {
 constexpr int32_t MINIMO = std::numeric_limits<int32_t>::min();
 constexpr int32_t MAXIMO = std::numeric_limits<int32_t>::max();
 
-// A block holds 65,536 bytes: a production and at most its line step each.
-constexpr int BLOCO = 65536;
+// The bytes of a block: a production and at most its line step each.
+constexpr int BLOCO = static_cast<int>(ListaBlocos<uint8_t>::POR_BLOCO);
 
 const CasoPilha CASOS_PILHA[] = {
     {"uma linha", {{3, {4}}, {-3, {}}}},
