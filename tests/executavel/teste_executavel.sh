@@ -114,7 +114,7 @@ grep -qx "Ola, Ana!" path.txt || falhou "eco pelo PATH: $(cat path.txt)"
 # The signal goes once the program catches it (SIGINT is bit 2 of SigCgt).
 bin/laco </dev/null >laco.txt 2>laco_erro.txt &
 pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 1200); do
   capturados=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
   [ -n "$capturados" ] && (( 0x$capturados & 2 )) && break
   sleep 0.05

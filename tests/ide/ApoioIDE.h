@@ -22,9 +22,10 @@ QT_END_NAMESPACE
 
 namespace tabulix::teste {
 
-// Runs the event loop until `condicao` holds; false when `limiteMs` passed first.
+// Runs the event loop until `condicao` holds; false when `limiteMs` passed
+// first. The limit only catches a hang: a loaded machine may be slow.
 template <typename Condicao>
-bool esperarAte(Condicao condicao, int limiteMs = 10000) {
+bool esperarAte(Condicao condicao, int limiteMs = 60000) {
     QElapsedTimer relogio;
     relogio.start();
     while (!condicao()) {

@@ -89,7 +89,7 @@ fonte_cortada() {
     head -c 60000 /dev/zero | tr '\0' 'x' | fold -w 60
     printf '}\nbegin\nend.\n'
   } > corte.pas
-  timeout 60 strace -f -qq -o /dev/null -P "$pasta/corte.pas" -e trace=mmap -e inject=mmap:delay_exit=2000000 \
+  timeout 60 strace -f -qq -o /dev/null -P "$pasta/corte.pas" -e trace=mmap -e inject=mmap:delay_exit=10000000 \
     "$kvync" -c corte.pas >corte.saida 2>&1 </dev/null &
   local processo=$! tentativa
   for tentativa in $(seq 400); do

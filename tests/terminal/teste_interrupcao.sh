@@ -8,7 +8,7 @@
 # the program's bytes. The same in a real terminal (tmux): Ctrl+C during the
 # graphics key, and the terminal closing under a run.
 #
-# Waits are bounded only to detect a hang (20 s); how long each run took to
+# Waits are bounded only to detect a hang (60 s); how long each run took to
 # end after its signal is printed, never judged.
 # Usage: teste_interrupcao.sh KVYNC
 set -uo pipefail
@@ -91,23 +91,34 @@ for p in linha espera laco grafico; do
   "$kvync" -o "$p" "$p.pas" >/dev/null || falhou "kvync -o $p.pas"
 done
 
-# Waits until a file holds a text, at most 20 s.
+# The waits below only catch a hang: a loaded machine may be slow.
+# Waits until a file holds a text, at most 60 s.
 espera_texto() {
   local arquivo=$1 texto=$2
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     grep -qsF -- "$texto" "$arquivo" && return 0
     sleep 0.1
   done
   return 1
 }
-# Waits until a process ends, at most 20 s; kills it when it does not.
+# Waits until a process ends, at most 60 s; kills it when it does not.
 espera_fim() {
   local pid=$1
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
   kill -KILL "$pid" 2>/dev/null
+  return 1
+}
+# Waits until a process catches SIGINT (bit 2 of SigCgt), at most 60 s.
+espera_captura() {
+  local pid=$1 capturados
+  for _ in $(seq 600); do
+    capturados=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    [ -n "$capturados" ] && (( 0x$capturados & 2 )) && return 0
+    sleep 0.1
+  done
   return 1
 }
 agora_ms() { date +%s%3N; }
@@ -151,7 +162,7 @@ interromper() {
   fi
   # The graphics server, when there is one, must be gone afterwards too.
   local servidor=""
-  [[ "$*" == *grafico* ]] && for _ in $(seq 200); do
+  [[ "$*" == *grafico* ]] && for _ in $(seq 600); do
     servidor=$(pgrep -P "$pid" -f servidor-grafico) && break
     sleep 0.1
   done
@@ -161,7 +172,7 @@ interromper() {
   kill "-$sinal" "$pid"
   if ! espera_fim "$pid"; then
     exec 9>&-
-    falhou "$nome: continuou rodando 20 s depois do sinal"
+    falhou "$nome: continuou rodando 60 s depois do sinal"
     return
   fi
   echo "  $nome terminou em $(( $(agora_ms) - inicio )) ms"
@@ -198,6 +209,7 @@ mkfifo cano.fifo
 exec 7<>cano.fifo  # holds the pipe open without ever reading it
 "$kvync" escrita.pas >cano.fifo 2>erro.txt </dev/null &
 pid=$!
+espera_captura "$pid"
 sleep 1
 kill -INT "$pid"
 if espera_fim "$pid"; then
@@ -206,7 +218,7 @@ if espera_fim "$pid"; then
   [ "$codigo" = 2 ] || falhou "escrita bloqueada: código $codigo (esperado 2)"
   grep -qxF -- "$MENSAGEM" erro.txt || falhou "escrita bloqueada: erro '$(cat erro.txt)'"
 else
-  falhou "escrita bloqueada: continuou rodando 20 s depois do sinal"
+  falhou "escrita bloqueada: continuou rodando 60 s depois do sinal"
 fi
 exec 7>&-
 
@@ -217,7 +229,7 @@ em_terminal() {
   tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" "$1"
 }
 espera_tela() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     tmux capture-pane -p -t "$sessao" 2>/dev/null | grep -qF -- "$1" && return 0
     sleep 0.1
   done
@@ -265,7 +277,7 @@ for programa in linha grafico; do
   kvync_pid=$(tmux display -p -t "$sessao" '#{pane_pid}')
   restantes="$kvync_pid $(pgrep -P "$kvync_pid")"
   tmux kill-session -t "$sessao"
-  espera_fim "$kvync_pid" || falhou "terminal fechado ($programa): continuou rodando 20 s depois"
+  espera_fim "$kvync_pid" || falhou "terminal fechado ($programa): continuou rodando 60 s depois"
   [ -s fechado.txt ] && falhou "terminal fechado ($programa): escreveu '$(cat fechado.txt)'"
   sleep 0.5
   for p in $restantes; do

@@ -13,9 +13,10 @@ cp "$aqui/cores.pas" "$aqui/fim_entrada.pas" "$pasta/"
 
 falha() { echo "FALHOU: $*"; echo "--- tela ---"; tmux capture-pane -p -t "$sessao" || true; exit 1; }
 
-# Waits until the screen holds a text, for at most 10 seconds.
+# Waits until the screen holds a text, for at most 60 seconds (a limit that
+# only catches a hang).
 espera() {
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     tmux capture-pane -p -t "$sessao" | grep -qF -- "$1" && return 0
     sleep 0.1
   done

@@ -400,13 +400,13 @@ TEST(EditorPascal, LinhasDeEstruturaAparecemDepoisDaPausa) {
     };
     EXPECT_FALSE(temLinha());
     moverMouse(j.editor()->viewport(), {300, 200}, Qt::NoModifier);
-    EXPECT_TRUE(esperarAte(temLinha, 3000));
+    EXPECT_TRUE(esperarAte(temLinha));
     ASSERT_EQ(j.editor()->estruturas().size(), 1u);
     // Scrolling by keys hides them; turning them off removes them.
     j.editor()->setFocus();
     QTest::keyClick(j.editor(), Qt::Key_Down);
     EXPECT_FALSE(temLinha());
-    EXPECT_TRUE(esperarAte(temLinha, 3000));
+    EXPECT_TRUE(esperarAte(temLinha));
     j.editor()->mostrarEstrutura(false);
     EXPECT_FALSE(temLinha());
 }

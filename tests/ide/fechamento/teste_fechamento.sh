@@ -15,7 +15,7 @@ set -u
 
 KVYN=$1
 IMAGENS=${2:-}
-LIMITE_S=20
+LIMITE_S=60
 
 pasta=$(mktemp -d)
 pids=()

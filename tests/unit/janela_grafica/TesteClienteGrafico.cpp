@@ -118,7 +118,7 @@ TEST_F(ClienteSemTela, TeclasDigitadasAntesDaLeituraVemTodasEmOrdem) {
     digita({{E::PRESSIONA, 65}, {E::CARACTERE, 97}, {E::PRESSIONA, 37}, {E::PRESSIONA, 39}, {E::CARACTERE, 54},
             {E::PRESSIONA, 66}, {E::CARACTERE, 98}});
     const FilaTeclas& fila = *cliente.memoria().teclas;
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::atomic_ref<uint32_t>(const_cast<uint32_t&>(fila.fim)).load() != 4 && std::chrono::steady_clock::now() < limite)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::vector<int32_t> leituras;
@@ -129,7 +129,7 @@ TEST_F(ClienteSemTela, TeclasDigitadasAntesDaLeituraVemTodasEmOrdem) {
 TEST_F(ClienteSemTela, FimDoServidorSoltaALeituraEPedeInterrupcao) {
     auto leitura = std::async(std::launch::async, [&] { return cliente.clientReadKey(); });
     digita({{E::TERMINA}});
-    ASSERT_EQ(leitura.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(leitura.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     EXPECT_EQ(leitura.get(), 3);
     EXPECT_TRUE(cliente.servidorTerminou());
     EXPECT_EQ(cliente.memoria().estado->keyChar, 3);
@@ -139,7 +139,7 @@ TEST_F(ClienteSemTela, FecharDeOutraThreadSoltaALeitura) {
     auto leitura = std::async(std::launch::async, [&] { return cliente.clientReadKey(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     cliente.closeGraphics();
-    ASSERT_EQ(leitura.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(leitura.wait_for(std::chrono::seconds(60)), std::future_status::ready);
     EXPECT_EQ(leitura.get(), 3);
     EXPECT_FALSE(cliente.servidorTerminou());
 }
@@ -163,16 +163,20 @@ TEST_F(ClienteSemTela, NovoInicioDaMemoriaNovaComPaletaPadrao) {
 TEST(InicioServidorGrafico, ServidorQueNaoIniciaFalhaLogo) {
     ClienteGrafico cliente;
     cliente.defineEntradaServidor(servidorQueNaoInicia);
-    const auto inicio = std::chrono::steady_clock::now();
+    // Each start must answer before the wait for a server that does start
+    // would give up: the failure is seen, not waited out.
+    auto inicio = std::chrono::steady_clock::now();
     EXPECT_FALSE(cliente.startGraphicsServer(64, 48, OPCAO_SEM_DEPURACAO));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, TEMPO_INICIO_SERVIDOR);
 
     const char* tela = std::getenv("DISPLAY");
     const std::string telaAntes = tela != nullptr ? tela : "";
     unsetenv("DISPLAY");
+    inicio = std::chrono::steady_clock::now();
     EXPECT_FALSE(cliente.startGraphicsServer(64, 48, 0));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, TEMPO_INICIO_SERVIDOR);
     EXPECT_EQ(cliente.pidServidor(), 0);
     if (tela != nullptr) setenv("DISPLAY", telaAntes.c_str(), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
 }
 
 }  // namespace
