@@ -1732,6 +1732,62 @@ despacho:
         }
     }
 
+    CASO(DUPLICA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
+        const int32_t v = mem[spr];
+        COMPROMETE_LINHA();
+        for (int32_t n = 1; n <= op->x; ++n) mem[spr + n] = v;
+        spr += op->x;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(INDICE) {
+        const int64_t base = int64_t{spr} + 1 - op->pilha;
+        EXIGE(GRAVAVEL(base, op->alcance));
+        int32_t indice;
+        if (op->pilha == 0) {
+            VALOR(op->a, indice);
+        } else {
+            indice = mem[base];
+        }
+        // Out of its range: the reference step raises the error.
+        EXIGE(indice >= op->x && indice <= op->y);
+        COMPROMETE_LINHA();
+        mem[base] = subtrai32(indice, op->x);
+        mem[base + 1] = soma32(subtrai32(op->y, op->x), 1);
+        spr = static_cast<int32_t>(base + 1);
+        SEGUE(op->seguinte);
+    }
+
+    // The offsets and counts of the n dimensions over the array's address,
+    // the last dimension's on top, folded in the reference's order.
+    CASO(POSICAO_VETOR) {
+        const int32_t dimensoes = op->x;
+        const int64_t base = int64_t{spr} - 2 * int64_t{dimensoes};
+        EXIGE(GRAVAVEL(base, op->alcance));
+        int32_t linear = mem[spr - 1];
+        int32_t multiplicador = mem[spr];
+        for (int32_t j = dimensoes - 1; j >= 1; --j) {
+            const int64_t acima = int64_t{spr} - 2 * int64_t{dimensoes - j};
+            linear = soma32(linear, multiplica32(mem[acima - 1], multiplicador));
+            multiplicador = multiplica32(multiplicador, mem[acima]);
+        }
+        const int32_t inicio = mem[base];
+        // nil: the reference step stops the run
+        EXIGE(inicio != 0);
+        const int32_t deslocamento = multiplica32(linear, op->z);
+        int32_t topo = inicio >= 0 ? soma32(inicio, deslocamento) : subtrai32(inicio, deslocamento);
+        if (op->carrega != 0) {
+            const int32_t* celula;
+            PALAVRA_APONTADA(topo, celula, false);
+            topo = *celula;
+        }
+        COMPROMETE_LINHA();
+        mem[base] = topo;
+        spr = static_cast<int32_t>(base);
+        SEGUE(op->seguinte);
+    }
+
     // The pointer on the stack or decoded in a; its record's field at x.
     CASO(CAMPO) {
         const bool naPilha = op->a.forma == FormaOperando::PILHA;

@@ -298,6 +298,22 @@ private:
             op.tipo = TipoOperacao::LIBERA_PONTEIRO;
             fim = i + 1;
             return true;
+        case CLONE:
+            op.tipo = TipoOperacao::DUPLICA;
+            op.x = in.operandos[0];
+            fim = i + 1;
+            return in.operandos[0] >= 0;
+        case INDEX:
+            op.pilha = 1;
+            return indiceVetor(i, op, fim);
+        case CALCPOSVET:
+            if (in.operandos[0] < 1) return false;
+            op.tipo = TipoOperacao::POSICAO_VETOR;
+            op.x = in.operandos[0];
+            op.z = in.operandos[1];
+            op.carrega = eh(i + 1, VAL) && operando(i + 1, 0) == 1 ? 1 : 0;
+            fim = i + 1 + op.carrega;
+            return true;
         case ENDPROC:
             if (in.operandos[0] < 0) return false;
             op.tipo = TipoOperacao::RETORNO_PROC;
@@ -367,6 +383,10 @@ private:
         }
         // The pointer decoded: p^.campo.
         if (eh(j, FIELD)) return campo(j, op, fim);
+        if (eh(j, INDEX)) {
+            op.pilha = 0;
+            return indiceVetor(j, op, fim);
+        }
         op.tipo = TipoOperacao::EMPILHA;
         fim = j;
         return true;
@@ -386,6 +406,15 @@ private:
         op.x = expressao->primeiro;
         op.y = expressao->quantidade;
         fim = static_cast<size_t>(seguinte);
+        return true;
+    }
+
+    // INDEX min max at j, the index in op.a (pilha 0) or on the stack.
+    bool indiceVetor(size_t j, OperacaoRapida& op, size_t& fim) const {
+        op.tipo = TipoOperacao::INDICE;
+        op.x = operando(j, 0);
+        op.y = operando(j, 1);
+        fim = j + 1;
         return true;
     }
 
