@@ -1732,6 +1732,20 @@ despacho:
         }
     }
 
+// The element `linear` elements of the POSICAO_VETOR o's size from an
+// array's first word at inicio (not nil; a heap array's words go down): its
+// address, or its word when o loads it, or gives up.
+#define ELEMENTO_DE(inicio, linear, o, topo)                                                     \
+    do {                                                                                         \
+        const int32_t deslocamento_ = multiplica32((linear), (o)->z);                            \
+        (topo) = (inicio) >= 0 ? soma32((inicio), deslocamento_) : subtrai32((inicio), deslocamento_); \
+        if ((o)->carrega != 0) {                                                                 \
+            const int32_t* celula_;                                                              \
+            PALAVRA_APONTADA((topo), celula_, false);                                            \
+            (topo) = *celula_;                                                                   \
+        }                                                                                        \
+    } while (0)
+
     CASO(DUPLICA) {
         EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
         const int32_t v = mem[spr];
@@ -1775,17 +1789,43 @@ despacho:
         const int32_t inicio = mem[base];
         // nil: the reference step stops the run
         EXIGE(inicio != 0);
-        const int32_t deslocamento = multiplica32(linear, op->z);
-        int32_t topo = inicio >= 0 ? soma32(inicio, deslocamento) : subtrai32(inicio, deslocamento);
-        if (op->carrega != 0) {
-            const int32_t* celula;
-            PALAVRA_APONTADA(topo, celula, false);
-            topo = *celula;
-        }
+        int32_t topo;
+        ELEMENTO_DE(inicio, linear, op, topo);
         COMPROMETE_LINHA();
         mem[base] = topo;
         spr = static_cast<int32_t>(base);
         SEGUE(op->seguinte);
+    }
+
+    // The words it leaves are the four's: the element's address or word, then
+    // each index's offset and count.
+    CASO(ELEMENTO_MATRIZ) {
+        const OperacaoRapida* const primeiro = operacoes + op->x;
+        const OperacaoRapida* const segundo = operacoes + op->y;
+        const OperacaoRapida* const posicao = operacoes + op->z;
+        const int64_t base = int64_t{spr} + 1;
+        EXIGE(GRAVAVEL(base, op->alcance));
+        int32_t inicio, i1, i2;
+        ENDERECO(op->a, inicio);
+        VALOR(primeiro->a, i1);
+        VALOR(segundo->a, i2);
+        EXIGE(i1 >= primeiro->x && i1 <= primeiro->y && i2 >= segundo->x && i2 <= segundo->y);
+        // nil: the reference step stops the run
+        EXIGE(inicio != 0);
+        const int32_t d1 = subtrai32(i1, primeiro->x);
+        const int32_t n1 = soma32(subtrai32(primeiro->y, primeiro->x), 1);
+        const int32_t d2 = subtrai32(i2, segundo->x);
+        const int32_t n2 = soma32(subtrai32(segundo->y, segundo->x), 1);
+        int32_t topo;
+        ELEMENTO_DE(inicio, soma32(d2, multiplica32(d1, n2)), posicao, topo);
+        COMPROMETE_LINHA();
+        mem[base] = topo;
+        mem[base + 1] = d1;
+        mem[base + 2] = n1;
+        mem[base + 3] = d2;
+        mem[base + 4] = n2;
+        spr = static_cast<int32_t>(base);
+        SEGUE(posicao->seguinte);
     }
 
     // The pointer on the stack or decoded in a; its record's field at x.
@@ -2008,6 +2048,7 @@ falha:
 #undef VALOR_FORMA
 #undef VALOR_REAL
 #undef ENDERECO_ELEMENTO_REAL
+#undef ELEMENTO_DE
 #undef CARREGA_REAL
 #undef OPERA_REAL
 #undef CORPO_BINARIA

@@ -662,6 +662,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
         if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementosDesvio(op);
+        if (op.tipo == TipoOperacao::EMPILHA_ENDERECO) juntaElementoMatriz(op);
     }
     // Whole statements, over the groups joined above.
     for (OperacaoRapida& op : operacoes) {
@@ -798,6 +799,27 @@ void TraducaoRapida::juntaElementosDesvio(OperacaoRapida& primeiro) const {
     if (desvio.operador < OperadorRapido::EQUAL) return;
     if (!juntaAlcance(primeiro, {&primeiro, &segundo, &desvio})) return;
     primeiro.tipo = TipoOperacao::ELEMENTOS_DESVIO;
+}
+
+// The array's address, then its two indices, each a decoded value checked
+// against its range, then the element's position: a[i, j] in one operation.
+void TraducaoRapida::juntaElementoMatriz(OperacaoRapida& endereco) const {
+    const auto seguinte = [this](const OperacaoRapida& op, TipoOperacao tipo) -> const OperacaoRapida* {
+        if (op.seguinte < 0 || static_cast<size_t>(op.seguinte) >= operacoes.size()) return nullptr;
+        const OperacaoRapida& depois = operacoes[static_cast<size_t>(op.seguinte)];
+        return depois.tipo == tipo && depois.linha < 0 ? &depois : nullptr;
+    };
+    const OperacaoRapida* primeiro = seguinte(endereco, TipoOperacao::INDICE);
+    if (!primeiro || primeiro->pilha != 0) return;
+    const OperacaoRapida* segundo = seguinte(*primeiro, TipoOperacao::INDICE);
+    if (!segundo || segundo->pilha != 0) return;
+    const OperacaoRapida* posicao = seguinte(*segundo, TipoOperacao::POSICAO_VETOR);
+    if (!posicao || posicao->x != 2) return;
+    if (!juntaAlcance(endereco, {&endereco, primeiro, segundo, posicao})) return;
+    endereco.tipo = TipoOperacao::ELEMENTO_MATRIZ;
+    endereco.x = static_cast<int32_t>(primeiro - operacoes.data());
+    endereco.y = static_cast<int32_t>(segundo - operacoes.data());
+    endereco.z = static_cast<int32_t>(posicao - operacoes.data());
 }
 
 bool TraducaoRapida::juntaAlcance(OperacaoRapida& grupo, std::initializer_list<const OperacaoRapida*> partes) const {
