@@ -1732,6 +1732,102 @@ despacho:
         }
     }
 
+// The element `linear` elements of the POSICAO_VETOR o's size from an
+// array's first word at inicio (not nil; a heap array's words go down): its
+// address, or its word when o loads it, or gives up.
+#define ELEMENTO_DE(inicio, linear, o, topo)                                                     \
+    do {                                                                                         \
+        const int32_t deslocamento_ = multiplica32((linear), (o)->z);                            \
+        (topo) = (inicio) >= 0 ? soma32((inicio), deslocamento_) : subtrai32((inicio), deslocamento_); \
+        if ((o)->carrega != 0) {                                                                 \
+            const int32_t* celula_;                                                              \
+            PALAVRA_APONTADA((topo), celula_, false);                                            \
+            (topo) = *celula_;                                                                   \
+        }                                                                                        \
+    } while (0)
+
+    CASO(DUPLICA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
+        const int32_t v = mem[spr];
+        COMPROMETE_LINHA();
+        for (int32_t n = 1; n <= op->x; ++n) mem[spr + n] = v;
+        spr += op->x;
+        SEGUE(op->seguinte);
+    }
+
+    CASO(INDICE) {
+        const int64_t base = int64_t{spr} + 1 - op->pilha;
+        EXIGE(GRAVAVEL(base, op->alcance));
+        int32_t indice;
+        if (op->pilha == 0) {
+            VALOR(op->a, indice);
+        } else {
+            indice = mem[base];
+        }
+        // Out of its range: the reference step raises the error.
+        EXIGE(indice >= op->x && indice <= op->y);
+        COMPROMETE_LINHA();
+        mem[base] = subtrai32(indice, op->x);
+        mem[base + 1] = soma32(subtrai32(op->y, op->x), 1);
+        spr = static_cast<int32_t>(base + 1);
+        SEGUE(op->seguinte);
+    }
+
+    // The offsets and counts of the n dimensions over the array's address,
+    // the last dimension's on top, folded in the reference's order.
+    CASO(POSICAO_VETOR) {
+        const int32_t dimensoes = op->x;
+        const int64_t base = int64_t{spr} - 2 * int64_t{dimensoes};
+        EXIGE(GRAVAVEL(base, op->alcance));
+        int32_t linear = mem[spr - 1];
+        int32_t multiplicador = mem[spr];
+        for (int32_t j = dimensoes - 1; j >= 1; --j) {
+            const int64_t acima = int64_t{spr} - 2 * int64_t{dimensoes - j};
+            linear = soma32(linear, multiplica32(mem[acima - 1], multiplicador));
+            multiplicador = multiplica32(multiplicador, mem[acima]);
+        }
+        const int32_t inicio = mem[base];
+        // nil: the reference step stops the run
+        EXIGE(inicio != 0);
+        int32_t topo;
+        ELEMENTO_DE(inicio, linear, op, topo);
+        COMPROMETE_LINHA();
+        mem[base] = topo;
+        spr = static_cast<int32_t>(base);
+        SEGUE(op->seguinte);
+    }
+
+    // The words it leaves are the four's: the element's address or word, then
+    // each index's offset and count.
+    CASO(ELEMENTO_MATRIZ) {
+        const OperacaoRapida* const primeiro = operacoes + op->x;
+        const OperacaoRapida* const segundo = operacoes + op->y;
+        const OperacaoRapida* const posicao = operacoes + op->z;
+        const int64_t base = int64_t{spr} + 1;
+        EXIGE(GRAVAVEL(base, op->alcance));
+        int32_t inicio, i1, i2;
+        ENDERECO(op->a, inicio);
+        VALOR(primeiro->a, i1);
+        VALOR(segundo->a, i2);
+        EXIGE(i1 >= primeiro->x && i1 <= primeiro->y && i2 >= segundo->x && i2 <= segundo->y);
+        // nil: the reference step stops the run
+        EXIGE(inicio != 0);
+        const int32_t d1 = subtrai32(i1, primeiro->x);
+        const int32_t n1 = soma32(subtrai32(primeiro->y, primeiro->x), 1);
+        const int32_t d2 = subtrai32(i2, segundo->x);
+        const int32_t n2 = soma32(subtrai32(segundo->y, segundo->x), 1);
+        int32_t topo;
+        ELEMENTO_DE(inicio, soma32(d2, multiplica32(d1, n2)), posicao, topo);
+        COMPROMETE_LINHA();
+        mem[base] = topo;
+        mem[base + 1] = d1;
+        mem[base + 2] = n1;
+        mem[base + 3] = d2;
+        mem[base + 4] = n2;
+        spr = static_cast<int32_t>(base);
+        SEGUE(posicao->seguinte);
+    }
+
     // The pointer on the stack or decoded in a; its record's field at x.
     CASO(CAMPO) {
         const bool naPilha = op->a.forma == FormaOperando::PILHA;
@@ -1952,6 +2048,7 @@ falha:
 #undef VALOR_FORMA
 #undef VALOR_REAL
 #undef ENDERECO_ELEMENTO_REAL
+#undef ELEMENTO_DE
 #undef CARREGA_REAL
 #undef OPERA_REAL
 #undef CORPO_BINARIA

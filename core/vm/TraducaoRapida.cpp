@@ -298,6 +298,22 @@ private:
             op.tipo = TipoOperacao::LIBERA_PONTEIRO;
             fim = i + 1;
             return true;
+        case CLONE:
+            op.tipo = TipoOperacao::DUPLICA;
+            op.x = in.operandos[0];
+            fim = i + 1;
+            return in.operandos[0] >= 0;
+        case INDEX:
+            op.pilha = 1;
+            return indiceVetor(i, op, fim);
+        case CALCPOSVET:
+            if (in.operandos[0] < 1) return false;
+            op.tipo = TipoOperacao::POSICAO_VETOR;
+            op.x = in.operandos[0];
+            op.z = in.operandos[1];
+            op.carrega = eh(i + 1, VAL) && operando(i + 1, 0) == 1 ? 1 : 0;
+            fim = i + 1 + op.carrega;
+            return true;
         case ENDPROC:
             if (in.operandos[0] < 0) return false;
             op.tipo = TipoOperacao::RETORNO_PROC;
@@ -367,6 +383,10 @@ private:
         }
         // The pointer decoded: p^.campo.
         if (eh(j, FIELD)) return campo(j, op, fim);
+        if (eh(j, INDEX)) {
+            op.pilha = 0;
+            return indiceVetor(j, op, fim);
+        }
         op.tipo = TipoOperacao::EMPILHA;
         fim = j;
         return true;
@@ -386,6 +406,15 @@ private:
         op.x = expressao->primeiro;
         op.y = expressao->quantidade;
         fim = static_cast<size_t>(seguinte);
+        return true;
+    }
+
+    // INDEX min max at j, the index in op.a (pilha 0) or on the stack.
+    bool indiceVetor(size_t j, OperacaoRapida& op, size_t& fim) const {
+        op.tipo = TipoOperacao::INDICE;
+        op.x = operando(j, 0);
+        op.y = operando(j, 1);
+        fim = j + 1;
         return true;
     }
 
@@ -633,6 +662,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
         if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementosDesvio(op);
+        if (op.tipo == TipoOperacao::EMPILHA_ENDERECO) juntaElementoMatriz(op);
     }
     // Whole statements, over the groups joined above.
     for (OperacaoRapida& op : operacoes) {
@@ -769,6 +799,27 @@ void TraducaoRapida::juntaElementosDesvio(OperacaoRapida& primeiro) const {
     if (desvio.operador < OperadorRapido::EQUAL) return;
     if (!juntaAlcance(primeiro, {&primeiro, &segundo, &desvio})) return;
     primeiro.tipo = TipoOperacao::ELEMENTOS_DESVIO;
+}
+
+// The array's address, then its two indices, each a decoded value checked
+// against its range, then the element's position: a[i, j] in one operation.
+void TraducaoRapida::juntaElementoMatriz(OperacaoRapida& endereco) const {
+    const auto seguinte = [this](const OperacaoRapida& op, TipoOperacao tipo) -> const OperacaoRapida* {
+        if (op.seguinte < 0 || static_cast<size_t>(op.seguinte) >= operacoes.size()) return nullptr;
+        const OperacaoRapida& depois = operacoes[static_cast<size_t>(op.seguinte)];
+        return depois.tipo == tipo && depois.linha < 0 ? &depois : nullptr;
+    };
+    const OperacaoRapida* primeiro = seguinte(endereco, TipoOperacao::INDICE);
+    if (!primeiro || primeiro->pilha != 0) return;
+    const OperacaoRapida* segundo = seguinte(*primeiro, TipoOperacao::INDICE);
+    if (!segundo || segundo->pilha != 0) return;
+    const OperacaoRapida* posicao = seguinte(*segundo, TipoOperacao::POSICAO_VETOR);
+    if (!posicao || posicao->x != 2) return;
+    if (!juntaAlcance(endereco, {&endereco, primeiro, segundo, posicao})) return;
+    endereco.tipo = TipoOperacao::ELEMENTO_MATRIZ;
+    endereco.x = static_cast<int32_t>(primeiro - operacoes.data());
+    endereco.y = static_cast<int32_t>(segundo - operacoes.data());
+    endereco.z = static_cast<int32_t>(posicao - operacoes.data());
 }
 
 bool TraducaoRapida::juntaAlcance(OperacaoRapida& grupo, std::initializer_list<const OperacaoRapida*> partes) const {

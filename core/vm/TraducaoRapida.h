@@ -108,6 +108,16 @@ namespace tabulix {
 //                     elements through a local t) both go to the PASSO_FOR_CABECA or
 //                     PASSO_FOR_EXPRESSAO that comes back to it; alvo indexes getLacosTroca.
 //                     Run from any other entry, it is the ELEMENTOS_DESVIO it was
+//   DUPLICA           CLONE n: the word on top pushed n more times (x = n)
+//   INDICE            [a] INDEX min max: the index on the stack (pilha 1) or decoded in a
+//                     (pilha 0) checked against its range (x = min, y = max), left as its
+//                     offset from min under the range's count
+//   POSICAO_VETOR     CALCPOSVET n s [VAL 1]: the element's address (carrega 0) or word
+//                     (carrega 1) from the array's address and the n offsets and counts on the
+//                     stack (x = n, at least 1; z = s)
+//   ELEMENTO_MATRIZ   an EMPILHA_ENDERECO of the array (a), two INDICE of a decoded index and a
+//                     POSICAO_VETOR of two dimensions, one after the other: the four in one,
+//                     reading the others' fields (x, y: the INDICE operations, z: the POSICAO_VETOR)
 //   EXPRESSAO_REAL    a real assignment statement (TraducaoRapidaReais.h): the steps
 //                     x .. x + y - 1 of getPassosReais, writing at most z words above sp
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
@@ -117,7 +127,8 @@ namespace tabulix {
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
-    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)
+    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
+    X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -286,6 +297,7 @@ private:
     void juntaCabeca(OperacaoRapida& passo) const;
     void juntaPassoExpressao(OperacaoRapida& limite) const;
     void juntaElementosDesvio(OperacaoRapida& primeiro) const;
+    void juntaElementoMatriz(OperacaoRapida& endereco) const;
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;

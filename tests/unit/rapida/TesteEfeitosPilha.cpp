@@ -398,6 +398,10 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::ARITMETICA_REAL:     // two reals
     case TipoOperacao::COMPARACAO_REAL: return 4;
     case TipoOperacao::INCREMENTA: return op.b.forma == FormaOperando::PILHA ? 1 : 2;  // VAR [b]
+    case TipoOperacao::DUPLICA: return 1 + int64_t{op.x};                // the word and its copies
+    case TipoOperacao::INDICE: return 2;                                  // the index, then the count over it
+    case TipoOperacao::POSICAO_VETOR: return 2 * int64_t{op.x} + 1;      // the address under each offset and count
+    case TipoOperacao::ELEMENTO_MATRIZ: return 5;                         // the address, two offsets and counts
     case TipoOperacao::ATRIBUI_ELEMENTO:
         // The destination's address (an element's three words), then the value
         // over it (an element's value under its index and count).
@@ -459,7 +463,9 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::PASSO_FOR_CABECA, TipoOperacao::PASSO_FOR_EXPRESSAO, TipoOperacao::ELEMENTO,
           TipoOperacao::ELEMENTOS_DESVIO, TipoOperacao::ATRIBUI_ELEMENTO, TipoOperacao::LACO_ATRIBUI,
           TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
-          TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL})
+          TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
+          TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
+          TipoOperacao::ELEMENTO_MATRIZ})
         EXPECT_GT(vistas[tipo], 0) << "operação " << static_cast<int>(tipo);
 }
 
