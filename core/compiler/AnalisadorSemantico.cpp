@@ -72,7 +72,7 @@ void AnalisadorSemantico::capturandoErros(Operacao&& operacao) {
         // A fault of the compiler itself (or memory exhausted) still ends the
         // compilation with a message, never with an exception at the driver.
         erro = {FaseCompilacao::Semantica, {}, auxiliar.getLinhaAtual(),
-                deUtf8(mensagensCompilacao::ERRO_INTERNO_COMPILADOR) + utf8Para1252(falha.what()), {}};
+                deUtf8(mensagensCompilacao::ERRO_INTERNO_COMPILADOR) + utf8Para1252(falha.what()), {}, {}};
     }
 }
 

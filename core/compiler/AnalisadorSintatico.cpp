@@ -344,7 +344,7 @@ void AnalisadorSintatico::erroLexico(const AnalisadorLexico& lexico) {
 void AnalisadorSintatico::erroInconsistencia(const char* tabela) {
     erro = {FaseCompilacao::Interna, {}, linhaErro,
             textoMensagem(mensagensCompilacao::TABELA_INCONSISTENTE, {deUtf8(tabela)}),
-            {}};
+            {}, {}};
 }
 
 void AnalisadorSintatico::montarErroSintatico(const Token& atual, CategoriaToken categoriaAnterior,
@@ -364,7 +364,7 @@ void AnalisadorSintatico::montarErroSintatico(const Token& atual, CategoriaToken
 }
 
 void AnalisadorSintatico::formatarErroSintatico(const std::string& texto) {
-    erro = {FaseCompilacao::Sintatica, {}, linhaErro, " => " + texto, {}};
+    erro = {FaseCompilacao::Sintatica, {}, linhaErro, " => " + texto, {}, {}};
 }
 
 int32_t AnalisadorSintatico::buscarDesvio(int32_t estado, int32_t naoTerminal) {

@@ -317,7 +317,7 @@ void SemanticoHelper::verificarVariaveisCabemNaMaquina(int32_t proximoEndereco) 
 // --- errors
 
 void SemanticoHelper::erro(const std::string& texto) {
-    ultimoErro = {FaseCompilacao::Semantica, {}, linhaAtual, texto, {}};
+    ultimoErro = {FaseCompilacao::Semantica, {}, linhaAtual, texto, {}, {}};
     throw ExecaoSemantico();
 }
 

@@ -28,7 +28,7 @@ constexpr int indicadorTokenCor = 8;
 constexpr int indicadorTokenSublinhado = 9;
 
 // The IDE's shortcuts that QScintilla would otherwise keep for itself.
-constexpr int teclasDaJanela[] = {
+constexpr QKeyCombination teclasDaJanela[] = {
     Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_F4,
     Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_C,
     Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_G, Qt::CTRL | Qt::Key_Z,
@@ -94,7 +94,8 @@ EditorPascal::~EditorPascal() = default;
 
 void EditorPascal::removerTeclasDaJanela() {
     for (QsciCommand* comando : standardCommands()->commands()) {
-        for (const int tecla : teclasDaJanela) {
+        for (const QKeyCombination combinacao : teclasDaJanela) {
+            const int tecla = combinacao.toCombined();
             if (comando->key() == tecla) comando->setKey(0);
             if (comando->alternateKey() == tecla) comando->setAlternateKey(0);
         }

@@ -444,7 +444,9 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
 
         ASSERT_TRUE(disparar(caso.ultimaAcao));
         esperarSemParada();
-        if (caso.saida) EXPECT_TRUE(telaContem(ide.getConsole().getTela(), caso.saida));
+        if (caso.saida) {
+            EXPECT_TRUE(telaContem(ide.getConsole().getTela(), caso.saida));
+        }
         if (caso.mensagem) {
             ASSERT_FALSE(mensagens().isEmpty());
             EXPECT_TRUE(mensagens().first().startsWith(caso.mensagem)) << mensagens().join('\n').toStdString();

@@ -51,7 +51,9 @@ protected:
     }
 
     void TearDown() override {
-        if (roteiro) EXPECT_TRUE(roteiro->respostas.isEmpty()) << "answers left over";
+        if (roteiro) {
+            EXPECT_TRUE(roteiro->respostas.isEmpty()) << "answers left over";
+        }
         // Nothing asks when the test's IDE goes.
         ide.reset();
         roteiro = nullptr;

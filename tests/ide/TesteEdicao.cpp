@@ -201,7 +201,7 @@ TEST_F(EdicaoIDE, IrParaLinha) {
     editor()->setCursorPosition(1, 3);
     ativarPrincipal();
     edicao->respostas = {"3", "999", "0", " 2 "};
-    for (const std::pair<int, int> esperado : {std::pair{2, 1}, {4, 1}, {0, 1}, {1, 1}}) {
+    for (const std::pair<int, int>& esperado : {std::pair{2, 1}, {4, 1}, {0, 1}, {1, 1}}) {
         QTest::keyClick(editor()->viewport(), Qt::Key_G, Qt::ControlModifier);
         EXPECT_EQ(cursor(), esperado);
     }

@@ -279,8 +279,9 @@ TEST(ModelosCodigo, TextosEPosicoesDoCursor) {
         j.janela.inserirModelo(caso.nome);
         EXPECT_EQ(j.janela.texto(), caso.esperado.isEmpty() ? QString(caso.coluna - 1, ' ') : caso.esperado)
             << caso.nome.toStdString();
-        if (!caso.esperado.isEmpty())
+        if (!caso.esperado.isEmpty()) {
             EXPECT_EQ(j.cursor(), qMakePair(caso.linhaCursor, caso.colunaCursor)) << caso.nome.toStdString();
+        }
     }
 }
 

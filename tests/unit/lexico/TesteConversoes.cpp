@@ -101,7 +101,9 @@ const struct {
 TEST(Conversoes, RealFixoArredondaOMeioParaLongeDoZero) {
     for (const auto& caso : EMPATES) {
         EXPECT_EQ(realFixoParaTexto(caso.valor, caso.casas), caso.texto) << caso.valor << " com " << caso.casas;
-        if (caso.casas > 0) EXPECT_EQ(realParaTexto(caso.valor, caso.casas), caso.texto) << caso.valor;
+        if (caso.casas > 0) {
+            EXPECT_EQ(realParaTexto(caso.valor, caso.casas), caso.texto) << caso.valor;
+        }
     }
     // Not exactly halfway: printf's digits (1.005 is stored below the tie,
     // 2.675 too, 0.15 above it).

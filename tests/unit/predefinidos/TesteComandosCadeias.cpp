@@ -129,7 +129,9 @@ TEST_F(ComandosCadeias, TipoEValorDoResultado) {
         const ExpressaoVO resultado = usar(caso.nome, caso.argumentos(), ValorEsperado::Sim);
         EXPECT_TRUE((resultado.*caso.tipo)());
         EXPECT_EQ(resultado.getTextoValor(), caso.valor);
-        if (resultado.ehString()) EXPECT_EQ(resultado.getNumeroCelulas(), 256);
+        if (resultado.ehString()) {
+            EXPECT_EQ(resultado.getNumeroCelulas(), 256);
+        }
     }
 }
 

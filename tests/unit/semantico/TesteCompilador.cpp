@@ -110,14 +110,14 @@ TEST(Compilador, FormatacaoDeCadaFaseEDaUnidadeComErros) {
         const char* mensagem;  // UTF-8
     };
     const Caso casos[] = {
-        {{FaseCompilacao::Lexica, "", 7, " => x", ""}, " => Erro léxico na linha 7...\n => x"},
-        {{FaseCompilacao::Sintatica, "", 3, " => x", ""}, " => Erro sintático na linha 3...\n => x"},
-        {{FaseCompilacao::Semantica, "", 12, " => x", "u"},
+        {{FaseCompilacao::Lexica, "", 7, " => x", "", ""}, " => Erro léxico na linha 7...\n => x"},
+        {{FaseCompilacao::Sintatica, "", 3, " => x", "", ""}, " => Erro sintático na linha 3...\n => x"},
+        {{FaseCompilacao::Semantica, "", 12, " => x", "u", ""},
          " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 12...\n => x"},
-        {{FaseCompilacao::Unidade, "", 4, " => x", ""}, " => x"},
-        {{FaseCompilacao::Informacao, "", 0, "x", ""}, "x"},
+        {{FaseCompilacao::Unidade, "", 4, " => x", "", ""}, " => x"},
+        {{FaseCompilacao::Informacao, "", 0, "x", "", ""}, "x"},
         // The machine frames its own messages.
-        {{FaseCompilacao::Execucao, "u.pas", 5, " => Erro na linha 5...\n => x", ""},
+        {{FaseCompilacao::Execucao, "u.pas", 5, " => Erro na linha 5...\n => x", "", ""},
          " => Erro na linha 5...\n => x"},
         {{}, ""},
     };

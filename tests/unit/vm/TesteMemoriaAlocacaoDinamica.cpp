@@ -205,7 +205,9 @@ TEST(MemoriaAlocacaoDinamica, SequenciasAleatoriasConcordamComOModelo) {
                 const int32_t* esperada = modelo.palavra(endereco, &restantes);
                 const int32_t* celula = heap.palavra(endereco);
                 ASSERT_EQ(celula != nullptr, esperada != nullptr) << endereco;
-                if (esperada) EXPECT_EQ(*celula, *esperada) << endereco;
+                if (esperada) {
+                    EXPECT_EQ(*celula, *esperada) << endereco;
+                }
                 EXPECT_EQ(heap.palavrasAteFimBloco(endereco), restantes) << endereco;
             }
             ASSERT_EQ(heap.palavrasEmUso(), modelo.palavras());
