@@ -128,8 +128,9 @@ FimRun roda(const std::vector<int32_t>& codigo, FormaExecucao forma) {
 // The swap `t := v[j]; v[j] := v[j + 1]; v[j + 1] := t` with the index out
 // of the array at each of its elements: the value of the first statement,
 // the destination and the value of the second, the destination of the
-// third, each on a later pass of a loop (line 9).
+// third, each on a later pass of a loop.
 TEST(TraducaoExpressoes, ElementoForaDaFaixaEmCadaLugarDaTrocaParaComoNaReferencia) {
+    constexpr int32_t LINHA_DO_LACO = 9;  // the loop's statement in the program below
     struct Caso {
         const char* laco;
         const char* comando;
@@ -149,9 +150,9 @@ TEST(TraducaoExpressoes, ElementoForaDaFaixaEmCadaLugarDaTrocaParaComoNaReferenc
         const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
         ASSERT_FALSE(codigo.empty());
         const FimRun referencia = roda(codigo, FormaExecucao::REFERENCIA);
-        EXPECT_EQ(referencia.mensagem, std::string(" => Erro de execução na linha 9...\n => A posição ") + caso.posicao +
-                                           " está fora dos limites do vetor!");
-        EXPECT_EQ(referencia.linha, 9);
+        EXPECT_EQ(referencia.mensagem, " => Erro de execução na linha " + std::to_string(LINHA_DO_LACO) +
+                                           "...\n => A posição " + caso.posicao + " está fora dos limites do vetor!");
+        EXPECT_EQ(referencia.linha, LINHA_DO_LACO);
         EXPECT_TRUE(roda(codigo, FormaExecucao::RAPIDA) == referencia);
     }
 }
