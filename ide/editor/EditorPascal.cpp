@@ -8,6 +8,7 @@
 #include "ide/editor/EditorPascal.h"
 
 #include "ide/editor/LexerPascal.h"
+#include "ide/principal/AcoesPrincipal.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -19,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace tabulix {
 namespace {
@@ -26,17 +28,6 @@ namespace {
 // Indicators of the link look (container indicators start at 8).
 constexpr int indicadorTokenCor = 8;
 constexpr int indicadorTokenSublinhado = 9;
-
-// The IDE's shortcuts that QScintilla would otherwise keep for itself.
-constexpr QKeyCombination teclasDaJanela[] = {
-    Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_O, Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_F4,
-    Qt::CTRL | Qt::Key_P, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_C,
-    Qt::CTRL | Qt::Key_F, Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_G, Qt::CTRL | Qt::Key_Z,
-    Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_I, Qt::CTRL | Qt::Key_D,
-    Qt::CTRL | Qt::Key_F9, Qt::Key_F9, Qt::ALT | Qt::Key_F9, Qt::CTRL | Qt::SHIFT | Qt::Key_F9,
-    Qt::Key_F1, Qt::Key_F7, Qt::Key_F8, Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_PageDown,
-    Qt::CTRL | Qt::Key_Space, Qt::CTRL | Qt::Key_Slash, Qt::ALT | Qt::Key_Up, Qt::ALT | Qt::Key_Down,
-};
 
 bool teclaReiniciaTemporizador(int tecla) {
     switch (tecla) {
@@ -93,9 +84,10 @@ EditorPascal::EditorPascal(QWidget* pai) : QsciScintilla(pai) {
 EditorPascal::~EditorPascal() = default;
 
 void EditorPascal::removerTeclasDaJanela() {
+    // The IDE's shortcuts, which QScintilla would otherwise keep for itself.
+    const std::vector<int> teclas = teclasDaJanela();
     for (QsciCommand* comando : standardCommands()->commands()) {
-        for (const QKeyCombination combinacao : teclasDaJanela) {
-            const int tecla = combinacao.toCombined();
+        for (const int tecla : teclas) {
             if (comando->key() == tecla) comando->setKey(0);
             if (comando->alternateKey() == tecla) comando->setAlternateKey(0);
         }

@@ -5,6 +5,8 @@
 
 #include <Qt>
 
+#include <iterator>
+
 namespace tabulix {
 
 namespace {
@@ -89,11 +91,27 @@ const BotaoBarraEditor BARRA_EDITOR[] = {
     {"ActCancelarExecucao", "✕", "Cancelar Execução Passo a Passo | Parar execucao Passo a Passo", nullptr, nullptr},
 };
 
+const int TECLAS_SO_DO_EDITOR[] = {
+    CTRL | Qt::Key_D, CTRL | Qt::Key_Space, CTRL | Qt::Key_Slash, ALT | Qt::Key_Up, ALT | Qt::Key_Down,
+};
+
 }  // namespace
 
 std::span<const DefinicaoAcao> tabelaAcoes() { return ACOES; }
 
 std::span<const BotaoBarraEditor> barraBotoesEditor() { return BARRA_EDITOR; }
+
+std::span<const int> teclasSoDoEditor() { return TECLAS_SO_DO_EDITOR; }
+
+std::vector<int> teclasDaJanela() {
+    std::vector<int> teclas;
+    for (const DefinicaoAcao& acao : ACOES)
+        if (acao.atalho != 0) teclas.push_back(acao.atalho);
+    for (const BotaoBarraEditor& botao : BARRA_EDITOR)
+        if (botao.atalho != 0) teclas.push_back(botao.atalho);
+    teclas.insert(teclas.end(), std::begin(TECLAS_SO_DO_EDITOR), std::end(TECLAS_SO_DO_EDITOR));
+    return teclas;
+}
 
 const std::vector<AbaFita>& abasFita() {
     static const std::vector<AbaFita> abas = {

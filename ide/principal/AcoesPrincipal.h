@@ -70,4 +70,14 @@ struct BotaoBarraEditor {
 // action, a null name is a separator.
 std::span<const BotaoBarraEditor> barraBotoesEditor();
 
+// Keys the editor window handles itself, outside the table: Ctrl+D (the
+// shortcut stored with the ribbon's "Identar" item), Ctrl+Space (code
+// templates), Ctrl+/ (the pop-up's comment toggle), Alt+Up and Alt+Down
+// (line moves).
+std::span<const int> teclasSoDoEditor();
+
+// Every key the IDE takes before the editor control: the table's shortcuts,
+// the left tool bar's and the editor's own keys above.
+std::vector<int> teclasDaJanela();
+
 }  // namespace tabulix

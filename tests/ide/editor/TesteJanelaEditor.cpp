@@ -7,8 +7,13 @@
 #include "ide/editor/EditorPascal.h"
 #include "ide/editor/JanelaEditor.h"
 #include "ide/editor/ModelosCodigo.h"
+#include "ide/principal/AcoesPrincipal.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -18,6 +23,10 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace tabulix {
 namespace {
@@ -554,6 +563,37 @@ TEST(EditorPascal, InsertMudaOCursorEAMargemUsaFonteFixa) {
     e->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, QsciScintillaBase::STYLE_LINENUMBER, familia);
     EXPECT_STREQ(familia, "DejaVu Sans Mono");
     EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZE, QsciScintillaBase::STYLE_LINENUMBER), 8);
+}
+
+// Every key of the action table, of the left tool bar and of the editor's
+// own list reaches the window: the editor control keeps none of them, though
+// QScintilla binds several of them by default (Ctrl+D, Ctrl+Z, Ctrl+Y…).
+TEST(EditorPascal, TeclasDaTabelaNaoFicamComOQScintilla) {
+    std::vector<int> teclas;
+    for (const DefinicaoAcao& acao : tabelaAcoes())
+        if (acao.atalho != 0) teclas.push_back(acao.atalho);
+    for (const BotaoBarraEditor& botao : barraBotoesEditor())
+        if (botao.atalho != 0) teclas.push_back(botao.atalho);
+    for (const int tecla : teclasSoDoEditor()) teclas.push_back(tecla);
+    const auto teclasDoControle = [](QsciScintilla& controle) {
+        std::set<int> presas;
+        for (QsciCommand* comando : controle.standardCommands()->commands()) {
+            presas.insert(comando->key());
+            presas.insert(comando->alternateKey());
+        }
+        return presas;
+    };
+    QsciScintilla padrao;
+    const std::set<int> doPadrao = teclasDoControle(padrao);
+    EditorPascal editor;
+    const std::set<int> doEditor = teclasDoControle(editor);
+    int tiradas = 0;
+    for (const int tecla : teclas) {
+        const std::string nome = QKeySequence(tecla).toString().toStdString();
+        EXPECT_FALSE(doEditor.contains(tecla)) << nome;
+        tiradas += doPadrao.contains(tecla) ? 1 : 0;
+    }
+    EXPECT_GE(tiradas, 3);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "comum/Limites.h"
 #include "vm/Interpretador.h"
+#include "vm/TraducaoRapida.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace tabulix {
+
+// A fast operation's kind by its name in test messages, not by its number.
+void PrintTo(TipoOperacao tipo, std::ostream* saida);
+
+}  // namespace tabulix
 
 namespace tabulix::teste {
 
@@ -67,10 +76,17 @@ std::vector<uint8_t> marcaLinhas(const std::vector<int32_t>& codigo, int passo);
 // state on both forms; with every line marked, where a step to the next line
 // stops.
 void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente = {});
-// Compiles a program; empty when it does not compile (or is a unit).
-std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho);
+// Compiles a program; empty when it does not compile (or is a unit), and then
+// `mensagem`, when given, gets the compiler's message (in UTF-8).
+std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho,
+                             std::string* mensagem = nullptr);
+// Compiles a program file that must compile: when it does not, the test fails
+// with the compiler's message and the code is empty. A unit compiles to no
+// code and fails nothing.
+std::vector<int32_t> compilaPrograma(const fs::path& programa);
 std::string leArquivo(const fs::path& caminho);
-// The fixtures and examples that run to an expected end, in path order.
+// The fixtures and examples that run to an expected end, in path order (not
+// those that expect a compile error).
 std::vector<fs::path> programasComExpectativa();
 // What a fixture's run gets: its typed input, its parameters and a folder of
 // its own (a copy of the program's).

@@ -119,8 +119,11 @@ class EfeitosDoPrograma : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(EfeitosDoPrograma, CadaInstrucaoMoveSpComoATabelaDiz) {
     const fs::path& programa = GetParam();
-    const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
-    if (codigo.empty()) return;
+    const std::vector<int32_t> codigo = compilaPrograma(programa);
+    if (codigo.empty()) {
+        if (!HasFailure()) GTEST_SKIP() << "uma unidade: compilá-la não executa nada";
+        return;
+    }
     const Conferencia c = confereTabela(codigo, programa);
     EXPECT_GT(c.conferidas, 0u);
     EXPECT_TRUE(c.divergencias.empty());
@@ -319,7 +322,7 @@ TEST(EfeitosPilha, CadaInstrucaoTomaAsPalavrasQueRetira) {
     std::map<int32_t, fs::path> deixados;
     int conferidos = 0;
     for (const fs::path& programa : programasComExpectativa()) {
-        const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
+        const std::vector<int32_t> codigo = compilaPrograma(programa);
         if (codigo.empty()) continue;
         const std::set<int32_t> codigos = codigosQueRetiramEPoem(codigo, efeitoDaTabela);
         if (!todos && !ehRepresentativo(programa)) {
@@ -437,7 +440,7 @@ std::vector<fs::path> programasTraduzidos() {
 TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
     std::map<TipoOperacao, int> vistas;
     for (const fs::path& programa : programasTraduzidos()) {
-        const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
+        const std::vector<int32_t> codigo = compilaPrograma(programa);
         if (codigo.empty()) continue;
         SCOPED_TRACE(programa.string());
         // With every line marked as well: no LINHA folds into an operation then.
@@ -449,7 +452,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
                 if (esperado < 0) continue;
                 ++vistas[op.tipo];
                 const int64_t alcance = op.tipo == TipoOperacao::EXPRESSAO_REAL ? op.z : op.alcance;
-                EXPECT_EQ(alcance, esperado) << "operação " << static_cast<int>(op.tipo) << " em " << op.pc;
+                EXPECT_EQ(alcance, esperado) << ::testing::PrintToString(op.tipo) << " em " << op.pc;
                 if (op.tipo == TipoOperacao::LACO_TROCA) {
                     EXPECT_EQ(traducao.getLacosTroca()[static_cast<size_t>(op.alvo)].alcance, esperado) << op.pc;
                 }
@@ -466,7 +469,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
           TipoOperacao::ELEMENTO_MATRIZ})
-        EXPECT_GT(vistas[tipo], 0) << "operação " << static_cast<int>(tipo);
+        EXPECT_GT(vistas[tipo], 0) << ::testing::PrintToString(tipo);
 }
 
 INSTANTIATE_TEST_SUITE_P(FixturesEExemplos, EfeitosDoPrograma, ::testing::ValuesIn(programasComExpectativa()),

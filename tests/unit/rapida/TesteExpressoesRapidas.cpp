@@ -3,13 +3,10 @@
 // translation joins (an element assignment, a FOR loop over one arithmetic
 // assignment) and which it leaves apart. The runs of such statements on
 // both forms are the fixtures' (tests/fixtures/maquina/troca_*, laco_*).
+#include "unit/rapida/ComparacaoFormas.h"
 #include "unit/vm/MaquinaTeste.h"
 
-#include "builtins/TabelaComandos.h"
-#include "compiler/Compilador.h"
-#include "compiler/GeradorCodigoCompilado.h"
 #include "comum/ConjuntoInstrucoes.h"
-#include "comum/PaginasCodigo.h"
 #include "vm/DivisaoConstante.h"
 #include "vm/Interpretador.h"
 #include "vm/TraducaoRapida.h"
@@ -42,14 +39,7 @@ TEST(DivisaoConstante, QuocienteERestoSaoOsDaDivisao) {
     }
 }
 
-std::vector<int32_t> compila(const std::string& fonte) {
-    Compilador compilador(&comandosPredefinidos());
-    compilador.compilar(fonteParaCp1252(fonte), "/tmp/expressoes.pas");
-    std::vector<int32_t> codigo;
-    if (!compilador.possuiErro() && compilador.ehPrograma()) codigo = compilador.getGeradorCodigo()->getCodigo();
-    compilador.limpar();
-    return codigo;
-}
+constexpr const char* CAMINHO = "/tmp/expressoes.pas";
 
 // The LINHA instructions of the code, all of them marked.
 std::vector<uint8_t> todasAsLinhas(const std::vector<int32_t>& codigo) {
@@ -103,7 +93,7 @@ TEST(TraducaoExpressoes, JuntaAsAtribuicoesDeElementosEOsLacosDeUmaAtribuicao) {
                                               "procedure p;\nvar u: array[1..9] of integer; j, t: integer;\nbegin\n  j := 1;\n  ") +
                                   caso.emP + ";\nend;\n\nbegin\n  k := 2;\n  " + caso.noPrincipal + ";\n  p;\nend.\n";
         SCOPED_TRACE(fonte);
-        const std::vector<int32_t> codigo = compila(fonte);
+        const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
         ASSERT_FALSE(codigo.empty());
         EXPECT_EQ(temOperacao(TraducaoRapida(codigo), caso.tipo), caso.junta);
         const bool marcada = caso.tipo != TipoOperacao::LACO_ATRIBUI && caso.junta;
@@ -138,8 +128,9 @@ FimRun roda(const std::vector<int32_t>& codigo, FormaExecucao forma) {
 // The swap `t := v[j]; v[j] := v[j + 1]; v[j + 1] := t` with the index out
 // of the array at each of its elements: the value of the first statement,
 // the destination and the value of the second, the destination of the
-// third, each on a later pass of a loop (line 9).
+// third, each on a later pass of a loop.
 TEST(TraducaoExpressoes, ElementoForaDaFaixaEmCadaLugarDaTrocaParaComoNaReferencia) {
+    constexpr int32_t LINHA_DO_LACO = 9;  // the loop's statement in the program below
     struct Caso {
         const char* laco;
         const char* comando;
@@ -156,12 +147,12 @@ TEST(TraducaoExpressoes, ElementoForaDaFaixaEmCadaLugarDaTrocaParaComoNaReferenc
                                               "begin\n  for j := 1 to 5 do v[j] := j * 10;\n  t := 7;\n  for j := ") +
                                   caso.laco + " do\n    " + caso.comando + ";\n  writeln(t);\nend.\n";
         SCOPED_TRACE(fonte);
-        const std::vector<int32_t> codigo = compila(fonte);
+        const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
         ASSERT_FALSE(codigo.empty());
         const FimRun referencia = roda(codigo, FormaExecucao::REFERENCIA);
-        EXPECT_EQ(referencia.mensagem, std::string(" => Erro de execução na linha 9...\n => A posição ") + caso.posicao +
-                                           " está fora dos limites do vetor!");
-        EXPECT_EQ(referencia.linha, 9);
+        EXPECT_EQ(referencia.mensagem, " => Erro de execução na linha " + std::to_string(LINHA_DO_LACO) +
+                                           "...\n => A posição " + caso.posicao + " está fora dos limites do vetor!");
+        EXPECT_EQ(referencia.linha, LINHA_DO_LACO);
         EXPECT_TRUE(roda(codigo, FormaExecucao::RAPIDA) == referencia);
     }
 }

@@ -33,6 +33,9 @@ std::string programa(const std::string& corpo) {
            corpo + "  writeln(x[1]:0:12, ' ', v[2]:0:12, ' ', dx:0:12, ' ', e:0:12);\nend.\n";
 }
 
+// The line of the body's first statement in `programa`.
+constexpr int32_t LINHA_DO_CORPO = 34;
+
 // Each body runs on both forms, whole and in slices to marked lines.
 TEST(ExpressoesReais, TerminamIgualANaReferencia) {
     struct Caso {
@@ -109,10 +112,9 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         SCOPED_TRACE(caso.comando);
         const std::vector<int32_t> codigo = compila(programa(std::string("  ") + caso.comando + ";\n"), CAMINHO);
         ASSERT_FALSE(codigo.empty());
-        // The body's first statement is on line 34.
         size_t pcLinha = 0;
         while (pcLinha < codigo.size() &&
-               !(codigo[pcLinha] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pcLinha + 1] == 34))
+               !(codigo[pcLinha] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pcLinha + 1] == LINHA_DO_CORPO))
             pcLinha += static_cast<size_t>(palavrasDaInstrucao(codigo, pcLinha));
         ASSERT_LT(pcLinha, codigo.size());
         const TraducaoRapida livre(codigo);

@@ -31,6 +31,7 @@
 #include <functional>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -39,6 +40,23 @@
 #include <vector>
 
 #include <unistd.h>
+
+namespace tabulix {
+
+void PrintTo(TipoOperacao tipo, std::ostream* saida) {
+    static constexpr const char* NOMES[] = {
+#define TABULIX_OPERACAO(nome) #nome,
+        TABULIX_OPERACOES_RAPIDAS(TABULIX_OPERACAO)
+#undef TABULIX_OPERACAO
+    };
+    const auto indice = static_cast<size_t>(tipo);
+    if (indice < std::size(NOMES))
+        *saida << NOMES[indice];
+    else
+        *saida << "operação " << indice;
+}
+
+}  // namespace tabulix
 
 namespace tabulix::teste {
 namespace {
@@ -168,14 +186,26 @@ std::string leArquivo(const fs::path& caminho) {
     return texto.str();
 }
 
-// Compiles a program; empty when it does not compile (or is a unit).
-std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho) {
+// What compila tells of a unit that compiled.
+constexpr std::string_view NAO_E_PROGRAMA = "não é um programa";
+
+std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho, std::string* mensagem) {
     Compilador compilador(&comandosPredefinidos());
     compilador.compilar(fonteParaCp1252(fonteUtf8), caminho);
     std::vector<int32_t> codigo;
     if (!compilador.possuiErro() && compilador.ehPrograma()) codigo = compilador.getGeradorCodigo()->getCodigo();
+    if (mensagem != nullptr)
+        *mensagem = compilador.possuiErro() ? cp1252ParaUtf8(compilador.getMensagem()) : std::string(NAO_E_PROGRAMA);
     // The compiler's tables are freed by limpar, not by its destructor.
     compilador.limpar();
+    return codigo;
+}
+
+std::vector<int32_t> compilaPrograma(const fs::path& programa) {
+    std::string mensagem;
+    std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string(), &mensagem);
+    if (codigo.empty() && mensagem != NAO_E_PROGRAMA)
+        ADD_FAILURE() << programa.string() << " não compila:\n" << mensagem;
     return codigo;
 }
 
@@ -195,6 +225,16 @@ std::vector<std::string> comentarioEsperado(const std::string& fonte) {
     return linhas;
 }
 
+// The value of a key ("chave: ") in the program's expectation comment.
+std::optional<std::string> valorEsperado(const fs::path& programa, std::string_view chave) {
+    for (const std::string& linha : comentarioEsperado(leArquivo(programa))) {
+        const size_t inicio = linha.find_first_not_of(" \t");
+        if (inicio != std::string::npos && linha.compare(inicio, chave.size(), chave) == 0)
+            return linha.substr(inicio + chave.size());
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> linhasDe(const fs::path& caminho) {
     std::vector<std::string> linhas;
     if (!fs::exists(caminho)) return linhas;
@@ -211,6 +251,16 @@ bool soCompilaOuLista(const fs::path& programa) {
     return false;
 }
 
+// kvync's exit code for a program that does not compile.
+constexpr std::string_view CODIGO_ERRO_COMPILACAO = "1";
+
+// Fixtures that expect a compile error (exit code 1) never run.
+bool esperaErroDeCompilacao(const fs::path& programa) {
+    if (const auto codigo = valorEsperado(programa, "código: ")) return *codigo == CODIGO_ERRO_COMPILACAO;
+    const std::vector<std::string> codigo = linhasDe(fs::path(programa).replace_extension(".code"));
+    return !codigo.empty() && codigo.front() == CODIGO_ERRO_COMPILACAO;
+}
+
 }  // namespace
 
 std::vector<fs::path> programasComExpectativa() {
@@ -222,7 +272,7 @@ std::vector<fs::path> programasComExpectativa() {
             bool temExpectativa = !comentarioEsperado(leArquivo(p)).empty();
             for (const char* ext : {".out", ".err", ".code"})
                 temExpectativa = temExpectativa || fs::exists(fs::path(p).replace_extension(ext));
-            if (temExpectativa && !soCompilaOuLista(p)) programas.push_back(p);
+            if (temExpectativa && !soCompilaOuLista(p) && !esperaErroDeCompilacao(p)) programas.push_back(p);
         }
     }
     std::sort(programas.begin(), programas.end());
@@ -236,12 +286,8 @@ Ambiente ambienteDoPrograma(const fs::path& programa) {
         ambiente.entrada += utf8Para850(linha) + "\r";
     ambiente.parametros = linhasDe(fs::path(programa).replace_extension(".args"));
     // The memory cap the fixture asks for, as kvync gets it.
-    constexpr std::string_view MEMORIA = "memória: ";
-    for (const std::string& linha : comentarioEsperado(leArquivo(programa))) {
-        const size_t chave = linha.find_first_not_of(" \t");
-        if (chave != std::string::npos && linha.compare(chave, MEMORIA.size(), MEMORIA) == 0)
-            ambiente.limiteMiB = static_cast<uint32_t>(std::stoul(linha.substr(chave + MEMORIA.size())));
-    }
+    if (const auto memoria = valorEsperado(programa, "memória: "))
+        ambiente.limiteMiB = static_cast<uint32_t>(std::stoul(*memoria));
     // Programs that write files work on a copy of their folder.
     ambiente.pasta = fs::temp_directory_path() / ("tabulix-rapida-" + std::to_string(::getpid()));
     return ambiente;
@@ -254,8 +300,11 @@ class ProgramaComExpectativa : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
     const fs::path& programa = GetParam();
-    const std::vector<int32_t> codigo = compila(leArquivo(programa), programa.string());
-    if (codigo.empty()) return;
+    const std::vector<int32_t> codigo = compilaPrograma(programa);
+    if (codigo.empty()) {
+        if (!HasFailure()) GTEST_SKIP() << "uma unidade: compilá-la não executa nada";
+        return;
+    }
     const Ambiente ambiente = ambienteDoPrograma(programa);
     comparaFormas(codigo, programa.string(), ambiente);
     comparaFatias(codigo, programa.string(), ambiente);
