@@ -218,7 +218,7 @@ void AnalisadorSemantico::implementacaoUnidade(const DadosAnaliseSemanticaInterf
     // right after the interface's, or after the cells of the units that
     // this unit's implementation uses.
     analisaBlocoGlobal(celulasGlobais + PRIMEIRO_DESLOCAMENTO, unidade.codigoInicializacao, posicaoDesvio,
-                       unidade.possuiBlocoInicializacao);
+                       unidade.possuiBlocoInicializacao ? PossuiComandos::Sim : PossuiComandos::Nao);
     // An exit in the initialisation block leaves the block; the code that
     // follows (the next unit's or the program's) is what runs after it.
     auxiliar.remendarTodosDesvios(gerador->getEnderecoAtual());
@@ -251,7 +251,7 @@ void AnalisadorSemantico::analisaPrograma() {
     auxiliar.adicionarDonoVisivel(tabela->obterEntrada(DONO_PROGRAMA));
 
     const int32_t posicaoDesvio = emitirDesvioPendente();
-    analisaBlocoGlobal(celulasGlobais + PRIMEIRO_DESLOCAMENTO, {}, posicaoDesvio, true);
+    analisaBlocoGlobal(celulasGlobais + PRIMEIRO_DESLOCAMENTO, {}, posicaoDesvio, PossuiComandos::Sim);
     // Every exit of the main block goes to its end.
     auxiliar.remendarTodosDesvios(gerador->getEnderecoAtual());
     auxiliar.fecharNivel();
@@ -301,14 +301,14 @@ int32_t AnalisadorSemantico::emitirDesvioPendente() {
 }
 
 void AnalisadorSemantico::analisaBlocoGlobal(int32_t proximoEndereco, std::vector<int32_t> codigoInicializacao,
-                                             int32_t posicaoDesvio, bool possuiComandos) {
+                                             int32_t posicaoDesvio, PossuiComandos possuiComandos) {
     RotulosBloco rotulos;
     analisaDeclaracoes(proximoEndereco, codigoInicializacao, rotulos);
     registrarCelulasGlobais(proximoEndereco);
     auxiliar.verificarTiposIncompletos();
     gerador->alterarPalavra(posicaoDesvio, gerador->getEnderecoAtual());
     emitirCodigoInicializacao(codigoInicializacao);
-    if (!possuiComandos) return;
+    if (possuiComandos == PossuiComandos::Nao) return;
     analisaComandoComposto(false, rotulos);
     auxiliar.remendarRotulos(rotulos);
 }

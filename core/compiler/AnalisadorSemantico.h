@@ -303,9 +303,10 @@ private:
     // The declarations and statements of the program's block or a unit's
     // implementation, after their GOTO (whose operand lies at posicaoDesvio):
     // the globals, then at the GOTO's target the initialisation words and,
-    // with `possuiComandos`, the block's statements.
+    // with `PossuiComandos::Sim`, the block's statements.
+    enum class PossuiComandos : bool { Nao, Sim };
     void analisaBlocoGlobal(int32_t proximoEndereco, std::vector<int32_t> codigoInicializacao, int32_t posicaoDesvio,
-                            bool possuiComandos);
+                            PossuiComandos possuiComandos);
     // The subprogram body after its heading (DeclaracaoFuncaoComCorpo, DeclaracaoProcedimentoComCorpo).
     void analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, TipoSubprograma tipoSubprograma);
     // A FORWARD heading (DeclaracaoFuncaoForward, DeclaracaoProcedimentoForward).
@@ -362,7 +363,9 @@ private:
 
     // Factors (AnalisadorSemanticoExpressoes.cpp).
     ExpressaoVO analisaFatorSimples(Producao producao, bool operando);
-    ExpressaoVO analisaFatorVariavel(bool operando, bool arroba);
+    // Whether the variable follows '@' (FatorEndereco) and gives its address.
+    enum class TomaEndereco : bool { Nao, Sim };
+    ExpressaoVO analisaFatorVariavel(bool operando, TomaEndereco tomaEndereco);
     ExpressaoVO analisaFatorConjunto();
     void emitirConstanteNomeada(ExpressaoVO& expressao);
     // Pushes a subprogram's code address; recorded like a call, so a body

@@ -413,8 +413,8 @@ ExpressaoVO AnalisadorSemantico::analisaFatorSimples(Producao producao, bool ope
     int32_t valor = 0;
     int32_t segundo = 0;
     switch (producao) {
-        case Producao::FatorEndereco: return analisaFatorVariavel(operando, true);   // '@' Variavel
-        case Producao::FatorVariavel: return analisaFatorVariavel(operando, false);  // Variavel
+        case Producao::FatorEndereco: return analisaFatorVariavel(operando, TomaEndereco::Sim);  // '@' Variavel
+        case Producao::FatorVariavel: return analisaFatorVariavel(operando, TomaEndereco::Nao);  // Variavel
         case Producao::FatorNumero:                                                // NUMERO
             auxiliar.desempilharToken(valor, segundo);
             if (segundo == ATRIBUTO_INTEIRO) {
@@ -501,7 +501,8 @@ ExpressaoVO AnalisadorSemantico::analisaFatorConjunto() {
 // FatorEndereco ('@' Variavel) and FatorVariavel: the name's code leaves an address
 // (or, for a call, the result); here it becomes the value, a subprogram
 // call, a subprogram address or a pointer.
-ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, bool arroba) {
+ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEndereco tomaEndereco) {
+    const bool arroba = tomaEndereco == TomaEndereco::Sim;
     ExpressaoVO e = analisaIdentificadorExpressao(false);
     AcessoVariavel acesso = ultimoAcesso;
     const auto erroArroba = [&] { auxiliar.erro(deUtf8(mensagensCompilacao::ARROBA_INCORRETO)); };

@@ -199,8 +199,8 @@ bool SemanticoHelper::ehDoNivelMaisExterno(const EntradaTabelaSimbolos* entrada)
 // visible; the entry is looked at in any case, as its owner may have been
 // given to it directly.
 EntradaTabelaSimbolos* SemanticoHelper::declaracaoMaisInterna(EntradaTabelaSimbolos* entrada,
-                                                             bool soNivelAtual) const {
-    const int32_t nivelMaximo = soNivelAtual ? 0 : std::numeric_limits<int32_t>::max();
+                                                             NiveisBusca niveis) const {
+    const int32_t nivelMaximo = niveis == NiveisBusca::SoAtual ? 0 : std::numeric_limits<int32_t>::max();
     EntradaTabelaSimbolos* melhor = nullptr;
     int32_t melhorNivel = nivelMaximo;
     auto considerar = [&](EntradaTabelaSimbolos* declaracao) {
@@ -232,11 +232,11 @@ int32_t SemanticoHelper::posicaoDonoNoNivel(const EntradaTabelaSimbolos* dono, i
 }
 
 EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracao(EntradaTabelaSimbolos* entrada) const {
-    return declaracaoMaisInterna(entrada, false);
+    return declaracaoMaisInterna(entrada, NiveisBusca::Todos);
 }
 
 EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoNivelAtual(EntradaTabelaSimbolos* entrada) const {
-    return declaracaoMaisInterna(entrada, true);
+    return declaracaoMaisInterna(entrada, NiveisBusca::SoAtual);
 }
 
 EntradaTabelaSimbolos* SemanticoHelper::buscarDeclaracaoObrigatoria(EntradaTabelaSimbolos* entrada) {
@@ -666,7 +666,7 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
 // declarations, and every declaration is recorded with its owner; the table
 // order is the name entry's position, then the place among its declarations.
 std::vector<EntradaTabelaSimbolos*> SemanticoHelper::entradasDoEscopo(const std::string& nomeEscopo,
-                                                                      bool soComIncompleta) const {
+                                                                      SoComIncompleta soComIncompleta) const {
     EntradaTabelaSimbolos* nome = tabela->buscarEntrada(nomeEscopo);
     if (!nome) return {};
     struct Achada {
@@ -684,7 +684,7 @@ std::vector<EntradaTabelaSimbolos*> SemanticoHelper::entradasDoEscopo(const std:
     };
     examinarDono(nome);
     for (EntradaTabelaSimbolos* declaracao : nome->declaracoes) examinarDono(declaracao);
-    if (soComIncompleta &&
+    if (soComIncompleta == SoComIncompleta::Sim &&
         std::none_of(achadas.begin(), achadas.end(), [](const Achada& achada) { return ehIncompleta(achada.entrada); }))
         return {};
     std::sort(achadas.begin(), achadas.end(), [](const Achada& a, const Achada& b) {
@@ -702,7 +702,7 @@ void SemanticoHelper::verificarTiposIncompletos() {
     const EntradaTabelaSimbolos* dono = donoAtual();
     if (!dono) return;
     // The order only picks which incomplete entry is reported.
-    std::vector<EntradaTabelaSimbolos*> entradas = entradasDoEscopo(dono->nome, true);
+    std::vector<EntradaTabelaSimbolos*> entradas = entradasDoEscopo(dono->nome, SoComIncompleta::Sim);
     std::stable_sort(
         entradas.begin(), entradas.end(),
         [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });

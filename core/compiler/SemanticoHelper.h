@@ -393,9 +393,10 @@ private:
     // The first record at a position not below `posicao`.
     std::vector<DeslocamentoChamadaFuncaoVO>::const_iterator primeiraChamadaDesde(int32_t posicao) const;
     // The visible declaration of the name `entrada` on the innermost level
-    // (on level 0 only, when `soNivelAtual`), the lowest ordemDeclaracao on a
-    // tie; null when there is none.
-    EntradaTabelaSimbolos* declaracaoMaisInterna(EntradaTabelaSimbolos* entrada, bool soNivelAtual) const;
+    // (on level 0 only, for `NiveisBusca::SoAtual`), the lowest ordemDeclaracao
+    // on a tie; null when there is none.
+    enum class NiveisBusca : bool { Todos, SoAtual };
+    EntradaTabelaSimbolos* declaracaoMaisInterna(EntradaTabelaSimbolos* entrada, NiveisBusca niveis) const;
     // Where `dono` was opened among the owners of `nivel` (0 the innermost):
     // the later, the higher; -1 when it is not there.
     int32_t posicaoDonoNoNivel(const EntradaTabelaSimbolos* dono, int32_t nivel) const;
@@ -403,8 +404,10 @@ private:
     // through the scopes of that name instead of a scan of the whole table,
     // less the variables of subprogram bodies already closed (checked when
     // they closed: a type never becomes incomplete again); with
-    // `soComIncompleta`, nothing when none has an incomplete type.
-    std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(const std::string& nomeEscopo, bool soComIncompleta) const;
+    // `SoComIncompleta::Sim`, nothing when none has an incomplete type.
+    enum class SoComIncompleta : bool { Nao, Sim };
+    std::vector<EntradaTabelaSimbolos*> entradasDoEscopo(const std::string& nomeEscopo,
+                                                         SoComIncompleta soComIncompleta) const;
     // `declaracao` (of the name `entrada`) was made in the scope of the open `dono`.
     void registrarDeclaracao(EntradaTabelaSimbolos* dono, EntradaTabelaSimbolos* entrada,
                              EntradaTabelaSimbolos* declaracao);
