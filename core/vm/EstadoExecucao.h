@@ -5,8 +5,11 @@
 //
 // One object, `execucao`, holds them; starting a run (Interpretador::inicia)
 // resets them all at once through `iniciaExecucao`, so nothing a previous
-// run, a test or an early Ctrl+C left behind reaches the new run. Only
-// `consoleIDE` survives: it is the caller's setting for the runs it starts.
+// run or a test left behind reaches the new run. Only `consoleIDE` survives:
+// it is the caller's setting for the runs it starts. A host that runs one
+// program per process (a terminal front end) keeps its own stop requests
+// across the start: a Ctrl+C or SIGTERM that came while the program was
+// loading is for that program (`pedidoAntesDoInicio`).
 //
 // Only the machine's own thread writes the run flags and the message. Another
 // thread, or a signal handler, asks for an interruption through
@@ -23,6 +26,11 @@
 #include <string>
 
 namespace tabulix {
+
+// Whether the host was asked to stop the program before its run started;
+// null where requests made between runs are stale (the IDE).
+inline std::atomic<bool (*)()> pedidoAntesDoInicio{nullptr};
+static_assert(std::atomic<bool (*)()>::is_always_lock_free);
 
 class EstadoExecucao {
 public:
@@ -42,9 +50,13 @@ public:
     std::atomic<bool> pedidoInterrupcao{false};
 
     // The start of a run: a run in progress, no error, no message, the
-    // graphics window closed, no interrupt request pending.
+    // graphics window closed, no interrupt request pending but the host's
+    // own from before the start.
     void iniciaExecucao() {
         pedidoInterrupcao.store(false);
+        // A request that comes after the clearing and before this look sets
+        // the host's record first, so it is kept either way.
+        if (bool (*anterior)() = pedidoAntesDoInicio.load(); anterior && anterior()) pedidoInterrupcao.store(true);
         mensagemErroExecucao.clear();
         erroExecucao.store(false);
         modoGrafico.store(false);

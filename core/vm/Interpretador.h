@@ -142,7 +142,8 @@ public:
     void executa();
     // Prepares a run: drops pending input, sets up the IDE's console, seeds
     // the random numbers, resets the run state (EstadoExecucao::
-    // iniciaExecucao: a pending interrupt request is dropped), pc := 0.
+    // iniciaExecucao: a pending interrupt request is dropped unless the
+    // host keeps its own), pc := 0.
     void inicia();
     // Ends a run: the closing banner of a run from the IDE that did not fail,
     // dropped keys, the graphics window closed.

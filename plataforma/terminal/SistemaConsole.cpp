@@ -114,6 +114,9 @@ void instalarSinaisInterrupcao() {
     static std::once_flag feito;
     std::call_once(feito, [] {
         interrupcao::descritorDespertar();
+        // This process runs one program: a stop signal that came before its
+        // run began is for that run.
+        pedidoAntesDoInicio.store([] { return sinaisParada != 0; });
         instalar(SIGINT, tratarInterrupcao);
         instalar(SIGHUP, tratarTerminacao);
         instalar(SIGTERM, tratarTerminacao);

@@ -22,7 +22,9 @@
 
 namespace tabulix::sistema {
 
-// Installs the interruption signals once for the process.
+// Installs the interruption signals once for the process. From then on a
+// stop signal is for the process's run even if it comes before the run
+// starts.
 void instalarSinaisInterrupcao();
 
 enum class Prontidao { PRONTO, INTERROMPIDO, TEMPO_ESGOTADO };

@@ -119,15 +119,11 @@ for _ in $(seq 1200); do
   [ -n "$capturados" ] && (( 0x$capturados & 2 )) && break
   sleep 0.05
 done
-# A request that comes before the run has started is cleared by the run's
-# start, as a user's early Ctrl+C is: the signal is sent again, as the user
-# would press it again, until the program ends (at most 60 s).
-for _ in $(seq 30); do
-  kill -INT "$pid" 2>/dev/null || break
-  for _ in $(seq 20); do
-    kill -0 "$pid" 2>/dev/null || break 2
-    sleep 0.1
-  done
+# One Ctrl+C stops the run even when it comes before the run has started.
+kill -INT "$pid"
+for _ in $(seq 600); do  # 60 s: only a lost signal takes this long
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
 done
 kill -KILL "$pid" 2>/dev/null
 wait "$pid"
