@@ -79,7 +79,8 @@ void Compilador::compilar(std::string_view texto, const std::string& caminho) {
     programa = !unidade;
     const bool jaCompilada = unidade && unidadesCompiladas.count(nomeUnidadeArquivo) > 0;
     if (!jaCompilada) {
-        geradorCodigo.adicionarUnidade(caminho, true, dados.getUnidadesUsadas());
+        geradorCodigo.adicionarUnidade(caminho, GeradorCodigoCompilado::FontePrincipal::Sim,
+                                          dados.getUnidadesUsadas());
         semantico.analisa(&tabelaSimbolos, &dados, entradasUnidadesUsadas, &geradorCodigo, true);
         if (semantico.possuiErro()) {
             resultado = semantico.getErro();

@@ -53,9 +53,10 @@ void GeradorCodigoCompilado::truncar(int32_t n) {
     if (n < getEnderecoAtual()) palavras.cortar(std::max(n, 0));
 }
 
-void GeradorCodigoCompilado::adicionarUnidade(std::string caminho, bool principal,
+void GeradorCodigoCompilado::adicionarUnidade(std::string caminho, FontePrincipal principal,
                                               std::vector<std::string> unidadesUsadas) {
-    unidades.emplace_back(std::move(caminho), getEnderecoAtual(), principal, std::move(unidadesUsadas));
+    unidades.emplace_back(std::move(caminho), getEnderecoAtual(), principal == FontePrincipal::Sim,
+                          std::move(unidadesUsadas));
 }
 
 DadosUnidade GeradorCodigoCompilado::getUnidadeDoEndereco(int32_t endereco) const {

@@ -117,8 +117,11 @@ public:
     // The code words themselves, for a reader that needs no copy.
     const PalavrasCodigo& palavrasCodigo() const { return palavras; }
 
+    // Whether a compiled source is the main one (the program or unit given to
+    // the compiler) or a unit it uses.
+    enum class FontePrincipal : bool { Nao, Sim };
     // Records a compiled source whose code starts at the current address.
-    void adicionarUnidade(std::string caminho, bool principal, std::vector<std::string> unidadesUsadas);
+    void adicionarUnidade(std::string caminho, FontePrincipal principal, std::vector<std::string> unidadesUsadas);
     // The record of the source whose code holds the address (the first
     // record for an address before every start; an empty record when there
     // is none).

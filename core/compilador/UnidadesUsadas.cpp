@@ -163,7 +163,8 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
                                        profundidade + 1);
                 if (possuiErro()) return;
             }
-            geradorCodigo.adicionarUnidade(caminho, false, dados.getUnidadesUsadas());
+            geradorCodigo.adicionarUnidade(caminho, GeradorCodigoCompilado::FontePrincipal::Nao,
+                                          dados.getUnidadesUsadas());
             semantico.analisaImplementacaoUnidade(cabecalho, entradasUnidadesUsadas, usosImplementacao,
                                                   &tabelaSimbolos, &dados, &geradorCodigo);
             if (falhouEstagio()) return;
