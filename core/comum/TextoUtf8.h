@@ -1,6 +1,7 @@
 // The UTF-8 text of each character of code page 850, for output that
 // converts one character at a time (the plain text mode, the terminal's
-// screen). The characters come from the system's code page tables.
+// screen, the IDE's console window). The characters come from the system's
+// code page tables.
 #pragma once
 
 #include <cstdint>
