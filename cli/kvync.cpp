@@ -9,15 +9,15 @@
 
 #include "CodigosSaida.h"
 #include "LeituraFonte.h"
-#include "builtins/TabelaComandos.h"
-#include "compiler/Compilador.h"
+#include "compilador/Compilador.h"
 #include "comum/PaginasCodigo.h"
 #include "comum/VersaoSistema.h"
-#include "execucao/ImagemExecucao.h"
 #include "execucao/MaquinaInterpretador.h"
-#include "graficosmaquina/GraficosHospedeiro.h"
 #include "gerador/GeradorArquivoExecutavel.h"
-#include "graficos/ServidorX11.h"
+#include "graficos_maquina/GraficosHospedeiro.h"
+#include "imagem_execucao/ImagemExecucao.h"
+#include "janela_grafica/ServidorX11.h"
+#include "predefinidos/TabelaComandos.h"
 #include "terminal/ExecucaoTerminal.h"
 
 #include <charconv>

@@ -2,8 +2,8 @@
 // checks every compile outcome must pass.
 #pragma once
 
-#include "compiler/Compilador.h"
-#include "compiler/ResultadoCompilacao.h"
+#include "compilador/Compilador.h"
+#include "compilador/ResultadoCompilacao.h"
 
 #include <cstdint>
 #include <cstdio>

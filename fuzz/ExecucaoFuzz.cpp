@@ -13,11 +13,11 @@
 // know, a failure of the host, a read below the stack) is a finding, and so
 // is anything the sanitizers see.
 #include "ApoioFuzz.h"
-#include "SistemaArquivosMemoria.h"
+#include "apoio/SistemaArquivosMemoria.h"
 
-#include "builtins/TabelaComandos.h"
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/PaginasCodigo.h"
+#include "predefinidos/TabelaComandos.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
 #include "vm/MensagensExecucao.h"

@@ -1,12 +1,12 @@
 // The run controller (see ControladorExecucao.h).
 #include "ide/ControladorExecucao.h"
 
-#include "compiler/Compilador.h"
+#include "compilador/Compilador.h"
 #include "comum/PaginasCodigo.h"
-#include "execucao/ImagemExecucao.h"
 #include "execucao/MaquinaInterpretador.h"
 #include "gerador/GeradorArquivoExecutavel.h"
 #include "ide/FrenteJanelaConsole.h"
+#include "imagem_execucao/ImagemExecucao.h"
 #include "vm/EstadoExecucao.h"
 
 #include <QMetaObject>

@@ -23,7 +23,7 @@
 
 #include "execucao/InterpretadorInterativo.h"
 #include "execucao/VariavelVO.h"
-#include "graficosmaquina/GraficosHospedeiro.h"
+#include "graficos_maquina/GraficosHospedeiro.h"
 
 #include <QObject>
 #include <QString>

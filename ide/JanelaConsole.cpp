@@ -1,9 +1,9 @@
 // The console window (see JanelaConsole.h).
 #include "ide/JanelaConsole.h"
 
+#include "comum/TextoUtf8.h"
 #include "ide/FrenteJanelaConsole.h"
 #include "ide/TeclasQt.h"
-#include "terminal/TextoUtf8.h"
 #include "vm/console/TelaConsole.h"
 
 #include <QCloseEvent>

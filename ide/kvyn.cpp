@@ -5,8 +5,8 @@
 // The whole command line is one path, the file opened at start. Setting
 // KVYN_SEM_ESPERA in the environment starts without the splash's two-second
 // wait.
-#include "graficos/ServidorX11.h"
 #include "ide/InicioIDE.h"
+#include "janela_grafica/ServidorX11.h"
 
 #include <QApplication>
 

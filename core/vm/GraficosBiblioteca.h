@@ -5,7 +5,7 @@
 // a window without a screen.
 #pragma once
 
-#include "graphics/BibliotecaGrafica.h"
+#include "graficos/BibliotecaGrafica.h"
 #include "vm/GraficosMaquina.h"
 
 namespace tabulix {

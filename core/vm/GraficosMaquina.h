@@ -4,7 +4,7 @@
 // break request before every instruction of the reference step (the fast form
 // polls it every few thousand backward jumps and calls), and it closes the window when a run
 // ends, is interrupted or its interpreter is destroyed. The graphics client
-// (util/graphics) implements this interface; `GraficosNulos` stands for a
+// (graficos) implements this interface; `GraficosNulos` stands for a
 // machine without a graphics window.
 #pragma once
 

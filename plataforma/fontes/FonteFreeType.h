@@ -13,7 +13,7 @@
 // height, ascent and descent taken from the face's own Windows metrics.
 #pragma once
 
-#include "graphics/FonteGlifos.h"
+#include "graficos/FonteGlifos.h"
 
 #include <map>
 #include <memory>

@@ -2,8 +2,8 @@
 #include "terminal/FrenteTexto.h"
 
 #include "comum/PaginasCodigo.h"
+#include "comum/TextoUtf8.h"
 #include "terminal/SistemaConsole.h"
-#include "terminal/TextoUtf8.h"
 
 #include <cerrno>
 

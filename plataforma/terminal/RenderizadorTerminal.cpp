@@ -1,7 +1,7 @@
 // The terminal's drawing of the console screen (see RenderizadorTerminal.h).
 #include "terminal/RenderizadorTerminal.h"
 
-#include "terminal/TextoUtf8.h"
+#include "comum/TextoUtf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The code buffer: emit, patch, roll back, cut, move code, and map addresses to units.
-#include "compiler/GeradorCodigoCompilado.h"
+#include "compilador/GeradorCodigoCompilado.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@ namespace tabulix {
 namespace {
 
 using Palavras = std::vector<int32_t>;
+using FontePrincipal = GeradorCodigoCompilado::FontePrincipal;
 
 TEST(GeradorCodigoCompilado, EmiteInstrucoesDeZeroATresOperandos) {
     GeradorCodigoCompilado g;
@@ -188,7 +189,7 @@ TEST(GeradorCodigoCompilado, CodigoLongoAtravessaBlocos) {
 TEST(GeradorCodigoCompilado, LimparEsvaziaCodigoEUnidades) {
     GeradorCodigoCompilado g;
     g.emitirComOperando(CodigoInstrucao::GOTO, 1);
-    g.adicionarUnidade("/p/prog.pas", true, {});
+    g.adicionarUnidade("/p/prog.pas", FontePrincipal::Sim, {});
     g.limpar();
     EXPECT_EQ(g.getEnderecoAtual(), 0);
     EXPECT_EQ(g.getInicioUltimaInstrucao(), 0);
@@ -201,11 +202,11 @@ TEST(GeradorCodigoCompilado, EnderecoLevaAUnidadeQueGuardaOCodigo) {
     EXPECT_EQ(g.getUnidadeDoEndereco(5).getNome(), "");
 
     g.emitirComTresOperandos(CodigoInstrucao::PROGRAM, 0, 4000, 0);
-    g.adicionarUnidade("/u/um.pas", false, {"CRT"});
+    g.adicionarUnidade("/u/um.pas", FontePrincipal::Nao, {"CRT"});
     g.emitirCodigo(Palavras(36, 1));
-    g.adicionarUnidade("/u/dois.pas", false, {"UM", "CRT"});
+    g.adicionarUnidade("/u/dois.pas", FontePrincipal::Nao, {"UM", "CRT"});
     g.emitirCodigo(Palavras(55, 1));
-    g.adicionarUnidade("/p/prog.pas", true, {"UM", "DOIS"});
+    g.adicionarUnidade("/p/prog.pas", FontePrincipal::Sim, {"UM", "DOIS"});
     g.emitirCodigo(Palavras(5, 1));
 
     struct Caso {
@@ -230,8 +231,8 @@ TEST(GeradorCodigoCompilado, EnderecoLevaAUnidadeQueGuardaOCodigo) {
 TEST(GeradorCodigoCompilado, UnidadesNoMesmoEnderecoFicaAUltima) {
     GeradorCodigoCompilado g;
     g.emitirComTresOperandos(CodigoInstrucao::PROGRAM, 0, 4000, 0);
-    g.adicionarUnidade("/u/vazia.pas", false, {});
-    g.adicionarUnidade("/p/prog.pas", true, {"VAZIA"});
+    g.adicionarUnidade("/u/vazia.pas", FontePrincipal::Nao, {});
+    g.adicionarUnidade("/p/prog.pas", FontePrincipal::Sim, {"VAZIA"});
     g.emitir(CodigoInstrucao::ENDPROG);
     EXPECT_EQ(g.getArquivoDoEndereco(4), "/p/prog.pas");
     EXPECT_EQ(g.getArquivoDoEndereco(0), "/u/vazia.pas");

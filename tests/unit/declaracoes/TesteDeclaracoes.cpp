@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "../semantico/CompilacaoTeste.h"
-#include "compiler/GeradorCodigoCompilado.h"
-#include "compiler/SemanticoHelper.h"
-#include "compiler/TabelaSimbolos.h"
-#include "compiler/Tipo.h"
+#include "compilador/GeradorCodigoCompilado.h"
+#include "compilador/SemanticoHelper.h"
+#include "compilador/TabelaSimbolos.h"
+#include "compilador/Tipo.h"
+#include "unit/semantico/CompilacaoTeste.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
 

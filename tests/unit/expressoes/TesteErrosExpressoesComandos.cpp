@@ -3,8 +3,8 @@
 // exact text.
 #include <gtest/gtest.h>
 
-#include "../semantico/CompilacaoTeste.h"
-#include "builtins/TabelaComandos.h"
+#include "predefinidos/TabelaComandos.h"
+#include "unit/semantico/CompilacaoTeste.h"
 
 namespace tabulix {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../semantico/CompilacaoTeste.h"
-#include "../vm/MaquinaTeste.h"
-#include "builtins/TabelaComandos.h"
-#include "compiler/GeradorCodigoCompilado.h"
+#include "compilador/GeradorCodigoCompilado.h"
+#include "predefinidos/TabelaComandos.h"
+#include "unit/semantico/CompilacaoTeste.h"
+#include "unit/vm/MaquinaTeste.h"
 
 namespace tabulix {
 namespace {

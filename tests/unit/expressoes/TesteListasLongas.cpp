@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "../semantico/CompilacaoTeste.h"
+#include "unit/semantico/CompilacaoTeste.h"
 
 namespace tabulix {
 namespace {

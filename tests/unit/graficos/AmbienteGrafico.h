@@ -2,8 +2,8 @@
 // source whose letters are plain blocks, and a library drawing on them.
 #pragma once
 
-#include "graphics/BibliotecaGrafica.h"
-#include "graphics/JanelaGrafica.h"
+#include "graficos/BibliotecaGrafica.h"
+#include "graficos/JanelaGrafica.h"
 
 #include <gtest/gtest.h>
 

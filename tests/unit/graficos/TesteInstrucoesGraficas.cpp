@@ -3,7 +3,7 @@
 // back into variables (and never past them), how they draw, and the graphics
 // mode they keep (closing the window, the window's keyboard and break key).
 #include "AmbienteGrafico.h"
-#include "../vm/VerificacoesMaquina.h"
+#include "unit/vm/VerificacoesMaquina.h"
 
 #include "comum/PaginasCodigo.h"
 #include "vm/GraficosBiblioteca.h"

@@ -1,6 +1,6 @@
 // The tests' entry. A window test starts its server as a second process of
 // this executable, which must become the server before GoogleTest starts.
-#include "graficos/ServidorX11.h"
+#include "janela_grafica/ServidorX11.h"
 
 #include <gtest/gtest.h>
 

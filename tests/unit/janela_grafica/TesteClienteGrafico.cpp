@@ -1,8 +1,8 @@
 // The client's key reads, start failures and the server's end, against a
 // server that runs the real packets and keyboard rules without a window:
 // the test types into it through a pipe.
-#include "graficos/ClienteGrafico.h"
-#include "graficos/ServidorGrafico.h"
+#include "janela_grafica/ClienteGrafico.h"
+#include "janela_grafica/ServidorGrafico.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -1,7 +1,7 @@
 // The Xlib window on an X server of the test's own (Xvfb): its titles and
 // size, its image from page and palette, typed keys and the close button,
 // and the end of either side.
-#include "graficos/ClienteGrafico.h"
+#include "janela_grafica/ClienteGrafico.h"
 
 #include <gtest/gtest.h>
 // After GoogleTest, whose names Xlib's macros would replace.

@@ -2,9 +2,9 @@
 // instruction each use emits.
 #include <gtest/gtest.h>
 
-#include "../semantico/CompilacaoTeste.h"
-#include "builtins/TabelaComandos.h"
-#include "compiler/Compilador.h"
+#include "compilador/Compilador.h"
+#include "predefinidos/TabelaComandos.h"
+#include "unit/semantico/CompilacaoTeste.h"
 
 namespace tabulix {
 namespace {

@@ -3,7 +3,7 @@
 // results, and each compile error with its line.
 #include "AmbienteComandos.h"
 
-#include "../semantico/CompilacaoTeste.h"
+#include "unit/semantico/CompilacaoTeste.h"
 
 #include <sstream>
 

@@ -3,8 +3,8 @@
 // compile error they report, with its line.
 #include "AmbienteComandos.h"
 
-#include "../semantico/CompilacaoTeste.h"
 #include "comum/LeituraNumeros.h"
+#include "unit/semantico/CompilacaoTeste.h"
 
 #include <cmath>
 

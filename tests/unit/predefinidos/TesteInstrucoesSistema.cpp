@@ -1,6 +1,6 @@
 // The machine's side of the control and system commands: PARAMCOUNT,
 // PARAMSTR, GETDATE, GETTIME, CURSOR_OFF and KEYPRESSED.
-#include "../vm/MaquinaTeste.h"
+#include "unit/vm/MaquinaTeste.h"
 
 #include "vm/RelogioMaquina.h"
 #include "vm/console/Console.h"

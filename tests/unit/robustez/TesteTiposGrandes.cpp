@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "compiler/TabelaSimbolos.h"
-#include "compiler/Tipo.h"
+#include "compilador/TabelaSimbolos.h"
+#include "compilador/Tipo.h"
 
 namespace tabulix {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CompilacaoTeste.h"
-#include "compiler/Tipo.h"
+#include "compilador/Tipo.h"
 
 namespace tabulix {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "compiler/DadosAnaliseSintatica.h"
+#include "compilador/DadosAnaliseSintatica.h"
 
 namespace tabulix {
 namespace {
