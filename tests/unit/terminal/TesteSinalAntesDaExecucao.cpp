@@ -8,10 +8,10 @@
 #include <csignal>
 #include <string>
 
-#include "../semantico/CompilacaoTeste.h"
-#include "builtins/TabelaComandos.h"
-#include "compiler/GeradorCodigoCompilado.h"
+#include "compilador/GeradorCodigoCompilado.h"
+#include "predefinidos/TabelaComandos.h"
 #include "terminal/SistemaConsole.h"
+#include "unit/semantico/CompilacaoTeste.h"
 #include "vm/ExecucaoPrograma.h"
 
 namespace tabulix {
