@@ -80,7 +80,7 @@ const std::vector<Camada> CAMADAS = {
     {"tests/unit/semantico", "unit/semantico", {"compilador", "apoio"}},
     {"tests/unit/sintatico", "", {"compilador", "gerador_tabelas", "apoio"}},
     {"tests/unit/tabela", "", {"compilador"}},
-    {"tests/unit/terminal", "", {"terminal"}},
+    {"tests/unit/terminal", "", {"terminal", "apoio"}},
     {"tests/unit/tipos", "", {"compilador"}},
     {"tests/unit/unidades", "", {"compilador"}},
     {"tests/unit/vm", "unit/vm", {"vm", "apoio"}},

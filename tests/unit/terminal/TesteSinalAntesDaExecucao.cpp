@@ -8,21 +8,18 @@
 #include <csignal>
 #include <string>
 
-#include "compilador/GeradorCodigoCompilado.h"
-#include "predefinidos/TabelaComandos.h"
+#include "apoio/MontadorTeste.h"
 #include "terminal/SistemaConsole.h"
-#include "unit/semantico/CompilacaoTeste.h"
 #include "vm/ExecucaoPrograma.h"
 
 namespace tabulix {
 namespace {
 
-constexpr const char* LACO_SEM_FIM = "program p;\nbegin\n  while true do ;\nend.\n";
+constexpr const char* LACO_SEM_FIM = "PROGRAM 0 4000 inicio\ninicio:\nlaco: GOTO laco\nENDPROG\n";
 
 // Exit codes of the child that runs the program.
 constexpr int INTERROMPIDO = 0;
 constexpr int CONCLUIDO = 1;
-constexpr int NAO_COMPILOU = 2;
 
 // A child installs the terminal's handlers, receives `sinal`, then runs an
 // endless loop; its exit code says how the run ended. A child still running
@@ -32,11 +29,8 @@ int fimDoFilhoCom(int sinal) {
     if (filho == 0) {
         sistema::instalarSinaisInterrupcao();
         std::raise(sinal);
-        teste::CompiladorTeste compilador(&comandosPredefinidos());
-        compilador.compilar(fonteParaCp1252(LACO_SEM_FIM), "/tmp/laco.pas");
-        if (!compilador.getMensagem().empty()) _exit(NAO_COMPILOU);
         ProgramaExecucao programa;
-        programa.codigo = compilador.getGeradorCodigo()->getCodigo();
+        programa.codigo = montarCodigo(LACO_SEM_FIM);
         programa.caminho = "/tmp/laco.pas";
         const DesfechoExecucao desfecho = executarPrograma(std::move(programa));
         _exit(desfecho.erro ? INTERROMPIDO : CONCLUIDO);
