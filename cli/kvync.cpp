@@ -9,7 +9,8 @@
 
 #include "CodigosSaida.h"
 #include "LeituraFonte.h"
-#include "compilador/Compilador.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
 #include "comum/VersaoSistema.h"
 #include "execucao/MaquinaInterpretador.h"
@@ -17,7 +18,6 @@
 #include "graficos_maquina/GraficosHospedeiro.h"
 #include "imagem_execucao/ImagemExecucao.h"
 #include "janela_grafica/ServidorX11.h"
-#include "predefinidos/TabelaComandos.h"
 #include "terminal/ExecucaoTerminal.h"
 
 #include <charconv>

@@ -2,8 +2,8 @@
 // checks every compile outcome must pass.
 #pragma once
 
-#include "compilador/Compilador.h"
-#include "compilador/ResultadoCompilacao.h"
+#include "compiler/Compilador.h"
+#include "compiler/ResultadoCompilacao.h"
 
 #include <cstdint>
 #include <cstdio>

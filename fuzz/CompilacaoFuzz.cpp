@@ -3,7 +3,7 @@
 // must list its object code.
 #include "ApoioFuzz.h"
 
-#include "predefinidos/TabelaComandos.h"
+#include "builtins/TabelaComandos.h"
 
 #include <cstddef>
 #include <cstdint>

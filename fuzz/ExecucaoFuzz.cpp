@@ -15,9 +15,9 @@
 #include "ApoioFuzz.h"
 #include "apoio/SistemaArquivosMemoria.h"
 
+#include "builtins/TabelaComandos.h"
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/PaginasCodigo.h"
-#include "predefinidos/TabelaComandos.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
 #include "vm/MensagensExecucao.h"

@@ -1,7 +1,7 @@
 // The run controller (see ControladorExecucao.h).
 #include "ide/ControladorExecucao.h"
 
-#include "compilador/Compilador.h"
+#include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
 #include "execucao/MaquinaInterpretador.h"
 #include "gerador/GeradorArquivoExecutavel.h"

@@ -1,13 +1,13 @@
 // The IDE's start-up (see InicioIDE.h).
 #include "ide/InicioIDE.h"
 
-#include "compilador/Compilador.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "ide/DialogoParametros.h"
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaExplorador.h"
 #include "ide/JanelaPrincipal.h"
 #include "ide/Logotipo.h"
-#include "predefinidos/TabelaComandos.h"
 #include "vm/console/FaixaTabulix.h"
 
 #include <QApplication>

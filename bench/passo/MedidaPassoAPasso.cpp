@@ -7,11 +7,11 @@
 // counted by stepping through the whole program line by line.
 //
 //   medida_passo [-n RUNS] PROGRAMA.pas...
-#include "compilador/Compilador.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
 #include "execucao/InterpretadorInterativo.h"
 #include "execucao/MaquinaInterpretador.h"
-#include "predefinidos/TabelaComandos.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"
 

@@ -2,7 +2,7 @@
 // the program stands. The watch list is in InterpretadorInterativoVariaveis.cpp.
 #include "execucao/InterpretadorInterativo.h"
 
-#include "compilador/GeradorCodigoCompilado.h"
+#include "compiler/GeradorCodigoCompilado.h"
 #include "comum/ConjuntoInstrucoes.h"
 #include "vm/console/Console.h"
 

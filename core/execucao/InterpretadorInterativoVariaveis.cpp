@@ -9,9 +9,9 @@
 // console's code page 850, are translated.
 #include "execucao/InterpretadorInterativo.h"
 
-#include "compilador/GeradorCodigoCompilado.h"
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Tipo.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
 #include "comum/Conversoes.h"
 #include "comum/PaginasCodigo.h"
 

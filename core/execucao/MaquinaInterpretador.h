@@ -4,7 +4,7 @@
 // execution, a started InterpretadorInterativo over the same console.
 #pragma once
 
-#include "compilador/ServicosMaquina.h"
+#include "compiler/ServicosMaquina.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 // The generator of stand-alone executables (see GeradorArquivoExecutavel.h).
 #include "gerador/GeradorArquivoExecutavel.h"
 
-#include "compilador/Compilador.h"
-#include "compilador/MensagensCompilacao.h"
+#include "compiler/Compilador.h"
+#include "compiler/MensagensCompilacao.h"
 #include "comum/PaginasCodigo.h"
 #include "executavel/ArquivoExecutavel.h"
 

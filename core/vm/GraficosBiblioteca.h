@@ -5,7 +5,7 @@
 // a window without a screen.
 #pragma once
 
-#include "graficos/BibliotecaGrafica.h"
+#include "graphics/BibliotecaGrafica.h"
 #include "vm/GraficosMaquina.h"
 
 namespace tabulix {

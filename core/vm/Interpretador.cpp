@@ -15,7 +15,7 @@
 #include "comum/MolduraErroExecucao.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
-#include "graficos/BibliotecaGrafica.h"
+#include "graphics/BibliotecaGrafica.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/RegrasCadeias.h"
 #include "vm/RegrasInteiros.h"

@@ -21,7 +21,7 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
 #include "comum/PaginasCodigo.h"
-#include "graficos/BibliotecaGrafica.h"
+#include "graphics/BibliotecaGrafica.h"
 #include "vm/Interpretador.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/console/Console.h"

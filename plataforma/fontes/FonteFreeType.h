@@ -13,7 +13,7 @@
 // height, ascent and descent taken from the face's own Windows metrics.
 #pragma once
 
-#include "graficos/FonteGlifos.h"
+#include "graphics/FonteGlifos.h"
 
 #include <map>
 #include <memory>

@@ -5,7 +5,7 @@
 // serves every run of its host.
 #pragma once
 
-#include "graficos/JanelaGrafica.h"
+#include "graphics/JanelaGrafica.h"
 #include "janela_grafica/ClienteGrafico.h"
 #include "vm/GraficosMaquina.h"
 

@@ -23,7 +23,7 @@
 // and signals the keyboard event, the client takes them from the queue.
 #pragma once
 
-#include "graficos/JanelaGrafica.h"
+#include "graphics/JanelaGrafica.h"
 
 #include <atomic>
 #include <cstddef>

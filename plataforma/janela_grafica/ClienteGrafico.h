@@ -11,7 +11,7 @@
 // ends the run its own way, with everything the program wrote in place.
 #pragma once
 
-#include "graficos/JanelaGrafica.h"
+#include "graphics/JanelaGrafica.h"
 #include "janela_grafica/CanalGrafico.h"
 
 #include <sys/types.h>

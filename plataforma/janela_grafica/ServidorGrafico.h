@@ -4,7 +4,7 @@
 // (JanelaX11.cpp) and the tests' window without a screen both run on it.
 #pragma once
 
-#include "graficos/MaquinaServidorGrafico.h"
+#include "graphics/MaquinaServidorGrafico.h"
 #include "janela_grafica/CanalGrafico.h"
 
 #include <cstdint>

@@ -1,13 +1,13 @@
 // The generator of the parser's LALR(1) tables.
 //
 // It builds the canonical collection of LR(0) item sets of the grammar in
-// compilador/Gramatica.h (augmented with S' → ProgramaOuUnidade), computes the
+// compiler/Gramatica.h (augmented with S' → ProgramaOuUnidade), computes the
 // LALR(1) lookaheads by propagation, fills the action table, resolves the
 // conflicts (shift before reduce; between two reductions the lower-numbered
 // production), and then turns into errors the cells where an identifier or a
 // base-type name that opens a type definition, an index type or a typed-constant
 // aggregate would be reduced in front of an operator. The result is written out
-// as compilador/TabelasSintaticas.h, which the parser includes.
+// as compiler/TabelasSintaticas.h, which the parser includes.
 //
 // Generation fails (throws) when the conflicts are not exactly the five this
 // grammar is known to have or a cell to be turned into an error is not the
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "compilador/Gramatica.h"
+#include "compiler/Gramatica.h"
 
 namespace tabulix::gerador {
 

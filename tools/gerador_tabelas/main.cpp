@@ -2,7 +2,7 @@
 //
 //   gerador_tabelas [ARQUIVO]
 //
-// Writes the text of compilador/TabelasSintaticas.h to ARQUIVO (standard output
+// Writes the text of compiler/TabelasSintaticas.h to ARQUIVO (standard output
 // when absent) and a summary of the tables, their conflicts and the cells
 // turned into errors to standard error.
 #include <fstream>

@@ -2,15 +2,15 @@
 // compiler knows has one), the topic files' reader, and the help browser.
 #include "../ApoioIDE.h"
 
-#include "compilador/Compilador.h"
-#include "compilador/InterfaceGraph.h"
-#include "compilador/Token.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
+#include "compiler/InterfaceGraph.h"
 #include "comum/PaginasCodigo.h"
+#include "compiler/Token.h"
 #include "ide/ajuda/CatalogoAjuda.h"
 #include "ide/ajuda/JanelaAjuda.h"
 #include "ide/ajuda/TopicoAjuda.h"
 #include "ide/editor/TokenizadorPascal.h"
-#include "predefinidos/TabelaComandos.h"
 
 #include <QAction>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 // The code buffer: emit, patch, roll back, cut, move code, and map addresses to units.
-#include "compilador/GeradorCodigoCompilado.h"
+#include "compiler/GeradorCodigoCompilado.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The object-code listing of hand-assembled code.
-#include "compilador/ListagemCodigoObjeto.h"
+#include "compiler/ListagemCodigoObjeto.h"
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "apoio/MontadorTeste.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "compilador/GeradorCodigoCompilado.h"
-#include "compilador/SemanticoHelper.h"
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Tipo.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/SemanticoHelper.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
 #include "unit/semantico/CompilacaoTeste.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/Interpretador.h"

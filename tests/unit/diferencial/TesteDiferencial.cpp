@@ -4,9 +4,9 @@
 #include "GeradorProgramas.h"
 #include "apoio/ProgramasGerados.h"
 
-#include "compilador/Compilador.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "execucao/MaquinaInterpretador.h"
-#include "predefinidos/TabelaComandos.h"
 #include "vm/console/Console.h"
 #include "vm/console/FrenteMemoria.h"
 

@@ -1,9 +1,9 @@
 // The expression value object's constant value, and folding of binary operators.
-#include "compilador/AvaliacaoConstantes.h"
-#include "compilador/ExpressaoVO.h"
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Tipo.h"
+#include "compiler/AvaliacaoConstantes.h"
+#include "compiler/ExpressaoVO.h"
 #include "comum/LeituraNumeros.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
 
 #include <gtest/gtest.h>
 

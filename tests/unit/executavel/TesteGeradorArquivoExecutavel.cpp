@@ -2,10 +2,10 @@
 // which permissions, and what it writes when it cannot or should not.
 #include "gerador/GeradorArquivoExecutavel.h"
 
-#include "compilador/Compilador.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
 #include "executavel/ArquivoExecutavel.h"
-#include "predefinidos/TabelaComandos.h"
 
 #include "ElfSintetico.h"
 

@@ -3,7 +3,7 @@
 // exact text.
 #include <gtest/gtest.h>
 
-#include "predefinidos/TabelaComandos.h"
+#include "builtins/TabelaComandos.h"
 #include "unit/semantico/CompilacaoTeste.h"
 
 namespace tabulix {

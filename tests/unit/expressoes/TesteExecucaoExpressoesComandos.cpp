@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "compilador/GeradorCodigoCompilado.h"
-#include "predefinidos/TabelaComandos.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/GeradorCodigoCompilado.h"
 #include "unit/semantico/CompilacaoTeste.h"
 #include "unit/vm/MaquinaTeste.h"
 

@@ -2,9 +2,9 @@
 // happen to equal a jump's code are left alone.
 #include <gtest/gtest.h>
 
+#include "compiler/GeradorCodigoCompilado.h"
 #include "apoio/MontadorTeste.h"
-#include "compilador/GeradorCodigoCompilado.h"
-#include "compilador/RelocacaoDesvios.h"
+#include "compiler/RelocacaoDesvios.h"
 
 namespace tabulix {
 namespace {

@@ -2,8 +2,8 @@
 // source whose letters are plain blocks, and a library drawing on them.
 #pragma once
 
-#include "graficos/BibliotecaGrafica.h"
-#include "graficos/JanelaGrafica.h"
+#include "graphics/BibliotecaGrafica.h"
+#include "graphics/JanelaGrafica.h"
 
 #include <gtest/gtest.h>
 

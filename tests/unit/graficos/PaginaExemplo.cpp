@@ -2,9 +2,9 @@
 // would see. Run by hand:
 //   testes_graficos --gtest_also_run_disabled_tests --gtest_filter='*PaginaExemplo*'
 // writes /tmp/tabulix-pagina-exemplo.png.
+#include "graphics/BibliotecaGrafica.h"
+#include "graphics/JanelaGrafica.h"
 #include "fontes/FonteFreeType.h"
-#include "graficos/BibliotecaGrafica.h"
-#include "graficos/JanelaGrafica.h"
 
 #include <gtest/gtest.h>
 

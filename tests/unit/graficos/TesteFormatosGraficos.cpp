@@ -1,7 +1,7 @@
 // The formats shared with the window: pixel addressing of both page formats
 // (bottom-up, no padding, nibble order), the palette bytes, the shared state
 // and the server parameter.
-#include "graficos/FormatosGraficos.h"
+#include "graphics/FormatosGraficos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The graphics window's keyboard and mouse rules, driven without a window.
-#include "graficos/MaquinaServidorGrafico.h"
+#include "graphics/MaquinaServidorGrafico.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // entries of names and literals, and every lexical error with its message
 // and line.
 #include "apoio/CasosErroCompilacao.h"
-#include "compilador/AnalisadorLexico.h"
-#include "compilador/TabelaSimbolos.h"
+#include "compiler/AnalisadorLexico.h"
 #include "comum/PaginasCodigo.h"
+#include "compiler/TabelaSimbolos.h"
 
 #include <gtest/gtest.h>
 

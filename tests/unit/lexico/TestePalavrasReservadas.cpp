@@ -1,9 +1,9 @@
 // The reserved-word table: every row's kind and attribute, whatever the case
 // the word is written in, and nothing else reserved.
-#include "compilador/AnalisadorLexico.h"
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Token.h"
+#include "compiler/AnalisadorLexico.h"
 #include "comum/Conversoes.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Token.h"
 
 #include <gtest/gtest.h>
 

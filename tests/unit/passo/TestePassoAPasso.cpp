@@ -3,11 +3,11 @@
 // and a file whose names mix upper and lower case) is stepped line by line
 // and run to breakpoints, and the watch list is read after chosen stops.
 #include "apoio/UnidadeContas.h"
-#include "compilador/Compilador.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
 #include "execucao/InterpretadorInterativo.h"
 #include "execucao/MaquinaInterpretador.h"
-#include "predefinidos/TabelaComandos.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/console/Console.h"
 #include "vm/console/FrenteMemoria.h"

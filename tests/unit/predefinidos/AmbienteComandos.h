@@ -5,18 +5,18 @@
 // can be exercised without the parser and the expression walker.
 #pragma once
 
+#include "builtins/IdentificadorCommand.h"
+#include "builtins/TabelaComandos.h"
+#include "builtins/VerificacaoChamadaPredefinida.h"
+#include "comum/Conversoes.h"
+#include "compiler/ExecaoSemantico.h"
+#include "compiler/GeradorCodigoCompilado.h"
 #include "apoio/CasosErroCompilacao.h"
 #include "apoio/MontadorTeste.h"
-#include "compilador/ExecaoSemantico.h"
-#include "compilador/GeradorCodigoCompilado.h"
-#include "compilador/SemanticoHelper.h"
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Tipo.h"
-#include "comum/Conversoes.h"
 #include "comum/PaginasCodigo.h"
-#include "predefinidos/IdentificadorCommand.h"
-#include "predefinidos/TabelaComandos.h"
-#include "predefinidos/VerificacaoChamadaPredefinida.h"
+#include "compiler/SemanticoHelper.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
 
 #include <gtest/gtest.h>
 

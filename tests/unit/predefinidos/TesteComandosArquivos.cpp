@@ -2,8 +2,8 @@
 // instruction each use emits.
 #include <gtest/gtest.h>
 
-#include "compilador/Compilador.h"
-#include "predefinidos/TabelaComandos.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "unit/semantico/CompilacaoTeste.h"
 
 namespace tabulix {

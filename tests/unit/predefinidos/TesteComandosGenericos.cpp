@@ -1,7 +1,7 @@
 // The generic integer commands, the refused names and the predefined constants.
 #include "AmbienteComandos.h"
 
-#include "predefinidos/TabelaComandos.h"
+#include "builtins/TabelaComandos.h"
 
 namespace tabulix::teste {
 namespace {

@@ -2,11 +2,11 @@
 // than sizeOf, which measures a type) and as a write format it is refused on
 // its line, for every command of the registry and every position that takes
 // a value.
-#include "compilador/Compilador.h"
+#include "builtins/IdentificadorCommand.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "comum/Conversoes.h"
 #include "comum/PaginasCodigo.h"
-#include "predefinidos/IdentificadorCommand.h"
-#include "predefinidos/TabelaComandos.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Whole programs through the compile driver: the walker reaches the registry
 // for every use of a predefined name, in statements and expressions.
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
 #include "apoio/MontadorTeste.h"
-#include "compilador/Compilador.h"
 #include "comum/PaginasCodigo.h"
-#include "predefinidos/TabelaComandos.h"
 
 #include <gtest/gtest.h>
 

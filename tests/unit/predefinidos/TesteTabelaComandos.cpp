@@ -1,8 +1,8 @@
 // The registry of the predefined identifiers: its keys, the lazy filling and
 // the description each name gives the call check.
-#include "predefinidos/ComandosGenericos.h"
-#include "predefinidos/IdentificadorCommand.h"
-#include "predefinidos/TabelaComandos.h"
+#include "builtins/ComandosGenericos.h"
+#include "builtins/IdentificadorCommand.h"
+#include "builtins/TabelaComandos.h"
 
 #include <gtest/gtest.h>
 

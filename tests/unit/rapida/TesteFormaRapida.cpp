@@ -10,10 +10,10 @@
 #include "unit/vm/MaquinaTeste.h"
 #include "apoio/ProgramasGerados.h"
 
-#include "compilador/Compilador.h"
-#include "compilador/GeradorCodigoCompilado.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
+#include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "predefinidos/TabelaComandos.h"
 #include "vm/Interpretador.h"
 #include "vm/RelogioMaquina.h"
 #include "vm/TraducaoRapida.h"

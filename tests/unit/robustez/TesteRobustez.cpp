@@ -25,12 +25,12 @@
 #include <thread>
 
 #include "Variantes.h"
-#include "compilador/Compilador.h"
-#include "compilador/GeradorCodigoCompilado.h"
+#include "builtins/TabelaComandos.h"
+#include "compiler/Compilador.h"
+#include "compiler/GeradorCodigoCompilado.h"
 #include "comum/PaginasCodigo.h"
-#include "execucao/MaquinaInterpretador.h"
-#include "predefinidos/TabelaComandos.h"
 #include "vm/EstadoExecucao.h"
+#include "execucao/MaquinaInterpretador.h"
 
 namespace tabulix {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Tipo.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
 
 namespace tabulix {
 namespace {

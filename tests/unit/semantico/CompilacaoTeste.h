@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "compiler/Compilador.h"
 #include "apoio/CasosErroCompilacao.h"
 #include "apoio/MontadorTeste.h"
-#include "compilador/Compilador.h"
 #include "comum/PaginasCodigo.h"
 
 namespace tabulix::teste {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CompilacaoTeste.h"
-#include "compilador/Tipo.h"
+#include "compiler/Tipo.h"
 
 namespace tabulix {
 namespace {

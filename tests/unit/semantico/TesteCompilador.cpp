@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include "CompilacaoTeste.h"
-#include "compilador/GeradorCodigoCompilado.h"
-#include "compilador/ResultadoCompilacao.h"
-#include "compilador/ServicosMaquina.h"
-#include "compilador/ServicosPredefinidos.h"
-#include "compilador/TabelaSimbolos.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/ResultadoCompilacao.h"
+#include "compiler/ServicosMaquina.h"
+#include "compiler/ServicosPredefinidos.h"
+#include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {
 namespace {

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <functional>
 
+#include "compiler/DadosAnaliseSintatica.h"
+#include "compiler/ExecaoSemantico.h"
+#include "compiler/GeradorCodigoCompilado.h"
 #include "apoio/MontadorTeste.h"
-#include "compilador/DadosAnaliseSintatica.h"
-#include "compilador/ExecaoSemantico.h"
-#include "compilador/GeradorCodigoCompilado.h"
-#include "compilador/RotuloInstrucaoLabel.h"
-#include "compilador/SemanticoHelper.h"
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Tipo.h"
 #include "comum/PaginasCodigo.h"
+#include "compiler/RotuloInstrucaoLabel.h"
+#include "compiler/SemanticoHelper.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
 
 namespace tabulix {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "apoio/CasosErroCompilacao.h"
-#include "compilador/AnalisadorSintatico.h"
-#include "compilador/TabelaSimbolos.h"
+#include "compiler/AnalisadorSintatico.h"
 #include "comum/PaginasCodigo.h"
+#include "compiler/TabelaSimbolos.h"
 
 namespace tabulix {
 namespace {

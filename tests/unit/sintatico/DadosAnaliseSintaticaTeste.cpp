@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "compilador/DadosAnaliseSintatica.h"
+#include "compiler/DadosAnaliseSintatica.h"
 
 namespace tabulix {
 namespace {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "compilador/AnalisadorSintatico.h"
-#include "compilador/Gramatica.h"
-#include "compilador/TabelasSintaticas.h"
-#include "compilador/Token.h"
+#include "compiler/AnalisadorSintatico.h"
+#include "compiler/Gramatica.h"
+#include "compiler/TabelasSintaticas.h"
+#include "compiler/Token.h"
 #include "gerador_tabelas/GeradorTabelasLALR.h"
 
 namespace tabulix {

@@ -1,8 +1,8 @@
 // The symbol table: one entry per distinct text, in order of first appearance,
 // declarations hanging off the name entry, and the listing of a scope.
-#include "compilador/HashNome.h"
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Tipo.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/HashNome.h"
+#include "compiler/Tipo.h"
 
 #include <gtest/gtest.h>
 

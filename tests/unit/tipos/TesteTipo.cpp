@@ -1,8 +1,8 @@
 // The type model: sizes, names, copies, components, predicates and compatibility.
-#include "compilador/Tipo.h"
+#include "compiler/Tipo.h"
 
-#include "compilador/TabelaSimbolos.h"
-#include "compilador/Token.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Token.h"
 
 #include <gtest/gtest.h>
 

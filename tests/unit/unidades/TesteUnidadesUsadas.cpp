@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "compilador/CaminhosArquivos.h"
-#include "compilador/Compilador.h"
-#include "compilador/InterfaceGraph.h"
+#include "compiler/CaminhosArquivos.h"
+#include "compiler/Compilador.h"
+#include "compiler/InterfaceGraph.h"
 #include "comum/PaginasCodigo.h"
 
 namespace tabulix {

@@ -1,0 +1,285 @@
+// The table of the graph commands and their check.
+#include "builtins/ComandosGraficos.h"
+#include "builtins/MensagensPredefinidos.h"
+
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/PaginasCodigo.h"
+#include "compiler/ContextoComando.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/TabelaSimbolos.h"
+#include "compiler/Tipo.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
+using Op = CodigoInstrucao;
+
+namespace {
+
+// What one argument position must hold.
+enum class Teste : uint8_t {
+    INTEIRO,           // any integer type or subrange
+    BOOLEANO,          //
+    TEXTO,             // a string or a char
+    PONTOS,            // an array of records with the fields X and Y (PointType)
+    PADRAO,            // an array of 8 elements (FillPatternType), by reference
+    PADRAO_POR_VALOR,  // the same, whose value is exactly 8 words on the stack
+    BLOCO,             // any variable (putImage's image)
+    IMAGEM,            // any variable that can hold getImage's image
+    ARC_COORDS,        // the unit's records, one test each
+    PALETTE,
+    FILL_SETTINGS,
+    LINE_SETTINGS,
+    TEXT_SETTINGS,
+    VIEW_PORT,
+};
+
+enum class Resultado : uint8_t { NENHUM, CADEIA, INTEIRO };
+
+// A record type of the unit: its printed name (field names in declaration
+// order, upper case), its label in messages, and the memory positions the
+// instructions read or write through its address.
+struct RegistroGraph {
+    Teste teste;
+    std::string_view assinatura;
+    std::string_view rotulo;
+    int32_t posicoes;
+};
+
+constexpr RegistroGraph REGISTROS[] = {
+    {Teste::ARC_COORDS, "record[X,Y,XSTART,YSTART,XEND,YEND]", msg::ROTULO_ARC_COORDS, 6},
+    {Teste::PALETTE, "record[SIZE,COLORS]", msg::ROTULO_PALETTE, 17},  // Size, Colors[0..MaxColors]
+    {Teste::FILL_SETTINGS, "record[PATTERN,COLOR]", msg::ROTULO_FILL_SETTINGS, 2},
+    {Teste::LINE_SETTINGS, "record[LINESTYLE,PATTERN,THICKNESS]", msg::ROTULO_LINE_SETTINGS, 3},
+    {Teste::TEXT_SETTINGS, "record[FONT,DIRECTION,CHARSIZE,HORIZ,VERT]", msg::ROTULO_TEXT_SETTINGS, 5},
+    {Teste::VIEW_PORT, "record[X1,Y1,X2,Y2,CLIP]", msg::ROTULO_VIEW_PORT, 5},
+};
+
+// The element of PointType arrays.
+constexpr std::string_view ASSINATURA_PONTO = "record[X,Y]";
+// FillPatternType: array [1..8] of Byte.
+constexpr int32_t ELEMENTOS_PADRAO = 8;
+// The two size words that precede the pixels of a getImage image.
+constexpr int64_t PALAVRAS_CABECALHO_IMAGEM = 2;
+
+const RegistroGraph* registroDoTeste(Teste teste) {
+    for (const RegistroGraph& registro : REGISTROS)
+        if (registro.teste == teste) return &registro;
+    return nullptr;
+}
+
+}  // namespace
+
+struct DescricaoComandoGrafico {
+    std::string_view nome;
+    Op instrucao;
+    Resultado resultado;
+    std::vector<Teste> parametros;  // in position order
+    std::vector<bool> porValor;     // POR_VALOR / POR_REFERENCIA per leading parameter
+};
+
+namespace {
+
+constexpr bool REF = POR_REFERENCIA;
+constexpr bool VAL = POR_VALOR;
+using enum Teste;
+
+const std::vector<DescricaoComandoGrafico>& descricoes() {
+    static const std::vector<DescricaoComandoGrafico> tabela = {
+        {"bar3D", Op::BAR3D, Resultado::NENHUM, {INTEIRO, INTEIRO, INTEIRO, INTEIRO, INTEIRO, BOOLEANO}, {}},
+        {"detectGraph", Op::DETECTGRAPH, Resultado::NENHUM, {INTEIRO, INTEIRO}, {REF, REF}},
+        {"drawPoly", Op::DRAWPOLY, Resultado::NENHUM, {INTEIRO, PONTOS}, {VAL, REF}},
+        {"fillPoly", Op::FILLPOLY, Resultado::NENHUM, {INTEIRO, PONTOS}, {VAL, REF}},
+        {"getArcCoords", Op::GETARCCOORDS, Resultado::NENHUM, {ARC_COORDS}, {REF}},
+        {"getAspectRatio", Op::GETASPECTRATIO, Resultado::NENHUM, {INTEIRO, INTEIRO}, {REF, REF}},
+        {"getDefaultPalette", Op::GETDEFAULTPALETTE, Resultado::NENHUM, {PALETTE}, {REF}},
+        {"getDriverName", Op::GETDRIVERNAME, Resultado::CADEIA, {}, {}},
+        {"getFillPattern", Op::GETFILLPATTERN, Resultado::NENHUM, {PADRAO}, {REF}},
+        {"getFillSettings", Op::GETFILLSETTINGS, Resultado::NENHUM, {FILL_SETTINGS}, {REF}},
+        {"getImage", Op::GETIMAGE, Resultado::NENHUM, {INTEIRO, INTEIRO, INTEIRO, INTEIRO, IMAGEM},
+         {VAL, VAL, VAL, VAL, REF}},
+        {"getLineSettings", Op::GETLINESETTINGS, Resultado::NENHUM, {LINE_SETTINGS}, {REF}},
+        {"getModeName", Op::GETMODENAME, Resultado::CADEIA, {INTEIRO}, {}},
+        {"getModeRange", Op::GETMODERANGE, Resultado::NENHUM, {INTEIRO, INTEIRO, INTEIRO}, {VAL, REF, REF}},
+        {"getPalette", Op::GETPALETTE, Resultado::NENHUM, {PALETTE}, {REF}},
+        {"getTextSettings", Op::GETTEXTSETTINGS, Resultado::NENHUM, {TEXT_SETTINGS}, {REF}},
+        {"getViewSettings", Op::GETVIEWSETTINGS, Resultado::NENHUM, {VIEW_PORT}, {REF}},
+        {"graphErrorMsg", Op::GRAPHERRORMSG, Resultado::CADEIA, {INTEIRO}, {}},
+        {"initGraph", Op::INITGRAPH, Resultado::NENHUM, {INTEIRO, INTEIRO, TEXTO}, {REF, REF}},
+        {"installUserFont", Op::INSTALLUSERFONT, Resultado::INTEIRO, {TEXTO}, {}},
+        {"outText", Op::OUTTEXT, Resultado::NENHUM, {TEXTO}, {}},
+        {"outTextXY", Op::OUTTEXTXY, Resultado::NENHUM, {INTEIRO, INTEIRO, TEXTO}, {}},
+        {"putImage", Op::PUTIMAGE, Resultado::NENHUM, {INTEIRO, INTEIRO, BLOCO, INTEIRO}, {VAL, VAL, REF, VAL}},
+        {"setAllPalette", Op::SETALLPALETTE, Resultado::NENHUM, {PALETTE}, {REF}},
+        {"setFillPattern", Op::SETFILLPATTERN, Resultado::NENHUM, {PADRAO_POR_VALOR, INTEIRO}, {}},
+        {"setViewPort", Op::SETVIEWPORT, Resultado::NENHUM, {INTEIRO, INTEIRO, INTEIRO, INTEIRO, BOOLEANO}, {}},
+        {"textHeight", Op::TEXTHEIGHT, Resultado::INTEIRO, {TEXTO}, {}},
+        {"textWidth", Op::TEXTWIDTH, Resultado::INTEIRO, {TEXTO}, {}},
+    };
+    return tabela;
+}
+
+const DescricaoComandoGrafico& descricaoDe(std::string_view nome) {
+    for (const DescricaoComandoGrafico& descricao : descricoes())
+        if (descricao.nome == nome) return descricao;
+    throw std::invalid_argument("comando gráfico desconhecido: " + std::string(nome));
+}
+
+// " => O primeiro argumento da função 'getArcCoords' deve ter o tipo ArcCoordsType".
+std::string mensagemRotulo(int32_t posicao, const std::string& nome, std::string_view rotulo) {
+    return deUtf8(msg::TIPO_ARGUMENTO_INICIO) + ordinalArgumento(posicao) + deUtf8(msg::TIPO_ARGUMENTO_MEIO) + nome +
+           deUtf8(msg::TIPO_ARGUMENTO_TIPO) + deUtf8(rotulo);
+}
+
+// " => O primeiro argumento da função 'getPalette' tem tamanho 2, menor que
+// as 17" + fim.
+std::string mensagemPequeno(int32_t posicao, const std::string& nome, int64_t tamanho, int64_t precisa,
+                            const std::string& fim) {
+    return deUtf8(msg::TIPO_ARGUMENTO_INICIO) + ordinalArgumento(posicao) + deUtf8(msg::TIPO_ARGUMENTO_MEIO) + nome +
+           deUtf8(msg::TEM_TAMANHO) + std::to_string(tamanho) + deUtf8(msg::MENOR_QUE) + std::to_string(precisa) + fim;
+}
+
+// The element type under every dimension of an array (a string element ends
+// the descent, as in TipoArray::getNumeroElementos).
+const Tipo* elementoFinal(const TipoArray* array) {
+    const Tipo* elemento = array->tipoElemento();
+    while (ehTipoArray(elemento) && !ehTipoString(elemento)) elemento = comoTipoArray(elemento)->tipoElemento();
+    return elemento;
+}
+
+bool ehArrayDePontos(const ExpressaoVO& argumento) {
+    const TipoArray* array = comoTipoArray(argumento.tipo);
+    if (!array) return false;
+    const Tipo* elemento = elementoFinal(array);
+    return ehTipoRegistro(elemento) && elemento->nome() == ASSINATURA_PONTO;
+}
+
+bool ehPadrao(const ExpressaoVO& argumento) {
+    const TipoArray* array = comoTipoArray(argumento.tipo);
+    return array && array->getNumeroElementos() == ELEMENTOS_PADRAO;
+}
+
+// The argument names a whole declared variable (not an element, a field or a
+// dereferenced pointer): its type is all the memory behind its address.
+bool ehVariavelInteira(const ExpressaoVO& argumento) {
+    const EntradaTabelaSimbolos* simbolo = argumento.simbolo;
+    return simbolo && simbolo->variavel && !simbolo->campo && argumento.tipo && argumento.tipo == simbolo->tipo;
+}
+
+bool ehInteiroConstante(const ExpressaoVO& argumento) { return argumento.ehInteiro() && argumento.ehConstante(); }
+
+// The words getImage writes for the rectangle of four constant corners: the
+// two size words and one word per pixel.
+int64_t palavrasImagem(const ArgumentosChamada& argumentos) {
+    const int64_t largura = int64_t{argumentos[2].getValorInteiro()} - argumentos[0].getValorInteiro() + 1;
+    const int64_t altura = int64_t{argumentos[3].getValorInteiro()} - argumentos[1].getValorInteiro() + 1;
+    return std::llabs(largura * altura) + PALAVRAS_CABECALHO_IMAGEM;
+}
+
+}  // namespace
+
+ComandoGraficoCommand::ComandoGraficoCommand(std::string_view nome)
+    : IdentificadorCommand(std::string(nome), UNIDADE_GRAPH), descricao(descricaoDe(nome)) {}
+
+bool ComandoGraficoCommand::ehProcedimento() const { return descricao.resultado == Resultado::NENHUM; }
+bool ComandoGraficoCommand::ehFuncao() const { return descricao.resultado != Resultado::NENHUM; }
+int16_t ComandoGraficoCommand::numeroParametros() const {
+    return static_cast<int16_t>(descricao.parametros.size());
+}
+std::vector<bool> ComandoGraficoCommand::parametrosPorValor() const { return descricao.porValor; }
+
+std::string ComandoGraficoCommand::falhaArgumentos(const ArgumentosChamada& argumentos) const {
+    const size_t quantidade = std::min(descricao.parametros.size(), argumentos.size());
+    for (size_t i = 0; i < quantidade; ++i) {
+        const ExpressaoVO& argumento = argumentos[i];
+        const auto posicao = static_cast<int32_t>(i + 1);
+        switch (const Teste teste = descricao.parametros[i]) {
+        case INTEIRO:
+            if (!argumento.ehInteiro()) return mensagemTipoArgumento(posicao, nome(), msg::TIPO_INTEIRO);
+            break;
+        case BOOLEANO:
+            if (!argumento.ehBooleano()) return mensagemTipoArgumento(posicao, nome(), msg::TIPO_BOOLEAN);
+            break;
+        case TEXTO:
+            if (!argumento.ehString() && !argumento.ehChar())
+                return mensagemTipoArgumento(posicao, nome(), msg::TIPO_STRING);
+            break;
+        case PONTOS:
+            if (!ehArrayDePontos(argumento)) return mensagemRotulo(posicao, nome(), msg::ROTULO_PONTOS);
+            break;
+        case PADRAO:
+            if (!ehPadrao(argumento)) return mensagemRotulo(posicao, nome(), msg::ROTULO_PADRAO);
+            break;
+        case PADRAO_POR_VALOR:
+            if (!ehPadrao(argumento)) return mensagemRotulo(posicao, nome(), msg::ROTULO_PADRAO);
+            // A string's value on the stack is as long as its text; other
+            // elements of more than one position would put more than 8 words.
+            if (argumento.ehString() || argumento.getNumeroCelulas() != ELEMENTOS_PADRAO)
+                return deUtf8(msg::TIPO_ARGUMENTO_INICIO) + ordinalArgumento(posicao) +
+                       deUtf8(msg::TIPO_ARGUMENTO_MEIO) + nome() + deUtf8(msg::PADRAO_POR_VALOR_FIM);
+            break;
+        case BLOCO:
+            break;
+        case IMAGEM:
+            // getImage(x1, y1, x2, y2, var block). The size is known only
+            // when the corners are constants and the variable is whole: an
+            // element or a dereferenced pointer may stand for a larger block.
+            if (ehVariavelInteira(argumento) &&
+                std::all_of(argumentos.begin(), argumentos.begin() + static_cast<std::ptrdiff_t>(i),
+                            ehInteiroConstante)) {
+                const int64_t palavras = palavrasImagem(argumentos);
+                if (argumento.getNumeroCelulas() < palavras)
+                    return mensagemPequeno(posicao, nome(), argumento.getNumeroCelulas(), palavras,
+                                           deUtf8(msg::DA_IMAGEM));
+            }
+            break;
+        default: {
+            const RegistroGraph* registro = registroDoTeste(teste);
+            if (!argumento.ehRegistro() || argumento.tipo->nome() != registro->assinatura)
+                return mensagemRotulo(posicao, nome(), registro->rotulo);
+            if (argumento.getNumeroCelulas() < registro->posicoes)
+                return mensagemPequeno(posicao, nome(), argumento.getNumeroCelulas(), registro->posicoes,
+                                       deUtf8(msg::DO_TIPO) + deUtf8(registro->rotulo) + deUtf8(msg::TIPO_ARGUMENTO_FIM));
+            break;
+        }
+        }
+    }
+    return {};
+}
+
+void ComandoGraficoCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                                               ValorEsperado, DentroDeLaco, ExpressaoVO* resultado, int32_t) {
+    if (const std::string falha = falhaArgumentos(argumentos); !falha.empty()) semantico->erro(falha);
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    const std::vector<Teste>& parametros = descricao.parametros;
+    // The text is the last parameter: its value is on top.
+    if (!parametros.empty() && parametros.back() == TEXTO && argumentos.back().ehChar())
+        gerador->emitir(Op::CASTCHARTOSTR);
+    // drawPoly and fillPoly: the operand is the points array's element count,
+    // whatever the count argument says.
+    const auto pontos = std::find(parametros.begin(), parametros.end(), PONTOS);
+    if (pontos != parametros.end()) {
+        const ExpressaoVO& array = argumentos[static_cast<size_t>(pontos - parametros.begin())];
+        gerador->emitirComOperando(descricao.instrucao, comoTipoArray(array.tipo)->getNumeroElementos());
+    } else {
+        gerador->emitir(descricao.instrucao);
+    }
+    switch (descricao.resultado) {
+    case Resultado::CADEIA:
+        resultado->tipo = new TipoString;
+        break;
+    case Resultado::INTEIRO:
+        resultado->tipo = new TipoInteger;
+        break;
+    case Resultado::NENHUM:
+        break;
+    }
+}
+
+}  // namespace tabulix

@@ -1,0 +1,71 @@
+// The checks and instructions of new, dispose, GetMem, freeMem, inc and dec.
+#include "builtins/ComandosPonteiros.h"
+#include "builtins/MensagensPredefinidos.h"
+
+#include "comum/Conversoes.h"
+#include "comum/PaginasCodigo.h"
+#include "compiler/ContextoComando.h"
+#include "compiler/GeradorCodigoCompilado.h"
+#include "compiler/Tipo.h"
+
+namespace tabulix {
+
+namespace msg = mensagensPredefinidos;
+
+namespace {
+
+// The most arguments inc and dec take: the variable and the amount.
+constexpr size_t MAXIMO_ARGUMENTOS_PASSO = 2;
+
+// The cells of the type a pointer type points to; 0 for a pointer without one.
+int32_t celulasElemento(Tipo* tipo) {
+    const TipoPonteiro* ponteiro = comoTipoPonteiro(tipo);
+    if (ponteiro == nullptr || ponteiro->semElemento()) return 0;
+    return ponteiro->tipoElemento()->quantidadePosicoes();
+}
+
+}  // namespace
+
+void NewCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
+                                    DentroDeLaco, ExpressaoVO*, int32_t) {
+    const ExpressaoVO& ponteiro = argumentos.at(0);
+    if (!ponteiro.ehPonteiro()) semantico->erro(deUtf8(msg::NEW_SEM_PONTEIRO));
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    gerador->emitirComOperando(CodigoInstrucao::NOVO_PONTEIRO, celulasElemento(ponteiro.tipo));
+    gerador->emitirComOperando(CodigoInstrucao::ASSIGN, 1);
+}
+
+void DisposeCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                                        ValorEsperado, DentroDeLaco, ExpressaoVO*, int32_t) {
+    if (!argumentos.at(0).ehPonteiro()) semantico->erro(deUtf8(msg::DISPOSE_SEM_PONTEIRO));
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    gerador->emitirComOperando(CodigoInstrucao::VAL, 1);
+    gerador->emitir(CodigoInstrucao::DELETA_PONTEIRO);
+}
+
+void BlocoBytesCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                                           ValorEsperado, DentroDeLaco, ExpressaoVO*, int32_t) {
+    if (!argumentos.at(0).ehPonteiro()) semantico->erro(mensagemTipoArgumento(1, nome(), msg::TIPO_PONTEIRO));
+    if (!argumentos.at(1).ehInteiro()) semantico->erro(mensagemTipoArgumento(2, nome(), msg::TIPO_INTEIRO));
+    semantico->getGeradorCodigo()->emitir(instrucao);
+}
+
+void PassoVariavelCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                                              ValorEsperado, DentroDeLaco, ExpressaoVO*, int32_t) {
+    if (argumentos.size() > MAXIMO_ARGUMENTOS_PASSO)
+        semantico->erro(deUtf8(msg::SAO_ESPERADOS_INICIO) + inteiroParaTexto(MAXIMO_ARGUMENTOS_PASSO) +
+                        deUtf8(msg::SAO_ESPERADOS_MEIO) + nome() + deUtf8(msg::SAO_ESPERADOS_FIM));
+    const ExpressaoVO& variavel = argumentos.at(0);
+    if (!variavel.ehVariavel() || !(variavel.ehInteiro() || variavel.ehChar() || variavel.ehPonteiro()))
+        semantico->erro(deUtf8(msg::FORA_DE_LACO_INICIO) + nome() + deUtf8(msg::VARIAVEL_INTEIRA_OU_CHAR_FIM));
+    const bool comQuantia = argumentos.size() == MAXIMO_ARGUMENTOS_PASSO;
+    if (comQuantia && !argumentos[1].ehInteiro())
+        semantico->erro(mensagemTipoArgumento(2, nome(), msg::TIPO_INTEIRO));
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    if (variavel.ehPonteiro())
+        gerador->emitirComDoisOperandos(instrucaoPonteiro, comQuantia ? 1 : 0, celulasElemento(variavel.tipo));
+    else
+        gerador->emitirComOperando(instrucao, comQuantia ? 1 : 0);
+}
+
+}  // namespace tabulix

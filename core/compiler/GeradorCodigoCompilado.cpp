@@ -1,0 +1,92 @@
+// The code buffer and its unit records.
+#include "compiler/GeradorCodigoCompilado.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace tabulix {
+
+namespace {
+
+// [inicio, fim) cut to the addresses 0 .. tamanho - 1.
+std::pair<int32_t, int32_t> dentroDoCodigo(int32_t inicio, int32_t fim, int32_t tamanho) {
+    const int32_t de = std::clamp(inicio, 0, tamanho);
+    return {de, std::clamp(fim, de, tamanho)};
+}
+
+}  // namespace
+
+void GeradorCodigoCompilado::limpar() {
+    palavras.liberar();
+    unidades.clear();
+    inicioUltimaInstrucao = 0;
+}
+
+void GeradorCodigoCompilado::emitirCodigo(std::span<const int32_t> trecho) {
+    palavras.acrescentar(trecho);
+}
+
+void GeradorCodigoCompilado::alterarPalavra(int32_t endereco, int32_t valor) {
+    if (endereco < 0 || endereco >= getEnderecoAtual())
+        throw std::out_of_range("alterarPalavra: endereço fora do código: " + std::to_string(endereco));
+    palavras[endereco] = valor;
+}
+
+int32_t GeradorCodigoCompilado::getPalavra(int32_t endereco) const {
+    if (endereco < 0 || endereco >= getEnderecoAtual())
+        throw std::out_of_range("getPalavra: endereço fora do código: " + std::to_string(endereco));
+    return palavras[endereco];
+}
+
+void GeradorCodigoCompilado::reemitirTrecho(int32_t inicio, int32_t fim) {
+    // Only words that were there before the copy began: the copy never reads itself.
+    auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.tamanho());
+    for (int32_t endereco = de; endereco < ate; ++endereco) emitir(palavras[endereco]);
+}
+
+void GeradorCodigoCompilado::descartarUltimaInstrucao() {
+    // The mark may lie beyond the end after a cut: then there is nothing to drop.
+    if (getEnderecoAtual() > inicioUltimaInstrucao) palavras.cortar(inicioUltimaInstrucao);
+}
+
+void GeradorCodigoCompilado::truncar(int32_t n) {
+    if (n < getEnderecoAtual()) palavras.cortar(std::max(n, 0));
+}
+
+void GeradorCodigoCompilado::adicionarUnidade(std::string caminho, FontePrincipal principal,
+                                              std::vector<std::string> unidadesUsadas) {
+    unidades.emplace_back(std::move(caminho), getEnderecoAtual(), principal == FontePrincipal::Sim,
+                          std::move(unidadesUsadas));
+}
+
+DadosUnidade GeradorCodigoCompilado::getUnidadeDoEndereco(int32_t endereco) const {
+    // The record with the greatest start not above the address, the later of
+    // equal starts; the first record is always a candidate, so an address
+    // before every start still finds one.
+    const DadosUnidade* escolhida = nullptr;
+    int64_t melhorDistancia = -1;
+    for (size_t i = 0; i < unidades.size(); ++i) {
+        int64_t distancia = int64_t{endereco} - unidades[i].getEnderecoInicial();
+        if (i > 0 && (unidades[i].getEnderecoInicial() > endereco || distancia > melhorDistancia)) continue;
+        escolhida = &unidades[i];
+        melhorDistancia = distancia;
+    }
+    return escolhida ? *escolhida : DadosUnidade();
+}
+
+std::string GeradorCodigoCompilado::getArquivoDoEndereco(int32_t endereco) const {
+    return getUnidadeDoEndereco(endereco).getCaminho();
+}
+
+std::vector<int32_t> copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim) {
+    std::vector<int32_t> copia;
+    copiarTrechoCodigo(palavras, inicio, fim, copia);
+    return copia;
+}
+
+void copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim, std::vector<int32_t>& destino) {
+    auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.tamanho());
+    palavras.copiarEm(destino, de, ate);
+}
+
+}  // namespace tabulix
