@@ -88,10 +88,10 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
     tabControl->setDocumentMode(true);
     tabControl->setContextMenuPolicy(Qt::CustomContextMenu);
     tabControl->hide();
-    connect(tabControl, &QTabBar::currentChanged, this, [this](int indice) { documentos.ativarIndice(indice, true); });
+    connect(tabControl, &QTabBar::currentChanged, this, [this](int indice) { documentos_.ativarIndice(indice, true); });
     connect(tabControl, &QTabBar::tabCloseRequested, this,
-            [this](int indice) { documentos.confirmarFechar(documentos.documento(indice)); });
-    connect(tabControl, &QTabBar::tabMoved, &documentos, &GerenciadorDocumentos::mover);
+            [this](int indice) { documentos_.confirmarFechar(documentos_.documento(indice)); });
+    connect(tabControl, &QTabBar::tabMoved, &documentos_, &GerenciadorDocumentos::mover);
     connect(tabControl, &QTabBar::customContextMenuRequested, this,
             [this](const QPoint& ponto) { popupFecharGuia->exec(tabControl->mapToGlobal(ponto)); });
 
@@ -133,12 +133,12 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
     atualizarMenuRecentes();
     registro.lerEditor(configuracoes);
 
-    connect(&documentos, &GerenciadorDocumentos::documentoAberto, this, &JanelaPrincipal::criarEditor);
-    connect(&documentos, &GerenciadorDocumentos::documentoAtivado, this, &JanelaPrincipal::mostrarAtivo);
-    connect(&documentos, &GerenciadorDocumentos::documentoFechado, this, &JanelaPrincipal::removerEditor);
-    connect(&documentos, &GerenciadorDocumentos::documentoMudou, this, &JanelaPrincipal::documentoMudou);
-    connect(&documentos, &GerenciadorDocumentos::mensagem, this, &JanelaPrincipal::adicionarMensagem);
-    connect(&documentos, &GerenciadorDocumentos::recentesMudaram, this, &JanelaPrincipal::atualizarMenuRecentes);
+    connect(&documentos_, &GerenciadorDocumentos::documentoAberto, this, &JanelaPrincipal::criarEditor);
+    connect(&documentos_, &GerenciadorDocumentos::documentoAtivado, this, &JanelaPrincipal::mostrarAtivo);
+    connect(&documentos_, &GerenciadorDocumentos::documentoFechado, this, &JanelaPrincipal::removerEditor);
+    connect(&documentos_, &GerenciadorDocumentos::documentoMudou, this, &JanelaPrincipal::documentoMudou);
+    connect(&documentos_, &GerenciadorDocumentos::mensagem, this, &JanelaPrincipal::adicionarMensagem);
+    connect(&documentos_, &GerenciadorDocumentos::recentesMudaram, this, &JanelaPrincipal::atualizarMenuRecentes);
 
     exibirControlesEditor(false);
 
@@ -158,7 +158,7 @@ JanelaPrincipal::~JanelaPrincipal() {
     // may reach it meanwhile.
     disconnect(area, nullptr, this, nullptr);
     disconnect(tabControl, nullptr, this, nullptr);
-    disconnect(&documentos, nullptr, this, nullptr);
+    disconnect(&documentos_, nullptr, this, nullptr);
     for (JanelaEditor* editor : editores()) {
         disconnect(editor, nullptr, this, nullptr);
         editor->editor()->viewport()->removeEventFilter(this);
@@ -174,7 +174,7 @@ void JanelaPrincipal::definirJanelas(JanelaExplorador* novoExplorador, DialogoPa
     dialogoParametros = novoDialogo;
     if (explorador)
         connect(explorador, &JanelaExplorador::arquivoEscolhido, this, [this](const QString& caminho) {
-            documentos.abrirArquivo(caminho);
+            documentos_.abrirArquivo(caminho);
         });
 }
 
@@ -213,7 +213,7 @@ void JanelaPrincipal::criarAcoes() {
         auto* recente = new QAction(this);
         recente->setObjectName(QString::fromLatin1(PREFIXO_ACAO_RECENTE) + QString::number(slot));
         recente->setVisible(false);
-        connect(recente, &QAction::triggered, this, [this, recente] { documentos.abrirPeloNome(recente->text()); });
+        connect(recente, &QAction::triggered, this, [this, recente] { documentos_.abrirPeloNome(recente->text()); });
         acoes.insert(recente->objectName(), recente);
     }
 }
@@ -439,38 +439,36 @@ JanelaEditor* JanelaPrincipal::editorDe(const Documento* documento) const {
 }
 
 Documento* JanelaPrincipal::documentoDe(const JanelaEditor* editor) const {
-    for (int i = 0; i < documentos.quantidade(); ++i)
-        if (editorDe(documentos.documento(i)) == editor) return documentos.documento(i);
+    for (int i = 0; i < documentos_.quantidade(); ++i)
+        if (editorDe(documentos_.documento(i)) == editor) return documentos_.documento(i);
     return nullptr;
 }
 
 QList<JanelaEditor*> JanelaPrincipal::editores() const {
     QList<JanelaEditor*> lista;
-    for (int i = 0; i < documentos.quantidade(); ++i) lista << editorDe(documentos.documento(i));
+    for (int i = 0; i < documentos_.quantidade(); ++i) lista << editorDe(documentos_.documento(i));
     return lista;
 }
 
-JanelaEditor* JanelaPrincipal::editorAtivo() const { return editorDe(documentos.ativo()); }
+JanelaEditor* JanelaPrincipal::editorAtivo() const { return editorDe(documentos_.ativo()); }
 
 QString JanelaPrincipal::caminhoDocumento() const {
-    return documentos.ativo() ? documentos.ativo()->nome : QString();
+    return documentos_.ativo() ? documentos_.ativo()->nome : QString();
 }
 
 QMdiSubWindow* JanelaPrincipal::subJanela(JanelaEditor* editor) const {
     return editor ? qobject_cast<QMdiSubWindow*>(editor->parentWidget()) : nullptr;
 }
 
-bool JanelaPrincipal::abrirEditor(const QString& nome) { return documentos.abrir(nome) != nullptr; }
+bool JanelaPrincipal::abrirEditor(const QString& nome) { return documentos_.abrir(nome) != nullptr; }
 
-bool JanelaPrincipal::abrirArquivoPeloNome(const QString& nome) { return documentos.abrirPeloNome(nome); }
+bool JanelaPrincipal::abrirArquivoPeloNome(const QString& nome) { return documentos_.abrirPeloNome(nome); }
 
 void JanelaPrincipal::ativarEditor(JanelaEditor* editor, bool verificar) {
-    documentos.ativar(documentoDe(editor), verificar);
+    documentos_.ativar(documentoDe(editor), verificar);
 }
 
-void JanelaPrincipal::fecharEditor(JanelaEditor* editor) { documentos.fechar(documentoDe(editor)); }
-
-void JanelaPrincipal::adicionarArquivoRecente() { documentos.adicionarRecente(); }
+void JanelaPrincipal::fecharEditor(JanelaEditor* editor) { documentos_.fechar(documentoDe(editor)); }
 
 // The editor window of a document just entered (the active one), appended to
 // the tab row and the window list; its text is the manager's.
@@ -512,7 +510,7 @@ void JanelaPrincipal::criarEditor(Documento* documento) {
 
     auto* item = new QAction(documento->nome, popupEditor);
     connect(item, &QAction::triggered, this, [this, editor] {
-        if (Documento* escolhido = documentoDe(editor)) documentos.ativar(escolhido, true);
+        if (Documento* escolhido = documentoDe(editor)) documentos_.ativar(escolhido, true);
     });
     popupEditor->addAction(item);
     itensJanela.insert(editor, item);
@@ -520,7 +518,7 @@ void JanelaPrincipal::criarEditor(Documento* documento) {
     sub->show();
     {
         const QSignalBlocker bloqueio(tabControl);
-        tabControl->addTab(documentos.legenda(*documento));
+        tabControl->addTab(documentos_.legenda(*documento));
     }
     renovarLegendas(editor);
     paineisStatus[1]->setText(STATUS_TEMPLATES);
@@ -546,7 +544,7 @@ void JanelaPrincipal::renovarLegendas(JanelaEditor* editor) {
     const Documento* documento = documentoDe(editor);
     if (!documento) return;
     if (QAction* item = itensJanela.value(editor)) item->setText(documento->nome);
-    tabControl->setTabText(documentos.indice(documento), documentos.legenda(*documento));
+    tabControl->setTabText(documentos_.indice(documento), documentos_.legenda(*documento));
 }
 
 // As a multiple-document frame does, the caption of the maximised active
@@ -568,7 +566,7 @@ void JanelaPrincipal::mostrarAtivo(Documento* documento) {
     editor->editor()->setFocus();
     {
         const QSignalBlocker bloqueio(tabControl);
-        tabControl->setCurrentIndex(documentos.indice(documento));
+        tabControl->setCurrentIndex(documentos_.indice(documento));
     }
     editor->atualizarStatus();
     atualizarTitulo();
@@ -581,10 +579,10 @@ void JanelaPrincipal::subJanelaAtivada(QMdiSubWindow* sub) {
     auto* editor = qobject_cast<JanelaEditor*>(sub->widget());
     Documento* documento = documentoDe(editor);
     if (!documento) return;
-    documentos.definirAtivo(documento);
+    documentos_.definirAtivo(documento);
     {
         const QSignalBlocker bloqueio(tabControl);
-        tabControl->setCurrentIndex(documentos.indice(documento));
+        tabControl->setCurrentIndex(documentos_.indice(documento));
     }
     editor->atualizarStatus();
     atualizarTitulo();
@@ -621,7 +619,7 @@ void JanelaPrincipal::removerEditor(Documento* documento, int indice) {
     }
     sub->deleteLater();
 
-    if (documentos.quantidade() == 0) {
+    if (documentos_.quantidade() == 0) {
         atualizarTitulo();
         exibirControlesEditor(false);
         for (const char* nome : {"ActRecortar", "ActCopiar", "ActColar"}) acao(nome)->setEnabled(false);
@@ -651,7 +649,7 @@ void JanelaPrincipal::atualizarAcoesCopiarRecortar() {
 }
 
 void JanelaPrincipal::atualizarBotoesNavegacao() {
-    const bool varios = documentos.quantidade() > 1;
+    const bool varios = documentos_.quantidade() > 1;
     acao("btEditorProxEditor")->setEnabled(varios);
     acao("btEditorPrevEditor")->setEnabled(varios);
 }
@@ -659,34 +657,34 @@ void JanelaPrincipal::atualizarBotoesNavegacao() {
 // ---- File commands -------------------------------------------------------------
 
 void JanelaPrincipal::novoDocumento() {
-    JanelaEditor* editor = editorDe(documentos.novo());
+    JanelaEditor* editor = editorDe(documentos_.novo());
     editor->editor()->redesenharEstrutura();
     editor->irParaLinha(LINHA_NOVO, COLUNA_NOVO, true);
     paineisStatus[0]->setText(QStringLiteral(" Linha %1 : Posição %2").arg(LINHA_NOVO).arg(COLUNA_NOVO));
 }
 
 void JanelaPrincipal::abrirArquivo() {
-    documentos.abrirEscolhidos();
+    documentos_.abrirEscolhidos();
     if (JanelaEditor* ativo = editorAtivo()) {
         ativo->editor()->redesenharEstrutura();
         atualizarAcoesCopiarRecortar();
     }
 }
 
-void JanelaPrincipal::salvar() { documentos.salvar(documentos.ativo()); }
+void JanelaPrincipal::salvar() { documentos_.salvar(documentos_.ativo()); }
 
-void JanelaPrincipal::salvarComo() { documentos.salvarComo(documentos.ativo()); }
+void JanelaPrincipal::salvarComo() { documentos_.salvarComo(documentos_.ativo()); }
 
-void JanelaPrincipal::fechar() { documentos.confirmarFechar(documentos.ativo()); }
+void JanelaPrincipal::fechar() { documentos_.confirmarFechar(documentos_.ativo()); }
 
-void JanelaPrincipal::fecharTodos() { documentos.fecharTodos(); }
+void JanelaPrincipal::fecharTodos() { documentos_.fecharTodos(); }
 
-void JanelaPrincipal::fecharOutros() { documentos.fecharOutros(); }
+void JanelaPrincipal::fecharOutros() { documentos_.fecharOutros(); }
 
 void JanelaPrincipal::sair() { close(); }
 
 void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
-    if (!documentos.fecharTodos() ||
+    if (!documentos_.fecharTodos() ||
         dialogos->perguntar(this, TipoPergunta::AVISO_SIM_NAO, QStringLiteral("Deseja fechar o Tabulix?")) !=
             Resposta::SIM) {
         evento->ignore();
@@ -701,14 +699,14 @@ void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
 
 void JanelaPrincipal::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
-    if (!documentos.ativo()) novoDocumento();
+    if (!documentos_.ativo()) novoDocumento();
 }
 
 // ---- Tabs, window list and arrangements ----------------------------------------
 
-void JanelaPrincipal::proximoEditor() { documentos.proximo(); }
+void JanelaPrincipal::proximoEditor() { documentos_.proximo(); }
 
-void JanelaPrincipal::editorAnterior() { documentos.anterior(); }
+void JanelaPrincipal::editorAnterior() { documentos_.anterior(); }
 
 void JanelaPrincipal::cascata() {
     for (QMdiSubWindow* sub : area->subWindowList()) sub->showNormal();
@@ -747,7 +745,7 @@ bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
             auto* editor = qobject_cast<JanelaEditor*>(sub->widget());
             if (Documento* documento = documentoDe(editor)) {
                 evento->ignore();
-                documentos.confirmarFechar(documento);
+                documentos_.confirmarFechar(documento);
                 return true;
             }
         }
@@ -784,7 +782,7 @@ void JanelaPrincipal::dropEvent(QDropEvent* evento) {
 void JanelaPrincipal::receberArquivos(const QList<QUrl>& urls) {
     QStringList nomes;
     for (const QUrl& url : urls) nomes << url.toLocalFile();
-    documentos.receberSoltos(nomes);
+    documentos_.receberSoltos(nomes);
 }
 
 // ---- Edit commands -------------------------------------------------------------
@@ -820,7 +818,7 @@ void JanelaPrincipal::selecionarTudo() {
 // ---- Settings, themes and recent files -----------------------------------------
 
 void JanelaPrincipal::atualizarMenuRecentes() {
-    const ArquivosRecentes& recentes = documentos.recentes();
+    const ArquivosRecentes& recentes = documentos_.recentes();
     const int usados = recentes.usados();
     for (int slot = 1; slot <= usados; ++slot) {
         QAction* item = acoes.value(QString::fromLatin1(PREFIXO_ACAO_RECENTE) + QString::number(slot));
@@ -831,7 +829,7 @@ void JanelaPrincipal::atualizarMenuRecentes() {
     itensRecentes.clear();
     for (const QString& nome : recentes.doMaisRecente()) {
         auto* item = new QAction(nome, menuAplicacao);
-        connect(item, &QAction::triggered, this, [this, nome] { documentos.abrirPeloNome(nome); });
+        connect(item, &QAction::triggered, this, [this, nome] { documentos_.abrirPeloNome(nome); });
         menuAplicacao->addAction(item);
         itensRecentes << item;
     }

@@ -104,9 +104,9 @@ public:
     void ativarEditor(JanelaEditor* editor, bool verificar);
     // Removes an editor window without any question.
     void fecharEditor(JanelaEditor* editor);
-    // Enters the active editor's file in the recent files and stores them.
-    void adicionarArquivoRecente();
 
+    // The documents and their rules.
+    GerenciadorDocumentos& documentos() { return documentos_; }
     // The editors in the order of the tabs.
     QList<JanelaEditor*> editores() const;
     JanelaEditor* editorAtivo() const;
@@ -114,7 +114,7 @@ public:
     QString caminhoDocumento() const;
     QMdiSubWindow* subJanela(JanelaEditor* editor) const;
     QTabBar* guias() const { return tabControl; }
-    const ArquivosRecentes& arquivosRecentes() const { return documentos.recentes(); }
+    const ArquivosRecentes& arquivosRecentes() const { return documentos_.recentes(); }
     const ConfiguracoesEditor& configuracoesEditor() const { return configuracoes; }
     QString textoStatus(int painel) const;
 
@@ -225,7 +225,7 @@ private:
 
     // First in, last out: whatever the other members do as they go may still
     // ask for the documents.
-    GerenciadorDocumentos documentos{*this};
+    GerenciadorDocumentos documentos_{*this};
     JanelaConsole& janelaConsole;
     ControladorExecucao controlador;
     std::unique_ptr<ServicoDialogos> dialogos;

@@ -88,7 +88,7 @@ void JanelaPrincipal::compilar() { iniciarOperacao(OperacaoIDE::COMPILAR); }
 
 void JanelaPrincipal::iniciarOperacao(OperacaoIDE operacao) {
     if (!editorAtivo() || controlador.ocupado() || editorAtivo()->texto().isEmpty()) return;
-    if (!documentos.verificarModificado()) return;
+    if (!documentos_.verificarModificado()) return;
     const QString texto = editorAtivo()->texto();
     if (texto.isEmpty()) return;
     caminhoOperacao = editorAtivo()->nomeArquivo();
@@ -193,7 +193,7 @@ void JanelaPrincipal::anunciarCompilacao() {
 
 void JanelaPrincipal::gerarExecutavel() {
     if (!editorAtivo() || controlador.ocupado() || editorAtivo()->texto().isEmpty()) return;
-    if (!documentos.verificarModificado()) return;
+    if (!documentos_.verificarModificado()) return;
     const QString fonte = editorAtivo()->nomeArquivo();
     const QString destino = dialogos->escolherArquivoExecutavel(this, nomeExecutavel(fonte));
     if (destino.isEmpty()) return;
@@ -218,7 +218,7 @@ void JanelaPrincipal::exibirCodigoListado(const ResultadoOperacao& resultado) {
         adicionarMensagem(resultado.mensagem);
         return;
     }
-    JanelaEditor* editor = editorDe(documentos.documentoSemArquivo(NOME_LISTAGEM));
+    JanelaEditor* editor = editorDe(documentos_.documentoSemArquivo(NOME_LISTAGEM));
     editor->definirTexto(resultado.listagem);
     ladoALado();
 }
@@ -227,7 +227,7 @@ void JanelaPrincipal::exibirCodigoListado(const ResultadoOperacao& resultado) {
 
 void JanelaPrincipal::executarPassoAPasso() {
     if (!editorAtivo() || controlador.ocupado()) return;
-    if (!documentos.verificarModificado()) return;
+    if (!documentos_.verificarModificado()) return;
     cancelarPassoAPasso();
     painelErros->hide();
     mensagens->clear();
