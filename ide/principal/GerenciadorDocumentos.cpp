@@ -17,6 +17,8 @@ namespace {
 const QString PREFIXO_NOVO = QStringLiteral("Novo");
 const QString TEXTO_NOVO = QStringLiteral("Program Kvyn ;\nBegin\n  \nEnd.");
 
+bool ehNovo(const QString& nome) { return nome.startsWith(PREFIXO_NOVO); }
+
 // The modification time in seconds; -1 for a missing file.
 qint64 idadeArquivo(const QString& nome) {
     const QFileInfo info(nome);
@@ -50,8 +52,6 @@ GerenciadorDocumentos::GerenciadorDocumentos(VistaDocumentos& vista, QObject* pa
 }
 
 GerenciadorDocumentos::~GerenciadorDocumentos() = default;
-
-bool GerenciadorDocumentos::ehNovo(const QString& nome) { return nome.startsWith(PREFIXO_NOVO); }
 
 Documento* GerenciadorDocumentos::documento(int posicao) const {
     return posicao >= 0 && posicao < quantidade() ? lista[static_cast<size_t>(posicao)].get() : nullptr;

@@ -68,8 +68,6 @@ public:
     explicit GerenciadorDocumentos(VistaDocumentos& vista, QObject* pai = nullptr);
     ~GerenciadorDocumentos() override;
 
-    static bool ehNovo(const QString& nome);
-
     int quantidade() const { return static_cast<int>(lista.size()); }
     Documento* documento(int indice) const;
     // -1 when the document is not in the list.
