@@ -77,8 +77,11 @@ protected:
         vista = std::make_unique<VistaFalsa>();
         documentos = std::make_unique<GerenciadorDocumentos>(*vista);
         eventos.clear();
-        QObject::connect(documentos.get(), &GerenciadorDocumentos::documentoAberto,
-                         [this](Documento* documento) { eventos << "aberto " + documento->nome; });
+        // The window builds the new document's editor as the active one.
+        QObject::connect(documentos.get(), &GerenciadorDocumentos::documentoAberto, [this](Documento* documento) {
+            EXPECT_EQ(documentos->ativo(), documento);
+            eventos << "aberto " + documento->nome;
+        });
         QObject::connect(documentos.get(), &GerenciadorDocumentos::documentoFechado,
                          [this](Documento* documento, int indice) {
                              eventos << "fechado " + documento->nome + " " + QString::number(indice);
