@@ -103,7 +103,7 @@ IDE::Inicio IDE::iniciar(const QStringList& argumentos) {
     console.gotoxy(COLUNA_FAIXA, console.linhasTelaConsole() - 1);
     console.escreverConsole(faixaTabulix());
 
-    if (arquivo && principal->abrirEditor(*arquivo)) principal->adicionarArquivoRecente();
+    if (arquivo) principal->documentos().abrirArquivo(*arquivo);
     // Closing the main window ends the IDE: the console window, which
     // refuses to close while the IDE lives, goes with it. The loop ends
     // without asking the windows again (the console would refuse).

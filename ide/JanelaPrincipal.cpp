@@ -1,7 +1,6 @@
 // The main window (see JanelaPrincipal.h).
 #include "ide/JanelaPrincipal.h"
 
-#include "comum/PaginasCodigo.h"
 #include "ide/DialogoParametros.h"
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaExplorador.h"
@@ -16,8 +15,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,7 +25,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -43,9 +39,6 @@ namespace tabulix {
 
 namespace {
 
-// A name that begins with this has no file on disk.
-const QString PREFIXO_NOVO = QStringLiteral("Novo");
-const QString TEXTO_NOVO = QStringLiteral("Program Kvyn ;\nBegin\n  \nEnd.");
 // Where the caret stands in a new document: inside the empty line.
 constexpr int LINHA_NOVO = 3;
 constexpr int COLUNA_NOVO = 4;
@@ -58,27 +51,6 @@ constexpr int LINHAS_GRUPO_FITA = 3;
 
 // The display switches of the left tool bar, in the bar's order.
 enum BotaoExibicao { NUMERACAO_LINHAS, LINHAS_INICIO_FIM, PARENTESES };
-
-bool ehNovo(const QString& nome) { return nome.startsWith(PREFIXO_NOVO); }
-
-// The modification time in seconds; -1 for a missing file.
-qint64 idadeArquivo(const QString& nome) {
-    const QFileInfo info(nome);
-    if (!info.exists()) return -1;
-    return info.lastModified().toSecsSinceEpoch();
-}
-
-// A source file's text; nothing when it cannot be read. A file that is not
-// UTF-8 was written on Windows: its bytes are 1252.
-std::optional<QString> lerFonte(const QString& nome) {
-    QFile entrada(nome);
-    if (QFileInfo(nome).isDir() || !entrada.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = entrada.readAll();
-    const std::string_view conteudo(bytes.constData(), static_cast<size_t>(bytes.size()));
-    return ehUtf8Valido(conteudo) ? QString::fromUtf8(bytes) : QString::fromStdString(cp1252ParaUtf8(conteudo));
-}
-
-QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
 
 QString tituloPrincipal() { return QStringLiteral("Tabulix versão ") + versaoTabulix(); }
 
@@ -116,11 +88,10 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
     tabControl->setDocumentMode(true);
     tabControl->setContextMenuPolicy(Qt::CustomContextMenu);
     tabControl->hide();
-    connect(tabControl, &QTabBar::currentChanged, this, [this](int indice) { ativarIndice(indice, true); });
-    connect(tabControl, &QTabBar::tabCloseRequested, this, [this](int indice) {
-        if (indice >= 0 && indice < listaEditores.size()) confirmarSalvarArquivo(listaEditores[indice]);
-    });
-    connect(tabControl, &QTabBar::tabMoved, this, &JanelaPrincipal::guiaMovida);
+    connect(tabControl, &QTabBar::currentChanged, this, [this](int indice) { documentos_.ativarIndice(indice, true); });
+    connect(tabControl, &QTabBar::tabCloseRequested, this,
+            [this](int indice) { documentos_.confirmarFechar(documentos_.documento(indice)); });
+    connect(tabControl, &QTabBar::tabMoved, &documentos_, &GerenciadorDocumentos::mover);
     connect(tabControl, &QTabBar::customContextMenuRequested, this,
             [this](const QPoint& ponto) { popupFecharGuia->exec(tabControl->mapToGlobal(ponto)); });
 
@@ -157,13 +128,17 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
     criarBarraEditor();
     criarStatus();
 
-    // The stored settings: the recent files, then the editor's look.
-    QStringList valores;
-    for (int slot = 1; slot <= ArquivosRecentes::QUANTIDADE; ++slot)
-        valores << registro.ler(valorConfiguracao::arquivoRecente(slot));
-    recentes.carregar(valores);
+    // The stored settings: the recent files (read by the document manager),
+    // then the editor's look.
     atualizarMenuRecentes();
     registro.lerEditor(configuracoes);
+
+    connect(&documentos_, &GerenciadorDocumentos::documentoAberto, this, &JanelaPrincipal::criarEditor);
+    connect(&documentos_, &GerenciadorDocumentos::documentoAtivado, this, &JanelaPrincipal::mostrarAtivo);
+    connect(&documentos_, &GerenciadorDocumentos::documentoFechado, this, &JanelaPrincipal::removerEditor);
+    connect(&documentos_, &GerenciadorDocumentos::documentoMudou, this, &JanelaPrincipal::documentoMudou);
+    connect(&documentos_, &GerenciadorDocumentos::mensagem, this, &JanelaPrincipal::adicionarMensagem);
+    connect(&documentos_, &GerenciadorDocumentos::recentesMudaram, this, &JanelaPrincipal::atualizarMenuRecentes);
 
     exibirControlesEditor(false);
 
@@ -183,7 +158,8 @@ JanelaPrincipal::~JanelaPrincipal() {
     // may reach it meanwhile.
     disconnect(area, nullptr, this, nullptr);
     disconnect(tabControl, nullptr, this, nullptr);
-    for (JanelaEditor* editor : listaEditores) {
+    disconnect(&documentos_, nullptr, this, nullptr);
+    for (JanelaEditor* editor : editores()) {
         disconnect(editor, nullptr, this, nullptr);
         editor->editor()->viewport()->removeEventFilter(this);
         if (QMdiSubWindow* sub = subJanela(editor)) {
@@ -191,8 +167,6 @@ JanelaPrincipal::~JanelaPrincipal() {
             sub->removeEventFilter(this);
         }
     }
-    listaEditores.clear();
-    ativo = nullptr;
 }
 
 void JanelaPrincipal::definirJanelas(JanelaExplorador* novoExplorador, DialogoParametros* novoDialogo) {
@@ -200,7 +174,7 @@ void JanelaPrincipal::definirJanelas(JanelaExplorador* novoExplorador, DialogoPa
     dialogoParametros = novoDialogo;
     if (explorador)
         connect(explorador, &JanelaExplorador::arquivoEscolhido, this, [this](const QString& caminho) {
-            if (abrirEditor(caminho)) adicionarArquivoRecente();
+            documentos_.abrirArquivo(caminho);
         });
 }
 
@@ -228,7 +202,7 @@ void JanelaPrincipal::criarAcoes() {
             nova->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(cabecalho.toHtmlEscaped(), descricao.toHtmlEscaped()));
         nova->setStatusTip(descricao);
         if (definicao.executar) {
-            connect(nova, &QAction::triggered, this, definicao.executar);
+            connect(nova, &QAction::triggered, this, [this, executar = definicao.executar] { (this->*executar)(); });
         } else {
             nova->setEnabled(false);
         }
@@ -239,7 +213,7 @@ void JanelaPrincipal::criarAcoes() {
         auto* recente = new QAction(this);
         recente->setObjectName(QString::fromLatin1(PREFIXO_ACAO_RECENTE) + QString::number(slot));
         recente->setVisible(false);
-        connect(recente, &QAction::triggered, this, [this, recente] { abrirArquivoPeloNome(recente->text()); });
+        connect(recente, &QAction::triggered, this, [this, recente] { documentos_.abrirPeloNome(recente->text()); });
         acoes.insert(recente->objectName(), recente);
     }
 }
@@ -391,7 +365,7 @@ void JanelaPrincipal::criarBarraEditor() {
                 botoesExibicao << daAcao;
                 connect(daAcao, &QAction::toggled, this, [this, indice](bool ligado) { alternarExibicao(indice, ligado); });
             } else {
-                connect(daAcao, &QAction::triggered, this, botao.executar);
+                connect(daAcao, &QAction::triggered, this, [this, executar = botao.executar] { (this->*executar)(); });
             }
             if (botao.atalho != 0) {
                 daAcao->setShortcut(QKeySequence(botao.atalho));
@@ -437,48 +411,70 @@ bool JanelaPrincipal::event(QEvent* evento) {
 
 // ---- Documents -----------------------------------------------------------------
 
-QString JanelaPrincipal::caminhoDocumento() const { return ativo ? ativo->nomeArquivo() : QString(); }
+Resposta JanelaPrincipal::perguntar(TipoPergunta tipo, const QString& texto) {
+    return dialogos->perguntar(this, tipo, texto);
+}
+
+QStringList JanelaPrincipal::escolherArquivosAbrir() { return dialogos->escolherArquivosAbrir(this); }
+
+QString JanelaPrincipal::escolherArquivoSalvar(const QString& nomeAtual) {
+    return dialogos->escolherArquivoSalvar(this, nomeAtual);
+}
+
+QString JanelaPrincipal::texto(const Documento& documento) const { return editorDe(&documento)->texto(); }
+
+// Text read from the file: the breakpoints set on it come back with it.
+void JanelaPrincipal::definirTexto(const Documento& documento, const QString& texto) {
+    JanelaEditor* editor = editorDe(&documento);
+    editor->definirTexto(texto);
+    pintarBreakpoints(editor);
+}
+
+bool JanelaPrincipal::modificado(const Documento& documento) const { return editorDe(&documento)->modificado(); }
+
+void JanelaPrincipal::marcarSalvo(const Documento& documento) { editorDe(&documento)->definirModificado(false); }
+
+JanelaEditor* JanelaPrincipal::editorDe(const Documento* documento) const {
+    return editoresDocumentos.value(documento);
+}
+
+Documento* JanelaPrincipal::documentoDe(const JanelaEditor* editor) const {
+    for (int i = 0; i < documentos_.quantidade(); ++i)
+        if (editorDe(documentos_.documento(i)) == editor) return documentos_.documento(i);
+    return nullptr;
+}
+
+QList<JanelaEditor*> JanelaPrincipal::editores() const {
+    QList<JanelaEditor*> lista;
+    for (int i = 0; i < documentos_.quantidade(); ++i) lista << editorDe(documentos_.documento(i));
+    return lista;
+}
+
+JanelaEditor* JanelaPrincipal::editorAtivo() const { return editorDe(documentos_.ativo()); }
+
+QString JanelaPrincipal::caminhoDocumento() const {
+    return documentos_.ativo() ? documentos_.ativo()->nome : QString();
+}
 
 QMdiSubWindow* JanelaPrincipal::subJanela(JanelaEditor* editor) const {
     return editor ? qobject_cast<QMdiSubWindow*>(editor->parentWidget()) : nullptr;
 }
 
-bool JanelaPrincipal::abrirEditor(const QString& nome) {
-    if (ativo && ativo->nomeArquivo() == nome) return true;
-    for (JanelaEditor* editor : listaEditores) {
-        if (editor->nomeArquivo() == nome) {
-            ativarEditor(editor, false);
-            return true;
-        }
-    }
-    // A file is held by its absolute path, so a file whose own name begins
-    // with "Novo" is still read from disk.
-    const QString arquivo = QFileInfo(nome).absoluteFilePath();
-    if (arquivo != nome) {
-        for (JanelaEditor* editor : listaEditores) {
-            if (editor->nomeArquivo() == arquivo) {
-                ativarEditor(editor, false);
-                return true;
-            }
-        }
-    }
-    const std::optional<QString> texto = lerFonte(arquivo);
-    if (!texto) {
-        adicionarMensagem(QStringLiteral(" => Não foi possível abrir o arquivo '%1'!").arg(nome));
-        return false;
-    }
-    JanelaEditor* editor = criarEditor(arquivo);
-    editor->definirTexto(*texto);
-    pintarBreakpoints(editor);
-    editor->definirIdadeArquivo(idadeArquivo(arquivo));
-    editor->montarListaSubprogramas();
-    return true;
+bool JanelaPrincipal::abrirEditor(const QString& nome) { return documentos_.abrir(nome) != nullptr; }
+
+bool JanelaPrincipal::abrirArquivoPeloNome(const QString& nome) { return documentos_.abrirPeloNome(nome); }
+
+void JanelaPrincipal::ativarEditor(JanelaEditor* editor, bool verificar) {
+    documentos_.ativar(documentoDe(editor), verificar);
 }
 
-// A new editor window for `nome`, made active, appended to the list and the
-// tab row; its text is the caller's.
-JanelaEditor* JanelaPrincipal::criarEditor(const QString& nome) {
+void JanelaPrincipal::fecharEditor(JanelaEditor* editor) { documentos_.fechar(documentoDe(editor)); }
+
+// The editor window of a document just entered (the active one), appended to
+// the tab row and the window list; its text is the manager's.
+void JanelaPrincipal::criarEditor(Documento* documento) {
     auto* editor = new JanelaEditor;
+    editoresDocumentos.insert(documento, editor);
     QMdiSubWindow* sub = area->addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowIcon(windowIcon());
@@ -491,12 +487,12 @@ JanelaEditor* JanelaPrincipal::criarEditor(const QString& nome) {
     // The editor's caption carries the mark of unsaved changes.
     connect(editor, &QWidget::windowTitleChanged, this, [this, editor] {
         renovarLegendas(editor);
-        if (editor == ativo) atualizarTitulo();
+        if (editor == editorAtivo()) atualizarTitulo();
     });
 
     temas.insert(editor, tabulix::aplicarConfiguracoes(*editor, configuracoes, *temaDoEstilo(ESTILO_CLASSICO)));
-    editor->definirNomeArquivo(nome);
-    editor->definirIdadeArquivo(0);
+    editor->definirNomeArquivo(documento->nome);
+    editor->definirIdadeArquivo(documento->idade);
     editor->definirModificado(false);
     editor->definirMenuContexto(popupEditor);
     editor->editor()->mostrarNumerosLinha(botoesExibicao[NUMERACAO_LINHAS]->isChecked());
@@ -504,90 +500,89 @@ JanelaEditor* JanelaPrincipal::criarEditor(const QString& nome) {
     editor->editor()->mostrarParChaves(botoesExibicao[PARENTESES]->isChecked());
 
     connect(editor, &JanelaEditor::textoStatus, this, [this, editor](const QString& texto) {
-        if (editor == ativo) paineisStatus[0]->setText(texto);
+        if (editor == editorAtivo()) paineisStatus[0]->setText(texto);
     });
     ligarEditorExecucao(editor);
     connect(editor, &JanelaEditor::textoDica, this, [this](const QString& texto) { paineisStatus[2]->setText(texto); });
     connect(editor, &JanelaEditor::selecaoMudou, this, [this, editor] {
-        if (editor == ativo) atualizarAcoesCopiarRecortar();
+        if (editor == editorAtivo()) atualizarAcoesCopiarRecortar();
     });
 
-    auto* item = new QAction(nome, popupEditor);
+    auto* item = new QAction(documento->nome, popupEditor);
     connect(item, &QAction::triggered, this, [this, editor] {
-        if (listaEditores.contains(editor)) ativarEditor(editor, true);
+        if (Documento* escolhido = documentoDe(editor)) documentos_.ativar(escolhido, true);
     });
     popupEditor->addAction(item);
     itensJanela.insert(editor, item);
 
-    listaEditores << editor;
-    ativo = editor;
     sub->show();
     {
         const QSignalBlocker bloqueio(tabControl);
-        tabControl->addTab(semPasta(nome));
+        tabControl->addTab(documentos_.legenda(*documento));
     }
     renovarLegendas(editor);
-    ativarEditor(editor, false);
     paineisStatus[1]->setText(STATUS_TEMPLATES);
     barraEditor->show();
     atualizarBotoesNavegacao();
     exibirControlesEditor(true);
     atualizarAcoesCopiarRecortar();
-    return editor;
+}
+
+// The editor follows its document's name and age.
+void JanelaPrincipal::documentoMudou(Documento* documento) {
+    JanelaEditor* editor = editorDe(documento);
+    if (!editor) return;
+    if (editor->nomeArquivo() != documento->nome) editor->definirNomeArquivo(documento->nome);
+    editor->definirIdadeArquivo(documento->idade);
+    renovarLegendas(editor);
 }
 
 // The window list's item and the tab show the file name, the tab without its
 // folder and with "*" while there are changes to save (the editor window's
 // caption is its own).
 void JanelaPrincipal::renovarLegendas(JanelaEditor* editor) {
-    const QString nome = editor->nomeArquivo();
-    if (QAction* item = itensJanela.value(editor)) item->setText(nome);
-    const int indice = static_cast<int>(listaEditores.indexOf(editor));
-    if (indice >= 0) tabControl->setTabText(indice, semPasta(nome) + (editor->modificado() ? QStringLiteral("*") : QString()));
+    const Documento* documento = documentoDe(editor);
+    if (!documento) return;
+    if (QAction* item = itensJanela.value(editor)) item->setText(documento->nome);
+    tabControl->setTabText(documentos_.indice(documento), documentos_.legenda(*documento));
 }
 
 // As a multiple-document frame does, the caption of the maximised active
 // editor follows the main window's own, in brackets.
 void JanelaPrincipal::atualizarTitulo() {
+    JanelaEditor* ativo = editorAtivo();
     const QMdiSubWindow* sub = subJanela(ativo);
     setWindowTitle(sub && sub->isMaximized()
                        ? tituloPrincipal() + QStringLiteral(" - [") + ativo->windowTitle() + QStringLiteral("]")
                        : tituloPrincipal());
 }
 
-void JanelaPrincipal::ativarEditor(JanelaEditor* editor, bool verificar) {
-    if (!editor) return;
-    ativo = editor;
+void JanelaPrincipal::mostrarAtivo(Documento* documento) {
+    JanelaEditor* editor = editorDe(documento);
     if (QMdiSubWindow* sub = subJanela(editor)) {
         area->setActiveSubWindow(sub);
         sub->showMaximized();
     }
     editor->editor()->setFocus();
-    const int indice = static_cast<int>(listaEditores.indexOf(editor));
-    if (indice >= 0) {
+    {
         const QSignalBlocker bloqueio(tabControl);
-        tabControl->setCurrentIndex(indice);
+        tabControl->setCurrentIndex(documentos_.indice(documento));
     }
     editor->atualizarStatus();
     atualizarTitulo();
     atualizarAcoesCopiarRecortar();
-    if (verificar) verificarArquivoModificado();
-}
-
-void JanelaPrincipal::ativarIndice(int indice, bool verificar) {
-    if (indice >= 0 && indice < listaEditores.size()) ativarEditor(listaEditores[indice], verificar);
 }
 
 // A window activated by the user inside the frame (cascaded or tiled).
 void JanelaPrincipal::subJanelaAtivada(QMdiSubWindow* sub) {
     if (!sub) return;
     auto* editor = qobject_cast<JanelaEditor*>(sub->widget());
-    const int indice = static_cast<int>(listaEditores.indexOf(editor));
-    if (indice < 0) return;
-    ativo = editor;
+    Documento* documento = documentoDe(editor);
+    if (!documento) return;
+    documentos_.definirAtivo(documento);
     {
         const QSignalBlocker bloqueio(tabControl);
-        tabControl->setCurrentIndex(indice);
+        tabControl->setCurrentIndex(documentos_.indice(documento));
     }
     editor->atualizarStatus();
     atualizarTitulo();
@@ -605,67 +600,26 @@ void JanelaPrincipal::arrumarMoldura(QMdiSubWindow* sub) {
     sub->show();
 }
 
-bool JanelaPrincipal::verificarArquivoModificado() {
-    JanelaEditor* editor = ativo;
-    if (!editor || editor->idadeArquivo() == 0) return true;
-    const QString nome = editor->nomeArquivo();
-    const qint64 agora = idadeArquivo(nome);
-    if (agora < 0) {
-        const Resposta resposta = dialogos->perguntar(
-            this, TipoPergunta::INFORMACAO_SIM_NAO,
-            QStringLiteral("O arquivo ") + nome + QStringLiteral(" foi renomeado ou excluído. \n Deseja manter o arquivo no editor?"));
-        if (resposta != Resposta::NAO) {
-            editor->definirIdadeArquivo(0);
-            return true;
-        }
-        fecharEditor(editor);
-        return false;
-    }
-    if (agora == editor->idadeArquivo()) return true;
-    const Resposta resposta = dialogos->perguntar(
-        this, TipoPergunta::INFORMACAO_SIM_NAO,
-        QStringLiteral("O arquivo ") + nome + QStringLiteral(" foi modificado externamente. \n Deseja carregar novamente?"));
-    if (resposta == Resposta::SIM) carregarArquivo(editor, nome);
-    editor->definirIdadeArquivo(agora);
-    return true;
-}
-
-// Reads the file into the editor; false, with a message, when it cannot.
-bool JanelaPrincipal::carregarArquivo(JanelaEditor* editor, const QString& nome) {
-    const std::optional<QString> texto = lerFonte(nome);
-    if (!texto) {
-        adicionarMensagem(QStringLiteral(" => Não foi possível abrir o arquivo '%1'!").arg(nome));
-        return false;
-    }
-    editor->definirTexto(*texto);
-    pintarBreakpoints(editor);
-    return true;
-}
-
-void JanelaPrincipal::fecharEditor(JanelaEditor* editor) {
-    const int indice = static_cast<int>(listaEditores.indexOf(editor));
-    if (indice < 0) return;
-    listaEditores.removeAt(indice);
+// The document left the list from `indice`: its tab and its window go.
+void JanelaPrincipal::removerEditor(Documento* documento, int indice) {
+    JanelaEditor* editor = editoresDocumentos.take(documento);
     {
         const QSignalBlocker bloqueio(tabControl);
         tabControl->removeTab(indice);
     }
-    const bool eraAtivo = editor == ativo;
-    if (eraAtivo) ativo = nullptr;
     temas.remove(editor);
     delete itensJanela.take(editor);
     QMdiSubWindow* sub = subJanela(editor);
     {
-        // The frame activates another child as this one leaves; the list
-        // decides which below.
+        // The frame activates another child as this one leaves; the manager
+        // decides which.
         const QSignalBlocker bloqueio(area);
         sub->hide();
         area->removeSubWindow(sub);
     }
     sub->deleteLater();
 
-    if (listaEditores.isEmpty()) {
-        ativo = nullptr;
+    if (documentos_.quantidade() == 0) {
         atualizarTitulo();
         exibirControlesEditor(false);
         for (const char* nome : {"ActRecortar", "ActCopiar", "ActColar"}) acao(nome)->setEnabled(false);
@@ -674,7 +628,6 @@ void JanelaPrincipal::fecharEditor(JanelaEditor* editor) {
         barraEditor->hide();
         return;
     }
-    if (eraAtivo) ativarIndice(std::min(indice, static_cast<int>(listaEditores.size()) - 1), true);
     atualizarBotoesNavegacao();
 }
 
@@ -688,6 +641,7 @@ void JanelaPrincipal::exibirControlesEditor(bool exibir) {
 }
 
 void JanelaPrincipal::atualizarAcoesCopiarRecortar() {
+    JanelaEditor* ativo = editorAtivo();
     const bool selecao = ativo && ativo->editor()->hasSelectedText();
     acao("ActColar")->setEnabled(ativo != nullptr);
     acao("ActRecortar")->setEnabled(selecao);
@@ -695,167 +649,44 @@ void JanelaPrincipal::atualizarAcoesCopiarRecortar() {
 }
 
 void JanelaPrincipal::atualizarBotoesNavegacao() {
-    const bool varios = listaEditores.size() > 1;
+    const bool varios = documentos_.quantidade() > 1;
     acao("btEditorProxEditor")->setEnabled(varios);
     acao("btEditorPrevEditor")->setEnabled(varios);
-}
-
-std::optional<Resposta> JanelaPrincipal::confirmarSalvarArquivo(JanelaEditor* editor) {
-    if (!editor) return std::nullopt;
-    if (!editor->modificado()) {
-        fecharEditor(editor);
-        return std::nullopt;
-    }
-    const Resposta resposta = dialogos->perguntar(
-        this, TipoPergunta::INFORMACAO_SIM_NAO_CANCELAR,
-        QStringLiteral("O arquivo ") + editor->nomeArquivo() + QStringLiteral(" ainda não foi salvo. \n Deseja salvar agora?"));
-    salvou = false;
-    if (resposta == Resposta::SIM) {
-        salvarArquivo(editor);
-        if (salvou) fecharEditor(editor);
-    } else if (resposta == Resposta::NAO) {
-        fecharEditor(editor);
-    }
-    return resposta;
-}
-
-bool JanelaPrincipal::salvarArquivo(JanelaEditor* editor) {
-    if (!editor) return false;
-    if (ehNovo(editor->nomeArquivo())) return salvarArquivoComo(editor);
-    if (!gravarArquivo(editor, editor->nomeArquivo())) return false;
-    salvou = true;
-    adicionarArquivoRecente();
-    renovarLegendas(editor);
-    return true;
-}
-
-bool JanelaPrincipal::salvarArquivoComo(JanelaEditor* editor) {
-    if (!editor) return false;
-    salvou = false;
-    const QString escolhido = dialogos->escolherArquivoSalvar(this, editor->nomeArquivo());
-    if (escolhido.isEmpty()) return false;
-    const QString nome = QFileInfo(escolhido).absoluteFilePath();
-    if (QFileInfo::exists(nome) &&
-        dialogos->perguntar(this, TipoPergunta::INFORMACAO_SIM_NAO,
-                            QStringLiteral(" Deseja substituir o arquivo ") + semPasta(nome) + QStringLiteral("?")) !=
-            Resposta::SIM)
-        return false;
-    if (!gravarArquivo(editor, nome)) return false;
-    salvou = true;
-    editor->definirNomeArquivo(nome);
-    renovarLegendas(editor);
-    adicionarArquivoRecente();
-    return true;
-}
-
-// Writes the text as UTF-8; the file on disk is replaced only when the whole
-// text was written. A failure is reported and leaves the document modified.
-bool JanelaPrincipal::gravarArquivo(JanelaEditor* editor, const QString& nome) {
-    QSaveFile saida(nome);
-    const QByteArray bytes = editor->texto().toUtf8();
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.commit()) {
-        dialogos->perguntar(this, TipoPergunta::INFORMACAO_OK,
-                            QStringLiteral("Não foi possível salvar o arquivo ") + nome + QStringLiteral("!"));
-        return false;
-    }
-    editor->definirIdadeArquivo(idadeArquivo(nome));
-    editor->definirModificado(false);
-    return true;
-}
-
-// An untouched new document, alone in the frame, gives way to a file opened.
-void JanelaPrincipal::fecharNovoIntocado() {
-    if (listaEditores.size() == 1 && ativo == listaEditores.first() && !ativo->modificado() &&
-        ehNovo(ativo->nomeArquivo()))
-        fecharEditor(ativo);
-}
-
-void JanelaPrincipal::informarArquivoInexistente(const QString& nome) {
-    dialogos->perguntar(this, TipoPergunta::INFORMACAO_OK,
-                        QStringLiteral("O arquivo ") + nome + QStringLiteral(" não exite!"));
-}
-
-bool JanelaPrincipal::abrirArquivoPeloNome(const QString& nome) {
-    if (!QFileInfo::exists(nome)) {
-        informarArquivoInexistente(nome);
-        return false;
-    }
-    fecharNovoIntocado();
-    if (!abrirEditor(nome)) return false;
-    adicionarArquivoRecente();
-    return true;
 }
 
 // ---- File commands -------------------------------------------------------------
 
 void JanelaPrincipal::novoDocumento() {
-    ++contadorNovos;
-    JanelaEditor* editor = criarEditor(PREFIXO_NOVO + QString::number(contadorNovos) + QStringLiteral(".pas"));
-    editor->definirTexto(TEXTO_NOVO);
+    JanelaEditor* editor = editorDe(documentos_.novo());
     editor->editor()->redesenharEstrutura();
     editor->irParaLinha(LINHA_NOVO, COLUNA_NOVO, true);
     paineisStatus[0]->setText(QStringLiteral(" Linha %1 : Posição %2").arg(LINHA_NOVO).arg(COLUNA_NOVO));
 }
 
 void JanelaPrincipal::abrirArquivo() {
-    const QStringList escolhidos = dialogos->escolherArquivosAbrir(this);
-    if (!escolhidos.isEmpty()) {
-        fecharNovoIntocado();
-        for (const QString& nome : escolhidos) {
-            if (!QFileInfo::exists(nome)) {
-                informarArquivoInexistente(nome);
-                continue;
-            }
-            if (abrirEditor(nome)) adicionarArquivoRecente();
-        }
-    }
-    if (ativo) {
+    documentos_.abrirEscolhidos();
+    if (JanelaEditor* ativo = editorAtivo()) {
         ativo->editor()->redesenharEstrutura();
         atualizarAcoesCopiarRecortar();
     }
 }
 
-void JanelaPrincipal::salvar() { salvarArquivo(ativo); }
+void JanelaPrincipal::salvar() { documentos_.salvar(documentos_.ativo()); }
 
-void JanelaPrincipal::salvarComo() { salvarArquivoComo(ativo); }
+void JanelaPrincipal::salvarComo() { documentos_.salvarComo(documentos_.ativo()); }
 
-void JanelaPrincipal::fechar() { confirmarSalvarArquivo(ativo); }
+void JanelaPrincipal::fechar() { documentos_.confirmarFechar(documentos_.ativo()); }
 
-void JanelaPrincipal::fecharTodos() {
-    while (ativo)
-        if (confirmarSalvarArquivo(ativo) == Resposta::CANCELAR) return;
-}
+void JanelaPrincipal::fecharTodos() { documentos_.fecharTodos(); }
 
-void JanelaPrincipal::fecharOutros() {
-    JanelaEditor* mantido = ativo;
-    if (!mantido) return;
-    int indice = 0;
-    while (indice < listaEditores.size()) {
-        JanelaEditor* editor = listaEditores[indice];
-        if (editor == mantido) {
-            ++indice;
-            continue;
-        }
-        const std::optional<Resposta> resposta = confirmarSalvarArquivo(editor);
-        if (resposta == Resposta::CANCELAR) break;
-        // A document kept open (its save did not happen) is passed over.
-        if (listaEditores.value(indice) == editor) ++indice;
-    }
-    ativarEditor(mantido, true);
-}
+void JanelaPrincipal::fecharOutros() { documentos_.fecharOutros(); }
 
 void JanelaPrincipal::sair() { close(); }
 
 void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
-    while (!listaEditores.isEmpty()) {
-        JanelaEditor* editor = ativo ? ativo : listaEditores.first();
-        if (confirmarSalvarArquivo(editor) == Resposta::CANCELAR) {
-            evento->ignore();
-            return;
-        }
-    }
-    if (dialogos->perguntar(this, TipoPergunta::AVISO_SIM_NAO, QStringLiteral("Deseja fechar o Tabulix?")) !=
-        Resposta::SIM) {
+    if (!documentos_.fecharTodos() ||
+        dialogos->perguntar(this, TipoPergunta::AVISO_SIM_NAO, QStringLiteral("Deseja fechar o Tabulix?")) !=
+            Resposta::SIM) {
         evento->ignore();
         return;
     }
@@ -868,28 +699,14 @@ void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
 
 void JanelaPrincipal::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
-    if (!ativo) novoDocumento();
+    if (!documentos_.ativo()) novoDocumento();
 }
 
 // ---- Tabs, window list and arrangements ----------------------------------------
 
-// The tab row moved a tab one step: the editor list follows it.
-void JanelaPrincipal::guiaMovida(int de, int para) {
-    if (de < 0 || para < 0 || de >= listaEditores.size() || para >= listaEditores.size()) return;
-    listaEditores.move(de, para);
-}
+void JanelaPrincipal::proximoEditor() { documentos_.proximo(); }
 
-void JanelaPrincipal::proximoEditor() {
-    if (!ativo) return;
-    const int indice = static_cast<int>(listaEditores.indexOf(ativo));
-    ativarIndice((indice + 1) % static_cast<int>(listaEditores.size()), true);
-}
-
-void JanelaPrincipal::editorAnterior() {
-    if (!ativo) return;
-    const int quantos = static_cast<int>(listaEditores.size());
-    ativarIndice((static_cast<int>(listaEditores.indexOf(ativo)) + quantos - 1) % quantos, true);
-}
+void JanelaPrincipal::editorAnterior() { documentos_.anterior(); }
 
 void JanelaPrincipal::cascata() {
     for (QMdiSubWindow* sub : area->subWindowList()) sub->showNormal();
@@ -903,11 +720,12 @@ void JanelaPrincipal::ladoALado() { organizarLadoALado(Qt::Horizontal); }
 // Tiles the windows in one row (Horizontal: side by side) or one column
 // (Vertical: one above the other), in the order of the editor list.
 void JanelaPrincipal::organizarLadoALado(Qt::Orientation orientacao) {
-    const int quantos = static_cast<int>(listaEditores.size());
+    const QList<JanelaEditor*> lista = editores();
+    const int quantos = static_cast<int>(lista.size());
     if (quantos == 0) return;
     const QRect espaco = area->viewport()->rect();
     for (int i = 0; i < quantos; ++i) {
-        QMdiSubWindow* sub = subJanela(listaEditores[i]);
+        QMdiSubWindow* sub = subJanela(lista[i]);
         sub->showNormal();
         if (orientacao == Qt::Horizontal) {
             const int largura = espaco.width() / quantos;
@@ -925,9 +743,9 @@ bool JanelaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Close) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(objeto)) {
             auto* editor = qobject_cast<JanelaEditor*>(sub->widget());
-            if (listaEditores.contains(editor)) {
+            if (Documento* documento = documentoDe(editor)) {
                 evento->ignore();
-                confirmarSalvarArquivo(editor);
+                documentos_.confirmarFechar(documento);
                 return true;
             }
         }
@@ -960,56 +778,47 @@ void JanelaPrincipal::dropEvent(QDropEvent* evento) {
     evento->acceptProposedAction();
 }
 
-// Dropped files open when their name holds ".PAS" in any letter case; they
-// do not enter the recent files.
+// Dropped files go to the document manager, which opens the Pascal ones.
 void JanelaPrincipal::receberArquivos(const QList<QUrl>& urls) {
-    for (const QUrl& url : urls) {
-        const QString nome = url.toLocalFile();
-        if (nome.toUpper().contains(QStringLiteral(".PAS"))) abrirEditor(nome);
-    }
+    QStringList nomes;
+    for (const QUrl& url : urls) nomes << url.toLocalFile();
+    documentos_.receberSoltos(nomes);
 }
 
 // ---- Edit commands -------------------------------------------------------------
 
 void JanelaPrincipal::colar() {
-    if (ativo) ativo->editor()->paste();
+    if (editorAtivo()) editorAtivo()->editor()->paste();
 }
 
 void JanelaPrincipal::recortar() {
-    if (!ativo) return;
-    if (ativo->editor()->hasSelectedText()) ativo->editor()->cut();
+    if (!editorAtivo()) return;
+    if (editorAtivo()->editor()->hasSelectedText()) editorAtivo()->editor()->cut();
     atualizarAcoesCopiarRecortar();
 }
 
 void JanelaPrincipal::copiar() {
-    if (ativo && ativo->editor()->hasSelectedText()) ativo->editor()->copy();
+    if (editorAtivo() && editorAtivo()->editor()->hasSelectedText()) editorAtivo()->editor()->copy();
 }
 
 void JanelaPrincipal::desfazer() {
-    if (ativo) ativo->editor()->undo();
+    if (editorAtivo()) editorAtivo()->editor()->undo();
 }
 
 void JanelaPrincipal::refazer() {
-    if (ativo) ativo->editor()->redo();
+    if (editorAtivo()) editorAtivo()->editor()->redo();
 }
 
 void JanelaPrincipal::selecionarTudo() {
-    if (!ativo) return;
-    ativo->editor()->selectAll();
+    if (!editorAtivo()) return;
+    editorAtivo()->editor()->selectAll();
     atualizarAcoesCopiarRecortar();
 }
 
 // ---- Settings, themes and recent files -----------------------------------------
 
-void JanelaPrincipal::adicionarArquivoRecente() {
-    if (!ativo) return;
-    recentes.adicionar(ativo->nomeArquivo());
-    for (int slot = 1; slot <= ArquivosRecentes::QUANTIDADE; ++slot)
-        registro.gravar(valorConfiguracao::arquivoRecente(slot), recentes.lista()[slot - 1]);
-    atualizarMenuRecentes();
-}
-
 void JanelaPrincipal::atualizarMenuRecentes() {
+    const ArquivosRecentes& recentes = documentos_.recentes();
     const int usados = recentes.usados();
     for (int slot = 1; slot <= usados; ++slot) {
         QAction* item = acoes.value(QString::fromLatin1(PREFIXO_ACAO_RECENTE) + QString::number(slot));
@@ -1020,7 +829,7 @@ void JanelaPrincipal::atualizarMenuRecentes() {
     itensRecentes.clear();
     for (const QString& nome : recentes.doMaisRecente()) {
         auto* item = new QAction(nome, menuAplicacao);
-        connect(item, &QAction::triggered, this, [this, nome] { abrirArquivoPeloNome(nome); });
+        connect(item, &QAction::triggered, this, [this, nome] { documentos_.abrirPeloNome(nome); });
         menuAplicacao->addAction(item);
         itensRecentes << item;
     }
@@ -1031,12 +840,12 @@ void JanelaPrincipal::aplicarConfiguracoes(JanelaEditor* editor) {
 }
 
 void JanelaPrincipal::escolherEstilo(int32_t estilo) {
-    if (!ativo) return;
+    if (!editorAtivo()) return;
     configuracoes.estiloEditor = estilo;
     configuracoes.corEditor = 0;
-    aplicarConfiguracoes(ativo);
-    configuracoes.corEditor = static_cast<int32_t>(bgrDeCor(temas.value(ativo).fundo));
-    configuracoes.tamanhoFonteEditor = ativo->tamanhoFonte();
+    aplicarConfiguracoes(editorAtivo());
+    configuracoes.corEditor = static_cast<int32_t>(bgrDeCor(temas.value(editorAtivo()).fundo));
+    configuracoes.tamanhoFonteEditor = editorAtivo()->tamanhoFonte();
     registro.gravarEditor(configuracoes);
 }
 
@@ -1047,36 +856,36 @@ void JanelaPrincipal::estiloModerno() { escolherEstilo(ESTILO_MODERNO); }
 void JanelaPrincipal::estiloDarkPascal() { escolherEstilo(ESTILO_DARK); }
 
 void JanelaPrincipal::escolherCorEditor() {
-    if (!ativo) return;
-    const std::optional<QColor> cor = dialogos->escolherCor(this, temas.value(ativo).fundo);
+    if (!editorAtivo()) return;
+    const std::optional<QColor> cor = dialogos->escolherCor(this, temas.value(editorAtivo()).fundo);
     if (!cor) return;
     configuracoes.corEditor = static_cast<int32_t>(bgrDeCor(*cor));
     configuracoes.estiloEditor = 0;
-    aplicarConfiguracoes(ativo);
+    aplicarConfiguracoes(editorAtivo());
     registro.gravarEditor(configuracoes);
 }
 
 void JanelaPrincipal::aumentarFonte() {
-    if (!ativo) return;
-    configuracoes.tamanhoFonteEditor = ativo->tamanhoFonte() + 1;
-    aplicarConfiguracoes(ativo);
+    if (!editorAtivo()) return;
+    configuracoes.tamanhoFonteEditor = editorAtivo()->tamanhoFonte() + 1;
+    aplicarConfiguracoes(editorAtivo());
     registro.gravarEditor(configuracoes);
 }
 
 void JanelaPrincipal::reduzirFonte() {
-    if (!ativo) return;
-    const int tamanho = ativo->tamanhoFonte() - 1;
+    if (!editorAtivo()) return;
+    const int tamanho = editorAtivo()->tamanhoFonte() - 1;
     if (tamanho <= 0) return;
     configuracoes.tamanhoFonteEditor = tamanho;
-    aplicarConfiguracoes(ativo);
+    aplicarConfiguracoes(editorAtivo());
     registro.gravarEditor(configuracoes);
 }
 
 // Nothing is written: the stored size stays until the next write.
 void JanelaPrincipal::restaurarFonteEditor() {
-    if (!ativo) return;
+    if (!editorAtivo()) return;
     configuracoes.tamanhoFonteEditor = TAMANHO_FONTE_PADRAO;
-    aplicarConfiguracoes(ativo);
+    aplicarConfiguracoes(editorAtivo());
 }
 
 void JanelaPrincipal::alternarNumeracaoLinhas() { botoesExibicao[NUMERACAO_LINHAS]->toggle(); }
@@ -1088,7 +897,7 @@ void JanelaPrincipal::alternarParenteses() { botoesExibicao[PARENTESES]->toggle(
 // A display switch applies to every open editor and shows what pressing it
 // again would do.
 void JanelaPrincipal::alternarExibicao(int botao, bool ligado) {
-    for (JanelaEditor* editor : listaEditores) {
+    for (JanelaEditor* editor : editores()) {
         EditorPascal* controle = editor->editor();
         switch (botao) {
             case NUMERACAO_LINHAS: controle->mostrarNumerosLinha(ligado); break;

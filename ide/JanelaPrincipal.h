@@ -11,13 +11,11 @@
 // colour buttons, the next/previous editor buttons and the step buttons.
 // Every command is an action of the table in principal/AcoesPrincipal.
 //
-// Documents: a document is its file name, compared exactly (paths keep their
-// case, so two names differing in case are two documents). A name that
-// begins with "Novo" has no file on disk; files opened from disk are held by
-// their absolute path. Each editor keeps the file's age, the modification
-// time in seconds when it was loaded or saved (0 = no check wanted), and the
-// active editor is checked against the disk when it is activated. Sources
-// are written as UTF-8; a file read that is not valid UTF-8 is taken as 1252.
+// Documents: the document list, the recent files and every rule of opening,
+// saving, closing, dropping and changes on disk live in the document manager
+// (principal/GerenciadorDocumentos); the window shows each document in an
+// editor window with its tab and its item in the window list, and answers
+// the manager's questions through the dialog service.
 //
 // The tab of a document with unsaved changes shows "*" after its name, and
 // the maximised active editor's caption, with its "*", follows the main
@@ -44,7 +42,9 @@
 #include "ide/editor/TemaEditor.h"
 #include "ide/ferramentas/LancadorFerramentas.h"
 #include "ide/principal/ArquivosRecentes.h"
+#include "ide/principal/ComandosPrincipal.h"
 #include "ide/principal/ConfiguracoesIDE.h"
+#include "ide/principal/GerenciadorDocumentos.h"
 #include "ide/principal/ServicoDialogos.h"
 
 #include <QHash>
@@ -81,7 +81,7 @@ class JanelaExplorador;
 enum class Substituicao;
 enum class TipoBusca;
 
-class JanelaPrincipal final : public QMainWindow {
+class JanelaPrincipal final : public QMainWindow, public ComandosPrincipal, private VistaDocumentos {
     Q_OBJECT
 public:
     JanelaPrincipal(Compilador& compilador, Console& console, FrenteJanelaConsole& frente,
@@ -94,7 +94,7 @@ public:
     void definirServicoDialogos(std::unique_ptr<ServicoDialogos> servico);
     ServicoDialogos& servicoDialogos() { return *dialogos; }
 
-    // ---- Documents ----
+    // ---- Documents (the manager's, shown in editor windows) ----
     // Opens the file in a new editor, or activates the editor that already
     // shows it; false, with a message in the list, when it cannot be read.
     bool abrirEditor(const QString& nome);
@@ -102,65 +102,57 @@ public:
     // opens; an untouched new document gives way to the file.
     bool abrirArquivoPeloNome(const QString& nome);
     void ativarEditor(JanelaEditor* editor, bool verificar);
-    // Compares the active editor's file with the disk and asks what to do
-    // when it changed or went away; false when the editor was closed.
-    bool verificarArquivoModificado();
     // Removes an editor window without any question.
     void fecharEditor(JanelaEditor* editor);
-    // Closes an editor, asking first to save it when it is modified; the
-    // answer, or nothing when nothing was asked.
-    std::optional<Resposta> confirmarSalvarArquivo(JanelaEditor* editor);
-    // False when the file was not written (cancelled or failed).
-    bool salvarArquivo(JanelaEditor* editor);
-    bool salvarArquivoComo(JanelaEditor* editor);
-    // Enters the active editor's file in the recent files and stores them.
-    void adicionarArquivoRecente();
 
-    const QList<JanelaEditor*>& editores() const { return listaEditores; }
-    JanelaEditor* editorAtivo() const { return ativo; }
+    // The documents and their rules.
+    GerenciadorDocumentos& documentos() { return documentos_; }
+    // The editors in the order of the tabs.
+    QList<JanelaEditor*> editores() const;
+    JanelaEditor* editorAtivo() const;
     // The active editor's file name; "" without editors.
     QString caminhoDocumento() const;
     QMdiSubWindow* subJanela(JanelaEditor* editor) const;
     QTabBar* guias() const { return tabControl; }
-    const ArquivosRecentes& arquivosRecentes() const { return recentes; }
+    const ArquivosRecentes& arquivosRecentes() const { return documentos_.recentes(); }
     const ConfiguracoesEditor& configuracoesEditor() const { return configuracoes; }
     QString textoStatus(int painel) const;
 
     // ---- Commands (the handlers of the action table) ----
-    void novoDocumento();
-    void abrirArquivo();
-    void salvar();
-    void salvarComo();
-    void fechar();
-    void fecharTodos();
+    void novoDocumento() override;
+    void abrirArquivo() override;
+    void salvar() override;
+    void salvarComo() override;
+    void fechar() override;
+    void fecharTodos() override;
     void fecharOutros();
-    void sair();
-    void colar();
-    void recortar();
-    void copiar();
-    void desfazer();
-    void refazer();
-    void selecionarTudo();
-    void executar();
-    void compilar();
-    void informarParametros();
-    void mostrarSobre();
-    void alternarExplorador();
-    void estiloClassico();
-    void estiloModerno();
-    void estiloDarkPascal();
-    void restaurarFonteEditor();
-    void cascata();
-    void dividirHorizontalmente();
-    void ladoALado();
-    void alternarNumeracaoLinhas();
-    void alternarLinhasInicioFim();
-    void alternarParenteses();
-    void aumentarFonte();
-    void reduzirFonte();
-    void escolherCorEditor();
-    void proximoEditor();
-    void editorAnterior();
+    void sair() override;
+    void colar() override;
+    void recortar() override;
+    void copiar() override;
+    void desfazer() override;
+    void refazer() override;
+    void selecionarTudo() override;
+    void executar() override;
+    void compilar() override;
+    void informarParametros() override;
+    void mostrarSobre() override;
+    void alternarExplorador() override;
+    void estiloClassico() override;
+    void estiloModerno() override;
+    void estiloDarkPascal() override;
+    void restaurarFonteEditor() override;
+    void cascata() override;
+    void dividirHorizontalmente() override;
+    void ladoALado() override;
+    void alternarNumeracaoLinhas() override;
+    void alternarLinhasInicioFim() override;
+    void alternarParenteses() override;
+    void aumentarFonte() override;
+    void reduzirFonte() override;
+    void escolherCorEditor() override;
+    void proximoEditor() override;
+    void editorAnterior() override;
 
     const std::vector<std::string>& parametros() const { return parametrosPrograma; }
     ControladorExecucao& getControlador() { return controlador; }
@@ -188,22 +180,33 @@ private:
     void criarStatus();
     QAction* acao(const char* nome) const;
 
-    JanelaEditor* criarEditor(const QString& nome);
-    bool carregarArquivo(JanelaEditor* editor, const QString& nome);
-    bool gravarArquivo(JanelaEditor* editor, const QString& nome);
+    // The manager's view: its questions go to the dialog service, each
+    // document's text to its editor.
+    Resposta perguntar(TipoPergunta tipo, const QString& texto) override;
+    QStringList escolherArquivosAbrir() override;
+    QString escolherArquivoSalvar(const QString& nomeAtual) override;
+    QString texto(const Documento& documento) const override;
+    void definirTexto(const Documento& documento, const QString& texto) override;
+    bool modificado(const Documento& documento) const override;
+    void marcarSalvo(const Documento& documento) override;
+
+    JanelaEditor* editorDe(const Documento* documento) const;
+    Documento* documentoDe(const JanelaEditor* editor) const;
+    // The manager's signals: an editor window for a new document, the
+    // active one shown, one removed, captions renewed.
+    void criarEditor(Documento* documento);
+    void mostrarAtivo(Documento* documento);
+    void removerEditor(Documento* documento, int indice);
+    void documentoMudou(Documento* documento);
     void renovarLegendas(JanelaEditor* editor);
     void atualizarTitulo();
-    void fecharNovoIntocado();
     void exibirControlesEditor(bool exibir);
     void atualizarAcoesCopiarRecortar();
     void atualizarBotoesNavegacao();
-    void ativarIndice(int indice, bool verificar);
     void subJanelaAtivada(QMdiSubWindow* sub);
     void arrumarMoldura(QMdiSubWindow* sub);
     void organizarLadoALado(Qt::Orientation orientacao);
-    void guiaMovida(int de, int para);
     void receberArquivos(const QList<QUrl>& urls);
-    void informarArquivoInexistente(const QString& nome);
 
     void atualizarMenuRecentes();
     void aplicarConfiguracoes(JanelaEditor* editor);
@@ -220,6 +223,9 @@ private:
     void adicionarMensagem(const QString& mensagem);
     void restaurarJanelas();
 
+    // First in, last out: whatever the other members do as they go may still
+    // ask for the documents.
+    GerenciadorDocumentos documentos_{*this};
     JanelaConsole& janelaConsole;
     ControladorExecucao controlador;
     std::unique_ptr<ServicoDialogos> dialogos;
@@ -242,17 +248,12 @@ private:
     QListWidget* mensagens = nullptr;
     std::array<QLabel*, 3> paineisStatus{};
 
-    QList<JanelaEditor*> listaEditores;
-    JanelaEditor* ativo = nullptr;
+    QHash<const Documento*, JanelaEditor*> editoresDocumentos;
     QHash<JanelaEditor*, QAction*> itensJanela;
     QHash<JanelaEditor*, TemaEditor> temas;
-    int contadorNovos = 0;
-    // Set by a save that wrote the file; read by the close question.
-    bool salvou = false;
 
     RegistroConfiguracoes registro;
     ConfiguracoesEditor configuracoes;
-    ArquivosRecentes recentes;
 
     std::vector<std::string> parametrosPrograma;
     QString caminhoOperacao;
@@ -263,14 +264,14 @@ private:
     // ---- Compile, run and step ----
 public:
     // The handlers of the run actions (compile and run are above).
-    void gerarExecutavel();
-    void exibirCodigoObjeto();
-    void executarPassoAPasso();
-    void proximoPasso();
-    void proximoBreakpoint();
-    void cancelarPassoAPasso();
+    void gerarExecutavel() override;
+    void exibirCodigoObjeto() override;
+    void executarPassoAPasso() override;
+    void proximoPasso() override;
+    void proximoBreakpoint() override;
+    void cancelarPassoAPasso() override;
     // Toggles the breakpoint on the active editor's caret line.
-    void adicionarBreakpoint();
+    void adicionarBreakpoint() override;
     // Toggles the breakpoint on line `linha` (from 1) of `editor`: its gutter
     // sign and its pair in the breakpoint list.
     void alternarBreakpoint(JanelaEditor* editor, int linha);
@@ -314,20 +315,20 @@ private:
     // (JanelaPrincipalEdicao.cpp) They work on the active editor and do
     // nothing without one.
 public:
-    void localizar();
-    void substituir();
-    void irParaLinha();
-    void comentar();
-    void identarCodigo();
-    void imprimir();
+    void localizar() override;
+    void substituir() override;
+    void irParaLinha() override;
+    void comentar() override;
+    void identarCodigo() override;
+    void imprimir() override;
     // Help on the word at the caret of the active editor; the index without one.
-    void ajuda();
-    void abrirLeiame();
-    void abrirEditorTexto();
-    void abrirCalculadora();
-    void abrirNavegador();
-    void abrirTerminal();
-    void abrirGerenciadorArquivos();
+    void ajuda() override;
+    void abrirLeiame() override;
+    void abrirEditorTexto() override;
+    void abrirCalculadora() override;
+    void abrirNavegador() override;
+    void abrirTerminal() override;
+    void abrirGerenciadorArquivos() override;
 
     // Replace the go-to-line and print dialogs, and the tools' search and
     // start (tests record instead).

@@ -57,13 +57,13 @@ DialogoBusca* JanelaPrincipal::dialogoBusca(TipoBusca tipo) {
     if (dialogo) return dialogo;
     dialogo = new DialogoBusca(tipo, this);
     connect(dialogo, &DialogoBusca::exibido, this, [this] {
-        if (ativo) ativo->editor()->setSelectionBackgroundColor(corDeBGR(COR_SELECAO_BUSCA));
+        if (editorAtivo()) editorAtivo()->editor()->setSelectionBackgroundColor(corDeBGR(COR_SELECAO_BUSCA));
     });
     connect(dialogo, &DialogoBusca::fechado, this, [this] {
         activateWindow();
-        if (!ativo) return;
-        ativo->editor()->setSelectionBackgroundColor(corDeBGR(COR_SELECAO_APOS_BUSCA));
-        ativo->editor()->setFocus();
+        if (!editorAtivo()) return;
+        editorAtivo()->editor()->setSelectionBackgroundColor(corDeBGR(COR_SELECAO_APOS_BUSCA));
+        editorAtivo()->editor()->setFocus();
     });
     if (tipo == TipoBusca::LOCALIZAR) {
         connect(dialogo, &DialogoBusca::localizarProximaPedida, this, &JanelaPrincipal::localizarNoEditor);
@@ -81,8 +81,8 @@ DialogoBusca* JanelaPrincipal::dialogoBusca(TipoBusca tipo) {
 
 // The selected text becomes the text to look for.
 void JanelaPrincipal::mostrarDialogoBusca(DialogoBusca* dialogo) {
-    if (!ativo) return;
-    if (ativo->editor()->hasSelectedText()) dialogo->definirProcurado(ativo->editor()->selectedText());
+    if (!editorAtivo()) return;
+    if (editorAtivo()->editor()->hasSelectedText()) dialogo->definirProcurado(editorAtivo()->editor()->selectedText());
     dialogo->show();
     dialogo->raise();
     dialogo->activateWindow();
@@ -94,15 +94,15 @@ void JanelaPrincipal::substituir() { mostrarDialogoBusca(dialogoBusca(TipoBusca:
 
 // Not finding anything leaves the selection where it was, without a message.
 void JanelaPrincipal::localizarNoEditor() {
-    if (!ativo || !findDialog) return;
-    localizarProxima(*ativo->editor(), findDialog->procurado(), maiusculasDe(findDialog));
+    if (!editorAtivo() || !findDialog) return;
+    localizarProxima(*editorAtivo()->editor(), findDialog->procurado(), maiusculasDe(findDialog));
 }
 
 void JanelaPrincipal::substituirNoEditor(Substituicao quantas) {
-    if (!ativo || !replaceDialog) return;
+    if (!editorAtivo() || !replaceDialog) return;
     DialogoBusca* localizarDialogo = dialogoBusca(TipoBusca::LOCALIZAR);
     localizarDialogo->definirProcurado(replaceDialog->procurado());
-    substituirTexto(*ativo->editor(), replaceDialog->procurado(), replaceDialog->substituto(),
+    substituirTexto(*editorAtivo()->editor(), replaceDialog->procurado(), replaceDialog->substituto(),
                     maiusculasDe(localizarDialogo), quantas);
 }
 
@@ -111,10 +111,10 @@ void JanelaPrincipal::substituirNoEditor(Substituicao quantas) {
 // A cancelled box gives back the caret's line; an answer that is not a
 // number is reported and the caret stays.
 void JanelaPrincipal::irParaLinha() {
-    if (!ativo) return;
+    if (!editorAtivo()) return;
     int linha = 0;
     int coluna = 0;
-    ativo->editor()->getCursorPosition(&linha, &coluna);
+    editorAtivo()->editor()->getCursorPosition(&linha, &coluna);
     const QString resposta = servicoEdicao->pedirLinha(this, QString::number(linha + 1));
     const std::optional<int> numero = lerNumeroLinha(resposta);
     if (!numero) {
@@ -122,19 +122,19 @@ void JanelaPrincipal::irParaLinha() {
                             QStringLiteral("'%1' não é um número de linha válido.").arg(resposta));
         return;
     }
-    ativo->irParaLinha(std::clamp(*numero, 1, ativo->editor()->lines()), COLUNA_IR_PARA_LINHA);
-    ativo->editor()->setFocus();
+    editorAtivo()->irParaLinha(std::clamp(*numero, 1, editorAtivo()->editor()->lines()), COLUNA_IR_PARA_LINHA);
+    editorAtivo()->editor()->setFocus();
 }
 
 void JanelaPrincipal::comentar() {
-    if (ativo) ativo->alternarComentario();
+    if (editorAtivo()) editorAtivo()->alternarComentario();
 }
 
 // The selected lines, or every line when nothing is selected; only the lines
 // that change are written, as one undo step, and the caret keeps its line.
 void JanelaPrincipal::identarCodigo() {
-    if (!ativo) return;
-    EditorPascal& editor = *ativo->editor();
+    if (!editorAtivo()) return;
+    EditorPascal& editor = *editorAtivo()->editor();
     int primeira = 0;
     int ultima = editor.lines() - 1;
     if (editor.hasSelectedText()) {
@@ -167,16 +167,16 @@ void JanelaPrincipal::identarCodigo() {
 // ---- Print -----------------------------------------------------------------------
 
 void JanelaPrincipal::imprimir() {
-    if (!ativo) return;
+    if (!editorAtivo()) return;
     QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(QFileInfo(ativo->nomeArquivo()).fileName());
+    impressora.setDocName(QFileInfo(editorAtivo()->nomeArquivo()).fileName());
     if (!servicoEdicao->escolherImpressora(this, impressora)) return;
-    QStringList linhas = ativo->texto().split(u'\n');
+    QStringList linhas = editorAtivo()->texto().split(u'\n');
     for (QString& linha : linhas)
         if (linha.endsWith(u'\r')) linha.chop(1);
     if (!imprimirLinhas(linhas, impressora))
         dialogos->perguntar(this, TipoPergunta::INFORMACAO_OK,
-                            QStringLiteral("Não foi possível imprimir o arquivo ") + ativo->nomeArquivo() +
+                            QStringLiteral("Não foi possível imprimir o arquivo ") + editorAtivo()->nomeArquivo() +
                                 QStringLiteral("!"));
 }
 
@@ -184,11 +184,11 @@ void JanelaPrincipal::imprimir() {
 
 void JanelaPrincipal::ajuda() {
     QString palavra;
-    if (ativo) {
+    if (editorAtivo()) {
         int linha = 0;
         int coluna = 0;
-        ativo->editor()->getCursorPosition(&linha, &coluna);
-        palavra = ativo->editor()->wordAtLineIndex(linha, coluna);
+        editorAtivo()->editor()->getCursorPosition(&linha, &coluna);
+        palavra = editorAtivo()->editor()->wordAtLineIndex(linha, coluna);
     }
     mostrarAjuda(palavra, this);
 }

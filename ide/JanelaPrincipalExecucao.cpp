@@ -67,14 +67,14 @@ void JanelaPrincipal::ligarEditorExecucao(JanelaEditor* editor) {
 }
 
 JanelaEditor* JanelaPrincipal::editorDepuracao() const {
-    return editorDepurado && listaEditores.contains(editorDepurado.data()) ? editorDepurado.data() : nullptr;
+    return editorDepurado && documentoDe(editorDepurado.data()) ? editorDepurado.data() : nullptr;
 }
 
 // While a request goes on nothing may start another; a cancel still reaches
 // a step that waits for input.
 void JanelaPrincipal::atualizarAcoesExecucao() {
     const bool livre = !controlador.ocupado();
-    for (const char* nome : ACOES_DOCUMENTO_COMPILAM) acao(nome)->setEnabled(livre && ativo != nullptr);
+    for (const char* nome : ACOES_DOCUMENTO_COMPILAM) acao(nome)->setEnabled(livre && editorAtivo() != nullptr);
     acao("ActExibirCodigoObjeto")->setEnabled(livre);
     for (const char* nome : ACOES_AVANCAR) acao(nome)->setEnabled(livre && painelDepuracaoVisivel);
     acao("ActCancelarExecucao")->setEnabled(painelDepuracaoVisivel);
@@ -87,15 +87,15 @@ void JanelaPrincipal::executar() { iniciarOperacao(OperacaoIDE::EXECUTAR); }
 void JanelaPrincipal::compilar() { iniciarOperacao(OperacaoIDE::COMPILAR); }
 
 void JanelaPrincipal::iniciarOperacao(OperacaoIDE operacao) {
-    if (!ativo || controlador.ocupado() || ativo->texto().isEmpty()) return;
-    if (!verificarArquivoModificado()) return;
-    const QString texto = ativo->texto();
+    if (!editorAtivo() || controlador.ocupado() || editorAtivo()->texto().isEmpty()) return;
+    if (!documentos_.verificarModificado()) return;
+    const QString texto = editorAtivo()->texto();
     if (texto.isEmpty()) return;
-    caminhoOperacao = ativo->nomeArquivo();
+    caminhoOperacao = editorAtivo()->nomeArquivo();
     exploradorVisivel = explorador && explorador->isVisible();
     estadoJanela = windowState();
     cancelarPassoAPasso();
-    ativo->definirLinhaErro(-1);
+    editorAtivo()->definirLinhaErro(-1);
     painelErros->hide();
     mensagens->clear();
     if (explorador) explorador->hide();
@@ -145,9 +145,9 @@ void JanelaPrincipal::exibirResultado(const ResultadoOperacao& resultado) {
     if (resultado.possuiMensagem) {
         if (!resultado.arquivoErro.isEmpty() && resultado.arquivoErro != caminhoOperacao)
             abrirEditor(resultado.arquivoErro);
-        if (resultado.linha > 0 && ativo) {
-            mostrarLinhaErro(ativo, resultado.linha);
-            ativo->editor()->setFocus();
+        if (resultado.linha > 0 && editorAtivo()) {
+            mostrarLinhaErro(editorAtivo(), resultado.linha);
+            editorAtivo()->editor()->setFocus();
         }
         adicionarMensagem(resultado.mensagem);
     }
@@ -192,23 +192,23 @@ void JanelaPrincipal::anunciarCompilacao() {
 }
 
 void JanelaPrincipal::gerarExecutavel() {
-    if (!ativo || controlador.ocupado() || ativo->texto().isEmpty()) return;
-    if (!verificarArquivoModificado()) return;
-    const QString fonte = ativo->nomeArquivo();
+    if (!editorAtivo() || controlador.ocupado() || editorAtivo()->texto().isEmpty()) return;
+    if (!documentos_.verificarModificado()) return;
+    const QString fonte = editorAtivo()->nomeArquivo();
     const QString destino = dialogos->escolherArquivoExecutavel(this, nomeExecutavel(fonte));
     if (destino.isEmpty()) return;
     // The debug run reads the tables this compile replaces.
     cancelarPassoAPasso();
     anunciarCompilacao();
-    controlador.iniciar(OperacaoIDE::GERAR, para1252(ativo->texto()), paraUtf8(fonte), parametrosPrograma,
+    controlador.iniciar(OperacaoIDE::GERAR, para1252(editorAtivo()->texto()), paraUtf8(fonte), parametrosPrograma,
                         paraUtf8(destino));
 }
 
 void JanelaPrincipal::exibirCodigoObjeto() {
-    if (!ativo || controlador.ocupado() || ativo->texto().isEmpty()) return;
+    if (!editorAtivo() || controlador.ocupado() || editorAtivo()->texto().isEmpty()) return;
     cancelarPassoAPasso();
     anunciarCompilacao();
-    controlador.iniciar(OperacaoIDE::LISTAR, para1252(ativo->texto()), paraUtf8(ativo->nomeArquivo()),
+    controlador.iniciar(OperacaoIDE::LISTAR, para1252(editorAtivo()->texto()), paraUtf8(editorAtivo()->nomeArquivo()),
                         parametrosPrograma);
 }
 
@@ -218,10 +218,7 @@ void JanelaPrincipal::exibirCodigoListado(const ResultadoOperacao& resultado) {
         adicionarMensagem(resultado.mensagem);
         return;
     }
-    const auto existente = std::find_if(listaEditores.begin(), listaEditores.end(),
-                                        [](JanelaEditor* editor) { return editor->nomeArquivo() == NOME_LISTAGEM; });
-    JanelaEditor* editor = existente != listaEditores.end() ? *existente : criarEditor(NOME_LISTAGEM);
-    ativarEditor(editor, false);
+    JanelaEditor* editor = editorDe(documentos_.documentoSemArquivo(NOME_LISTAGEM));
     editor->definirTexto(resultado.listagem);
     ladoALado();
 }
@@ -229,15 +226,15 @@ void JanelaPrincipal::exibirCodigoListado(const ResultadoOperacao& resultado) {
 // ---- Step by step --------------------------------------------------------------
 
 void JanelaPrincipal::executarPassoAPasso() {
-    if (!ativo || controlador.ocupado()) return;
-    if (!verificarArquivoModificado()) return;
+    if (!editorAtivo() || controlador.ocupado()) return;
+    if (!documentos_.verificarModificado()) return;
     cancelarPassoAPasso();
     painelErros->hide();
     mensagens->clear();
-    const QString texto = ativo->texto();
+    const QString texto = editorAtivo()->texto();
     if (texto.isEmpty()) return;
-    caminhoOperacao = ativo->nomeArquivo();
-    ativo->definirLinhaErro(-1);
+    caminhoOperacao = editorAtivo()->nomeArquivo();
+    editorAtivo()->definirLinhaErro(-1);
     lerBreakpointsAbertos();
     janelaConsole.setWindowTitle(JanelaConsole::TITULO_EXECUCAO);
     // The program reads what is typed in the console window.
@@ -252,7 +249,7 @@ void JanelaPrincipal::proximoBreakpoint() { executarProximoPasso(true); }
 
 void JanelaPrincipal::executarProximoPasso(bool ateBreakpoint) {
     if (controlador.ocupado() || !controlador.depurando()) return;
-    if (ativo) ativo->definirLinhaDepuracao(-1);
+    if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
     if (JanelaEditor* depurado = editorDepuracao()) depurado->definirLinhaDepuracao(-1);
     if (ateBreakpoint) {
         lerBreakpointsAbertos();
@@ -273,38 +270,38 @@ void JanelaPrincipal::exibirParada(const ResultadoOperacao& resultado) {
     if (resultado.operacao == OperacaoIDE::INICIAR_PASSOS && resultado.possuiMensagem &&
         resultado.unidadeAtual.isEmpty()) {
         exibirResultado(resultado);
-        if (ativo) ativo->definirLinhaDepuracao(-1);
+        if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
         return;
     }
     if (!resultado.unidadeAtual.isEmpty() && (resultado.possuiMensagem || resultado.emExecucao))
         abrirEditor(resultado.unidadeAtual);
     if (resultado.possuiMensagem) {
         // A run-time error or an interruption ended the debug run.
-        if (ativo && resultado.linha > 0) mostrarLinhaErro(ativo, resultado.linha);
+        if (editorAtivo() && resultado.linha > 0) mostrarLinhaErro(editorAtivo(), resultado.linha);
         adicionarMensagem(resultado.mensagem);
         atualizarPainelDepuracao(false);
-        if (ativo) ativo->definirLinhaDepuracao(-1);
+        if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
         editorDepurado = nullptr;
         return;
     }
-    if (!resultado.emExecucao || !ativo) {
+    if (!resultado.emExecucao || !editorAtivo()) {
         // The program ended: the interpreter stays until the next road or a cancel.
         atualizarPainelDepuracao(false);
-        if (ativo) ativo->definirLinhaDepuracao(-1);
+        if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
         return;
     }
-    editorDepurado = ativo;
-    ativo->definirLinhaDepuracao(resultado.linhaAtual);
-    ativo->irParaLinha(resultado.linhaAtual);
+    editorDepurado = editorAtivo();
+    editorAtivo()->definirLinhaDepuracao(resultado.linhaAtual);
+    editorAtivo()->irParaLinha(resultado.linhaAtual);
     atualizarPainelDepuracao(true);
-    ativo->preencherVariaveis(resultado.variaveis);
-    ativo->editor()->viewport()->update();
+    editorAtivo()->preencherVariaveis(resultado.variaveis);
+    editorAtivo()->editor()->viewport()->update();
 }
 
 void JanelaPrincipal::cancelarPassoAPasso() {
     controlador.cancelarDepuracao();
     atualizarPainelDepuracao(false);
-    if (ativo) ativo->definirLinhaDepuracao(-1);
+    if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
     editorDepurado = nullptr;
 }
 
@@ -317,20 +314,20 @@ void JanelaPrincipal::atualizarPainelDepuracao(bool exibir) {
     }
     atualizarAcoesExecucao();
     if (exibir) {
-        if (ativo) ativo->mostrarPainelVariaveis(true, posicaoVariaveis);
+        if (editorAtivo()) editorAtivo()->mostrarPainelVariaveis(true, posicaoVariaveis);
         return;
     }
-    for (JanelaEditor* editor : listaEditores) editor->mostrarPainelVariaveis(false);
+    for (JanelaEditor* editor : editores()) editor->mostrarPainelVariaveis(false);
 }
 
 // ---- Breakpoints ---------------------------------------------------------------
 
 void JanelaPrincipal::adicionarBreakpoint() {
-    if (!ativo) return;
+    if (!editorAtivo()) return;
     int linha = 0;
     int coluna = 0;
-    ativo->editor()->getCursorPosition(&linha, &coluna);
-    alternarBreakpoint(ativo, linha + 1);
+    editorAtivo()->editor()->getCursorPosition(&linha, &coluna);
+    alternarBreakpoint(editorAtivo(), linha + 1);
 }
 
 void JanelaPrincipal::alternarBreakpoint(JanelaEditor* editor, int linha) {
@@ -363,7 +360,7 @@ void JanelaPrincipal::lerBreakpoints(JanelaEditor* editor) {
 }
 
 void JanelaPrincipal::lerBreakpointsAbertos() {
-    for (JanelaEditor* editor : listaEditores) lerBreakpoints(editor);
+    for (JanelaEditor* editor : editores()) lerBreakpoints(editor);
 }
 
 }  // namespace tabulix

@@ -1,7 +1,7 @@
 // The main window's command table (see AcoesPrincipal.h).
 #include "ide/principal/AcoesPrincipal.h"
 
-#include "ide/JanelaPrincipal.h"
+#include "ide/principal/ComandosPrincipal.h"
 
 #include <Qt>
 
@@ -15,7 +15,7 @@ constexpr int CTRL = Qt::CTRL;
 constexpr int ALT = Qt::ALT;
 constexpr int SHIFT = Qt::SHIFT;
 
-using J = JanelaPrincipal;
+using J = ComandosPrincipal;
 constexpr UsoAcao S = UsoAcao::SEMPRE;
 constexpr UsoAcao D = UsoAcao::DOCUMENTO;
 

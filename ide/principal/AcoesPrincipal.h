@@ -13,7 +13,7 @@
 
 namespace tabulix {
 
-class JanelaPrincipal;
+class ComandosPrincipal;
 
 enum class UsoAcao {
     SEMPRE,     // enabled whenever it has a handler
@@ -29,7 +29,7 @@ struct DefinicaoAcao {
     const char* cabecalhoDica;
     const char* descricaoDica;
     UsoAcao uso;
-    void (JanelaPrincipal::*executar)();
+    void (ComandosPrincipal::*executar)();
 };
 
 std::span<const DefinicaoAcao> tabelaAcoes();
@@ -62,7 +62,7 @@ struct BotaoBarraEditor {
     const char* rotulo;
     const char* dica;
     const char* dicaDesligado;  // null for plain buttons
-    void (JanelaPrincipal::*executar)();
+    void (ComandosPrincipal::*executar)();
     int atalho = 0;
 };
 

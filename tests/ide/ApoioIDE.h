@@ -5,6 +5,7 @@
 #include "vm/console/TelaConsole.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,6 +55,21 @@ inline QString escreverArquivo(const QTemporaryDir& pasta, const QString& nome, 
     QFile arquivo(caminho);
     arquivo.open(QIODevice::WriteOnly);
     arquivo.write(conteudo);
+    return caminho;
+}
+
+// Sets the file's modification time `segundos` from now (in the past when
+// negative); false when it cannot.
+inline bool definirIdade(const QString& caminho, int segundos) {
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadWrite) &&
+           arquivo.setFileTime(QDateTime::currentDateTime().addSecs(segundos), QFileDevice::FileModificationTime);
+}
+
+// A file whose age lies in the past, so that a later write is seen as a change.
+inline QString escreverArquivoAntigo(const QTemporaryDir& pasta, const QString& nome, const QByteArray& conteudo) {
+    const QString caminho = escreverArquivo(pasta, nome, conteudo);
+    definirIdade(caminho, -100);
     return caminho;
 }
 
