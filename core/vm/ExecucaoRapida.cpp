@@ -25,6 +25,7 @@
 #include "comum/OperandosInstrucoes.h"
 #include "vm/DivisaoConstante.h"
 #include "vm/EstadoExecucao.h"
+#include "vm/BlocosCadeias.h"
 #include "vm/RegrasCadeias.h"
 #include "vm/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
@@ -304,7 +305,7 @@ inline bool tiraCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, uint8_
     const int32_t palavras = mem[topo];
     if (palavras > MAXIMO_CARACTERES_CADEIA || topo - palavras < inicio) return false;
     tamanho = palavras < 0 ? 0 : palavras;
-    for (int32_t i = 0; i < tamanho; ++i) texto[i] = static_cast<uint8_t>(mem[topo - 1 - i]);
+    caracteresDaPilha(mem + topo - 1, texto, static_cast<size_t>(tamanho));
     topo -= tamanho + 1;
     return true;
 }
@@ -332,9 +333,8 @@ inline bool tiraOperandosCadeia(const int32_t* mem, int64_t inicio, int64_t& top
 
 // Pushes a string in stack layout above topo; the words are known to be held.
 inline void poeCadeia(int32_t* mem, int64_t& topo, const uint8_t* texto, int32_t tamanho) {
-    int32_t* destino = mem + topo + 1;
-    for (int32_t i = tamanho; i > 0; --i) *destino++ = texto[i - 1];
-    *destino = tamanho;
+    caracteresParaPilha(mem + topo + 1, texto, static_cast<size_t>(tamanho));
+    mem[topo + 1 + tamanho] = tamanho;
     topo += tamanho + 1;
 }
 
@@ -1892,9 +1892,9 @@ despacho:
         EXIGE(tamanho <= MAXIMO_CARACTERES_CADEIA && int64_t{endereco} + std::max(tamanho, 0) < tam);
         EXIGE(GRAVAVEL(int64_t{spr}, int64_t{std::max(tamanho, 0)} + 1));
         COMPROMETE_LINHA();
-        int32_t* destino = mem + spr;
-        for (int32_t i = tamanho; i >= 1; --i) *destino++ = mem[endereco + i] & 0xff;
-        *destino = tamanho;
+        const int32_t caracteres = std::max(tamanho, 0);
+        invertePalavrasCaracteres(mem + spr, mem + endereco + 1, static_cast<size_t>(caracteres));
+        mem[spr + caracteres] = tamanho;
         spr += std::max(tamanho, 0);
         SEGUE(op->seguinte);
     }
@@ -1931,7 +1931,7 @@ despacho:
         EXIGE(GRAVAVEL(destino, int64_t{tamanho} + 1));
         COMPROMETE_LINHA();
         mem[destino] = tamanho;
-        for (int32_t i = 0; i < tamanho; ++i) mem[destino + 1 + i] = texto[i];
+        caracteresParaPalavras(mem + destino + 1, texto, static_cast<size_t>(tamanho));
         spr = static_cast<int32_t>(topo - 1);
         SEGUE(op->seguinte);
     }
@@ -1959,11 +1959,10 @@ despacho:
         int64_t topo = spr;
         EXIGE(tiraOperandosCadeia(mem, inicioDados, topo, op->x, procurado, tamanhoProcurado, texto, tamanhoTexto));
         EXIGE(GRAVAVEL(topo + 1, 1));
-        const std::string_view em(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanhoTexto));
-        const size_t posicao =
-            em.find(std::string_view(reinterpret_cast<const char*>(procurado), static_cast<size_t>(tamanhoProcurado)));
+        const std::optional<size_t> posicao = posicaoCadeia(texto, static_cast<size_t>(tamanhoTexto), procurado,
+                                                            static_cast<size_t>(tamanhoProcurado));
         COMPROMETE_LINHA();
-        mem[++topo] = posicao == std::string_view::npos ? 0 : static_cast<int32_t>(posicao) + 1;
+        mem[++topo] = posicao ? static_cast<int32_t>(*posicao) + 1 : 0;
         spr = static_cast<int32_t>(topo);
         SEGUE(op->seguinte);
     }

@@ -16,6 +16,7 @@
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "comum/Decimal.h"
+#include "vm/BlocosCadeias.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/RegrasCadeias.h"
 
@@ -123,7 +124,7 @@ void Interpretador::guardaStringMemoria(int32_t endereco, std::string_view texto
     if (endereco >= tamanhoCodigo && int64_t{endereco} + tamanho < static_cast<int64_t>(memoria.size())) {
         int32_t* destino = memoria.data() + endereco;
         destino[0] = tamanho;
-        for (int32_t i = 0; i < tamanho; ++i) destino[1 + i] = palavraDoCaractere(texto[static_cast<size_t>(i)]);
+        caracteresParaPalavras(destino + 1, reinterpret_cast<const uint8_t*>(texto.data()), static_cast<size_t>(tamanho));
         return;
     }
     escreveMemoria(endereco, 0, tamanho);
@@ -199,8 +200,10 @@ void Interpretador::executaComparacaoString(int32_t codigo) {
 // sub is at 1.
 void Interpretador::executaPos() {
     const auto [procurado, texto] = desempilhaOperandosString(operando(1));
-    const size_t posicao = texto.find(procurado);
-    empilha(posicao == std::string::npos ? 0 : static_cast<int32_t>(posicao) + 1);
+    const std::optional<size_t> posicao =
+        posicaoCadeia(reinterpret_cast<const uint8_t*>(texto.data()), texto.size(),
+                      reinterpret_cast<const uint8_t*>(procurado.data()), procurado.size());
+    empilha(posicao ? static_cast<int32_t>(*posicao) + 1 : 0);
     pc = soma32(pc, 2);
 }
 
