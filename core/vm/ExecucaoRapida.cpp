@@ -25,10 +25,10 @@
 #include "comum/OperandosInstrucoes.h"
 #include "vm/DivisaoConstante.h"
 #include "vm/EstadoExecucao.h"
-#include "vm/BlocosCadeias.h"
 #include "vm/RegrasCadeias.h"
 #include "vm/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
+#include "vm/TraducaoRapidaCadeias.h"
 
 #include <algorithm>
 #include <bit>
@@ -293,49 +293,6 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
             return FimLaco::SAIDA;
         }
     }
-}
-
-// A string in stack layout, its length word at mem[topo] and its characters
-// under it, the first one next to the length: its characters (the low byte of
-// each word) into texto and topo moved under it. False, with nothing
-// changed, for a string longer than a string can be or one that does not lie
-// wholly between inicio and topo; one of length 0 or less is empty.
-inline bool tiraCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, uint8_t* texto, int32_t& tamanho) {
-    if (topo < inicio) return false;
-    const int32_t palavras = mem[topo];
-    if (palavras > MAXIMO_CARACTERES_CADEIA || topo - palavras < inicio) return false;
-    tamanho = palavras < 0 ? 0 : palavras;
-    caracteresDaPilha(mem + topo - 1, texto, static_cast<size_t>(tamanho));
-    topo -= tamanho + 1;
-    return true;
-}
-
-// The operand of a string instruction: a char word or a string.
-inline bool tiraOperandoCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, bool caractere, uint8_t* texto,
-                               int32_t& tamanho) {
-    if (!caractere) return tiraCadeia(mem, inicio, topo, texto, tamanho);
-    if (topo < inicio) return false;
-    texto[0] = static_cast<uint8_t>(mem[topo--]);
-    tamanho = 1;
-    return true;
-}
-
-// The two operands of ADDSTR k, POS k and the like, the right one on top.
-inline bool tiraOperandosCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, int32_t tipo, uint8_t* esquerdo,
-                                int32_t& tamanhoEsquerdo, uint8_t* direito, int32_t& tamanhoDireito) {
-    const bool esquerdoCaractere =
-        tipo == operandosCadeia::CARACTERE_E_CADEIA || tipo == operandosCadeia::DOIS_CARACTERES;
-    const bool direitoCaractere =
-        tipo == operandosCadeia::CADEIA_E_CARACTERE || tipo == operandosCadeia::DOIS_CARACTERES;
-    return tiraOperandoCadeia(mem, inicio, topo, direitoCaractere, direito, tamanhoDireito) &&
-           tiraOperandoCadeia(mem, inicio, topo, esquerdoCaractere, esquerdo, tamanhoEsquerdo);
-}
-
-// Pushes a string in stack layout above topo; the words are known to be held.
-inline void poeCadeia(int32_t* mem, int64_t& topo, const uint8_t* texto, int32_t tamanho) {
-    caracteresParaPilha(mem + topo + 1, texto, static_cast<size_t>(tamanho));
-    mem[topo + 1 + tamanho] = tamanho;
-    topo += tamanho + 1;
 }
 
 }  // namespace
@@ -1982,6 +1939,13 @@ despacho:
         COMPROMETE_LINHA();
         poeCadeia(mem, topo, texto + trecho.inicio, static_cast<int32_t>(trecho.quantidade));
         spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
+    // The comparisons, UPCASE and STR, in one call (TraducaoRapidaCadeias.cpp).
+    CASO(ROTINA_CADEIA) {
+        EXIGE(rotinaCadeia(*op, mem, inicioDados, tam, spr));
+        COMPROMETE_LINHA();
         SEGUE(op->seguinte);
     }
 
