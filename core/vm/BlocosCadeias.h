@@ -91,34 +91,59 @@ inline void caracteresParaPalavras(int32_t* destino, const uint8_t* texto, size_
     for (; i < n; ++i) destino[i] = texto[i];
 }
 
+namespace blocos {
+
+// The move of invertePalavrasCaracteres for words that do not overlap, four
+// at a time with SSE2.
+inline void invertePalavrasSse2(int32_t* destino, const int32_t* origem, size_t n) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i byte = _mm_set1_epi32(0xff);
+    for (; i + 16 <= n; i += 16) {
+        const int32_t* p = origem + n - i - 16;
+        const __m128i a = carrega(p + 12);
+        const __m128i b = carrega(p + 8);
+        const __m128i c = carrega(p + 4);
+        const __m128i d = carrega(p);
+        guarda(destino + i, _mm_and_si128(inverte(a), byte));
+        guarda(destino + i + 4, _mm_and_si128(inverte(b), byte));
+        guarda(destino + i + 8, _mm_and_si128(inverte(c), byte));
+        guarda(destino + i + 12, _mm_and_si128(inverte(d), byte));
+    }
+    for (; i + 4 <= n; i += 4) guarda(destino + i, _mm_and_si128(inverte(carrega(origem + n - i - 4)), byte));
+#endif
+    for (; i < n; ++i) destino[i] = origem[n - 1 - i] & 0xff;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TABULIX_BLOCOS_AVX2 1
+// The same, eight words at a time, on a processor with AVX2
+// (BlocosCadeias.cpp); temAvx2 says whether this one has it.
+void invertePalavrasAvx2(int32_t* destino, const int32_t* origem, size_t n);
+extern const bool temAvx2;
+#else
+#define TABULIX_BLOCOS_AVX2 0
+#endif
+
+}  // namespace blocos
+
 // destino[i] := the character of origem[n - 1 - i], for i = 0, 1, ... n - 1
 // in that order: a string between a variable's layout and the stack's, either
 // way. Words that overlap are moved one by one, in that same order, so the
 // result is the word-by-word loop's.
 inline void invertePalavrasCaracteres(int32_t* destino, const int32_t* origem, size_t n) {
-    size_t i = 0;
-    const bool separados = destino + n <= origem || origem + n <= destino;
-#if defined(__SSE2__)
-    if (separados) {
-        const __m128i byte = _mm_set1_epi32(0xff);
-        for (; i + 16 <= n; i += 16) {
-            const int32_t* p = origem + n - i - 16;
-            const __m128i a = blocos::carrega(p + 12);
-            const __m128i b = blocos::carrega(p + 8);
-            const __m128i c = blocos::carrega(p + 4);
-            const __m128i d = blocos::carrega(p);
-            blocos::guarda(destino + i, _mm_and_si128(blocos::inverte(a), byte));
-            blocos::guarda(destino + i + 4, _mm_and_si128(blocos::inverte(b), byte));
-            blocos::guarda(destino + i + 8, _mm_and_si128(blocos::inverte(c), byte));
-            blocos::guarda(destino + i + 12, _mm_and_si128(blocos::inverte(d), byte));
+    if (destino + n <= origem || origem + n <= destino) {
+#if TABULIX_BLOCOS_AVX2
+        // A long string pays for the call.
+        if (n >= 32 && blocos::temAvx2) {
+            blocos::invertePalavrasAvx2(destino, origem, n);
+            return;
         }
-        for (; i + 4 <= n; i += 4)
-            blocos::guarda(destino + i, _mm_and_si128(blocos::inverte(blocos::carrega(origem + n - i - 4)), byte));
-    }
-#else
-    (void)separados;
 #endif
-    for (; i < n; ++i) destino[i] = origem[n - 1 - i] & 0xff;
+        blocos::invertePalavrasSse2(destino, origem, n);
+        return;
+    }
+    for (size_t i = 0; i < n; ++i) destino[i] = origem[n - 1 - i] & 0xff;
 }
 
 // POS: where the first occurrence of procurado (m bytes) starts in texto (n

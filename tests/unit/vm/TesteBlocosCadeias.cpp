@@ -75,6 +75,26 @@ void invertePalavraAPalavra(int32_t* destino, const int32_t* origem, size_t n) {
     for (size_t i = 0; i < n; ++i) destino[i] = origem[n - 1 - i] & 0xff;
 }
 
+// Each way of moving words that do not overlap, against the loop.
+TEST(BlocosCadeias, InvertePalavrasSemSobreposicaoEmCadaProcessador) {
+    using Movimento = void (*)(int32_t*, const int32_t*, size_t);
+    std::vector<Movimento> movimentos = {blocos::invertePalavrasSse2};
+#if TABULIX_BLOCOS_AVX2
+    if (blocos::temAvx2) movimentos.push_back(blocos::invertePalavrasAvx2);
+#endif
+    for (const Movimento movimento : movimentos) {
+        for (size_t n : tamanhos()) {
+            std::vector<int32_t> origem(n);
+            for (size_t i = 0; i < n; ++i) origem[i] = palavra(i);
+            std::vector<int32_t> destino(n + 1, -7);
+            std::vector<int32_t> esperado(n + 1, -7);
+            invertePalavraAPalavra(esperado.data(), origem.data(), n);
+            movimento(destino.data(), origem.data(), n);
+            ASSERT_EQ(destino, esperado) << "n=" << n;
+        }
+    }
+}
+
 TEST(BlocosCadeias, InvertePalavrasComoOLacoMesmoQuandoSeSobrepoem) {
     // Where the target starts relative to the source: far below, just below
     // (touching), inside the source on either side, the same words, just
