@@ -1852,7 +1852,7 @@ despacho:
         const int32_t caracteres = std::max(tamanho, 0);
         invertePalavrasCaracteres(mem + spr, mem + endereco + 1, static_cast<size_t>(caracteres));
         mem[spr + caracteres] = tamanho;
-        spr += std::max(tamanho, 0);
+        spr += caracteres;
         SEGUE(op->seguinte);
     }
 
@@ -1942,7 +1942,7 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-    // The comparisons, UPCASE and STR, in one call (TraducaoRapidaCadeias.cpp).
+    // The other string routines, in one call (TraducaoRapidaCadeias.cpp).
     CASO(ROTINA_CADEIA) {
         EXIGE(rotinaCadeia(*op, mem, inicioDados, tam, spr));
         COMPROMETE_LINHA();

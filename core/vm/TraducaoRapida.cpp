@@ -294,6 +294,8 @@ private:
         case BIGEQUALSTR:
         case UPCASE:
         case STR:
+        case INSERT:
+        case DELETE:
             op.z = in.codigo;
             op.a.valor = in.operandos[1];
             op.b.valor = in.operandos[2];

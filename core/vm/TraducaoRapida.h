@@ -92,9 +92,10 @@ namespace tabulix {
 //   COMPRIMENTO       LENGTH
 //   POSICAO           POS k (x = k)
 //   COPIA             COPY
-//   ROTINA_CADEIA     EQUALSTR | LESSSTR | LESSEQUALSTR | BIGSTR | BIGEQUALSTR k, UPCASE f or
-//                     STR real form max (z = the instruction's code, x, a.valor and b.valor its
-//                     operands), run by rotinaCadeia (TraducaoRapidaCadeias.h)
+//   ROTINA_CADEIA     EQUALSTR | LESSSTR | LESSEQUALSTR | BIGSTR | BIGEQUALSTR k, UPCASE f,
+//                     STR real form max, INSERT max f or DELETE max (z = the instruction's code,
+//                     x, a.valor and b.valor its operands), run by rotinaCadeia
+//                     (TraducaoRapidaCadeias.h)
 //   ATRIBUI_ELEMENTO  a one-word assignment whose destination or value is an array element:
 //                     an EMPILHA_ENDERECO or address ELEMENTO, then an EMPILHA or loading
 //                     ELEMENTO and an ATRIBUI_PILHA, or an ATRIBUI_OPERANDO; the first

@@ -10,7 +10,7 @@
 //
 // The fast loop runs STRING, VALSTR, ADDSTR, ASSIGNSTR, LENGTH, POS and COPY
 // in handlers of its own (they follow each other in every string
-// expression); the comparisons, UPCASE, STR and CASTCHARTOSTR are one
+// expression); the comparisons, UPCASE, STR, INSERT and DELETE are one
 // operation kind, ROTINA_CADEIA, that calls rotinaCadeia.
 #pragma once
 

@@ -1,7 +1,7 @@
-// The string comparisons, UPCASE and STR in the fast form: each becomes an
-// operation of its own (not the reference step), a loop of them never hands
-// its instructions to the reference step pass after pass, and the run ends
-// as on the reference, memory and all.
+// The string comparisons, UPCASE, STR, INSERT and DELETE in the fast form:
+// each becomes an operation of its own (not the reference step), a loop of
+// them never hands its instructions to the reference step pass after pass,
+// and the run ends as on the reference, memory and all.
 #include "unit/rapida/ComparacaoFormas.h"
 
 #include "comum/ConjuntoInstrucoes.h"
@@ -40,7 +40,7 @@ struct Caso {
     std::vector<CodigoInstrucao> instrucoes;  // what the body's routines compile to
 };
 
-TEST(CadeiasRapidas, ComparacoesMaiusculasEStrNaoCaemNaReferencia) {
+TEST(CadeiasRapidas, RotinasNaoCaemNaReferencia) {
     using enum CodigoInstrucao;
     const Caso casos[] = {
         {"if s < 'abd' then k := k + 1; if s = t then k := k + 2; if s >= 'm' then k := k + 3;"
@@ -52,6 +52,11 @@ TEST(CadeiasRapidas, ComparacoesMaiusculasEStrNaoCaemNaReferencia) {
         {"t := upcase(s); c := upcase(c); k := k + ord(c) + length(t);", {UPCASE}},
         {"str(i * 37 - 500, t); str(i:6, curta); k := k + length(t) + length(curta);", {STR}},
         {"str(i:8:2, t); str(k mod 100:1:3, curta); k := k + length(t);", {STR}},
+        // Insert into a variable and cut at its maximum, delete from it; a
+        // char and a string inserted, indexes and counts out of range.
+        {"t := s; insert('XY', t, i mod 14); insert(c, t, 0); curta := s; insert(s, curta, 3);"
+         "delete(t, i mod 13, i mod 4); delete(curta, 0, 1); delete(curta, 2, -1); k := k + length(t) + length(curta);",
+         {INSERT, DELETE}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.corpo);
