@@ -335,7 +335,8 @@ void Interpretador::desempilhaString(std::string& destino) {
     const int64_t ultimo = int64_t{sp} - tamanho + 1;
     if (ultimo >= 0 && int64_t{sp} < static_cast<int64_t>(memoria.size())) {
         destino.resize(static_cast<size_t>(tamanho));
-        caracteresDaPilha(memoria.data() + sp, reinterpret_cast<uint8_t*>(destino.data()), static_cast<size_t>(tamanho));
+        caracteresDaPilha(memoria.data() + sp, reinterpret_cast<uint8_t*>(destino.data()),
+                          static_cast<size_t>(tamanho));
         sp = static_cast<int32_t>(ultimo - 1);
         return;
     }

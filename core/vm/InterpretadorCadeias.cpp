@@ -106,7 +106,8 @@ void Interpretador::guardaStringMemoria(int32_t endereco, std::string_view texto
     if (endereco >= tamanhoCodigo && int64_t{endereco} + tamanho < static_cast<int64_t>(memoria.size())) {
         int32_t* destino = memoria.data() + endereco;
         destino[0] = tamanho;
-        caracteresParaPalavras(destino + 1, reinterpret_cast<const uint8_t*>(texto.data()), static_cast<size_t>(tamanho));
+        caracteresParaPalavras(destino + 1, reinterpret_cast<const uint8_t*>(texto.data()),
+                               static_cast<size_t>(tamanho));
         return;
     }
     escreveMemoria(endereco, 0, tamanho);

@@ -55,7 +55,9 @@ constexpr bool resultadoComparacaoCadeia(int32_t codigo, int comparacao) {
 }
 
 // The C library's toupper in its default locale: only a to z change.
-constexpr int32_t maiusculaAscii(int32_t codigo) { return codigo >= 'a' && codigo <= 'z' ? codigo - ('a' - 'A') : codigo; }
+constexpr int32_t maiusculaAscii(int32_t codigo) {
+    return codigo >= 'a' && codigo <= 'z' ? codigo - ('a' - 'A') : codigo;
+}
 
 // Upper case of a string's characters: the lower-case accented letters of
 // code page 850 by their table, every other character as toupper does it.
