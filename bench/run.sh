@@ -17,7 +17,7 @@ RAIZ="$(dirname "$PASTA")"
 BUILD="${BUILD:-/tmp/tabulix-bench}"
 RUNS="${RUNS:-3}"
 TODOS=(fib laco crivo bolha cadeias nbody lista insercao selecao matriz collatz primos hanoi palavras registros
-    fila calculadora leitura)
+    fila calculadora leitura trechos)
 if [ $# -gt 0 ]; then NOMES=("$@"); else NOMES=("${TODOS[@]}"); fi
 
 instala_se_falta() {

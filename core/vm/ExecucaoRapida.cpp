@@ -28,6 +28,7 @@
 #include "vm/RegrasCadeias.h"
 #include "vm/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
+#include "vm/TraducaoRapidaCadeias.h"
 
 #include <algorithm>
 #include <bit>
@@ -292,50 +293,6 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
             return FimLaco::SAIDA;
         }
     }
-}
-
-// A string in stack layout, its length word at mem[topo] and its characters
-// under it, the first one next to the length: its characters (the low byte of
-// each word) into texto and topo moved under it. False, with nothing
-// changed, for a string longer than a string can be or one that does not lie
-// wholly between inicio and topo; one of length 0 or less is empty.
-inline bool tiraCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, uint8_t* texto, int32_t& tamanho) {
-    if (topo < inicio) return false;
-    const int32_t palavras = mem[topo];
-    if (palavras > MAXIMO_CARACTERES_CADEIA || topo - palavras < inicio) return false;
-    tamanho = palavras < 0 ? 0 : palavras;
-    for (int32_t i = 0; i < tamanho; ++i) texto[i] = static_cast<uint8_t>(mem[topo - 1 - i]);
-    topo -= tamanho + 1;
-    return true;
-}
-
-// The operand of a string instruction: a char word or a string.
-inline bool tiraOperandoCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, bool caractere, uint8_t* texto,
-                               int32_t& tamanho) {
-    if (!caractere) return tiraCadeia(mem, inicio, topo, texto, tamanho);
-    if (topo < inicio) return false;
-    texto[0] = static_cast<uint8_t>(mem[topo--]);
-    tamanho = 1;
-    return true;
-}
-
-// The two operands of ADDSTR k, POS k and the like, the right one on top.
-inline bool tiraOperandosCadeia(const int32_t* mem, int64_t inicio, int64_t& topo, int32_t tipo, uint8_t* esquerdo,
-                                int32_t& tamanhoEsquerdo, uint8_t* direito, int32_t& tamanhoDireito) {
-    const bool esquerdoCaractere =
-        tipo == operandosCadeia::CARACTERE_E_CADEIA || tipo == operandosCadeia::DOIS_CARACTERES;
-    const bool direitoCaractere =
-        tipo == operandosCadeia::CADEIA_E_CARACTERE || tipo == operandosCadeia::DOIS_CARACTERES;
-    return tiraOperandoCadeia(mem, inicio, topo, direitoCaractere, direito, tamanhoDireito) &&
-           tiraOperandoCadeia(mem, inicio, topo, esquerdoCaractere, esquerdo, tamanhoEsquerdo);
-}
-
-// Pushes a string in stack layout above topo; the words are known to be held.
-inline void poeCadeia(int32_t* mem, int64_t& topo, const uint8_t* texto, int32_t tamanho) {
-    int32_t* destino = mem + topo + 1;
-    for (int32_t i = tamanho; i > 0; --i) *destino++ = texto[i - 1];
-    *destino = tamanho;
-    topo += tamanho + 1;
 }
 
 }  // namespace
@@ -1892,10 +1849,10 @@ despacho:
         EXIGE(tamanho <= MAXIMO_CARACTERES_CADEIA && int64_t{endereco} + std::max(tamanho, 0) < tam);
         EXIGE(GRAVAVEL(int64_t{spr}, int64_t{std::max(tamanho, 0)} + 1));
         COMPROMETE_LINHA();
-        int32_t* destino = mem + spr;
-        for (int32_t i = tamanho; i >= 1; --i) *destino++ = mem[endereco + i] & 0xff;
-        *destino = tamanho;
-        spr += std::max(tamanho, 0);
+        const int32_t caracteres = std::max(tamanho, 0);
+        invertePalavrasCaracteres(mem + spr, mem + endereco + 1, static_cast<size_t>(caracteres));
+        mem[spr + caracteres] = tamanho;
+        spr += caracteres;
         SEGUE(op->seguinte);
     }
 
@@ -1931,7 +1888,7 @@ despacho:
         EXIGE(GRAVAVEL(destino, int64_t{tamanho} + 1));
         COMPROMETE_LINHA();
         mem[destino] = tamanho;
-        for (int32_t i = 0; i < tamanho; ++i) mem[destino + 1 + i] = texto[i];
+        caracteresParaPalavras(mem + destino + 1, texto, static_cast<size_t>(tamanho));
         spr = static_cast<int32_t>(topo - 1);
         SEGUE(op->seguinte);
     }
@@ -1959,11 +1916,10 @@ despacho:
         int64_t topo = spr;
         EXIGE(tiraOperandosCadeia(mem, inicioDados, topo, op->x, procurado, tamanhoProcurado, texto, tamanhoTexto));
         EXIGE(GRAVAVEL(topo + 1, 1));
-        const std::string_view em(reinterpret_cast<const char*>(texto), static_cast<size_t>(tamanhoTexto));
-        const size_t posicao =
-            em.find(std::string_view(reinterpret_cast<const char*>(procurado), static_cast<size_t>(tamanhoProcurado)));
+        const std::optional<size_t> posicao = posicaoCadeia(texto, static_cast<size_t>(tamanhoTexto), procurado,
+                                                            static_cast<size_t>(tamanhoProcurado));
         COMPROMETE_LINHA();
-        mem[++topo] = posicao == std::string_view::npos ? 0 : static_cast<int32_t>(posicao) + 1;
+        mem[++topo] = posicao ? static_cast<int32_t>(*posicao) + 1 : 0;
         spr = static_cast<int32_t>(topo);
         SEGUE(op->seguinte);
     }
@@ -1983,6 +1939,13 @@ despacho:
         COMPROMETE_LINHA();
         poeCadeia(mem, topo, texto + trecho.inicio, static_cast<int32_t>(trecho.quantidade));
         spr = static_cast<int32_t>(topo);
+        SEGUE(op->seguinte);
+    }
+
+    // The other string routines, in one call (TraducaoRapidaCadeias.cpp).
+    CASO(ROTINA_CADEIA) {
+        EXIGE(rotinaCadeia(*op, mem, inicioDados, tam, spr));
+        COMPROMETE_LINHA();
         SEGUE(op->seguinte);
     }
 

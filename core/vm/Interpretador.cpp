@@ -16,6 +16,7 @@
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "graphics/BibliotecaGrafica.h"
+#include "vm/BlocosCadeias.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/RegrasCadeias.h"
 #include "vm/RegrasInteiros.h"
@@ -334,8 +335,8 @@ void Interpretador::desempilhaString(std::string& destino) {
     const int64_t ultimo = int64_t{sp} - tamanho + 1;
     if (ultimo >= 0 && int64_t{sp} < static_cast<int64_t>(memoria.size())) {
         destino.resize(static_cast<size_t>(tamanho));
-        const int32_t* topoPilha = memoria.data() + sp;
-        for (int32_t i = 0; i < tamanho; ++i) destino[static_cast<size_t>(i)] = caractereDaPalavra(*(topoPilha - i));
+        caracteresDaPilha(memoria.data() + sp, reinterpret_cast<uint8_t*>(destino.data()),
+                          static_cast<size_t>(tamanho));
         sp = static_cast<int32_t>(ultimo - 1);
         return;
     }
@@ -356,8 +357,8 @@ void Interpretador::empilhaString(std::string_view texto) {
     const int64_t topoNovo = int64_t{sp} + tamanho + 1;
     if (int64_t{sp} + 1 >= tamanhoCodigo && topoNovo < static_cast<int64_t>(memoria.size())) {
         int32_t* destino = memoria.data() + sp + 1;
-        for (int64_t i = tamanho; i > 0; --i) *destino++ = palavraDoCaractere(texto[static_cast<size_t>(i - 1)]);
-        *destino = static_cast<int32_t>(tamanho);
+        caracteresParaPilha(destino, reinterpret_cast<const uint8_t*>(texto.data()), texto.size());
+        destino[tamanho] = static_cast<int32_t>(tamanho);
         sp = static_cast<int32_t>(topoNovo);
         return;
     }

@@ -16,6 +16,7 @@
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "comum/Decimal.h"
+#include "vm/BlocosCadeias.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/RegrasCadeias.h"
 
@@ -32,24 +33,6 @@ namespace {
 
 char caractereDaPalavra(int32_t palavra) { return static_cast<char>(static_cast<uint8_t>(palavra)); }
 int32_t palavraDoCaractere(char caractere) { return static_cast<uint8_t>(caractere); }
-
-// The C library's toupper in its default locale: only a to z change.
-int32_t maiusculaAscii(int32_t codigo) { return codigo >= 'a' && codigo <= 'z' ? codigo - ('a' - 'A') : codigo; }
-
-// Upper case of a string's characters: the lower-case accented letters of
-// code page 850 by their table, every other character as toupper does it.
-constexpr std::array<uint8_t, 256> TABELA_MAIUSCULAS = [] {
-    std::array<uint8_t, 256> tabela{};
-    for (int i = 0; i < 256; ++i) tabela[static_cast<size_t>(i)] = static_cast<uint8_t>(i);
-    for (int i = 'a'; i <= 'z'; ++i) tabela[static_cast<size_t>(i)] = static_cast<uint8_t>(i - ('a' - 'A'));
-    constexpr std::pair<uint8_t, uint8_t> ACENTUADAS[] = {
-        {129, 154}, {130, 144}, {131, 182}, {132, 142}, {133, 183}, {135, 128}, {136, 210},
-        {137, 211}, {139, 216}, {140, 215}, {147, 226}, {148, 153}, {150, 234}, {160, 181},
-        {161, 214}, {162, 224}, {163, 233}, {164, 165}, {198, 199}, {228, 229},
-    };
-    for (const auto& [letra, maiuscula] : ACENTUADAS) tabela[letra] = maiuscula;
-    return tabela;
-}();
 
 bool ehBrancoC(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool ehDigito(char c) { return c >= '0' && c <= '9'; }
@@ -123,7 +106,8 @@ void Interpretador::guardaStringMemoria(int32_t endereco, std::string_view texto
     if (endereco >= tamanhoCodigo && int64_t{endereco} + tamanho < static_cast<int64_t>(memoria.size())) {
         int32_t* destino = memoria.data() + endereco;
         destino[0] = tamanho;
-        for (int32_t i = 0; i < tamanho; ++i) destino[1 + i] = palavraDoCaractere(texto[static_cast<size_t>(i)]);
+        caracteresParaPalavras(destino + 1, reinterpret_cast<const uint8_t*>(texto.data()),
+                               static_cast<size_t>(tamanho));
         return;
     }
     escreveMemoria(endereco, 0, tamanho);
@@ -178,20 +162,9 @@ void Interpretador::executaLength() {
 // EQUALSTR, LESSSTR, LESSEQUALSTR, BIGSTR, BIGEQUALSTR k: s t -> b, the
 // strings compared as sequences of unsigned bytes.
 void Interpretador::executaComparacaoString(int32_t codigo) {
-    using enum CodigoInstrucao;
     const auto [esquerdo, direito] = desempilhaOperandosString(operando(1));
     // char_traits<char> compares as unsigned char, and a proper prefix is less.
-    const int comparacao = esquerdo.compare(direito);
-    bool resultado;
-    switch (static_cast<CodigoInstrucao>(codigo)) {
-    case EQUALSTR: resultado = comparacao == 0; break;
-    case LESSSTR: resultado = comparacao < 0; break;
-    case LESSEQUALSTR: resultado = comparacao <= 0; break;
-    case BIGSTR: resultado = comparacao > 0; break;
-    case BIGEQUALSTR:
-    default: resultado = comparacao >= 0; break;
-    }
-    empilha(resultado ? 1 : 0);
+    empilha(resultadoComparacaoCadeia(codigo, esquerdo.compare(direito)) ? 1 : 0);
     pc = soma32(pc, 2);
 }
 
@@ -199,8 +172,10 @@ void Interpretador::executaComparacaoString(int32_t codigo) {
 // sub is at 1.
 void Interpretador::executaPos() {
     const auto [procurado, texto] = desempilhaOperandosString(operando(1));
-    const size_t posicao = texto.find(procurado);
-    empilha(posicao == std::string::npos ? 0 : static_cast<int32_t>(posicao) + 1);
+    const std::optional<size_t> posicao =
+        posicaoCadeia(reinterpret_cast<const uint8_t*>(texto.data()), texto.size(),
+                      reinterpret_cast<const uint8_t*>(procurado.data()), procurado.size());
+    empilha(posicao ? static_cast<int32_t>(*posicao) + 1 : 0);
     pc = soma32(pc, 2);
 }
 
@@ -279,7 +254,7 @@ void Interpretador::executaStr() {
     const std::string texto = real ? realParaTexto(desempilhaReal(), casas) : inteiroParaTexto(desempilha());
     // The width is checked before the blanks are made: a width past the
     // variable's maximum fails anyway, and may be far too large to build.
-    const int64_t tamanhoFinal = std::max<int64_t>(static_cast<int64_t>(texto.size()), largura);
+    const int64_t tamanhoFinal = tamanhoCampoStr(static_cast<int64_t>(texto.size()), largura);
     if (tamanhoFinal > maximo) geraErroExecucao(deUtf8(mensagens::CADEIA_PEQUENA_STR));
     std::string campo(static_cast<size_t>(tamanhoFinal) - texto.size(), ' ');
     campo += texto;

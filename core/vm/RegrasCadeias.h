@@ -2,12 +2,15 @@
 // fast loop follow, so the two forms cannot drift apart.
 #pragma once
 
+#include "comum/ConjuntoInstrucoes.h"
 #include "comum/Limites.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace tabulix {
 
@@ -35,5 +38,43 @@ constexpr TrechoCopia trechoCopia(int64_t indice, int64_t quantidade, int64_t ta
     if (quantidade < 1 || inicio > tamanho) return {};
     return {inicio, std::min(quantidade, tamanho - inicio)};
 }
+
+// EQUALSTR, LESSSTR, LESSEQUALSTR, BIGSTR, BIGEQUALSTR: the result from the
+// comparison of the two strings as sequences of unsigned bytes (below 0: the
+// left one is less; a proper prefix is less).
+constexpr bool resultadoComparacaoCadeia(int32_t codigo, int comparacao) {
+    using enum CodigoInstrucao;
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case EQUALSTR: return comparacao == 0;
+    case LESSSTR: return comparacao < 0;
+    case LESSEQUALSTR: return comparacao <= 0;
+    case BIGSTR: return comparacao > 0;
+    case BIGEQUALSTR:
+    default: return comparacao >= 0;
+    }
+}
+
+// The C library's toupper in its default locale: only a to z change.
+constexpr int32_t maiusculaAscii(int32_t codigo) {
+    return codigo >= 'a' && codigo <= 'z' ? codigo - ('a' - 'A') : codigo;
+}
+
+// Upper case of a string's characters: the lower-case accented letters of
+// code page 850 by their table, every other character as toupper does it.
+inline constexpr std::array<uint8_t, 256> TABELA_MAIUSCULAS = [] {
+    std::array<uint8_t, 256> tabela{};
+    for (int i = 0; i < 256; ++i) tabela[static_cast<size_t>(i)] = static_cast<uint8_t>(maiusculaAscii(i));
+    constexpr std::pair<uint8_t, uint8_t> ACENTUADAS[] = {
+        {129, 154}, {130, 144}, {131, 182}, {132, 142}, {133, 183}, {135, 128}, {136, 210},
+        {137, 211}, {139, 216}, {140, 215}, {147, 226}, {148, 153}, {150, 234}, {160, 181},
+        {161, 214}, {162, 224}, {163, 233}, {164, 165}, {198, 199}, {228, 229},
+    };
+    for (const auto& [letra, maiuscula] : ACENTUADAS) tabela[letra] = maiuscula;
+    return tabela;
+}();
+
+// STR: the characters of the field a number's text of `tamanho` characters
+// fills, with blanks in front up to the width.
+constexpr int64_t tamanhoCampoStr(int64_t tamanho, int32_t largura) { return std::max<int64_t>(tamanho, largura); }
 
 }  // namespace tabulix

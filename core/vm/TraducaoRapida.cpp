@@ -287,6 +287,19 @@ private:
         case LENGTH: return cadeia(i, TipoOperacao::COMPRIMENTO, op, fim);
         case POS: return cadeia(i, TipoOperacao::POSICAO, op, fim);
         case COPY: return cadeia(i, TipoOperacao::COPIA, op, fim);
+        case EQUALSTR:
+        case LESSSTR:
+        case LESSEQUALSTR:
+        case BIGSTR:
+        case BIGEQUALSTR:
+        case UPCASE:
+        case STR:
+        case INSERT:
+        case DELETE:
+            op.z = in.codigo;
+            op.a.valor = in.operandos[1];
+            op.b.valor = in.operandos[2];
+            return cadeia(i, TipoOperacao::ROTINA_CADEIA, op, fim);
         case CALLFUNC: return chamada(i, op, fim);
         case FIELD: return campo(i, op, fim);
         case NOVO_PONTEIRO:

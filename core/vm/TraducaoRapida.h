@@ -92,6 +92,10 @@ namespace tabulix {
 //   COMPRIMENTO       LENGTH
 //   POSICAO           POS k (x = k)
 //   COPIA             COPY
+//   ROTINA_CADEIA     EQUALSTR | LESSSTR | LESSEQUALSTR | BIGSTR | BIGEQUALSTR k, UPCASE f,
+//                     STR real form max, INSERT max f or DELETE max (z = the instruction's code,
+//                     x, a.valor and b.valor its operands), run by rotinaCadeia
+//                     (TraducaoRapidaCadeias.h)
 //   ATRIBUI_ELEMENTO  a one-word assignment whose destination or value is an array element:
 //                     an EMPILHA_ENDERECO or address ELEMENTO, then an EMPILHA or loading
 //                     ELEMENTO and an ATRIBUI_PILHA, or an ATRIBUI_OPERANDO; the first
@@ -126,6 +130,7 @@ namespace tabulix {
     X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(PASSO_FOR_EXPRESSAO) X(ELEMENTO) X(ELEMENTOS_DESVIO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
+    X(ROTINA_CADEIA)                                                                              \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ)
@@ -278,6 +283,7 @@ public:
         case TipoOperacao::COMPRIMENTO:
         case TipoOperacao::POSICAO:
         case TipoOperacao::COPIA:
+        case TipoOperacao::ROTINA_CADEIA:
         case TipoOperacao::RETORNO_PROC:
         case TipoOperacao::RETORNO_FUNC:
         case TipoOperacao::EXPRESSAO_REAL: return false;
