@@ -608,12 +608,31 @@ Binario produtoReduzido(uint64_t valor, uint64_t outro) {
 
 }  // namespace
 
+namespace {
+
+// a + b (a - b when `subtrai`) where a magnitude has 2^63 places or more
+// (from 9223.37), so that the sum may pass 2^64: while both magnitudes and
+// the sum stay below 2^64 (where the extended float holds them exactly),
+// in whole numbers; the rest the extended way. Out of line, so that the
+// frequent path keeps few registers.
+[[gnu::noinline]] double somaGrande(double x, double y, OperandosInteiros o, bool subtrai) {
+    if (subtrai) o.outroSinal = o.outroSinal == 0 ? 1 : 0;
+    if (o.valor != SEM_INTEIRO && o.outro != SEM_INTEIRO) {
+        if (o.sinal != o.outroSinal) return somaInteiros(o.sinal, o.valor, o.outroSinal, o.outro);
+        if (uint64_t soma; !__builtin_add_overflow(o.valor, o.outro, &soma)) return comSinalInteiro(o.sinal, soma);
+    }
+    return subtrai ? subtraiRealEstendida(x, y) : somaRealEstendida(x, y);
+}
+
+}  // namespace
+
 double somaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
     const double x = junta(xBaixa, xAlta);
     const double y = junta(yBaixa, yAlta);
     if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]]
         return somaInteiros(o.sinal, o.valor, o.outroSinal, o.outro);
-    return somaRealEstendida(x, y);
+    else
+        return somaGrande(x, y, o, false);
 }
 
 double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
@@ -621,7 +640,8 @@ double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_
     const double y = junta(yBaixa, yAlta);
     if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]]
         return somaInteiros(o.sinal, o.valor, o.outroSinal == 0 ? 1 : 0, o.outro);
-    return subtraiRealEstendida(x, y);
+    else
+        return somaGrande(x, y, o, true);
 }
 
 namespace {
@@ -644,6 +664,20 @@ namespace {
     return multiplicaRealEstendida(x, y);
 }
 
+// The product of two magnitudes in places below 2^64.
+[[gnu::always_inline]] inline double produtoDeMagnitudes(double x, double y, const OperandosInteiros& o) {
+    if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
+        return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
+    return produtoPorExtenso(x, y, o.valor, o.outro, o.sinal == o.outroSinal);
+}
+
+// x * y where a magnitude has 2^63 places or more: in whole numbers while
+// both stay below 2^64, the rest the extended way. Out of line, as above.
+[[gnu::noinline]] double produtoGrande(double x, double y, OperandosInteiros o) {
+    if (o.valor == SEM_INTEIRO || o.outro == SEM_INTEIRO) return multiplicaRealEstendida(x, y);
+    return produtoDeMagnitudes(x, y, o);
+}
+
 }  // namespace
 
 double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
@@ -651,10 +685,8 @@ double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int
     const double y = junta(yBaixa, yAlta);
     OperandosInteiros o;
     if (!fixaOperandos(x, y, o)) [[unlikely]]
-        return multiplicaRealEstendida(x, y);
-    if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
-        return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
-    return produtoPorExtenso(x, y, o.valor, o.outro, o.sinal == o.outroSinal);
+        return produtoGrande(x, y, o);
+    return produtoDeMagnitudes(x, y, o);
 }
 
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
