@@ -175,16 +175,9 @@ template <uint16_t CASAS>
 
 // A real as a number of `casas` places: its sign and magnitude (the
 // constructor's work, shared by the machine's operations below).
-[[gnu::always_inline]] inline void fixa(uint16_t casas, double x, uint8_t& sinal, long double& valor) {
-    uint64_t inteiro;
-    if (casas == CASAS_ARITMETICA_REAL && fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, inteiro)) {
-        valor = static_cast<long double>(inteiro);
-        return;
-    }
-    if (casas == CASAS_COMPARACAO_REAL && fixaInteiro<CASAS_COMPARACAO_REAL>(x, sinal, inteiro)) {
-        valor = static_cast<long double>(inteiro);
-        return;
-    }
+// This is the rule as stated, in extended floats; `fixa` below takes the
+// whole-number path first where it applies.
+[[gnu::always_inline]] inline void fixaEstendido(uint16_t casas, double x, uint8_t& sinal, long double& valor) {
     sinal = x < 0.0 ? 0 : 1;
     double parteInteira;
     const double fracao = separa(std::fabs(x), &parteInteira);
@@ -196,6 +189,19 @@ template <uint16_t CASAS>
     const double resto = separa(casasFracao, &inteirasFracao);
     valor += inteirasFracao;
     if (arredondaParaCima(resto)) valor += 1;
+}
+
+[[gnu::always_inline]] inline void fixa(uint16_t casas, double x, uint8_t& sinal, long double& valor) {
+    uint64_t inteiro;
+    if (casas == CASAS_ARITMETICA_REAL && fixaInteiro<CASAS_ARITMETICA_REAL>(x, sinal, inteiro)) {
+        valor = static_cast<long double>(inteiro);
+        return;
+    }
+    if (casas == CASAS_COMPARACAO_REAL && fixaInteiro<CASAS_COMPARACAO_REAL>(x, sinal, inteiro)) {
+        valor = static_cast<long double>(inteiro);
+        return;
+    }
+    fixaEstendido(casas, x, sinal, valor);
 }
 
 // Fewer places, rounding half up.
@@ -229,6 +235,21 @@ template <uint16_t CASAS>
         valor = outro - valor;
         sinal = sinal == 0 ? 1 : 0;
     }
+}
+
+// The quotient of two magnitudes of `casas` places, in those places: the
+// quotient rounded to double, its whole part and the places of its
+// fraction, rounded half up.
+[[gnu::always_inline]] inline long double divideMagnitudes(long double valor, long double divisor, uint16_t casas) {
+    const auto quociente = static_cast<double>(valor / divisor);
+    double parteInteira;
+    const double fracao = separa(quociente, &parteInteira);
+    const long double escala = potencia(casas);
+    long double inteirasFracao;
+    const long double resto = std::modf(fracao * escala, &inteirasFracao);
+    long double resultado = parteInteira * escala + inteirasFracao;
+    if (arredondaParaCima(resto)) resultado += 1;
+    return resultado;
 }
 
 }  // namespace
@@ -279,14 +300,7 @@ decimal& decimal::operator/=(const decimal& b) {
     const uint16_t maiorCasas = std::max(casas, divisor.casas);
     normaliza(maiorCasas);
     divisor.normaliza(maiorCasas);
-    const auto quociente = static_cast<double>(valor / divisor.valor);
-    double parteInteira;
-    const double fracao = separa(quociente, &parteInteira);
-    const long double escala = potencia(casas);
-    long double inteirasFracao;
-    const long double resto = std::modf(fracao * escala, &inteirasFracao);
-    valor = parteInteira * escala + inteirasFracao;
-    if (arredondaParaCima(resto)) valor += 1;
+    valor = divideMagnitudes(valor, divisor.valor, casas);
     sinal = sinal == divisor.sinal ? 1 : 0;
     normaliza(casasOriginais);
     return *this;
@@ -313,9 +327,56 @@ bool operator>(const decimal& a, const decimal& b) {
     return a.sinal == 1 ? x.valor > y.valor : x.valor < y.valor;
 }
 
+decimal decimalEstendido(uint16_t casas, double x) {
+    decimal d(casas, 0.0);
+    fixaEstendido(casas, x, d.sinal, d.valor);
+    return d;
+}
+
+// The `decimal` operators on two values of 15 places, without the
+// normalisations that change nothing there. Out of line and apart from the
+// frequent paths that fall back to them, which then keep few registers.
 namespace {
 
-decimal paraAritmetica(int32_t baixa, int32_t alta) { return decimal(CASAS_ARITMETICA_REAL, juntaReal(baixa, alta)); }
+[[gnu::always_inline]] inline double somaEstendida(double x, double y, bool subtrai) {
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixaEstendido(CASAS_ARITMETICA_REAL, x, sinal, valor);
+    fixaEstendido(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    if (subtrai) outroSinal = outroSinal == 0 ? 1 : 0;
+    somaMagnitudes(sinal, valor, outroSinal, outro);
+    return static_cast<double>(comSinal(sinal, valor, CASAS_ARITMETICA_REAL));
+}
+
+}  // namespace
+
+[[gnu::noinline, gnu::cold]] double somaRealEstendida(double x, double y) { return somaEstendida(x, y, false); }
+
+[[gnu::noinline, gnu::cold]] double subtraiRealEstendida(double x, double y) { return somaEstendida(x, y, true); }
+
+[[gnu::noinline, gnu::cold]] double multiplicaRealEstendida(double x, double y) {
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixaEstendido(CASAS_ARITMETICA_REAL, x, sinal, valor);
+    fixaEstendido(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    valor = reduz(valor * outro, CASAS_ARITMETICA_REAL);
+    return static_cast<double>(comSinal(sinal == outroSinal ? 1 : 0, valor, CASAS_ARITMETICA_REAL));
+}
+
+[[gnu::noinline, gnu::cold]] double divideRealEstendida(double x, double y) {
+    uint8_t sinal, outroSinal;
+    long double valor, outro;
+    fixaEstendido(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    // A fixed-point divisor of 0 would give an infinity, or not a number for
+    // a dividend that rounds to 0 as well.
+    if (outro == 0) return static_cast<double>(static_cast<long double>(x) / y);
+    fixaEstendido(CASAS_ARITMETICA_REAL, x, sinal, valor);
+    valor = divideMagnitudes(valor, outro, CASAS_ARITMETICA_REAL);
+    return static_cast<double>(comSinal(sinal == outroSinal ? 1 : 0, valor, CASAS_ARITMETICA_REAL));
+}
+
+namespace {
+
 decimal paraComparacao(int32_t baixa, int32_t alta) { return decimal(CASAS_COMPARACAO_REAL, juntaReal(baixa, alta)); }
 
 }  // namespace
@@ -414,12 +475,16 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
     uint64_t mantissa = (bits & (menorMantissa - 1)) | menorMantissa;
     const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
     const int deslocamento = escala - 15 - expoente;
-    // (From 64 on, valor << deslocamento is not the low word of the term:
-    // those tiny quotients go to the extended division.)
-    if (static_cast<unsigned>(deslocamento) > 63) return 0.0;
     // Both terms are below 2^89 but their difference is within a few units
-    // (2^38): the low 64 bits of each give it exactly.
-    const uint64_t escalado = valor << deslocamento;
+    // (2^38): the low 64 bits of each give it exactly. (From a shift of 64
+    // on, the quotients are tiny, valor is below 2^25, and the low word of
+    // its term is 0.)
+    uint64_t escalado = 0;
+    if (static_cast<unsigned>(deslocamento) <= 63) [[likely]] {
+        escalado = valor << deslocamento;
+    } else if (deslocamento < 0) {
+        return 0.0;
+    }
     auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
     // From 2^53 valor itself was rounded, and the candidate may be up to two
     // units off: two steps without branches reach the quotient; a candidate
@@ -545,26 +610,18 @@ Binario produtoReduzido(uint64_t valor, uint64_t outro) {
 
 namespace {
 
-// The operations through extended floats, for operands or results that the
-// whole numbers above do not hold: apart from the frequent paths, which then
-// keep few registers.
-[[gnu::noinline, gnu::cold]] double somaEstendida(double x, double y, bool subtrai) {
-    uint8_t sinal, outroSinal;
-    long double valor, outro;
-    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
-    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
-    if (subtrai) outroSinal = outroSinal == 0 ? 1 : 0;
-    somaMagnitudes(sinal, valor, outroSinal, outro);
-    return static_cast<double>(comSinal(sinal, valor, CASAS_ARITMETICA_REAL));
-}
-
-[[gnu::noinline, gnu::cold]] double produtoEstendido(double x, double y) {
-    uint8_t sinal, outroSinal;
-    long double valor, outro;
-    fixa(CASAS_ARITMETICA_REAL, x, sinal, valor);
-    fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
-    valor = reduz(valor * outro, CASAS_ARITMETICA_REAL);
-    return static_cast<double>(comSinal(sinal == outroSinal ? 1 : 0, valor, CASAS_ARITMETICA_REAL));
+// a + b (a - b when `subtrai`) where a magnitude has 2^63 places or more
+// (from 9223.37), so that the sum may pass 2^64: while both magnitudes and
+// the sum stay below 2^64 (where the extended float holds them exactly),
+// in whole numbers; the rest the extended way. Out of line, so that the
+// frequent path keeps few registers.
+[[gnu::noinline]] double somaGrande(double x, double y, OperandosInteiros o, bool subtrai) {
+    if (subtrai) o.outroSinal = o.outroSinal == 0 ? 1 : 0;
+    if (o.valor != SEM_INTEIRO && o.outro != SEM_INTEIRO) {
+        if (o.sinal != o.outroSinal) return somaInteiros(o.sinal, o.valor, o.outroSinal, o.outro);
+        if (uint64_t soma; !__builtin_add_overflow(o.valor, o.outro, &soma)) return comSinalInteiro(o.sinal, soma);
+    }
+    return subtrai ? subtraiRealEstendida(x, y) : somaRealEstendida(x, y);
 }
 
 }  // namespace
@@ -574,7 +631,8 @@ double somaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t y
     const double y = junta(yBaixa, yAlta);
     if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]]
         return somaInteiros(o.sinal, o.valor, o.outroSinal, o.outro);
-    return somaEstendida(x, y, false);
+    else
+        return somaGrande(x, y, o, false);
 }
 
 double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
@@ -582,7 +640,8 @@ double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_
     const double y = junta(yBaixa, yAlta);
     if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]]
         return somaInteiros(o.sinal, o.valor, o.outroSinal == 0 ? 1 : 0, o.outro);
-    return somaEstendida(x, y, true);
+    else
+        return somaGrande(x, y, o, true);
 }
 
 namespace {
@@ -602,7 +661,21 @@ namespace {
         const double magnitude = quocienteEmDouble(reduzido.mantissa, reduzido.expoente);
         if (magnitude != 0.0) return positivo ? magnitude : -magnitude;
     }
-    return produtoEstendido(x, y);
+    return multiplicaRealEstendida(x, y);
+}
+
+// The product of two magnitudes in places below 2^64.
+[[gnu::always_inline]] inline double produtoDeMagnitudes(double x, double y, const OperandosInteiros& o) {
+    if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
+        return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
+    return produtoPorExtenso(x, y, o.valor, o.outro, o.sinal == o.outroSinal);
+}
+
+// x * y where a magnitude has 2^63 places or more: in whole numbers while
+// both stay below 2^64, the rest the extended way. Out of line, as above.
+[[gnu::noinline]] double produtoGrande(double x, double y, OperandosInteiros o) {
+    if (o.valor == SEM_INTEIRO || o.outro == SEM_INTEIRO) return multiplicaRealEstendida(x, y);
+    return produtoDeMagnitudes(x, y, o);
 }
 
 }  // namespace
@@ -612,10 +685,8 @@ double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int
     const double y = junta(yBaixa, yAlta);
     OperandosInteiros o;
     if (!fixaOperandos(x, y, o)) [[unlikely]]
-        return produtoEstendido(x, y);
-    if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
-        return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
-    return produtoPorExtenso(x, y, o.valor, o.outro, o.sinal == o.outroSinal);
+        return produtoGrande(x, y, o);
+    return produtoDeMagnitudes(x, y, o);
 }
 
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
@@ -684,13 +755,7 @@ long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yA
                 return comSinalInteiro((x < 0.0 ? 0 : 1) == outroSinal ? 1 : 0, *quociente);
         }
     }
-    const decimal divisor = paraAritmetica(yBaixa, yAlta);
-    // A fixed-point divisor of 0 would give an infinity, or not a number for
-    // a dividend that rounds to 0 as well.
-    if (divisor.valor == 0) {
-        return static_cast<long double>(juntaReal(xBaixa, xAlta)) / juntaReal(yBaixa, yAlta);
-    }
-    return (paraAritmetica(xBaixa, xAlta) / divisor).paraLongDouble();
+    return divideRealEstendida(x, y);
 }
 
 namespace {

@@ -81,6 +81,19 @@ bool menorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta
 bool maiorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 bool maiorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 
+// The rule as stated, through extended floats alone: a `decimal` made of x
+// without the whole-number path the functions above take first, and the
+// four operations done by the `decimal` operators on such values. The
+// functions above give these same bits (the tests compare them), and fall
+// back to these where their whole numbers cannot decide.
+decimal decimalEstendido(uint16_t casas, double x);
+double somaRealEstendida(double x, double y);
+double subtraiRealEstendida(double x, double y);
+double multiplicaRealEstendida(double x, double y);
+// y is not 0.0; a divisor whose magnitude rounds to 0 is divided in binary,
+// as divideReal does.
+double divideRealEstendida(double x, double y);
+
 // A real made a machine integer: truncated toward zero to 64 bits, of which
 // the low 32 are kept. Values that have no 64-bit truncation (not a number,
 // infinities, magnitudes from 2^63) give 0, the low half of the processor's

@@ -1,6 +1,8 @@
 // The machine's real arithmetic against its reference (DecimalReferencia.h,
-// the implementation before the fast paths): every operation and comparison
-// must give the same bits over edge operands and over many random ones.
+// the implementation before the fast paths) and against its own path
+// through extended floats alone (somaRealEstendida...): every operation and
+// comparison must give the same bits over edge operands, operands built on
+// and around the roundings of the places, and many random ones.
 #include "DecimalReferencia.h"
 
 #include "comum/Conversoes.h"
@@ -9,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstring>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace tabulix {
@@ -31,9 +36,10 @@ Operandos operandos(double x, double y) {
     return {a[0], a[1], b[0], b[1]};
 }
 
-// The first operation whose result differs from the reference's, described;
-// empty when all agree. The results are compared as the machine stores them:
-// a double's bits.
+// The first operation whose result differs from the one it must equal,
+// described; empty when all agree: the machine's operations against the
+// path through extended floats alone, and that path against the reference.
+// The results are compared as the machine stores them: a double's bits.
 std::string diferenca(double x, double y) {
     const auto [xb, xa, yb, ya] = operandos(x, y);
     std::ostringstream texto;
@@ -42,26 +48,43 @@ std::string diferenca(double x, double y) {
         const double o = static_cast<double>(obtido);
         const double e = static_cast<double>(esperado);
         if (std::bit_cast<uint64_t>(o) != std::bit_cast<uint64_t>(e))
-            texto << nome << "(" << x << ", " << y << ") = " << o << ", referência " << e;
+            texto << nome << "(" << x << ", " << y << ") = " << o << ", esperado " << e << "; ";
     };
-    confere("soma", somaReal(xb, xa, yb, ya), referencia::somaReal(xb, xa, yb, ya));
-    confere("subtração", subtraiReal(xb, xa, yb, ya), referencia::subtraiReal(xb, xa, yb, ya));
-    confere("multiplicação", multiplicaReal(xb, xa, yb, ya), referencia::multiplicaReal(xb, xa, yb, ya));
+    const double soma = somaRealEstendida(x, y);
+    const double diferencaReal = subtraiRealEstendida(x, y);
+    const double produto = multiplicaRealEstendida(x, y);
+    confere("soma estendida", soma, referencia::somaReal(xb, xa, yb, ya));
+    confere("subtração estendida", diferencaReal, referencia::subtraiReal(xb, xa, yb, ya));
+    confere("multiplicação estendida", produto, referencia::multiplicaReal(xb, xa, yb, ya));
+    confere("soma", somaReal(xb, xa, yb, ya), soma);
+    confere("subtração", subtraiReal(xb, xa, yb, ya), diferencaReal);
+    confere("multiplicação", multiplicaReal(xb, xa, yb, ya), produto);
     // What the machine stores, given as doubles.
-    confere("soma em double", somaRealEmDouble(xb, xa, yb, ya), referencia::somaReal(xb, xa, yb, ya));
-    confere("subtração em double", subtraiRealEmDouble(xb, xa, yb, ya), referencia::subtraiReal(xb, xa, yb, ya));
-    confere("multiplicação em double", multiplicaRealEmDouble(xb, xa, yb, ya),
-            referencia::multiplicaReal(xb, xa, yb, ya));
+    confere("soma em double", somaRealEmDouble(xb, xa, yb, ya), soma);
+    confere("subtração em double", subtraiRealEmDouble(xb, xa, yb, ya), diferencaReal);
+    confere("multiplicação em double", multiplicaRealEmDouble(xb, xa, yb, ya), produto);
     // The machine never divides by 0.0: it stops the run first.
-    if (y != 0.0) confere("divisão", divideReal(xb, xa, yb, ya), referencia::divideReal(xb, xa, yb, ya));
+    if (y != 0.0) {
+        const double quociente = divideRealEstendida(x, y);
+        confere("divisão estendida", quociente, referencia::divideReal(xb, xa, yb, ya));
+        confere("divisão", divideReal(xb, xa, yb, ya), quociente);
+    }
     const auto confereRelacao = [&](const char* nome, bool obtido, bool esperado) {
-        if (obtido != esperado) texto << nome << "(" << x << ", " << y << ") = " << obtido;
+        if (obtido != esperado) texto << nome << "(" << x << ", " << y << ") = " << obtido << "; ";
     };
-    confereRelacao("=", igualReal(xb, xa, yb, ya), referencia::igualReal(xb, xa, yb, ya));
-    confereRelacao("<", menorReal(xb, xa, yb, ya), referencia::menorReal(xb, xa, yb, ya));
-    confereRelacao("<=", menorIgualReal(xb, xa, yb, ya), referencia::menorIgualReal(xb, xa, yb, ya));
-    confereRelacao(">", maiorReal(xb, xa, yb, ya), referencia::maiorReal(xb, xa, yb, ya));
-    confereRelacao(">=", maiorIgualReal(xb, xa, yb, ya), referencia::maiorIgualReal(xb, xa, yb, ya));
+    // The comparisons on decimals made through extended floats alone.
+    const decimal a = decimalEstendido(CASAS_COMPARACAO_REAL, x);
+    const decimal b = decimalEstendido(CASAS_COMPARACAO_REAL, y);
+    confereRelacao("= estendido", a == b, referencia::igualReal(xb, xa, yb, ya));
+    confereRelacao("< estendido", a < b, referencia::menorReal(xb, xa, yb, ya));
+    confereRelacao("> estendido", a > b, referencia::maiorReal(xb, xa, yb, ya));
+    confereRelacao("<= estendido", a <= b, referencia::menorIgualReal(xb, xa, yb, ya));
+    confereRelacao(">= estendido", a >= b, referencia::maiorIgualReal(xb, xa, yb, ya));
+    confereRelacao("=", igualReal(xb, xa, yb, ya), a == b);
+    confereRelacao("<", menorReal(xb, xa, yb, ya), a < b);
+    confereRelacao("<=", menorIgualReal(xb, xa, yb, ya), a <= b);
+    confereRelacao(">", maiorReal(xb, xa, yb, ya), a > b);
+    confereRelacao(">=", maiorIgualReal(xb, xa, yb, ya), a >= b);
     return texto.str();
 }
 
@@ -162,6 +185,128 @@ TEST(DecimalReferencia, OperandosPertoDosEmpatesDaoOsBitsDaReferencia) {
         const double y = pertoDeEmpate();
         const std::string d = diferenca(x, y);
         ASSERT_TRUE(d.empty()) << d;
+    }
+}
+
+// The real nearest m / 10^15: below 4 * 10^15 its magnitude in places is m
+// again, and within a unit of it up to 8 * 10^15.
+double deCasas(uint64_t m) { return static_cast<double>(static_cast<long double>(m) / 1e15L); }
+
+// a^-1 modulo 10^15, for a prime to 10.
+uint64_t inversoModulo(uint64_t a) {
+    constexpr __int128 modulo = 1000000000000000;
+    __int128 r0 = modulo, r1 = static_cast<__int128>(a % 1000000000000000), t0 = 0, t1 = 1;
+    while (r1 != 0) {
+        const __int128 q = r0 / r1;
+        std::tie(r0, r1) = std::pair{r1, r0 - q * r1};
+        std::tie(t0, t1) = std::pair{t1, t0 - q * t1};
+    }
+    return static_cast<uint64_t>(((t0 % modulo) + modulo) % modulo);
+}
+
+// Operands built where the rule's roundings decide, each family a way of
+// making pairs; every pair, with every sign, must give the same bits on the
+// fast paths, on the extended path and in the reference.
+TEST(DecimalReferencia, OperandosConstruidosNasFronteirasDaoOsBitsDaReferencia) {
+    std::mt19937_64 gerador(2112);
+    constexpr int PARES_POR_FAMILIA = 1 << 14;
+    const auto inteiro = [&](uint64_t limite) { return std::uniform_int_distribution<uint64_t>(0, limite)(gerador); };
+    const auto vizinho = [&] { return static_cast<int64_t>(inteiro(8)) - 4; };
+    const struct {
+        const char* nome;
+        std::function<std::pair<double, double>()> par;
+    } familias[] = {
+        // x * y whose exact places end in a half, or a few units of the
+        // sixteenth place around one: X * Y = r (mod 10^15) for r around
+        // 5 * 10^14, with X prime to 10; products on both sides of 2^53
+        // places (9.007).
+        {"produtos num empate", [&] {
+             uint64_t x = inteiro(3000000000000000) | 1;
+             if (x % 5 == 0) x += 2;
+             const auto r = static_cast<uint64_t>(500000000000000 + vizinho());
+             const uint64_t y = static_cast<uint64_t>(static_cast<unsigned __int128>(r) * inversoModulo(x) %
+                                                      1000000000000000) +
+                                inteiro(3) * 1000000000000000;
+             return std::pair{deCasas(x), deCasas(y)};
+         }},
+        // x / 2^a whose quotient in places is an odd number of halves, or a
+        // few places off one.
+        {"quocientes num empate", [&] {
+             const int a = static_cast<int>(inteiro(12)) + 1;
+             const uint64_t x = (2 * inteiro(1000000) + 1) * (uint64_t{1} << (a - 1));
+             return std::pair{deCasas(x + static_cast<uint64_t>(vizinho())), std::ldexp(1.0, a)};
+         }},
+        // x + y whose places, divided by 10^15 in extended precision, lie
+        // at or next to a midpoint between two doubles (the 11 bits the
+        // double drops are 0x3FF to 0x401), which the rounding to a double
+        // after the extended one decides; sums of every size up to 4.
+        {"somas no meio de dois doubles", [&] {
+             for (;;) {
+                 uint64_t limite = 4;
+                 for (auto k = inteiro(15); k > 0; --k) limite *= 10;
+                 const uint64_t soma = inteiro(limite - 1) + 1;
+                 const long double q = static_cast<long double>(soma) / 1e15L;
+                 uint64_t mantissa;
+                 static_assert(sizeof(long double) >= 10);
+                 std::memcpy(&mantissa, &q, sizeof mantissa);
+                 if ((mantissa & 0x7FF) - 0x3FF > 2) continue;
+                 const uint64_t parte = inteiro(soma);
+                 return std::pair{deCasas(parte), deCasas(soma - parte)};
+             }
+         }},
+        // Results of a few places, down to the last (from about 10^-8 on,
+        // the quotient by 10^15 is tiny beside its terms).
+        {"resultados minúsculos", [&] {
+             const double x = deCasas(inteiro(100000000));
+             return std::pair{x, inteiro(1) != 0 ? deCasas(inteiro(1000000000000000)) : x};
+         }},
+        // Whole numbers, small and past 2^53 and 10^15.
+        {"inteiros", [&] {
+             const auto grande = [&] {
+                 const int e = static_cast<int>(inteiro(60));
+                 return std::ldexp(static_cast<double>(inteiro(uint64_t{1} << 20)), e);
+             };
+             return std::pair{inteiro(1) != 0 ? static_cast<double>(inteiro(100000)) : grande(), grande()};
+         }},
+        // Powers of ten, and the doubles next to them.
+        {"potências de dez", [&] {
+             const auto potencia = [&] {
+                 double p = std::pow(10.0, static_cast<int>(inteiro(50)) - 25);
+                 for (int64_t passos = vizinho() / 2; passos != 0; passos += passos > 0 ? -1 : 1)
+                     p = std::nextafter(p, passos > 0 ? INFINITY : 0.0);
+                 return p;
+             };
+             return std::pair{potencia(), potencia()};
+         }},
+        // Subnormals and the smallest normals, with ordinary values.
+        {"subnormais", [&] {
+             const double pequeno = std::bit_cast<double>(inteiro((uint64_t{1} << 53) - 1));
+             return std::pair{pequeno, inteiro(1) != 0 ? pequeno : static_cast<double>(inteiro(1000)) / 7};
+         }},
+        // Magnitudes whose places pass 2^63 and 2^64 (9223.37 and 18446.74),
+        // where sums and products leave 64 bits.
+        {"perto de 2^63 e 2^64 casas", [&] {
+             const auto perto = [&] {
+                 const double base = inteiro(1) != 0 ? 9223.372036854775807 : 18446.744073709551615;
+                 return base + static_cast<double>(vizinho()) * 1e-3 + static_cast<double>(inteiro(999999)) * 1e-12;
+             };
+             return std::pair{perto(), inteiro(3) == 0 ? static_cast<double>(inteiro(999)) / 1000 : perto()};
+         }},
+        // Results past the largest double (an infinity) and operands beyond it.
+        {"transbordamentos", [&] {
+             const double enorme = std::ldexp(1.0 + static_cast<double>(inteiro(1000)) / 1000, 1000 + static_cast<int>(inteiro(23)));
+             const double outro = inteiro(1) != 0 ? enorme : std::ldexp(1.0, -static_cast<int>(inteiro(40)));
+             return std::pair{enorme, outro};
+         }},
+    };
+    for (const auto& familia : familias) {
+        for (int i = 0; i < PARES_POR_FAMILIA; ++i) {
+            const auto [x, y] = familia.par();
+            for (const auto& [a, b] : {std::pair{x, y}, std::pair{-x, y}, std::pair{y, -x}, std::pair{-y, -x}}) {
+                const std::string d = diferenca(a, b);
+                ASSERT_TRUE(d.empty()) << familia.nome << ": " << d;
+            }
+        }
     }
 }
 
