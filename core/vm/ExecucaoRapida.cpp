@@ -27,7 +27,7 @@
 #include "vm/EstadoExecucao.h"
 #include "vm/ExecucaoRapidaInteiros.h"
 #include "vm/RegrasCadeias.h"
-#include "vm/RegrasInteiros.h"
+#include "comum/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
 
 #include <algorithm>

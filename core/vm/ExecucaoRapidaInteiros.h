@@ -4,7 +4,7 @@
 
 #include "vm/Interpretador.h"
 #include "vm/OperandosRapidos.h"
-#include "vm/RegrasInteiros.h"
+#include "comum/RegrasInteiros.h"
 #include "vm/TraducaoRapidaInteiros.h"
 
 #include <cstdint>
