@@ -240,6 +240,12 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
         if (topo[0] != 1) passo = passos + passo->destino - 1;
         PROXIMO();
     }
+    CASO_PASSO(CURTO) {
+        topo[1] = topo[0];
+        // The step before the target's, which PROXIMO moves past.
+        if (topo[0] != 1) passo = passos + passo->destino - 1;
+        PROXIMO();
+    }
     CASO_PASSO(LINHA) {
         linha = passo->valor;
         PROXIMO();
@@ -247,6 +253,14 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     CASO_PASSO(ATRIBUI) {
         const int32_t destino = topo[-1];
         if (destino < inicioDados || int64_t{destino} + 1 > tam) return FALHA_PASSOS;
+        mem[destino] = topo[0];
+        return linha;
+    }
+    CASO_PASSO(ATRIBUI_VARIAVEL) {
+        int32_t destino;
+        if (!q.endereco(passo->niveis, passo->valor, destino) || destino < inicioDados || int64_t{destino} + 1 > tam)
+            return FALHA_PASSOS;
+        acima[1] = destino;
         mem[destino] = topo[0];
         return linha;
     }

@@ -24,7 +24,7 @@ constexpr int32_t MAXIMO_NIVEIS_OPERANDO = 255;
 constexpr int64_t MAXIMO_ALCANCE = 1 << 20;
 // The fewest operations a statement or condition takes as the other groups
 // for a group of steps to run it in their place.
-constexpr size_t MINIMO_OPERACOES_PASSOS = 7;
+constexpr size_t MINIMO_OPERACOES_PASSOS = 5;
 
 struct InstrucaoDecodificada {
     int32_t pc = 0;
@@ -417,7 +417,11 @@ private:
             reconheceExpressaoInteira(codigo, static_cast<size_t>(instrucoes[i].pc), passosInteiros);
         if (!expressao) return false;
         const int32_t seguinte = indiceDoAlvo(static_cast<int32_t>(expressao->fim));
-        if (seguinte < 0 || static_cast<size_t>(seguinte) <= coberto ||
+        // A marked line inside (a condition's, before its DO) stops a slice there.
+        bool marcada = false;
+        for (size_t j = i; j < static_cast<size_t>(std::max(seguinte, 0)); ++j)
+            marcada = marcada || (eh(j, LINHA) && !linhaComum(j));
+        if (seguinte < 0 || static_cast<size_t>(seguinte) <= coberto || marcada ||
             operacoesAte(coberto, static_cast<size_t>(seguinte)) < MINIMO_OPERACOES_PASSOS) {
             passosInteiros.resize(static_cast<size_t>(expressao->primeiro));
             return false;

@@ -146,6 +146,82 @@ TipoPassoInteiro carga(FormaPassoInteiro forma) {
     }
 }
 
+// Whether the step writes the word at sp + 1: the ASSIGN's address, in a
+// statement.
+bool escreveEndereco(const PassoInteiro& p) {
+    switch (p.tipo) {
+    case TipoPassoInteiro::UNARIA:
+    case TipoPassoInteiro::INDICE: return p.altura == 1;
+    case TipoPassoInteiro::POSICAO: return p.altura - 2 * p.valor == 1;
+    case TipoPassoInteiro::ENDERECO:
+    case TipoPassoInteiro::ENDERECO_ELEMENTO:
+    case TipoPassoInteiro::CARREGA_CONSTANTE:
+    case TipoPassoInteiro::CARREGA_VARIAVEL:
+    case TipoPassoInteiro::CARREGA_NIVEL:
+    case TipoPassoInteiro::CARREGA_VETOR:
+    case TipoPassoInteiro::CARREGA_MATRIZ:
+    case TipoPassoInteiro::DUPLICA:
+    case TipoPassoInteiro::CURTO: return p.altura == 0;
+    case TipoPassoInteiro::SALTA:
+    case TipoPassoInteiro::LINHA:
+    case TipoPassoInteiro::ATRIBUI:
+    case TipoPassoInteiro::ATRIBUI_VARIAVEL:
+    case TipoPassoInteiro::CONDICAO: return false;
+    default:
+        // An operator: the result over its left operand.
+        return p.tipo >= passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::ADD) &&
+               p.tipo <= passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::BIGEQUAL)
+                   ? p.altura == 2
+                   : p.altura == 1;
+    }
+}
+
+// Joins the steps of a group from `primeiro`: a CLONE 1 and the SALTA of its
+// copy (no jump's target) into a CURTO, and a statement's first step, the
+// address of a variable that no other step writes over (an array's, whose
+// element a CALCPOSVET then computes there), into its last, an
+// ATRIBUI_VARIAVEL.
+void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condicao) {
+    const std::vector<PassoInteiro> grupo(passos.begin() + static_cast<std::ptrdiff_t>(primeiro), passos.end());
+    const size_t n = grupo.size();
+    std::vector<bool> alvo(n, false);
+    for (const PassoInteiro& p : grupo) {
+        if (p.tipo == TipoPassoInteiro::SALTA) alvo[static_cast<size_t>(p.destino)] = true;
+    }
+    // Each step's place among the joined ones.
+    std::vector<int32_t> novo(n, 0);
+    std::vector<PassoInteiro> juntos;
+    std::optional<PassoInteiro> variavel;
+    for (size_t k = 0; k < n; ++k) {
+        PassoInteiro p = grupo[k];
+        if (k == 0 && !condicao && p.tipo == TipoPassoInteiro::ENDERECO &&
+            std::none_of(grupo.begin() + 1, grupo.end(), escreveEndereco)) {
+            variavel = p;
+            continue;
+        }
+        novo[k] = static_cast<int32_t>(juntos.size());
+        if (p.tipo == TipoPassoInteiro::DUPLICA && p.valor == 1 && k + 1 < n &&
+            grupo[k + 1].tipo == TipoPassoInteiro::SALTA && !alvo[k + 1]) {
+            p.tipo = TipoPassoInteiro::CURTO;
+            p.destino = grupo[k + 1].destino;
+            novo[++k] = static_cast<int32_t>(juntos.size());
+        }
+        juntos.push_back(p);
+    }
+    for (PassoInteiro& p : juntos) {
+        if (p.tipo == TipoPassoInteiro::SALTA || p.tipo == TipoPassoInteiro::CURTO)
+            p.destino = novo[static_cast<size_t>(p.destino)];
+    }
+    if (variavel) {
+        PassoInteiro& ultimo = juntos.back();
+        ultimo.tipo = TipoPassoInteiro::ATRIBUI_VARIAVEL;
+        ultimo.valor = variavel->valor;
+        ultimo.niveis = variavel->niveis;
+    }
+    passos.resize(primeiro);
+    passos.insert(passos.end(), juntos.begin(), juntos.end());
+}
+
 }  // namespace
 
 std::optional<OperadorRapido> operadorInteiro(int32_t codigo) {
@@ -333,6 +409,7 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
         if (destino <= salto.passo || passos[antes + destino].altura != passo.altura - 1) return recusa();
         passo.destino = static_cast<int32_t>(destino);
     }
+    juntaPassos(passos, antes, expressao.condicao);
     expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
     return expressao;
 }

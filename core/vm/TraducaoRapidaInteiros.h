@@ -64,8 +64,13 @@ enum class FormaPassoInteiro : uint8_t {
 //   DUPLICA            CLONE valor
 //   SALTA              DO inside a condition: the word on top popped, and
 //                      when it is not 1 the steps go on at step `destino`
+//   CURTO              CLONE 1 and a SALTA: the word on top copied above it,
+//                      then the SALTA of the copy (and/or evaluated short)
 //   LINHA              LINHA valor before the condition's DO
 //   ATRIBUI            ASSIGN 1, a statement's last step
+//   ATRIBUI_VARIAVEL   the same for the variable VAR niveis valor, whose address
+//                      (at sp + 1) is then written: the statement has no
+//                      ENDERECO step (nothing reads that word before)
 //   CONDICAO           a condition's last step: its value lies at sp + 1
 // The operand's form and the operator are in the kind, so that the fast loop
 // tells them apart in the same jump as the step (see passoOperaInteiro).
@@ -73,7 +78,7 @@ enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
     X(CARREGA_VETOR) X(CARREGA_MATRIZ) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
-    X(POSICAO) X(DUPLICA) X(SALTA) X(LINHA) X(ATRIBUI) X(CONDICAO)
+    X(POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
 
 enum class TipoPassoInteiro : uint8_t {
 #define TABULIX_PASSO(nome) nome,
@@ -112,7 +117,7 @@ struct PassoInteiro {
     int32_t valor = 0;      // a constant, a variable's (an array's) offset, a count, a line
     int32_t tamanho = 0;    // an element's words (CALCPOSVET's second operand)
     int32_t minimo = 0, maximo = 0;  // INDICE's range
-    int32_t destino = 0;    // SALTA: the step it goes on at
+    int32_t destino = 0;    // SALTA, CURTO: the step it goes on at
     IndicePasso indices[2];
 };
 

@@ -96,6 +96,17 @@ begin
   writeln(s);
 end.
 )", false},
+        {"limites de for calculados", R"(program l;
+var v: array[1..5] of integer; i, j, n, m, s: integer;
+begin
+  n := 7; m := 2;
+  for i := 1 to 5 do v[i] := i * 3 - 4;
+  for i := 1 to (n * 3 + v[2]) div 2 - m * m do
+    for j := (v[1] + n) mod 4 + m downto -v[i mod 5 + 1] * 2 + m - 1 do
+      s := s + v[i mod 5 + 1] * j - m;
+  writeln(s, ' ', i, ' ', j);
+end.
+)", false},
         {"primeiro indice fora", R"(program f;
 var a: array[1..3, 1..4] of integer; i, s: integer;
 begin
