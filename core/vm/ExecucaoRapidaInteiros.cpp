@@ -53,9 +53,9 @@ struct Maquina {
         return true;
     }
 
-    // The address of an element of DIMENSOES indexes (1 or 2), each index
-    // left above it as INDEX leaves it (its offset from the range's start,
-    // then the range's count) from topo[2] up.
+    // The address of an element of DIMENSOES indexes (1 or 2) or of its
+    // field, each index left above it as INDEX leaves it (its offset from the
+    // range's start, then the range's count) from topo[2] up.
     template <int DIMENSOES>
     [[gnu::always_inline]] bool enderecoElemento(const PassoInteiro& p, int32_t* topo, int32_t& e) const {
         int32_t vetor;
@@ -73,6 +73,10 @@ struct Maquina {
             topo[5] = n2;
         }
         e = soma32(vetor, multiplica32(linear, p.tamanho));
+        // Then its field (0 when none): of a static record, as FIELD adds it
+        // (nil and the heap's are the reference step's).
+        if (e <= 0) return false;
+        e = soma32(e, p.campo);
         topo[2] = d1;
         topo[3] = n1;
         return true;
@@ -91,7 +95,7 @@ struct Maquina {
             if (!endereco(p.niveis, p.valor, e) || !le(e, v)) return false;
         } else {
             int32_t e;
-            if (!enderecoElemento<F == FormaPassoInteiro::VETOR ? 1 : 2>(p, topo, e) || e <= 0 || !le(e, v))
+            if (!enderecoElemento<F == FormaPassoInteiro::VETOR ? 1 : 2>(p, topo, e) || !le(e, v))
                 return false;
         }
         topo[1] = v;

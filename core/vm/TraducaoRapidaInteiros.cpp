@@ -92,8 +92,8 @@ public:
         return depois(pc);
     }
 
-    // VAR k a, one or two indexes, CALCPOSVET n s: an element's address, in
-    // the step's fields. The pc after it, or 0.
+    // VAR k a, one or two indexes, CALCPOSVET n s [FIELD c]: an element's (or
+    // its field's) address, in the step's fields. The pc after it, or 0.
     size_t elemento(size_t pc, PassoInteiro& passo) const {
         OperandoRapido vetor;
         if (!variavel(pc, vetor)) return 0;
@@ -110,7 +110,13 @@ public:
         passo.niveis = vetor.niveis;
         passo.dimensoes = static_cast<uint8_t>(dimensoes);
         passo.tamanho = operando(pc, 1);
-        return depois(pc);
+        pc = depois(pc);
+        passo.campo = 0;
+        if (eh(pc, FIELD)) {
+            passo.campo = operando(pc, 0);
+            pc = depois(pc);
+        }
+        return pc;
     }
 
     // A value operand of any form but PILHA, in the step's fields. The pc

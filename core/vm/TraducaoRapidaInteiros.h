@@ -35,7 +35,8 @@ namespace tabulix {
 //   CONSTANTE  CONST valor
 //   VARIAVEL   VAR 0 valor, VAL 1
 //   NIVEL      VAR niveis valor, VAL 1 (niveis >= 1 static links up)
-//   VETOR      VAR k valor, an index, CALCPOSVET 1 tamanho, VAL 1: an element
+//   VETOR      VAR k valor, an index, CALCPOSVET 1 tamanho, [FIELD campo], VAL 1:
+//              an element (or a field of an element of records)
 //   MATRIZ     the same with two indexes and CALCPOSVET 2 tamanho
 #define TABULIX_FORMAS_PASSO_INTEIRO(X, ...) \
     X(PILHA __VA_OPT__(, ) __VA_ARGS__)      \
@@ -118,6 +119,7 @@ struct PassoInteiro {
     int32_t tamanho = 0;    // an element's words (CALCPOSVET's second operand)
     int32_t minimo = 0, maximo = 0;  // INDICE's range
     int32_t destino = 0;    // SALTA, CURTO: the step it goes on at
+    int32_t campo = 0;      // an element's field offset (a FIELD after its CALCPOSVET), or 0
     IndicePasso indices[2];
 };
 

@@ -107,6 +107,26 @@ begin
   writeln(s, ' ', i, ' ', j);
 end.
 )", false},
+        {"campos de registros em vetores", R"(program r;
+type ponto = record x, y: integer; ok: boolean; end;
+var p: array[1..6] of ponto; m: array[1..3, 1..2] of ponto; i, j, s: integer;
+begin
+  for i := 1 to 6 do begin
+    p[i].x := i * 7 mod 5; p[i].y := (i * 3 + p[i].x * 2) div 2 - i; p[i].ok := p[i].x * 2 > p[i].y - 1;
+  end;
+  for i := 1 to 3 do for j := 1 to 2 do m[i, j].y := p[i + j].x * 10 + p[i * 2 - j + 1].y - j;
+  for i := 1 to 5 do
+    if (p[i].x + p[i + 1].y > m[(i + 1) div 2, 1].y mod 7) or p[i].ok then s := s + p[i].y * 3 - m[1, 2].x;
+  writeln(s, ' ', p[6].y, ' ', m[3, 2].y);
+end.
+)", false},
+        {"campo de registro fora do vetor", R"(program f;
+type ponto = record x, y: integer; end;
+var p: array[1..6] of ponto; i: integer;
+begin
+  for i := 1 to 6 do p[i + 1].x := p[i].y * 2 + p[i].x - i div 2;
+end.
+)", true},
         {"primeiro indice fora", R"(program f;
 var a: array[1..3, 1..4] of integer; i, s: integer;
 begin
