@@ -56,7 +56,7 @@ struct Maquina {
     // The address of an element of DIMENSOES indexes (1 or 2) or of its
     // field, each index left above it as INDEX leaves it (its offset from the
     // range's start, then the range's count) from topo[2] up.
-    template <int DIMENSOES>
+    template <int DIMENSOES, bool CAMPO = false>
     [[gnu::always_inline]] bool enderecoElemento(const PassoInteiro& p, int32_t* topo, int32_t& e) const {
         int32_t vetor;
         if (!endereco(p.niveis, p.valor, vetor) || vetor <= 0) return false;
@@ -73,10 +73,12 @@ struct Maquina {
             topo[5] = n2;
         }
         e = soma32(vetor, multiplica32(linear, p.tamanho));
-        // Then its field (0 when none): of a static record, as FIELD adds it
-        // (nil and the heap's are the reference step's).
-        if (e <= 0) return false;
-        e = soma32(e, p.campo);
+        if constexpr (CAMPO) {
+            // Then its field: of a static record, as FIELD adds it (nil and
+            // the heap's are the reference step's).
+            if (e <= 0) return false;
+            e = soma32(e, p.campo);
+        }
         topo[2] = d1;
         topo[3] = n1;
         return true;
@@ -95,7 +97,8 @@ struct Maquina {
             if (!endereco(p.niveis, p.valor, e) || !le(e, v)) return false;
         } else {
             int32_t e;
-            if (!enderecoElemento<F == FormaPassoInteiro::VETOR ? 1 : 2>(p, topo, e) || !le(e, v))
+            constexpr int dimensoes = F == FormaPassoInteiro::MATRIZ ? 2 : 1;
+            if (!enderecoElemento<dimensoes, F == FormaPassoInteiro::CAMPO>(p, topo, e) || e <= 0 || !le(e, v))
                 return false;
         }
         topo[1] = v;
@@ -192,7 +195,10 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     }
     CASO_PASSO(ENDERECO_ELEMENTO) {
         int32_t e;
-        if (!(passo->dimensoes == 1 ? q.enderecoElemento<1>(*passo, topo, e) : q.enderecoElemento<2>(*passo, topo, e)))
+        const bool calculado = passo->dimensoes == 2 ? q.enderecoElemento<2>(*passo, topo, e)
+                               : passo->campo != 0  ? q.enderecoElemento<1, true>(*passo, topo, e)
+                                                    : q.enderecoElemento<1>(*passo, topo, e);
+        if (!calculado)
             return FALHA_PASSOS;
         topo[1] = e;
         PROXIMO();
@@ -210,6 +216,7 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     TABULIX_CASO_CARREGA(NIVEL)
     TABULIX_CASO_CARREGA(VETOR)
     TABULIX_CASO_CARREGA(MATRIZ)
+    TABULIX_CASO_CARREGA(CAMPO)
 #undef TABULIX_CASO_CARREGA
 #define TABULIX_CASO_OPERA(o, forma)                                                                          \
     CASO_PASSO(OPERA_##forma##_##o) {                                                                         \

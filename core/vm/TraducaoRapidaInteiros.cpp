@@ -111,8 +111,11 @@ public:
         passo.dimensoes = static_cast<uint8_t>(dimensoes);
         passo.tamanho = operando(pc, 1);
         pc = depois(pc);
+        // A field of a one-dimension element; a field at 0 is the element's
+        // own address (FIELD 0 is then left out).
         passo.campo = 0;
         if (eh(pc, FIELD)) {
+            if (dimensoes != 1) return 0;
             passo.campo = operando(pc, 0);
             pc = depois(pc);
         }
@@ -125,7 +128,9 @@ public:
         PassoInteiro lido;
         if (const size_t p = elemento(pc, lido); p != 0 && val1(p)) {
             passo = lido;
-            forma = lido.dimensoes == 1 ? FormaPassoInteiro::VETOR : FormaPassoInteiro::MATRIZ;
+            forma = lido.dimensoes == 2 ? FormaPassoInteiro::MATRIZ
+                    : lido.campo != 0   ? FormaPassoInteiro::CAMPO
+                                        : FormaPassoInteiro::VETOR;
             return depois(p);
         }
         OperandoRapido o;
@@ -148,7 +153,8 @@ TipoPassoInteiro carga(FormaPassoInteiro forma) {
     case FormaPassoInteiro::VARIAVEL: return TipoPassoInteiro::CARREGA_VARIAVEL;
     case FormaPassoInteiro::NIVEL: return TipoPassoInteiro::CARREGA_NIVEL;
     case FormaPassoInteiro::VETOR: return TipoPassoInteiro::CARREGA_VETOR;
-    default: return TipoPassoInteiro::CARREGA_MATRIZ;
+    case FormaPassoInteiro::MATRIZ: return TipoPassoInteiro::CARREGA_MATRIZ;
+    default: return TipoPassoInteiro::CARREGA_CAMPO;
     }
 }
 

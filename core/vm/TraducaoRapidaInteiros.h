@@ -35,16 +35,18 @@ namespace tabulix {
 //   CONSTANTE  CONST valor
 //   VARIAVEL   VAR 0 valor, VAL 1
 //   NIVEL      VAR niveis valor, VAL 1 (niveis >= 1 static links up)
-//   VETOR      VAR k valor, an index, CALCPOSVET 1 tamanho, [FIELD campo], VAL 1:
-//              an element (or a field of an element of records)
+//   VETOR      VAR k valor, an index, CALCPOSVET 1 tamanho, VAL 1: an element
 //   MATRIZ     the same with two indexes and CALCPOSVET 2 tamanho
+//   CAMPO      a VETOR with FIELD campo before its VAL 1: a field of an
+//              element of records
 #define TABULIX_FORMAS_PASSO_INTEIRO(X, ...) \
     X(PILHA __VA_OPT__(, ) __VA_ARGS__)      \
     X(CONSTANTE __VA_OPT__(, ) __VA_ARGS__)  \
     X(VARIAVEL __VA_OPT__(, ) __VA_ARGS__)   \
     X(NIVEL __VA_OPT__(, ) __VA_ARGS__)      \
     X(VETOR __VA_OPT__(, ) __VA_ARGS__)      \
-    X(MATRIZ __VA_OPT__(, ) __VA_ARGS__)
+    X(MATRIZ __VA_OPT__(, ) __VA_ARGS__)     \
+    X(CAMPO __VA_OPT__(, ) __VA_ARGS__)
 
 enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_FORMA_PASSO(nome) nome,
@@ -78,7 +80,7 @@ enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_PASSO_OPERA(forma, X) TABULIX_OPERADORES_RAPIDOS(X, forma)
 #define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
-    X(CARREGA_VETOR) X(CARREGA_MATRIZ) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
+    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
     X(POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
 
 enum class TipoPassoInteiro : uint8_t {
@@ -95,8 +97,8 @@ constexpr TipoPassoInteiro passoOperaInteiro(FormaPassoInteiro forma, OperadorRa
     return static_cast<TipoPassoInteiro>(static_cast<int>(TipoPassoInteiro::OPERA_PILHA_ADD) +
                                          operadores * static_cast<int>(forma) + static_cast<int>(o));
 }
-static_assert(passoOperaInteiro(FormaPassoInteiro::MATRIZ, OperadorRapido::BIGEQUAL) ==
-              TipoPassoInteiro::OPERA_MATRIZ_BIGEQUAL);
+static_assert(passoOperaInteiro(FormaPassoInteiro::CAMPO, OperadorRapido::BIGEQUAL) ==
+              TipoPassoInteiro::OPERA_CAMPO_BIGEQUAL);
 static_assert(passoOperaInteiro(FormaPassoInteiro::VARIAVEL, OperadorRapido::MOD) ==
               TipoPassoInteiro::OPERA_VARIAVEL_MOD);
 
@@ -119,7 +121,7 @@ struct PassoInteiro {
     int32_t tamanho = 0;    // an element's words (CALCPOSVET's second operand)
     int32_t minimo = 0, maximo = 0;  // INDICE's range
     int32_t destino = 0;    // SALTA, CURTO: the step it goes on at
-    int32_t campo = 0;      // an element's field offset (a FIELD after its CALCPOSVET), or 0
+    int32_t campo = 0;      // an element's field offset (a FIELD after its CALCPOSVET; none when 0)
     IndicePasso indices[2];
 };
 
