@@ -1,5 +1,5 @@
-// Folding of binary operators. Integer arithmetic wraps in 32 bits through
-// unsigned arithmetic; reals are folded with the machine's own decimal
+// Folding of binary operators. Integer arithmetic follows the machine's
+// own rules (comum/RegrasInteiros.h); reals are folded with the machine's own decimal
 // arithmetic (comum/Decimal.h), so a constant expression has exactly the
 // value the same expression of variables gets at run time.
 #include "compiler/AvaliacaoConstantes.h"
@@ -7,6 +7,7 @@
 #include "comum/Conversoes.h"
 #include "comum/Decimal.h"
 #include "comum/ListaConjuntos.h"
+#include "comum/RegrasInteiros.h"
 
 #include <cstdint>
 #include <string>
@@ -20,16 +21,6 @@ using Classe = ClasseValor;
 Classe classe(const ExpressaoVO& e) { return e.classe(); }
 
 bool ambosConstantes(const ExpressaoVO& a, const ExpressaoVO& b) { return a.ehConstante() && b.ehConstante(); }
-
-int32_t somaComVolta(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t diferencaComVolta(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-int32_t produtoComVolta(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
 
 // The value as a real, for the integer and real classes.
 double comoReal(const ExpressaoVO& e, Classe c) {
@@ -139,7 +130,7 @@ void avaliarSoma(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {
     if (!ambosConstantes(esq, dir)) return;
     const Classe a = classe(esq), b = classe(dir);
     if (a == Classe::Inteiro && b == Classe::Inteiro)
-        return resultado->setValorInteiro(somaComVolta(esq.getValorInteiro(), dir.getValorInteiro()));
+        return resultado->setValorInteiro(soma32(esq.getValorInteiro(), dir.getValorInteiro()));
     if (parNumericoComReal(a, b)) return guardaReal(resultado, somaReal, comoReal(esq, a), comoReal(dir, b));
     // The direct assignment keeps `valorVazio`: an empty concatenation is no constant.
     if ((a == Classe::Char && b == Classe::Char) || parTexto(a, b)) {
@@ -154,7 +145,7 @@ void avaliarSubtracao(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) 
     if (!ambosConstantes(esq, dir)) return;
     const Classe a = classe(esq), b = classe(dir);
     if (a == Classe::Inteiro && b == Classe::Inteiro)
-        return resultado->setValorInteiro(diferencaComVolta(esq.getValorInteiro(), dir.getValorInteiro()));
+        return resultado->setValorInteiro(subtrai32(esq.getValorInteiro(), dir.getValorInteiro()));
     if (parNumericoComReal(a, b)) return guardaReal(resultado, subtraiReal, comoReal(esq, a), comoReal(dir, b));
     if (a == Classe::Conjunto && b == Classe::Conjunto)
         resultado->setValorConjunto(diferencaConjuntos(esq.getValorConjunto(), dir.getValorConjunto()));
@@ -164,7 +155,7 @@ void avaliarMultiplicacao(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO d
     if (!ambosConstantes(esq, dir)) return;
     const Classe a = classe(esq), b = classe(dir);
     if (a == Classe::Inteiro && b == Classe::Inteiro)
-        return resultado->setValorInteiro(produtoComVolta(esq.getValorInteiro(), dir.getValorInteiro()));
+        return resultado->setValorInteiro(multiplica32(esq.getValorInteiro(), dir.getValorInteiro()));
     if (parNumericoComReal(a, b)) return guardaReal(resultado, multiplicaReal, comoReal(esq, a), comoReal(dir, b));
     if (a == Classe::Conjunto && b == Classe::Conjunto)
         resultado->setValorConjunto(interseccaoConjuntos(esq.getValorConjunto(), dir.getValorConjunto()));
@@ -180,15 +171,16 @@ void avaliarDivisaoReal(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir
 void avaliarDiv(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {
     if (!ambosConstantes(esq, dir)) return;
     const int32_t x = esq.getValorInteiro(), y = dir.getValorInteiro();
+    // The smallest integer by -1 is no constant: it wraps only at run time.
     if (y == 0 || (x == INT32_MIN && y == -1)) return;
-    resultado->setValorInteiro(x / y);
+    resultado->setValorInteiro(quociente32(x, y));
 }
 
 void avaliarMod(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {
     if (!ambosConstantes(esq, dir)) return;
     const int32_t x = esq.getValorInteiro(), y = dir.getValorInteiro();
     if (y == 0 || (x == INT32_MIN && y == -1)) return;
-    resultado->setValorInteiro(x % y);
+    resultado->setValorInteiro(resto32(x, y));
 }
 
 void avaliarOr(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {
@@ -206,16 +198,14 @@ void avaliarXor(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {
     resultado->setValorInteiro(esq.getValorInteiro() ^ dir.getValorInteiro());
 }
 
-// Only the low five bits of a shift count are used.
 void avaliarShl(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {
     if (!ambosConstantes(esq, dir)) return;
-    const uint32_t x = static_cast<uint32_t>(esq.getValorInteiro());
-    resultado->setValorInteiro(static_cast<int32_t>(x << (dir.getValorInteiro() & 31)));
+    resultado->setValorInteiro(deslocaEsquerda32(esq.getValorInteiro(), dir.getValorInteiro()));
 }
 
 void avaliarShr(ExpressaoVO* resultado, ExpressaoVO esq, ExpressaoVO dir) {
     if (!ambosConstantes(esq, dir)) return;
-    resultado->setValorInteiro(esq.getValorInteiro() >> (dir.getValorInteiro() & 31));
+    resultado->setValorInteiro(deslocaDireita32(esq.getValorInteiro(), dir.getValorInteiro()));
 }
 
 void avaliarMenor(ExpressaoVO* r, ExpressaoVO e, ExpressaoVO d) { avaliarRelacao(r, e, d, Relacao::Menor); }

@@ -25,8 +25,9 @@
 #include "comum/OperandosInstrucoes.h"
 #include "vm/DivisaoConstante.h"
 #include "vm/EstadoExecucao.h"
+#include "vm/ExecucaoRapidaInteiros.h"
 #include "vm/RegrasCadeias.h"
-#include "vm/RegrasInteiros.h"
+#include "comum/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
 #include "vm/TraducaoRapidaCadeias.h"
 
@@ -89,33 +90,6 @@ constexpr int32_t ALCANCE_PASSO = 2;
 // its record; CONSTANTE, ALCANCE_PASSO words (a handler bound only to a step
 // whose count it is).
 enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
-
-[[gnu::always_inline]] inline bool comparaOuCalcula(OperadorRapido operador, int32_t e, int32_t d, int32_t& r) {
-    switch (operador) {
-    case OperadorRapido::ADD: r = soma32(e, d); return true;
-    case OperadorRapido::SUBTRACT: r = subtrai32(e, d); return true;
-    case OperadorRapido::MULTIPLY: r = multiplica32(e, d); return true;
-    case OperadorRapido::DIV:
-        if (d == 0) return false;
-        r = quociente32(e, d);
-        return true;
-    case OperadorRapido::MOD:
-        if (d == 0) return false;
-        r = resto32(e, d);
-        return true;
-    case OperadorRapido::AND: r = e & d; return true;
-    case OperadorRapido::OR: r = e | d; return true;
-    case OperadorRapido::XOR: r = e ^ d; return true;
-    case OperadorRapido::SHL: r = deslocaEsquerda32(e, d); return true;
-    case OperadorRapido::SHR: r = deslocaDireita32(e, d); return true;
-    case OperadorRapido::EQUAL: r = e == d; return true;
-    case OperadorRapido::LESS: r = e < d; return true;
-    case OperadorRapido::LESSEQUAL: r = e <= d; return true;
-    case OperadorRapido::BIG: r = e > d; return true;
-    case OperadorRapido::BIGEQUAL: r = e >= d; return true;
-    }
-    return false;
-}
 
 // The operators whose handlers by the operands' forms the loop has: for a
 // branch, the comparisons and the logical operators (a condition is never
@@ -1687,6 +1661,28 @@ despacho:
             mem[destino + 1] = acima[3];
             SEGUE(op->seguinte);
         }
+    }
+
+    // An integer statement, whose steps store the variable last, or a
+    // condition, whose steps leave it at sp + 1 for its DO to pop.
+    CASO(EXPRESSAO_INTEIRA)
+    CASO(DESVIO_INTEIRO) {
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->z));
+        const int32_t linha = executaPassosInteiros(traducao.getPassosInteiros().data() + op->x, mem, tam,
+                                                    inicioDados, spr, fpr);
+        EXIGE(linha != FALHA_PASSOS);
+        if (op->tipo == TipoOperacao::EXPRESSAO_INTEIRA) {
+            COMPROMETE_LINHA();
+            SEGUE(op->seguinte);
+        }
+        const bool desvia = mem[spr + 1] != 1;
+        if (desvia) {
+            EXIGE(op->alvo >= 0);
+            if (op->volta) ATENDE();
+        }
+        COMPROMETE_LINHA();
+        if (linha >= 0) linhaAtual = linha;
+        SEGUE(desvia ? op->alvo : op->seguinte);
     }
 
 // The element `linear` elements of the POSICAO_VETOR o's size from an

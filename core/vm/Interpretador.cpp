@@ -19,7 +19,7 @@
 #include "vm/BlocosCadeias.h"
 #include "vm/MensagensExecucao.h"
 #include "vm/RegrasCadeias.h"
-#include "vm/RegrasInteiros.h"
+#include "comum/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
 #include "vm/console/Console.h"
 #include "vm/console/FaixaTabulix.h"

@@ -43,6 +43,7 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Limites.h"
 #include "comum/ListaConjuntos.h"
+#include "comum/RegrasInteiros.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/GeradorAleatorio.h"
 #include "vm/GraficosMaquina.h"
@@ -80,18 +81,6 @@ class ExecaoInterpretador : public std::exception {
 public:
     const char* what() const noexcept override { return "erro de execução"; }
 };
-
-// Wrapping 32-bit arithmetic: the machine's integers wrap, and addresses
-// computed from program data must never overflow into undefined behaviour.
-constexpr int32_t soma32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-constexpr int32_t subtrai32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
-}
-constexpr int32_t multiplica32(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
 
 // The test build's check of the expression stack (TABULIX_VERIFICA_PILHA):
 // code inside VERIFICA_PILHA(...) exists only there, never in a release.

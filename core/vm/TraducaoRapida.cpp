@@ -22,6 +22,9 @@ constexpr int32_t MAXIMO_NIVEIS_OPERANDO = 255;
 // The most words one instruction of a group may pop or push for its reach to
 // be known (larger counts come from odd operands, never from the compiler).
 constexpr int64_t MAXIMO_ALCANCE = 1 << 20;
+// The fewest operations a statement or condition takes as the other groups
+// for a group of steps to run it in their place.
+constexpr size_t MINIMO_OPERACOES_PASSOS = 5;
 
 struct InstrucaoDecodificada {
     int32_t pc = 0;
@@ -43,27 +46,6 @@ AlcancePilha alcanceDe(const InstrucaoDecodificada& in) {
     r.saldo = static_cast<int32_t>(*poe - *retira);
     r.acima = std::max(r.saldo, 0);
     return r;
-}
-
-std::optional<OperadorRapido> operadorDe(int32_t codigo) {
-    switch (static_cast<CodigoInstrucao>(codigo)) {
-    case ADD: return OperadorRapido::ADD;
-    case SUBTRACT: return OperadorRapido::SUBTRACT;
-    case MULTIPLY: return OperadorRapido::MULTIPLY;
-    case DIV: return OperadorRapido::DIV;
-    case MOD: return OperadorRapido::MOD;
-    case AND: return OperadorRapido::AND;
-    case OR: return OperadorRapido::OR;
-    case XOR: return OperadorRapido::XOR;
-    case SHL: return OperadorRapido::SHL;
-    case SHR: return OperadorRapido::SHR;
-    case EQUAL: return OperadorRapido::EQUAL;
-    case LESS: return OperadorRapido::LESS;
-    case LESSEQUAL: return OperadorRapido::LESSEQUAL;
-    case BIG: return OperadorRapido::BIG;
-    case BIGEQUAL: return OperadorRapido::BIGEQUAL;
-    default: return std::nullopt;
-    }
 }
 
 // The real arithmetic and comparisons, as the integer operator of the same name.
@@ -88,9 +70,10 @@ public:
     Reconhecedor(const std::vector<InstrucaoDecodificada>& instrucoes, const std::vector<int32_t>& indice,
                  std::vector<OperacaoRapida>& operacoes, std::vector<std::string>& nomes,
                  std::span<const int32_t> codigo, std::span<const uint8_t> paradas,
-                 std::vector<PassoReal>& passosReais, std::vector<AlcancePilha>& alcances)
+                 std::vector<PassoReal>& passosReais, std::vector<PassoInteiro>& passosInteiros,
+                 std::vector<AlcancePilha>& alcances)
         : instrucoes(instrucoes), indice(indice), operacoes(operacoes), nomes(nomes), codigo(codigo),
-          paradas(paradas), passosReais(passosReais), alcances(alcances) {}
+          paradas(paradas), passosReais(passosReais), passosInteiros(passosInteiros), alcances(alcances) {}
 
     // The operation that starts at instruction i, its reach in alcances[i].
     OperacaoRapida constroi(size_t i) {
@@ -102,14 +85,18 @@ public:
             const bool dobrada = fim == i;
             AlcancePilha alcance = dobrada ? alcances[i + 1] : AlcancePilha{};
             for (size_t j = i; j < fim; ++j) alcance = alcance.seguido(alcanceDe(instrucoes[j]));
-            // A handler that checks the reach in the record needs one that fits there.
-            if (!TraducaoRapida::confereAlcance(op.tipo) || cabeNoRegistro(alcance)) {
+            // A handler that checks the reach in the record needs one that fits
+            // there; a statement of steps, one that is known.
+            const bool passos = op.tipo == TipoOperacao::EXPRESSAO_INTEIRA || op.tipo == TipoOperacao::DESVIO_INTEIRO;
+            if (passos && !dobrada && !alcance.conhecido) {
+                passosInteiros.resize(static_cast<size_t>(op.x));
+            } else if (!TraducaoRapida::confereAlcance(op.tipo) || cabeNoRegistro(alcance)) {
                 if (op.seguinte < 0) op.seguinte = static_cast<int32_t>(fim);
                 alcances[i] = alcance;
                 if (cabeNoRegistro(alcance)) op.alcance = static_cast<uint8_t>(alcance.palavras());
                 // A real statement's steps write from sp + 1, as many words as
                 // it reaches: its count (in z) may pass a byte.
-                if (op.tipo == TipoOperacao::EXPRESSAO_REAL && !dobrada) op.z = alcance.acima;
+                if ((op.tipo == TipoOperacao::EXPRESSAO_REAL || passos) && !dobrada) op.z = alcance.acima;
                 return op;
             }
         }
@@ -162,7 +149,7 @@ private:
     }
     std::optional<OperadorRapido> operador(size_t j) const {
         if (j >= instrucoes.size()) return std::nullopt;
-        return operadorDe(instrucoes[j].codigo);
+        return operadorInteiro(instrucoes[j].codigo);
     }
     bool atribuicao(size_t j) const { return eh(j, ASSIGN) && operando(j, 0) == 1; }
 
@@ -344,6 +331,19 @@ private:
         default: break;
         }
         if (eh(i, VAR) && expressaoReal(i, op, fim)) return true;
+        // A statement or condition that no operation above covers whole is
+        // one of steps.
+        OperacaoRapida simples = op;
+        size_t fimSimples = fim;
+        const bool reconhecida = operandos(i, simples, fimSimples);
+        if (expressaoInteira(i, op, fim, reconhecida ? fimSimples : 0)) return true;
+        op = simples;
+        fim = fimSimples;
+        return reconhecida;
+    }
+
+    // The groups that start with an operand: VAR k d used as an address, or a value.
+    bool operandos(size_t i, OperacaoRapida& op, size_t& fim) const {
         if (eh(i, VAR) && variavel(i, op, fim)) return true;
         OperandoRapido a;
         const size_t na = valor(i, a);
@@ -420,6 +420,59 @@ private:
         op.y = expressao->quantidade;
         fim = static_cast<size_t>(seguinte);
         return true;
+    }
+
+    // An integer statement or condition from i (TraducaoRapidaInteiros.h)
+    // that ends after the instruction `coberto`, the end of the operation
+    // the other patterns give there (0 when none).
+    bool expressaoInteira(size_t i, OperacaoRapida& op, size_t& fim, size_t coberto) {
+        const std::optional<ExpressaoInteira> expressao =
+            reconheceExpressaoInteira(codigo, static_cast<size_t>(instrucoes[i].pc), passosInteiros);
+        if (!expressao) return false;
+        const int32_t seguinte = indiceDoAlvo(static_cast<int32_t>(expressao->fim));
+        // A marked line inside (a condition's, before its DO) stops a slice there.
+        bool marcada = false;
+        for (size_t j = i; j < static_cast<size_t>(std::max(seguinte, 0)); ++j)
+            marcada = marcada || (eh(j, LINHA) && !linhaComum(j));
+        if (seguinte < 0 || static_cast<size_t>(seguinte) <= coberto || marcada ||
+            operacoesAte(coberto, static_cast<size_t>(seguinte)) < MINIMO_OPERACOES_PASSOS) {
+            passosInteiros.resize(static_cast<size_t>(expressao->primeiro));
+            return false;
+        }
+        op.tipo = expressao->condicao ? TipoOperacao::DESVIO_INTEIRO : TipoOperacao::EXPRESSAO_INTEIRA;
+        op.x = expressao->primeiro;
+        op.y = expressao->quantidade;
+        if (expressao->condicao) {
+            op.alvo = indiceDoAlvo(expressao->alvo);
+            op.volta = expressao->alvo <= static_cast<int64_t>(expressao->pcDesvio);
+        }
+        fim = static_cast<size_t>(seguinte);
+        return true;
+    }
+
+    // The operations the groups built from `primeira` up to `fim` (none
+    // past them) run, once the joins of an element's parts and of an
+    // element's assignment or comparison are made; the first group's is one
+    // more.
+    size_t operacoesAte(size_t primeira, size_t fim) const {
+        size_t total = 1;
+        bool simples = true;
+        for (size_t k = primeira; k < fim && k < operacoes.size();) {
+            const OperacaoRapida& o = operacoes[k];
+            if (o.tipo != TipoOperacao::INDICE && o.tipo != TipoOperacao::POSICAO_VETOR) ++total;
+            switch (o.tipo) {
+            case TipoOperacao::ELEMENTO:
+            case TipoOperacao::DESVIO:
+            case TipoOperacao::EMPILHA:
+            case TipoOperacao::EMPILHA_ENDERECO:
+            case TipoOperacao::ATRIBUI_PILHA:
+            case TipoOperacao::ATRIBUI_OPERANDO: break;
+            default: simples = false;
+            }
+            if (o.seguinte <= static_cast<int32_t>(k)) break;
+            k = static_cast<size_t>(o.seguinte);
+        }
+        return simples && total <= 3 ? 1 : total;
     }
 
     // INDEX min max at j, the index in op.a (pilha 0) or on the stack.
@@ -642,6 +695,7 @@ private:
     std::span<const int32_t> codigo;
     std::span<const uint8_t> paradas;
     std::vector<PassoReal>& passosReais;
+    std::vector<PassoInteiro>& passosInteiros;
     std::vector<AlcancePilha>& alcances;
 };
 
@@ -669,7 +723,8 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     operacoes.back().pc = static_cast<int32_t>(pc);
     if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
     alcances.resize(operacoes.size());
-    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas, passosReais, alcances);
+    Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas, passosReais, passosInteiros,
+                              alcances);
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
     for (OperacaoRapida& op : operacoes) {
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
@@ -688,7 +743,8 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         // A PARADA's seguinte gives the pc where the slice stops.
         if (op.tipo == TipoOperacao::PARADA) continue;
         op.seguinte = saltaDesvios(op.seguinte);
-        if (op.tipo == TipoOperacao::GOTO || op.tipo == TipoOperacao::DO || op.tipo == TipoOperacao::DESVIO)
+        if (op.tipo == TipoOperacao::GOTO || op.tipo == TipoOperacao::DO || op.tipo == TipoOperacao::DESVIO ||
+            op.tipo == TipoOperacao::DESVIO_INTEIRO)
             op.alvo = saltaDesvios(op.alvo);
     }
     // Whole loops, over the statements joined above, their jumps followed.

@@ -23,6 +23,8 @@
 // left above sp and the line of its last LINHA.
 #pragma once
 
+#include "vm/OperandosRapidos.h"
+#include "vm/TraducaoRapidaInteiros.h"
 #include "vm/TraducaoRapidaReais.h"
 
 #include <algorithm>
@@ -124,6 +126,10 @@ namespace tabulix {
 //                     reading the others' fields (x, y: the INDICE operations, z: the POSICAO_VETOR)
 //   EXPRESSAO_REAL    a real assignment statement (TraducaoRapidaReais.h): the steps
 //                     x .. x + y - 1 of getPassosReais, writing at most z words above sp
+//   EXPRESSAO_INTEIRA an integer assignment statement (TraducaoRapidaInteiros.h): the steps
+//                     x .. x + y - 1 of getPassosInteiros, writing at most z words above sp
+//   DESVIO_INTEIRO    an integer condition and its DO t (TraducaoRapidaInteiros.h), its steps
+//                     as EXPRESSAO_INTEIRA's; alvo and volta the DO's
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -133,51 +139,12 @@ namespace tabulix {
     X(ROTINA_CADEIA)                                                                              \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
-    X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ)
+    X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
     TABULIX_OPERACOES_RAPIDAS(TABULIX_OPERACAO)
 #undef TABULIX_OPERACAO
-};
-
-// A two-operand integer instruction inside an operation.
-// X(operator, extra...) for each operator, in the enum's order.
-#define TABULIX_OPERADORES_RAPIDOS(X, ...) \
-    X(ADD __VA_OPT__(, ) __VA_ARGS__) \
-    X(SUBTRACT __VA_OPT__(, ) __VA_ARGS__) \
-    X(MULTIPLY __VA_OPT__(, ) __VA_ARGS__) \
-    X(DIV __VA_OPT__(, ) __VA_ARGS__) \
-    X(MOD __VA_OPT__(, ) __VA_ARGS__) \
-    X(AND __VA_OPT__(, ) __VA_ARGS__) \
-    X(OR __VA_OPT__(, ) __VA_ARGS__) \
-    X(XOR __VA_OPT__(, ) __VA_ARGS__) \
-    X(SHL __VA_OPT__(, ) __VA_ARGS__) \
-    X(SHR __VA_OPT__(, ) __VA_ARGS__) \
-    X(EQUAL __VA_OPT__(, ) __VA_ARGS__) \
-    X(LESS __VA_OPT__(, ) __VA_ARGS__) \
-    X(LESSEQUAL __VA_OPT__(, ) __VA_ARGS__) \
-    X(BIG __VA_OPT__(, ) __VA_ARGS__) \
-    X(BIGEQUAL __VA_OPT__(, ) __VA_ARGS__)
-
-enum class OperadorRapido : uint8_t {
-#define TABULIX_OPERADOR(nome) nome,
-    TABULIX_OPERADORES_RAPIDOS(TABULIX_OPERADOR)
-#undef TABULIX_OPERADOR
-};
-
-// Where an operand's value comes from.
-enum class FormaOperando : uint8_t {
-    PILHA,      // already on the stack
-    CONSTANTE,  // CONST valor
-    LOCAL,      // VAR 0 valor, VAL 1: the word at fp + valor
-    NIVEL,      // VAR niveis valor, VAL 1: niveis static links up from fp
-};
-
-struct OperandoRapido {
-    int32_t valor = 0;
-    FormaOperando forma = FormaOperando::PILHA;
-    uint8_t niveis = 0;
 };
 
 // The stack words a run of instructions reaches, from the stack effects of
@@ -266,10 +233,12 @@ public:
     }
     // The steps of the EXPRESSAO_REAL operations.
     const std::vector<PassoReal>& getPassosReais() const { return passosReais; }
+    // The steps of the EXPRESSAO_INTEIRA and DESVIO_INTEIRO operations.
+    const std::vector<PassoInteiro>& getPassosInteiros() const { return passosInteiros; }
     // Whether the handler of that kind checks the room before it commits
     // from the record's `alcance`: all but those that move no stack word, the
     // string operations and the returns (whose room comes from run-time
-    // lengths and frames), and EXPRESSAO_REAL (whose room is its z).
+    // lengths and frames), and the statements of steps (whose room is their z).
     static constexpr bool confereAlcance(TipoOperacao tipo) {
         switch (tipo) {
         case TipoOperacao::REFERENCIA:
@@ -286,7 +255,9 @@ public:
         case TipoOperacao::ROTINA_CADEIA:
         case TipoOperacao::RETORNO_PROC:
         case TipoOperacao::RETORNO_FUNC:
-        case TipoOperacao::EXPRESSAO_REAL: return false;
+        case TipoOperacao::EXPRESSAO_REAL:
+        case TipoOperacao::EXPRESSAO_INTEIRA:
+        case TipoOperacao::DESVIO_INTEIRO: return false;
         default: return true;
         }
     }
@@ -320,6 +291,7 @@ private:
     std::vector<std::string> nomes;   // subprogram names of the fused calls
     std::vector<uint8_t> paradas;     // the marks it was translated with
     std::vector<PassoReal> passosReais;
+    std::vector<PassoInteiro> passosInteiros;
     // While translating: the reach of each operation's own instructions,
     // which the joins of whole statements and loops add up.
     std::vector<AlcancePilha> alcances;

@@ -230,5 +230,41 @@ TEST(ExecucaoExpressoes, ConstantesEDobragem) {
     EXPECT_EQ(e.globais, (std::vector<int32_t>{14, -2147483647 - 1, -6, 20, 1}));
 }
 
+// A constant expression folds to the value the same expression of variables
+// gets at run time; the smallest integer by -1 is no constant (it wraps only
+// at run time), nor is a division by 0.
+TEST(ExecucaoExpressoes, DobragemInteiraComoNaExecucao) {
+    struct Caso {
+        const char* esquerdo;
+        const char* operador;
+        const char* direito;
+    };
+    const Caso casos[] = {
+        {"2147483647", "+", "1"},   {"-2147483647 - 1", "-", "1"}, {"65537", "*", "65537"},
+        {"-7", "div", "2"},         {"-7", "mod", "2"},            {"7", "mod", "-3"},
+        {"-2147483647 - 1", "div", "2"}, {"5", "div", "-1"},       {"-2147483647 - 1", "mod", "7"},
+        {"1", "shl", "33"},         {"-8", "shr", "1"},            {"-1", "shr", "65"},
+        {"12", "and", "-6"},        {"12", "xor", "-6"},           {"12", "or", "-6"},
+    };
+    for (const Caso& caso : casos) {
+        const std::string expressao = std::string("(") + caso.esquerdo + ") " + caso.operador + " (" + caso.direito + ")";
+        SCOPED_TRACE(expressao);
+        const Execucao e = executar("const c = " + expressao + ";\nvar a, b, r, s: integer;\nbegin\n  a := " +
+                                        caso.esquerdo + "; b := " + caso.direito + ";\n  r := a " + caso.operador +
+                                        " b; s := c\nend.",
+                                    4);
+        ASSERT_EQ(e.globais.size(), 4u) << e.erro;
+        EXPECT_EQ(e.globais[3], e.globais[2]);
+    }
+    for (const char* expressao : {"(-2147483647 - 1) div -1", "(-2147483647 - 1) mod -1", "7 div 0", "7 mod 0"}) {
+        SCOPED_TRACE(expressao);
+        teste::limpaEstadoExecucao();
+        teste::CompiladorTeste compilador(&comandosPredefinidos());
+        compilador.compilar(fonteParaCp1252(std::string("const c = ") + expressao + ";\nbegin\nend."),
+                            "/tmp/programa.pas");
+        EXPECT_NE(cp1252ParaUtf8(compilador.getMensagem()).find("Constante inválida!"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace tabulix

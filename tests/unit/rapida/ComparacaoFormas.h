@@ -76,6 +76,10 @@ std::vector<uint8_t> marcaLinhas(const std::vector<int32_t>& codigo, int passo);
 // state on both forms; with every line marked, where a step to the next line
 // stops.
 void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente = {});
+// Compiles a program that must compile and compares its runs on both forms,
+// whole and in slices, the reference's ending in a run-time error when
+// `erro`; returns the code (empty when it did not compile).
+std::vector<int32_t> comparaPrograma(const std::string& fonte, const std::string& caminho, bool erro);
 // Compiles a program; empty when it does not compile (or is a unit), and then
 // `mensagem`, when given, gets the compiler's message (in UTF-8).
 std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho,

@@ -179,6 +179,16 @@ void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminh
     }
 }
 
+std::vector<int32_t> comparaPrograma(const std::string& fonte, const std::string& caminho, bool erro) {
+    const std::vector<int32_t> codigo = compila(fonte, caminho);
+    EXPECT_FALSE(codigo.empty());
+    if (codigo.empty()) return codigo;
+    const ResultadoRun referencia = comparaFormas(codigo, caminho);
+    EXPECT_EQ(referencia.erro, erro) << referencia.mensagem;
+    comparaFatias(codigo, caminho);
+    return codigo;
+}
+
 std::string leArquivo(const fs::path& caminho) {
     std::ifstream entrada(caminho, std::ios::binary);
     std::ostringstream texto;

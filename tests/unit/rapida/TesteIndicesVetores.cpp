@@ -152,11 +152,7 @@ end.
 TEST(IndicesVetores, TerminamIgualANaReferencia) {
     for (const CasoIndice& caso : casos()) {
         SCOPED_TRACE(caso.nome);
-        const std::vector<int32_t> codigo = compila(caso.fonte, CAMINHO);
-        ASSERT_FALSE(codigo.empty());
-        const ResultadoRun referencia = comparaFormas(codigo, CAMINHO);
-        EXPECT_EQ(referencia.erro, caso.erro) << referencia.mensagem;
-        comparaFatias(codigo, CAMINHO);
+        comparaPrograma(caso.fonte, CAMINHO, caso.erro);
     }
 }
 

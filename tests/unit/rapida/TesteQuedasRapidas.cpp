@@ -51,6 +51,8 @@ TEST(QuedasFormaRapida, LacosDosBenchmarksNaoCaemACadaPasso) {
         {"cadeias.pas", "200000", "50", "500"},
         {"nbody.pas", "PASSOS = 200000", "PASSOS = 20", "PASSOS = 200"},
         {"lista.pas", "1000000", "300", "3000"},
+        {"matriz.pas", "N = 250", "N = 5", "N = 15"},
+        {"insercao.pas", "N = 6000", "N = 20", "N = 60"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.arquivo);

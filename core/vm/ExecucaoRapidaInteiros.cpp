@@ -1,0 +1,287 @@
+// The run of an integer statement's or condition's steps (see
+// TraducaoRapidaInteiros.h), a function of its own: the fast loop's
+// registers and code stay as they are, and the steps' handlers, one per
+// operand form and operator, are built here once.
+#include "vm/ExecucaoRapidaInteiros.h"
+
+#include "comum/ConjuntoInstrucoes.h"
+
+namespace tabulix {
+
+namespace {
+
+// The memory and registers in locals: the stores of the steps into the
+// memory would, for the compiler, write the caller's record.
+struct Maquina {
+    int32_t* mem;
+    int64_t tam;
+    int32_t fp;
+
+    // The word at an address of the memory, or false.
+    [[gnu::always_inline]] bool le(int64_t endereco, int32_t& valor) const {
+        if (static_cast<uint64_t>(endereco) >= static_cast<uint64_t>(tam)) return false;
+        valor = mem[endereco];
+        return true;
+    }
+
+    // VAR niveis valor: the variable's address (wrapping, as the reference computes it).
+    [[gnu::always_inline]] bool endereco(uint8_t niveis, int32_t valor, int32_t& e) const {
+        int32_t base = fp;
+        for (uint8_t n = niveis; n > 0; --n) {
+            if (!le(base, base)) return false;
+        }
+        e = soma32(base, valor);
+        return true;
+    }
+
+    // An index's value plus its adjustment, checked against its range: its
+    // offset from the range's start.
+    [[gnu::always_inline]] bool deslocamento(const IndicePasso& indice, int32_t& d) const {
+        int32_t v;
+        const OperandoRapido& o = indice.valor;
+        if (o.forma == FormaOperando::LOCAL) {
+            if (!le(int64_t{soma32(fp, o.valor)}, v)) return false;
+        } else if (o.forma == FormaOperando::CONSTANTE) {
+            v = o.valor;
+        } else {
+            int32_t e;
+            if (!endereco(o.niveis, o.valor, e) || !le(e, v)) return false;
+        }
+        v = soma32(v, indice.ajuste);
+        if (v < indice.minimo || v > indice.maximo) return false;
+        d = subtrai32(v, indice.minimo);
+        return true;
+    }
+
+    // The address of an element of DIMENSOES indexes (1 or 2) or of its
+    // field, each index left above it as INDEX leaves it (its offset from the
+    // range's start, then the range's count) from topo[2] up.
+    template <int DIMENSOES, bool CAMPO = false>
+    [[gnu::always_inline]] bool enderecoElemento(const PassoInteiro& p, int32_t* topo, int32_t& e) const {
+        int32_t vetor;
+        if (!endereco(p.niveis, p.valor, vetor) || vetor <= 0) return false;
+        int32_t d1, d2 = 0;
+        if (!deslocamento(p.indices[0], d1)) return false;
+        if (DIMENSOES == 2 && !deslocamento(p.indices[1], d2)) return false;
+        const int32_t n1 = p.indices[0].contagem;
+        // Row-major, as CALCPOSVET folds them.
+        int32_t linear = d1;
+        if constexpr (DIMENSOES == 2) {
+            const int32_t n2 = p.indices[1].contagem;
+            linear = soma32(d2, multiplica32(d1, n2));
+            topo[4] = d2;
+            topo[5] = n2;
+        }
+        e = soma32(vetor, multiplica32(linear, p.tamanho));
+        if constexpr (CAMPO) {
+            // Then its field: of a static record, as FIELD adds it (nil and
+            // the heap's are the reference step's).
+            if (e <= 0) return false;
+            e = soma32(e, p.campo);
+        }
+        topo[2] = d1;
+        topo[3] = n1;
+        return true;
+    }
+
+    // A value operand of form F pushed at topo[1] (an element's indexes above it).
+    template <FormaPassoInteiro F>
+    [[gnu::always_inline]] bool carrega(const PassoInteiro& p, int32_t* topo) const {
+        int32_t v;
+        if constexpr (F == FormaPassoInteiro::CONSTANTE) {
+            v = p.valor;
+        } else if constexpr (F == FormaPassoInteiro::VARIAVEL) {
+            if (!le(int64_t{soma32(fp, p.valor)}, v)) return false;
+        } else if constexpr (F == FormaPassoInteiro::NIVEL) {
+            int32_t e;
+            if (!endereco(p.niveis, p.valor, e) || !le(e, v)) return false;
+        } else {
+            int32_t e;
+            constexpr int dimensoes = F == FormaPassoInteiro::MATRIZ ? 2 : 1;
+            if (!enderecoElemento<dimensoes, F == FormaPassoInteiro::CAMPO>(p, topo, e) || e <= 0 || !le(e, v))
+                return false;
+        }
+        topo[1] = v;
+        return true;
+    }
+
+    // The word on top (under it, for PILHA) operator O the operand: the result
+    // over the left operand, the right one's words left above it.
+    template <FormaPassoInteiro F, OperadorRapido O>
+    [[gnu::always_inline]] bool opera(const PassoInteiro& p, int32_t* topo) const {
+        int32_t* const esquerdo = F == FormaPassoInteiro::PILHA ? topo - 1 : topo;
+        if constexpr (F != FormaPassoInteiro::PILHA) {
+            if (!carrega<F>(p, topo)) return false;
+        }
+        int32_t r;
+        if (!comparaOuCalcula(O, esquerdo[0], esquerdo[1], r)) return false;
+        esquerdo[0] = r;
+        return true;
+    }
+
+    // CALCPOSVET n s [VAL 1] over the array's address at topo[-2n]; a heap
+    // array (a negative address) or nil is left to the reference step.
+    [[gnu::always_inline]] bool posicao(const PassoInteiro& p, int32_t* topo) const {
+        const int32_t dimensoes = p.valor;
+        int32_t linear = topo[-1];
+        int32_t multiplicador = topo[0];
+        for (int32_t j = dimensoes - 1; j >= 1; --j) {
+            const int32_t* const acima = topo - 2 * (dimensoes - j);
+            linear = soma32(linear, multiplica32(acima[-1], multiplicador));
+            multiplicador = multiplica32(multiplicador, acima[0]);
+        }
+        int32_t* const base = topo - 2 * dimensoes;
+        if (*base <= 0) return false;
+        int32_t e = soma32(*base, multiplica32(linear, p.tamanho));
+        if (p.dimensoes != 0 && (e <= 0 || !le(e, e))) return false;
+        *base = e;
+        return true;
+    }
+};
+
+[[gnu::always_inline]] inline int32_t unaria(int32_t codigo, int32_t v) {
+    using enum CodigoInstrucao;
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case MINUS: return subtrai32(0, v);
+    case NOT: return v == 0;
+    case NOT_INT: return ~v;
+    case PRED: return subtrai32(v, 1);
+    case SUCC: return soma32(v, 1);
+    default: return v & 1;  // ODD
+    }
+}
+
+}  // namespace
+
+// Each step's handler goes straight on to the next one's: by computed goto
+// where the compiler has label addresses, else by a switch in a loop.
+#if defined(__GNUC__)
+#define TABULIX_PASSOS_COMPUTADOS 1
+#endif
+
+int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const mem, const int64_t tam,
+                              const int64_t inicioDados, const int32_t sp, const int32_t fp) {
+    const Maquina q{mem, tam, fp};
+    int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
+    int32_t linha = -1;
+    const PassoInteiro* passo = passos;
+    int32_t* topo = acima + passo->altura;
+#if TABULIX_PASSOS_COMPUTADOS
+#define TABULIX_ROTULO_PASSO(nome) &&passo_##nome,
+#define TABULIX_ROTULO_PASSO_OPERADOR(o, forma) &&passo_OPERA_##forma##_##o,
+    static void* const rotulos[] = {TABULIX_PASSOS_INTEIROS(TABULIX_ROTULO_PASSO, TABULIX_ROTULO_PASSO_OPERADOR)};
+#undef TABULIX_ROTULO_PASSO_OPERADOR
+#undef TABULIX_ROTULO_PASSO
+#define CASO_PASSO(nome) passo_##nome:
+#define PROXIMO()                                              \
+    do {                                                       \
+        ++passo;                                               \
+        topo = acima + passo->altura;                          \
+        goto* rotulos[static_cast<size_t>(passo->tipo)];       \
+    } while (0)
+    goto* rotulos[static_cast<size_t>(passo->tipo)];
+#else
+#define CASO_PASSO(nome) case TipoPassoInteiro::nome:
+#define PROXIMO() continue
+    for (;; ++passo) {
+        topo = acima + passo->altura;
+        switch (passo->tipo) {
+#endif
+    CASO_PASSO(ENDERECO) {
+        int32_t e;
+        if (!q.endereco(passo->niveis, passo->valor, e)) return FALHA_PASSOS;
+        topo[1] = e;
+        PROXIMO();
+    }
+    CASO_PASSO(ENDERECO_ELEMENTO) {
+        int32_t e;
+        const bool calculado = passo->dimensoes == 2 ? q.enderecoElemento<2>(*passo, topo, e)
+                               : passo->campo != 0  ? q.enderecoElemento<1, true>(*passo, topo, e)
+                                                    : q.enderecoElemento<1>(*passo, topo, e);
+        if (!calculado)
+            return FALHA_PASSOS;
+        topo[1] = e;
+        PROXIMO();
+    }
+    CASO_PASSO(CARREGA_CONSTANTE) {
+        topo[1] = passo->valor;
+        PROXIMO();
+    }
+#define TABULIX_CASO_CARREGA(forma)                                                     \
+    CASO_PASSO(CARREGA_##forma) {                                                       \
+        if (!q.carrega<FormaPassoInteiro::forma>(*passo, topo)) return FALHA_PASSOS;    \
+        PROXIMO();                                                                      \
+    }
+    TABULIX_CASO_CARREGA(VARIAVEL)
+    TABULIX_CASO_CARREGA(NIVEL)
+    TABULIX_CASO_CARREGA(VETOR)
+    TABULIX_CASO_CARREGA(MATRIZ)
+    TABULIX_CASO_CARREGA(CAMPO)
+#undef TABULIX_CASO_CARREGA
+#define TABULIX_CASO_OPERA(o, forma)                                                                          \
+    CASO_PASSO(OPERA_##forma##_##o) {                                                                         \
+        if (!q.opera<FormaPassoInteiro::forma, OperadorRapido::o>(*passo, topo)) return FALHA_PASSOS;          \
+        PROXIMO();                                                                                            \
+    }
+#define TABULIX_CASOS_OPERA(forma) TABULIX_OPERADORES_RAPIDOS(TABULIX_CASO_OPERA, forma)
+    TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_CASOS_OPERA)
+#undef TABULIX_CASOS_OPERA
+#undef TABULIX_CASO_OPERA
+    CASO_PASSO(UNARIA) {
+        topo[0] = unaria(passo->valor, topo[0]);
+        PROXIMO();
+    }
+    CASO_PASSO(INDICE) {
+        const int32_t v = topo[0];
+        if (v < passo->minimo || v > passo->maximo) return FALHA_PASSOS;
+        topo[0] = subtrai32(v, passo->minimo);
+        topo[1] = soma32(subtrai32(passo->maximo, passo->minimo), 1);
+        PROXIMO();
+    }
+    CASO_PASSO(POSICAO) {
+        if (!q.posicao(*passo, topo)) return FALHA_PASSOS;
+        PROXIMO();
+    }
+    CASO_PASSO(DUPLICA) {
+        for (int32_t n = 1; n <= passo->valor; ++n) topo[n] = topo[0];
+        PROXIMO();
+    }
+    CASO_PASSO(SALTA) {
+        // The step before the target's, which PROXIMO moves past.
+        if (topo[0] != 1) passo = passos + passo->destino - 1;
+        PROXIMO();
+    }
+    CASO_PASSO(CURTO) {
+        topo[1] = topo[0];
+        // The step before the target's, which PROXIMO moves past.
+        if (topo[0] != 1) passo = passos + passo->destino - 1;
+        PROXIMO();
+    }
+    CASO_PASSO(LINHA) {
+        linha = passo->valor;
+        PROXIMO();
+    }
+    CASO_PASSO(ATRIBUI) {
+        const int32_t destino = topo[-1];
+        if (destino < inicioDados || int64_t{destino} + 1 > tam) return FALHA_PASSOS;
+        mem[destino] = topo[0];
+        return linha;
+    }
+    CASO_PASSO(ATRIBUI_VARIAVEL) {
+        int32_t destino;
+        if (!q.endereco(passo->niveis, passo->valor, destino) || destino < inicioDados || int64_t{destino} + 1 > tam)
+            return FALHA_PASSOS;
+        acima[1] = destino;
+        mem[destino] = topo[0];
+        return linha;
+    }
+    CASO_PASSO(CONDICAO) return linha;
+#if !TABULIX_PASSOS_COMPUTADOS
+        }
+    }
+#endif
+#undef PROXIMO
+#undef CASO_PASSO
+}
+
+}  // namespace tabulix

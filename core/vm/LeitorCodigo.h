@@ -1,0 +1,31 @@
+// Reads the code words from a pc, one instruction at a time: what the
+// recognisers of the fast form's statements (TraducaoRapidaInteiros.cpp) walk.
+#pragma once
+
+#include "comum/ConjuntoInstrucoes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace tabulix {
+
+class LeitorCodigo {
+public:
+    explicit LeitorCodigo(std::span<const int32_t> codigo) : codigo(codigo) {}
+
+    // The instruction at pc lies whole inside the code.
+    bool inteira(size_t pc) const {
+        return pc < codigo.size() && pc + static_cast<uint64_t>(palavrasDaInstrucao(codigo, pc)) <= codigo.size();
+    }
+    // The instruction at pc is `c`, whole inside the code.
+    bool eh(size_t pc, CodigoInstrucao c) const { return inteira(pc) && codigo[pc] == paraPalavra(c); }
+    int32_t palavra(size_t pc) const { return codigo[pc]; }
+    int32_t operando(size_t pc, int n) const { return codigo[pc + 1 + static_cast<size_t>(n)]; }
+    size_t depois(size_t pc) const { return pc + static_cast<size_t>(palavrasDaInstrucao(codigo, pc)); }
+
+protected:
+    std::span<const int32_t> codigo;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,429 @@
+// Recognition of the integer statements and conditions that the fast form
+// runs as one operation (see TraducaoRapidaInteiros.h): the group's stack
+// code is walked once, keeping the stack height it reaches, and turned into
+// steps.
+#include "vm/TraducaoRapidaInteiros.h"
+
+#include "comum/ConjuntoInstrucoes.h"
+#include "comum/OperandosInstrucoes.h"
+#include "vm/Interpretador.h"
+#include "vm/LeitorCodigo.h"
+
+#include <algorithm>
+
+namespace tabulix {
+
+namespace {
+
+using enum CodigoInstrucao;
+
+// The deepest static chain a step follows; deeper ones are left alone.
+constexpr int32_t MAXIMO_NIVEIS = 255;
+// The most copies a CLONE of a step makes (the compiler's make one).
+constexpr int32_t MAXIMO_COPIAS = 8;
+
+bool unaria(int32_t codigo) {
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case MINUS:
+    case NOT:
+    case NOT_INT:
+    case PRED:
+    case SUCC:
+    case ODD: return true;
+    default: return false;
+    }
+}
+
+// Reads the code words from a pc, one instruction at a time.
+class Leitor : public LeitorCodigo {
+public:
+    using LeitorCodigo::LeitorCodigo;
+
+    std::optional<OperadorRapido> operador(size_t pc) const {
+        if (!inteira(pc)) return std::nullopt;
+        return operadorInteiro(codigo[pc]);
+    }
+
+    // VAR k d at pc: the variable's offset and static links.
+    bool variavel(size_t pc, OperandoRapido& o) const {
+        if (!eh(pc, VAR)) return false;
+        const int32_t niveis = operando(pc, 0);
+        if (niveis < 0 || niveis > MAXIMO_NIVEIS) return false;
+        o.valor = operando(pc, 1);
+        o.niveis = static_cast<uint8_t>(niveis);
+        o.forma = niveis == 0 ? FormaOperando::LOCAL : FormaOperando::NIVEL;
+        return true;
+    }
+    bool val1(size_t pc) const { return eh(pc, VAL) && operando(pc, 0) == 1; }
+
+    // CONST c, or VAR k d VAL 1: a value. The pc after it, or 0.
+    size_t simples(size_t pc, OperandoRapido& o) const {
+        if (eh(pc, CONST)) {
+            o = {.valor = operando(pc, 0), .forma = FormaOperando::CONSTANTE};
+            return depois(pc);
+        }
+        OperandoRapido v;
+        if (!variavel(pc, v) || !val1(depois(pc))) return 0;
+        o = v;
+        return depois(depois(pc));
+    }
+
+    // A value, [CONST c ADD|SUBTRACT], INDEX min max. The pc after it, or 0.
+    size_t indice(size_t pc, IndicePasso& i) const {
+        pc = simples(pc, i.valor);
+        if (pc == 0) return 0;
+        i.ajuste = 0;
+        if (eh(pc, CONST)) {
+            const int32_t c = operando(pc, 0);
+            const size_t p = depois(pc);
+            if (eh(p, ADD)) {
+                i.ajuste = c;
+            } else if (eh(p, SUBTRACT)) {
+                i.ajuste = subtrai32(0, c);
+            } else {
+                return 0;
+            }
+            pc = depois(p);
+        }
+        if (!eh(pc, INDEX)) return 0;
+        i.minimo = operando(pc, 0);
+        i.maximo = operando(pc, 1);
+        i.contagem = soma32(subtrai32(i.maximo, i.minimo), 1);
+        return depois(pc);
+    }
+
+    // VAR k a, one or two indexes, CALCPOSVET n s [FIELD c]: an element's (or
+    // its field's) address, in the step's fields. The pc after it, or 0.
+    size_t elemento(size_t pc, PassoInteiro& passo) const {
+        OperandoRapido vetor;
+        if (!variavel(pc, vetor)) return 0;
+        pc = depois(pc);
+        int32_t dimensoes = 0;
+        while (dimensoes < 2) {
+            const size_t p = indice(pc, passo.indices[dimensoes]);
+            if (p == 0) break;
+            pc = p;
+            ++dimensoes;
+        }
+        if (dimensoes == 0 || !eh(pc, CALCPOSVET) || operando(pc, 0) != dimensoes) return 0;
+        passo.valor = vetor.valor;
+        passo.niveis = vetor.niveis;
+        passo.dimensoes = static_cast<uint8_t>(dimensoes);
+        passo.tamanho = operando(pc, 1);
+        pc = depois(pc);
+        // A field of a one-dimension element; a field at 0 is the element's
+        // own address (FIELD 0 is then left out).
+        passo.campo = 0;
+        if (eh(pc, FIELD)) {
+            if (dimensoes != 1) return 0;
+            passo.campo = operando(pc, 0);
+            pc = depois(pc);
+        }
+        return pc;
+    }
+
+    // A value operand of any form but PILHA, in the step's fields. The pc
+    // after it, or 0.
+    size_t valor(size_t pc, PassoInteiro& passo, FormaPassoInteiro& forma) const {
+        PassoInteiro lido;
+        if (const size_t p = elemento(pc, lido); p != 0 && val1(p)) {
+            passo = lido;
+            forma = lido.dimensoes == 2 ? FormaPassoInteiro::MATRIZ
+                    : lido.campo != 0   ? FormaPassoInteiro::CAMPO
+                                        : FormaPassoInteiro::VETOR;
+            return depois(p);
+        }
+        OperandoRapido o;
+        const size_t p = simples(pc, o);
+        if (p == 0) return 0;
+        passo = {};
+        passo.valor = o.valor;
+        passo.niveis = o.niveis;
+        forma = o.forma == FormaOperando::CONSTANTE ? FormaPassoInteiro::CONSTANTE
+                : o.forma == FormaOperando::LOCAL   ? FormaPassoInteiro::VARIAVEL
+                                                    : FormaPassoInteiro::NIVEL;
+        return p;
+    }
+
+};
+
+TipoPassoInteiro carga(FormaPassoInteiro forma) {
+    switch (forma) {
+    case FormaPassoInteiro::CONSTANTE: return TipoPassoInteiro::CARREGA_CONSTANTE;
+    case FormaPassoInteiro::VARIAVEL: return TipoPassoInteiro::CARREGA_VARIAVEL;
+    case FormaPassoInteiro::NIVEL: return TipoPassoInteiro::CARREGA_NIVEL;
+    case FormaPassoInteiro::VETOR: return TipoPassoInteiro::CARREGA_VETOR;
+    case FormaPassoInteiro::MATRIZ: return TipoPassoInteiro::CARREGA_MATRIZ;
+    default: return TipoPassoInteiro::CARREGA_CAMPO;
+    }
+}
+
+// Whether the step writes the word at sp + 1: the ASSIGN's address, in a
+// statement.
+bool escreveEndereco(const PassoInteiro& p) {
+    switch (p.tipo) {
+    case TipoPassoInteiro::UNARIA:
+    case TipoPassoInteiro::INDICE: return p.altura == 1;
+    case TipoPassoInteiro::POSICAO: return p.altura - 2 * p.valor == 1;
+    case TipoPassoInteiro::ENDERECO:
+    case TipoPassoInteiro::ENDERECO_ELEMENTO:
+    case TipoPassoInteiro::CARREGA_CONSTANTE:
+    case TipoPassoInteiro::CARREGA_VARIAVEL:
+    case TipoPassoInteiro::CARREGA_NIVEL:
+    case TipoPassoInteiro::CARREGA_VETOR:
+    case TipoPassoInteiro::CARREGA_MATRIZ:
+    case TipoPassoInteiro::DUPLICA:
+    case TipoPassoInteiro::CURTO: return p.altura == 0;
+    case TipoPassoInteiro::SALTA:
+    case TipoPassoInteiro::LINHA:
+    case TipoPassoInteiro::ATRIBUI:
+    case TipoPassoInteiro::ATRIBUI_VARIAVEL:
+    case TipoPassoInteiro::CONDICAO: return false;
+    default:
+        // An operator: the result over its left operand.
+        return p.tipo >= passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::ADD) &&
+               p.tipo <= passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::BIGEQUAL)
+                   ? p.altura == 2
+                   : p.altura == 1;
+    }
+}
+
+// Joins the steps of a group from `primeiro`: a CLONE 1 and the SALTA of its
+// copy (no jump's target) into a CURTO, and a statement's first step, the
+// address of a variable that no other step writes over (an array's, whose
+// element a CALCPOSVET then computes there), into its last, an
+// ATRIBUI_VARIAVEL.
+void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condicao) {
+    const std::vector<PassoInteiro> grupo(passos.begin() + static_cast<std::ptrdiff_t>(primeiro), passos.end());
+    const size_t n = grupo.size();
+    std::vector<bool> alvo(n, false);
+    for (const PassoInteiro& p : grupo) {
+        if (p.tipo == TipoPassoInteiro::SALTA) alvo[static_cast<size_t>(p.destino)] = true;
+    }
+    // Each step's place among the joined ones.
+    std::vector<int32_t> novo(n, 0);
+    std::vector<PassoInteiro> juntos;
+    std::optional<PassoInteiro> variavel;
+    for (size_t k = 0; k < n; ++k) {
+        PassoInteiro p = grupo[k];
+        if (k == 0 && !condicao && p.tipo == TipoPassoInteiro::ENDERECO &&
+            std::none_of(grupo.begin() + 1, grupo.end(), escreveEndereco)) {
+            variavel = p;
+            continue;
+        }
+        novo[k] = static_cast<int32_t>(juntos.size());
+        if (p.tipo == TipoPassoInteiro::DUPLICA && p.valor == 1 && k + 1 < n &&
+            grupo[k + 1].tipo == TipoPassoInteiro::SALTA && !alvo[k + 1]) {
+            p.tipo = TipoPassoInteiro::CURTO;
+            p.destino = grupo[k + 1].destino;
+            novo[++k] = static_cast<int32_t>(juntos.size());
+        }
+        juntos.push_back(p);
+    }
+    for (PassoInteiro& p : juntos) {
+        if (p.tipo == TipoPassoInteiro::SALTA || p.tipo == TipoPassoInteiro::CURTO)
+            p.destino = novo[static_cast<size_t>(p.destino)];
+    }
+    if (variavel) {
+        PassoInteiro& ultimo = juntos.back();
+        ultimo.tipo = TipoPassoInteiro::ATRIBUI_VARIAVEL;
+        ultimo.valor = variavel->valor;
+        ultimo.niveis = variavel->niveis;
+    }
+    passos.resize(primeiro);
+    passos.insert(passos.end(), juntos.begin(), juntos.end());
+}
+
+}  // namespace
+
+std::optional<OperadorRapido> operadorInteiro(int32_t codigo) {
+    using enum CodigoInstrucao;
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case ADD: return OperadorRapido::ADD;
+    case SUBTRACT: return OperadorRapido::SUBTRACT;
+    case MULTIPLY: return OperadorRapido::MULTIPLY;
+    case DIV: return OperadorRapido::DIV;
+    case MOD: return OperadorRapido::MOD;
+    case AND: return OperadorRapido::AND;
+    case OR: return OperadorRapido::OR;
+    case XOR: return OperadorRapido::XOR;
+    case SHL: return OperadorRapido::SHL;
+    case SHR: return OperadorRapido::SHR;
+    case EQUAL: return OperadorRapido::EQUAL;
+    case LESS: return OperadorRapido::LESS;
+    case LESSEQUAL: return OperadorRapido::LESSEQUAL;
+    case BIG: return OperadorRapido::BIG;
+    case BIGEQUAL: return OperadorRapido::BIGEQUAL;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_t> codigo, size_t pc,
+                                                          std::vector<PassoInteiro>& passos) {
+    const Leitor leitor(codigo);
+    const size_t antes = passos.size();
+    const auto recusa = [&passos, antes]() -> std::optional<ExpressaoInteira> {
+        passos.resize(antes);
+        return std::nullopt;
+    };
+    ExpressaoInteira expressao;
+    expressao.primeiro = static_cast<int32_t>(antes);
+    // Each step's pc, for the jumps inside a condition; and those jumps.
+    std::vector<size_t> pcs;
+    struct Salto {
+        size_t passo;
+        size_t alvo;
+    };
+    std::vector<Salto> saltos;
+    const auto poe = [&](PassoInteiro passo, size_t pcPasso) {
+        passos.push_back(passo);
+        pcs.push_back(pcPasso);
+    };
+
+    int32_t altura = 0;
+    size_t p = pc;
+    for (;;) {
+        if (!leitor.inteira(p)) return recusa();
+        PassoInteiro passo;
+        passo.altura = altura;
+        FormaPassoInteiro forma;
+        if (const size_t q = leitor.valor(p, passo, forma); q != 0) {
+            passo.altura = altura;
+            const std::optional<OperadorRapido> operador = leitor.operador(q);
+            if (operador && altura >= 1) {
+                // Loaded and used at once: the word under it is the left operand.
+                passo.tipo = passoOperaInteiro(forma, *operador);
+                poe(passo, p);
+                p = leitor.depois(q);
+            } else {
+                passo.tipo = carga(forma);
+                poe(passo, p);
+                ++altura;
+                p = q;
+            }
+            continue;
+        }
+        if (const size_t q = leitor.elemento(p, passo); q != 0) {
+            // An element's address: an assignment's destination.
+            passo.altura = altura;
+            passo.tipo = TipoPassoInteiro::ENDERECO_ELEMENTO;
+            poe(passo, p);
+            ++altura;
+            p = q;
+            continue;
+        }
+        OperandoRapido variavel;
+        if (leitor.variavel(p, variavel)) {
+            passo.tipo = TipoPassoInteiro::ENDERECO;
+            passo.valor = variavel.valor;
+            passo.niveis = variavel.niveis;
+            poe(passo, p);
+            ++altura;
+            p = leitor.depois(p);
+            continue;
+        }
+        const int32_t codigoInstrucao = leitor.palavra(p);
+        if (const std::optional<OperadorRapido> operador = operadorInteiro(codigoInstrucao)) {
+            if (altura < 2) return recusa();
+            passo.tipo = passoOperaInteiro(FormaPassoInteiro::PILHA, *operador);
+            poe(passo, p);
+            --altura;
+            p = leitor.depois(p);
+            continue;
+        }
+        if (unaria(codigoInstrucao)) {
+            if (altura < 1) return recusa();
+            passo.tipo = TipoPassoInteiro::UNARIA;
+            passo.valor = codigoInstrucao;
+            poe(passo, p);
+            p = leitor.depois(p);
+            continue;
+        }
+        if (leitor.eh(p, INDEX)) {
+            if (altura < 1) return recusa();
+            passo.tipo = TipoPassoInteiro::INDICE;
+            passo.minimo = leitor.operando(p, 0);
+            passo.maximo = leitor.operando(p, 1);
+            poe(passo, p);
+            ++altura;
+            p = leitor.depois(p);
+            continue;
+        }
+        if (leitor.eh(p, CALCPOSVET)) {
+            const int32_t dimensoes = leitor.operando(p, 0);
+            if (dimensoes < 1 || altura < 2 * dimensoes + 1) return recusa();
+            passo.tipo = TipoPassoInteiro::POSICAO;
+            passo.valor = dimensoes;
+            passo.tamanho = leitor.operando(p, 1);
+            const size_t q = leitor.depois(p);
+            passo.dimensoes = leitor.val1(q) ? 1 : 0;
+            poe(passo, p);
+            altura -= 2 * dimensoes;
+            p = passo.dimensoes ? leitor.depois(q) : q;
+            continue;
+        }
+        if (leitor.eh(p, CLONE)) {
+            const int32_t copias = leitor.operando(p, 0);
+            if (altura < 1 || copias < 0 || copias > MAXIMO_COPIAS) return recusa();
+            passo.tipo = TipoPassoInteiro::DUPLICA;
+            passo.valor = copias;
+            poe(passo, p);
+            altura += copias;
+            p = leitor.depois(p);
+            continue;
+        }
+        if (leitor.eh(p, LINHA)) {
+            // Only right before the condition's DO.
+            const size_t q = leitor.depois(p);
+            if (altura != 1 || !leitor.eh(q, DO)) return recusa();
+            passo.tipo = TipoPassoInteiro::LINHA;
+            passo.valor = leitor.operando(p, 0);
+            poe(passo, p);
+            p = q;
+            continue;
+        }
+        if (leitor.eh(p, DO)) {
+            const auto alvo = static_cast<int64_t>(leitor.operando(p, 0));
+            if (altura == 1) {
+                // The condition's own DO: its value at sp + 1.
+                passo.tipo = TipoPassoInteiro::CONDICAO;
+                poe(passo, p);
+                expressao.condicao = true;
+                expressao.alvo = leitor.operando(p, 0);
+                expressao.pcDesvio = p;
+                expressao.fim = leitor.depois(p);
+                break;
+            }
+            // A short-circuit's jump: forward, inside the condition.
+            if (altura < 2 || alvo <= static_cast<int64_t>(p)) return recusa();
+            passo.tipo = TipoPassoInteiro::SALTA;
+            saltos.push_back({passos.size(), static_cast<size_t>(alvo)});
+            poe(passo, p);
+            --altura;
+            p = leitor.depois(p);
+            continue;
+        }
+        if (leitor.eh(p, ASSIGN) && leitor.operando(p, 0) == 1) {
+            if (altura != 2) return recusa();
+            passo.tipo = TipoPassoInteiro::ATRIBUI;
+            poe(passo, p);
+            expressao.fim = leitor.depois(p);
+            break;
+        }
+        return recusa();
+    }
+    // Each jump lands on a step at the height it leaves.
+    for (const Salto& salto : saltos) {
+        const auto alvo = std::ranges::find(pcs, salto.alvo);
+        if (alvo == pcs.end()) return recusa();
+        const auto destino = static_cast<size_t>(alvo - pcs.begin());
+        PassoInteiro& passo = passos[antes + salto.passo];
+        if (destino <= salto.passo || passos[antes + destino].altura != passo.altura - 1) return recusa();
+        passo.destino = static_cast<int32_t>(destino);
+    }
+    juntaPassos(passos, antes, expressao.condicao);
+    expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
+    return expressao;
+}
+
+}  // namespace tabulix

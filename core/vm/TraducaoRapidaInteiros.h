@@ -1,0 +1,148 @@
+// An integer statement or condition as one operation of the fast form.
+//
+// `x := e` (x a variable or an array element) and the condition of a
+// branch, `e [NOT] [LINHA n] DO t`, with e built of integer constants,
+// variables of this frame or of an enclosing one, array elements and the
+// integer operators, are a straight line of stack code (but for the jumps of
+// a short-circuit condition, which go forward inside it). The operation runs
+// it as a list of steps (PassoInteiro) that keep the stack layout of that
+// code: each step knows, from the translation, how many words lie above sp
+// before it, and writes the words its instructions would write there, so the
+// words left above sp are the reference's. A step that loads an operand and
+// the operator that uses it are one step; so are an element's address, its
+// indexes' checks and its load when its indexes are variables or constants
+// (± a constant).
+//
+// Nothing but words above sp is written before the last step stores the
+// variable: when a check fails (an index out of its range, a divisor 0, an
+// address outside the memory or in the code), the group's first instruction
+// runs through the reference step, which writes those same words again on
+// its way to the error.
+#pragma once
+
+#include "vm/OperandosRapidos.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace tabulix {
+
+// The forms of a value operand a step loads (or uses with its operator):
+//   PILHA      already on the stack (only with an operator)
+//   CONSTANTE  CONST valor
+//   VARIAVEL   VAR 0 valor, VAL 1
+//   NIVEL      VAR niveis valor, VAL 1 (niveis >= 1 static links up)
+//   VETOR      VAR k valor, an index, CALCPOSVET 1 tamanho, VAL 1: an element
+//   MATRIZ     the same with two indexes and CALCPOSVET 2 tamanho
+//   CAMPO      a VETOR with FIELD campo before its VAL 1: a field of an
+//              element of records
+#define TABULIX_FORMAS_PASSO_INTEIRO(X, ...) \
+    X(PILHA __VA_OPT__(, ) __VA_ARGS__)      \
+    X(CONSTANTE __VA_OPT__(, ) __VA_ARGS__)  \
+    X(VARIAVEL __VA_OPT__(, ) __VA_ARGS__)   \
+    X(NIVEL __VA_OPT__(, ) __VA_ARGS__)      \
+    X(VETOR __VA_OPT__(, ) __VA_ARGS__)      \
+    X(MATRIZ __VA_OPT__(, ) __VA_ARGS__)     \
+    X(CAMPO __VA_OPT__(, ) __VA_ARGS__)
+
+enum class FormaPassoInteiro : uint8_t {
+#define TABULIX_FORMA_PASSO(nome) nome,
+    TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_FORMA_PASSO)
+#undef TABULIX_FORMA_PASSO
+};
+
+// The steps:
+//   ENDERECO           VAR k d: the variable's address pushed
+//   ENDERECO_ELEMENTO  an element's address pushed, with its indexes' words
+//   CARREGA_f          a value operand of form f pushed
+//   OPERA_f_o          the operator o on the word on top and an operand of
+//                      form f (PILHA: the two words on top)
+//   UNARIA             MINUS, NOT, NOT_INT, PRED, SUCC or ODD on the top word
+//                      (the instruction's code in valor)
+//   INDICE             INDEX minimo maximo on the word on top
+//   POSICAO            CALCPOSVET valor tamanho [VAL 1 when dimensoes is 1]
+//   DUPLICA            CLONE valor
+//   SALTA              DO inside a condition: the word on top popped, and
+//                      when it is not 1 the steps go on at step `destino`
+//   CURTO              CLONE 1 and a SALTA: the word on top copied above it,
+//                      then the SALTA of the copy (and/or evaluated short)
+//   LINHA              LINHA valor before the condition's DO
+//   ATRIBUI            ASSIGN 1, a statement's last step
+//   ATRIBUI_VARIAVEL   the same for the variable VAR niveis valor, whose address
+//                      (at sp + 1) is then written: the statement has no
+//                      ENDERECO step (nothing reads that word before)
+//   CONDICAO           a condition's last step: its value lies at sp + 1
+// The operand's form and the operator are in the kind, so that the fast loop
+// tells them apart in the same jump as the step (see passoOperaInteiro).
+#define TABULIX_PASSO_OPERA(forma, X) TABULIX_OPERADORES_RAPIDOS(X, forma)
+#define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
+    X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
+    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
+    X(POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
+
+enum class TipoPassoInteiro : uint8_t {
+#define TABULIX_PASSO(nome) nome,
+#define TABULIX_PASSO_OPERADOR(o, forma) OPERA_##forma##_##o,
+    TABULIX_PASSOS_INTEIROS(TABULIX_PASSO, TABULIX_PASSO_OPERADOR)
+#undef TABULIX_PASSO_OPERADOR
+#undef TABULIX_PASSO
+};
+
+// The step of operator o with an operand of that form.
+constexpr TipoPassoInteiro passoOperaInteiro(FormaPassoInteiro forma, OperadorRapido o) {
+    constexpr int operadores = static_cast<int>(OperadorRapido::BIGEQUAL) + 1;
+    return static_cast<TipoPassoInteiro>(static_cast<int>(TipoPassoInteiro::OPERA_PILHA_ADD) +
+                                         operadores * static_cast<int>(forma) + static_cast<int>(o));
+}
+static_assert(passoOperaInteiro(FormaPassoInteiro::CAMPO, OperadorRapido::BIGEQUAL) ==
+              TipoPassoInteiro::OPERA_CAMPO_BIGEQUAL);
+static_assert(passoOperaInteiro(FormaPassoInteiro::VARIAVEL, OperadorRapido::MOD) ==
+              TipoPassoInteiro::OPERA_VARIAVEL_MOD);
+
+// An element's index: a value (CONSTANTE, LOCAL or NIVEL), plus ajuste (a
+// CONST c ADD, or -c for SUBTRACT), checked against minimo .. maximo, whose
+// count of values is contagem.
+struct IndicePasso {
+    OperandoRapido valor;
+    int32_t ajuste = 0;
+    int32_t minimo = 0, maximo = 0;
+    int32_t contagem = 0;
+};
+
+struct PassoInteiro {
+    TipoPassoInteiro tipo = TipoPassoInteiro::CONDICAO;
+    uint8_t niveis = 0;     // the variable's (the array's) static links
+    uint8_t dimensoes = 0;  // an element's indexes (1 or 2); POSICAO: 1 when it loads the word
+    int32_t altura = 0;     // the words above sp before the step
+    int32_t valor = 0;      // a constant, a variable's (an array's) offset, a count, a line
+    int32_t tamanho = 0;    // an element's words (CALCPOSVET's second operand)
+    int32_t minimo = 0, maximo = 0;  // INDICE's range
+    int32_t destino = 0;    // SALTA, CURTO: the step it goes on at
+    int32_t campo = 0;      // an element's field offset (a FIELD after its CALCPOSVET; none when 0)
+    IndicePasso indices[2];
+};
+
+// A group recognised: its steps passos[primeiro .. primeiro + quantidade),
+// the pc after it and, for a condition, its DO's: target, NOT before it
+// (a step of its own) and the LINHA's line (-1 when none).
+struct ExpressaoInteira {
+    int32_t primeiro = 0;
+    int32_t quantidade = 0;
+    size_t fim = 0;
+    bool condicao = false;
+    int32_t alvo = 0;        // the DO's target pc
+    size_t pcDesvio = 0;     // the DO's pc
+};
+
+// The operation of an integer instruction of two operands (ADD .. BIGEQUAL).
+std::optional<OperadorRapido> operadorInteiro(int32_t codigo);
+
+// The statement or condition that starts at pc, its steps appended to
+// passos; nothing (and passos as it was) when the code there is not one.
+std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_t> codigo, size_t pc,
+                                                          std::vector<PassoInteiro>& passos);
+
+}  // namespace tabulix
