@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -233,14 +234,20 @@ ArquivoAberto* buscaPeloNome(ListaArquivos& arquivos, std::string_view nome, Uso
     return serveAoUso(*entrada, uso) ? entrada : nullptr;
 }
 
-// True when the words from `primeira`, `passo` apart, hold the characters
-// of `nome`, one to a word.
-bool palavrasSaoNome(const int32_t* primeira, ptrdiff_t passo, std::string_view nome) {
-    for (char caractere : nome) {
-        if (static_cast<char>(*primeira) != caractere) return false;
-        primeira += passo;
-    }
-    return true;
+// True when the string whose length is the word at `indiceTamanho` of the
+// static memory, and whose characters are the words from `indicePrimeira`
+// on, is `nome` (the words of a name, in the same order). A word with more
+// than its low byte set is taken as different, and so is a string not wholly
+// in the memory held: the caller then reads the name out the usual way.
+bool memoriaTemNome(const std::vector<int32_t>& memoria, int64_t indiceTamanho, int64_t indicePrimeira,
+                    const std::vector<int32_t>& nome) {
+    const auto tamanho = static_cast<int64_t>(nome.size());
+    const auto limite = static_cast<int64_t>(memoria.size());
+    if (indiceTamanho <= 0 || indiceTamanho >= limite || indicePrimeira < 0 || indicePrimeira + tamanho > limite ||
+        memoria[static_cast<size_t>(indiceTamanho)] != tamanho)
+        return false;
+    return tamanho == 0 || std::memcmp(memoria.data() + indicePrimeira, nome.data(),
+                                       static_cast<size_t>(tamanho) * sizeof(int32_t)) == 0;
 }
 
 // A program's name as a path: UTF-8, with "\" taken as "/".
@@ -398,11 +405,9 @@ void Interpretador::executaFimArquivo(int32_t codigo) {
     // the first one next: when it is the name the list remembers, it is
     // compared where it lies and popped without being read out.
     const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
-    const auto tamanho = static_cast<int32_t>(lembranca.nomePrograma.size());
+    const auto tamanho = static_cast<int32_t>(lembranca.palavrasPilha.size());
     ArquivoAberto* arquivo = nullptr;
-    if (lembranca.entrada && tamanho > 0 && sp - tamanho >= 0 && static_cast<size_t>(sp) < memoria.size() &&
-        memoria[static_cast<size_t>(sp)] == tamanho &&
-        palavrasSaoNome(memoria.data() + sp - 1, -1, lembranca.nomePrograma)) {
+    if (lembranca.entrada && memoriaTemNome(memoria, sp, int64_t{sp} - tamanho, lembranca.palavrasPilha)) {
         VERIFICA_PILHA(verificaPisoPilha(int64_t{tamanho} + 1);)
         sp -= tamanho + 1;
         arquivo = lembranca.entrada;
@@ -436,10 +441,7 @@ ArquivoAberto& Interpretador::arquivoDaVariavel(int32_t endereco, UsoArquivo uso
     // The name is compared in place with the one remembered before it is read.
     const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
     ArquivoAberto* arquivo = nullptr;
-    const auto tamanho = static_cast<int32_t>(lembranca.nomePrograma.size());
-    if (lembranca.entrada && endereco > 0 && int64_t{endereco} + tamanho < static_cast<int64_t>(memoria.size()) &&
-        memoria[static_cast<size_t>(endereco)] == tamanho &&
-        palavrasSaoNome(memoria.data() + endereco + 1, 1, lembranca.nomePrograma)) {
+    if (lembranca.entrada && memoriaTemNome(memoria, endereco, int64_t{endereco} + 1, lembranca.palavras)) {
         if (serveAoUso(*lembranca.entrada, uso)) arquivo = lembranca.entrada;
     } else {
         std::string& nome = arquivos.nomeLido();

@@ -34,4 +34,12 @@ void ListaArquivos::fechaTodos() {
     entradas.clear();
 }
 
+void ListaArquivos::lembra(std::string_view nomePrograma, ArquivoAberto* entrada) {
+    lembrada.nomePrograma.assign(nomePrograma);
+    lembrada.palavras.assign(nomePrograma.begin(), nomePrograma.end());
+    for (int32_t& palavra : lembrada.palavras) palavra = static_cast<uint8_t>(palavra);
+    lembrada.palavrasPilha.assign(lembrada.palavras.rbegin(), lembrada.palavras.rend());
+    lembrada.entrada = entrada;
+}
+
 }  // namespace tabulix

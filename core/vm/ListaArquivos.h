@@ -11,6 +11,7 @@
 
 #include "vm/SistemaArquivos.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,13 +55,15 @@ public:
     // against change.
     struct Lembranca {
         std::string nomePrograma;
+        // The name as the machine's words, one character to a word (its
+        // low byte, the others zero): in a variable's order, first character
+        // first, and in the stack's, last character first.
+        std::vector<int32_t> palavras;
+        std::vector<int32_t> palavrasPilha;
         ArquivoAberto* entrada = nullptr;  // null when nothing is remembered
     };
     const Lembranca& lembranca() const { return lembrada; }
-    void lembra(std::string_view nomePrograma, ArquivoAberto* entrada) {
-        lembrada.nomePrograma.assign(nomePrograma);
-        lembrada.entrada = entrada;
-    }
+    void lembra(std::string_view nomePrograma, ArquivoAberto* entrada);
     void esquece() { lembrada.entrada = nullptr; }
     // Where the caller reads a program's name before looking it up, so that
     // a lookup allocates nothing.
