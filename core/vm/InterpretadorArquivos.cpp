@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -60,11 +61,7 @@ bool ehBranco(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 void volta(FluxoArquivo& fluxo, int64_t bytes) { fluxo.posiciona(fluxo.posicao() - bytes); }
 
-int espia(FluxoArquivo& fluxo) {
-    const int c = fluxo.leByte();
-    if (c != FIM) volta(fluxo, 1);
-    return c;
-}
+int espia(FluxoArquivo& fluxo) { return fluxo.espiaByte(); }
 
 // One character of a text file, as program text (code page 850), or FIM.
 // A carriage return followed by a line feed is one line feed.
@@ -151,7 +148,10 @@ bool ehTextoReal(const std::string& minusculas) {
            std::count(minusculas.begin(), minusculas.end(), 'e') <= 1;
 }
 
+// ASCII is the same in code page 850 and in UTF-8: only a text with other
+// characters is converted.
 ErroArquivo escreveTexto(FluxoArquivo& fluxo, std::string_view texto) {
+    if (prefixoAscii(texto) == texto.size()) return fluxo.escreve(texto);
     return fluxo.escreve(cp850ParaUtf8(texto));
 }
 
@@ -214,6 +214,42 @@ std::string juntaCaminho(const std::string& pasta, std::string_view nome) {
     return caminho;
 }
 
+bool serveAoUso(const ArquivoAberto& entrada, UsoArquivo uso) {
+    return uso == UsoArquivo::QUALQUER || entrada.uso == uso;
+}
+
+// The open entry of a program's file name, opened for `uso` (any for
+// QUALQUER); null when none. The list's memory of the last name spares
+// building the full path while the name stays the same.
+template <typename MontaCaminho>
+ArquivoAberto* buscaPeloNome(ListaArquivos& arquivos, std::string_view nome, UsoArquivo uso,
+                             MontaCaminho montaCaminho) {
+    const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
+    ArquivoAberto* entrada = lembranca.entrada;
+    if (!entrada || lembranca.nomePrograma != nome) {
+        entrada = arquivos.busca(montaCaminho(nome), UsoArquivo::QUALQUER);
+        if (!entrada) return nullptr;
+        arquivos.lembra(nome, entrada);
+    }
+    return serveAoUso(*entrada, uso) ? entrada : nullptr;
+}
+
+// True when the string whose length is the word at `indiceTamanho` of the
+// static memory, and whose characters are the words from `indicePrimeira`
+// on, is `nome` (the words of a name, in the same order). A word with more
+// than its low byte set is taken as different, and so is a string not wholly
+// in the memory held: the caller then reads the name out the usual way.
+bool memoriaTemNome(const std::vector<int32_t>& memoria, int64_t indiceTamanho, int64_t indicePrimeira,
+                    const std::vector<int32_t>& nome) {
+    const auto tamanho = static_cast<int64_t>(nome.size());
+    const auto limite = static_cast<int64_t>(memoria.size());
+    if (indiceTamanho <= 0 || indiceTamanho >= limite || indicePrimeira < 0 || indicePrimeira + tamanho > limite ||
+        memoria[static_cast<size_t>(indiceTamanho)] != tamanho)
+        return false;
+    return tamanho == 0 || std::memcmp(memoria.data() + indicePrimeira, nome.data(),
+                                       static_cast<size_t>(tamanho) * sizeof(int32_t)) == 0;
+}
+
 // A program's name as a path: UTF-8, with "\" taken as "/".
 std::string nomeComoCaminho(std::string_view nome) {
     std::string caminho = cp850ParaUtf8(nome);
@@ -234,6 +270,7 @@ std::string pastaNormal(const std::filesystem::path& pasta) {
 // Paths and folders
 
 void Interpretador::iniciaPastas() {
+    arquivos.esquece();
     pastaAtual = pastaNormal(sistemaArquivos->pastaInicial());
     std::filesystem::path pasta = std::filesystem::path(caminhoPrograma).parent_path();
     if (pasta.is_relative()) pasta = std::filesystem::path(pastaAtual) / pasta;
@@ -262,7 +299,10 @@ void Interpretador::executaPasta(int32_t codigo) {
     switch (static_cast<CodigoInstrucao>(codigo)) {
     case CodigoInstrucao::CHDIR:
         erro = sistemaArquivos->verificaPasta(caminho);
-        if (erro == ErroArquivo::NENHUM) pastaAtual = pastaNormal(caminho);
+        if (erro == ErroArquivo::NENHUM) {
+            pastaAtual = pastaNormal(caminho);
+            arquivos.esquece();
+        }
         break;
     case CodigoInstrucao::MKDIR: erro = sistemaArquivos->criaPasta(caminho); break;
     default: erro = sistemaArquivos->removePasta(caminho); break;
@@ -358,20 +398,37 @@ void Interpretador::executaPosicaoArquivo(int32_t codigo) {
     pc = soma32(pc, 2);
 }
 
-// FEOF, FEOLN: name -> 1 or 0. Looks one character ahead and goes back.
+// FEOF, FEOLN: name -> 1 or 0. Looks one character ahead and goes back. A
+// text character is FIM only when its first byte is, so eof looks at one byte.
 void Interpretador::executaFimArquivo(int32_t codigo) {
-    const std::string caminho = montaCaminhoArquivo(desempilhaString());
-    ArquivoAberto* arquivo = arquivos.busca(caminho, UsoArquivo::QUALQUER);
+    // The name on the stack is its length on top and its characters below,
+    // the first one next: when it is the name the list remembers, it is
+    // compared where it lies and popped without being read out.
+    const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
+    const auto tamanho = static_cast<int32_t>(lembranca.palavrasPilha.size());
+    ArquivoAberto* arquivo = nullptr;
+    if (lembranca.entrada && memoriaTemNome(memoria, sp, int64_t{sp} - tamanho, lembranca.palavrasPilha)) {
+        VERIFICA_PILHA(verificaPisoPilha(int64_t{tamanho} + 1);)
+        sp -= tamanho + 1;
+        arquivo = lembranca.entrada;
+    } else {
+        std::string& nome = arquivos.nomeLido();
+        desempilhaString(nome);
+        arquivo = buscaPeloNome(arquivos, nome, UsoArquivo::QUALQUER,
+                                [this](std::string_view n) { return montaCaminhoArquivo(n); });
+    }
     if (!arquivo) geraErroExecucao(deUtf8(mensagens::ARQUIVO_FECHADO_EOF));
     FluxoArquivo& fluxo = *arquivo->fluxo;
-    const int64_t antes = fluxo.posicao();
-    const int c = arquivo->binario ? fluxo.leByte() : leCaractereTexto(fluxo);
     erroArquivo = ErroArquivo::NENHUM;
-    if (c == FIM) {
-        empilha(1);
+    const bool fimLinha = static_cast<CodigoInstrucao>(codigo) == CodigoInstrucao::FEOLN;
+    if (!fimLinha || arquivo->binario) {
+        const int c = fluxo.espiaByte();
+        empilha(c == FIM || (fimLinha && c == LINE_FEED) ? 1 : 0);
     } else {
-        empilha(static_cast<CodigoInstrucao>(codigo) == CodigoInstrucao::FEOLN && c == LINE_FEED ? 1 : 0);
-        fluxo.posiciona(antes);
+        const int64_t antes = fluxo.posicao();
+        const int c = leCaractereTexto(fluxo);
+        empilha(c == FIM || c == LINE_FEED ? 1 : 0);
+        if (c != FIM) fluxo.posiciona(antes);
     }
     pc = soma32(pc, 1);
 }
@@ -381,7 +438,16 @@ void Interpretador::executaFimArquivo(int32_t codigo) {
 
 ArquivoAberto& Interpretador::arquivoDaVariavel(int32_t endereco, UsoArquivo uso, std::string_view erroFechado) {
     erroArquivo = ErroArquivo::NENHUM;
-    ArquivoAberto* arquivo = arquivos.busca(montaCaminhoArquivo(leStringMemoria(endereco)), uso);
+    // The name is compared in place with the one remembered before it is read.
+    const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
+    ArquivoAberto* arquivo = nullptr;
+    if (lembranca.entrada && memoriaTemNome(memoria, endereco, int64_t{endereco} + 1, lembranca.palavras)) {
+        if (serveAoUso(*lembranca.entrada, uso)) arquivo = lembranca.entrada;
+    } else {
+        std::string& nome = arquivos.nomeLido();
+        leStringMemoria(endereco, nome);
+        arquivo = buscaPeloNome(arquivos, nome, uso, [this](std::string_view n) { return montaCaminhoArquivo(n); });
+    }
     if (!arquivo) geraErroExecucao(deUtf8(erroFechado));
     return *arquivo;
 }

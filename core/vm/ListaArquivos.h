@@ -11,8 +11,10 @@
 
 #include "vm/SistemaArquivos.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tabulix {
@@ -46,8 +48,31 @@ public:
     ErroArquivo fecha(const std::string& nome);
     void fechaTodos();
 
+    // A loop names the same file on every call. The list remembers the entry
+    // found last for a program's name (as the program wrote it, before it
+    // becomes a full path) until an entry is added or removed or `esquece`
+    // is called, which the caller does when the folders a name is resolved
+    // against change.
+    struct Lembranca {
+        std::string nomePrograma;
+        // The name as the machine's words, one character to a word (its
+        // low byte, the others zero): in a variable's order, first character
+        // first, and in the stack's, last character first.
+        std::vector<int32_t> palavras;
+        std::vector<int32_t> palavrasPilha;
+        ArquivoAberto* entrada = nullptr;  // null when nothing is remembered
+    };
+    const Lembranca& lembranca() const { return lembrada; }
+    void lembra(std::string_view nomePrograma, ArquivoAberto* entrada);
+    void esquece() { lembrada.entrada = nullptr; }
+    // Where the caller reads a program's name before looking it up, so that
+    // a lookup allocates nothing.
+    std::string& nomeLido() { return nomeProcurado; }
+
 private:
     std::vector<ArquivoAberto> entradas;
+    Lembranca lembrada;
+    std::string nomeProcurado;
 };
 
 }  // namespace tabulix

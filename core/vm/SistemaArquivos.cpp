@@ -72,6 +72,12 @@ public:
         if (lido < fimLeitura) return buffer[lido++];
         return recarrega();
     }
+    int espiaByte() override {
+        if (lido < fimLeitura) return buffer[lido];
+        const int c = recarrega();
+        if (c != FIM) --lido;
+        return c;
+    }
     ErroArquivo escreve(std::string_view bytes) override {
         deixaLeitura();
         direcao(Direcao::ESCRITA);

@@ -46,6 +46,12 @@ public:
     virtual ~FluxoArquivo() = default;
     // The next byte (0..255), or FIM at the end of the file.
     virtual int leByte() = 0;
+    // The next byte, left to be read, or FIM.
+    virtual int espiaByte() {
+        const int c = leByte();
+        if (c != FIM) posiciona(posicao() - 1);
+        return c;
+    }
     virtual ErroArquivo escreve(std::string_view bytes) = 0;
     virtual int64_t posicao() = 0;
     // A negative position fails and leaves the position as it was.

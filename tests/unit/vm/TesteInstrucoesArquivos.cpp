@@ -166,6 +166,47 @@ TEST(ArquivosDisco, AbertosSaoGravadosAoFimDaExecucao) {
     fs::remove_all(pasta);
 }
 
+// Looking at the next byte leaves the position where it was, on both file
+// systems: at every byte of a file larger than a disk read (so across the
+// refills of the reading buffer), at the end, and after a write.
+TEST(ArquivosDisco, EspiarNaoMoveAPosicao) {
+    const fs::path pasta = fs::temp_directory_path() / ("tabulix-espia-" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const std::string nome = (pasta / "bytes.bin").string();
+    std::string bytes;
+    for (int i = 0; i < 40000; ++i) bytes.push_back(static_cast<char>(i % 251));
+    SistemaArquivosDisco disco;
+    SistemaArquivosMemoria memoria;
+    memoria.pastas.insert(pasta.string());
+    SistemaArquivos* sistemas[] = {&disco, &memoria};
+    for (SistemaArquivos* sistema : sistemas) {
+        const char* qual = sistema == &disco ? "disco" : "memória";
+        ErroArquivo erro = ErroArquivo::NENHUM;
+        std::unique_ptr<FluxoArquivo> fluxo = sistema->abre(nome, ModoAbertura::CRIACAO, erro);
+        ASSERT_TRUE(fluxo) << qual;
+        ASSERT_EQ(fluxo->escreve(bytes), ErroArquivo::NENHUM) << qual;
+        EXPECT_EQ(fluxo->espiaByte(), FluxoArquivo::FIM) << qual;
+        ASSERT_EQ(fluxo->posiciona(0), ErroArquivo::NENHUM) << qual;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const int esperado = static_cast<uint8_t>(bytes[i]);
+            ASSERT_EQ(fluxo->espiaByte(), esperado) << qual << " byte " << i;
+            ASSERT_EQ(fluxo->posicao(), static_cast<int64_t>(i)) << qual << " byte " << i;
+            ASSERT_EQ(fluxo->leByte(), esperado) << qual << " byte " << i;
+        }
+        EXPECT_EQ(fluxo->espiaByte(), FluxoArquivo::FIM) << qual;
+        EXPECT_EQ(fluxo->espiaByte(), FluxoArquivo::FIM) << qual;
+        EXPECT_EQ(fluxo->posicao(), static_cast<int64_t>(bytes.size())) << qual;
+        // A write at the end, and the bytes written are there to look at.
+        ASSERT_EQ(fluxo->escreve("xy"), ErroArquivo::NENHUM) << qual;
+        ASSERT_EQ(fluxo->posiciona(static_cast<int64_t>(bytes.size()) + 1), ErroArquivo::NENHUM) << qual;
+        EXPECT_EQ(fluxo->espiaByte(), 'y') << qual;
+        EXPECT_EQ(fluxo->leByte(), 'y') << qual;
+        EXPECT_EQ(fluxo->espiaByte(), FluxoArquivo::FIM) << qual;
+        EXPECT_EQ(fluxo->fecha(), ErroArquivo::NENHUM) << qual;
+    }
+    fs::remove_all(pasta);
+}
+
 // chDir changes the folder of the run, never the process's.
 TEST(ArquivosDisco, ChDirNaoMudaAPastaDoProcesso) {
     const fs::path antes = fs::current_path();
