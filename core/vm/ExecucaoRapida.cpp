@@ -562,7 +562,8 @@ void Interpretador::executaRapido() {
             return f < 0 ? rotulos_DESVIO[operador] : rotulos_DESVIO_formas[f][operador];
         }
         case TipoOperacao::ATRIBUI_BINARIA: {
-            const int f = par(o.b.forma, o.c.forma);
+            // By form for a local variable only: its handlers take its address from fp.
+            const int f = o.a.forma == FormaOperando::LOCAL ? par(o.b.forma, o.c.forma) : -1;
             return f < 0 ? rotulos_ATRIBUI_BINARIA[operador] : rotulos_ATRIBUI_BINARIA_formas[f][operador];
         }
         case TipoOperacao::ATRIBUI_BINARIA2: {
@@ -610,7 +611,7 @@ void Interpretador::executaRapido() {
 #define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_ELEMENTOS_DESVIO(o) rotulo_ELEMENTOS_DESVIO_##o: CORPO_ELEMENTOS_DESVIO(OperadorRapido::o)
-#define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->b.forma, op->c.forma)
+#define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->a.forma, op->b.forma, op->c.forma)
 #define CASO_ATRIBUI_BINARIA2(o) \
     rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma, false)
 #define CASO_ELEMENTO(nome, carrega, ajusta) \
@@ -662,7 +663,7 @@ void Interpretador::executaRapido() {
 #define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb)                                                     \
     CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA_##f##_##o,           \
                   rotulo_ATRIBUI_BINARIA_##o,                                                        \
-                  CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb))
+                  CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::LOCAL, FormaOperando::fa, FormaOperando::fb))
 #define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb)                                                    \
     CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA2_##f##_##o,          \
                   rotulo_ATRIBUI_BINARIA2_##o,                                                       \
@@ -847,29 +848,31 @@ despacho:
         VALOR_FORMA(op->b, v, (FORMA_B));                            \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1)); \
         COMPROMETE_LINHA();                                          \
-        mem[spr + 1] = x;                                            \
-        mem[spr + 2] = v;                                            \
+        int32_t* const acima = mem + spr;                            \
+        acima[1] = x;                                                \
+        acima[2] = v;                                                \
         mem[x] = v;                                                  \
         CAUDA;                                                       \
     }
     CASO(ATRIBUI) CORPO_ATRIBUI(SEGUE(op->seguinte))
 
-#define CORPO_ATRIBUI_BINARIA(OPERADOR, FORMA_B, FORMA_C) \
+#define CORPO_ATRIBUI_BINARIA(OPERADOR, FORMA_A, FORMA_B, FORMA_C) \
 {                                                                \
         int32_t x, e, d, r;                                      \
-        ENDERECO(op->a, x);                                      \
+        ENDERECO_FORMA(op->a, x, (FORMA_A));                     \
         VALOR_FORMA(op->b, e, (FORMA_B));                        \
         VALOR_FORMA(op->c, d, (FORMA_C));                        \
         CALCULA((OPERADOR), e, d, r);                            \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1)); \
         COMPROMETE_LINHA();                                      \
-        mem[spr + 1] = x;                                        \
-        mem[spr + 2] = r;                                        \
-        mem[spr + 3] = d;                                        \
+        int32_t* const acima = mem + spr;                        \
+        acima[1] = x;                                            \
+        acima[2] = r;                                            \
+        acima[3] = d;                                            \
         mem[x] = r;                                              \
         SEGUE(op->seguinte);                                     \
     }
-    CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador, op->b.forma, op->c.forma)
+    CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador, op->a.forma, op->b.forma, op->c.forma)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
     CASOS_POR_FORMA(ATRIBUI_BINARIA)
 
@@ -1036,19 +1039,15 @@ despacho:
         LE(endereco_, (destino));                                                           \
     } while (0)
 // The address of the element of ELEMENTO o (a local array by a local index)
-// and its linear index, or gives up.
+// and its linear index, or gives up. The index, its constant added, lies in
+// x..y (never empty) when the index less origem, unsigned, is at most y - x.
 #define ENDERECO_ELEMENTO(o, endereco, linear)                                              \
     do {                                                                                    \
-        int32_t base_, indice_;                                                             \
-        ENDERECO_FORMA((o)->a, base_, FormaOperando::LOCAL);                                \
-        VALOR_FORMA((o)->b, indice_, FormaOperando::LOCAL);                                 \
-        EXIGE(base_ >= 0);                                                                  \
-        if ((o)->c.forma == FormaOperando::CONSTANTE) {                                     \
-            indice_ = (o)->operador == OperadorRapido::ADD ? soma32(indice_, (o)->c.valor)  \
-                                                           : subtrai32(indice_, (o)->c.valor); \
-        }                                                                                   \
-        EXIGE(indice_ >= (o)->x && indice_ <= (o)->y);                                      \
-        (linear) = subtrai32(indice_, (o)->x);                                              \
+        const int32_t base_ = soma32(fpr, (o)->a.valor);                                    \
+        int32_t indice_;                                                                    \
+        LE(soma32(fpr, (o)->b.valor), indice_);                                             \
+        (linear) = subtrai32(indice_, (o)->origem);                                         \
+        EXIGE(base_ >= 0 && static_cast<uint32_t>(linear) <= static_cast<uint32_t>(subtrai32((o)->y, (o)->x))); \
         (endereco) = soma32(base_, multiplica32((linear), (o)->z));                         \
     } while (0)
 
@@ -1067,10 +1066,11 @@ despacho:
         const bool desvia = r != 1;                                                         \
         if (desvia && desvio->volta) ATENDE();                                              \
         COMPROMETE_LINHA();                                                                 \
-        mem[spr + 1] = r;                                                                   \
-        mem[spr + 2] = v2;                                                                  \
-        mem[spr + 3] = l2;                                                                  \
-        mem[spr + 4] = soma32(subtrai32(segundo->y, segundo->x), 1);                        \
+        int32_t* const acima = mem + spr;                                                   \
+        acima[1] = r;                                                                       \
+        acima[2] = v2;                                                                      \
+        acima[3] = l2;                                                                      \
+        acima[4] = soma32(subtrai32(segundo->y, segundo->x), 1);                            \
         SEGUE(desvia ? desvio->alvo : desvio->seguinte);                                    \
     }
     // A LACO_TROCA entered where its loop cannot run is the comparison alone.
@@ -1247,15 +1247,16 @@ despacho:
             v = valor->a.valor;                                                             \
         }                                                                                   \
         COMPROMETE_LINHA();                                                                 \
-        mem[spr + 1] = destino;                                                             \
+        int32_t* const acima = mem + spr;                                                   \
+        acima[1] = destino;                                                                 \
         if ((DESTINO) == 1) {                                                               \
-            mem[spr + 2] = linear;                                                          \
-            mem[spr + 3] = soma32(subtrai32(op->y, op->x), 1);                              \
+            acima[2] = linear;                                                              \
+            acima[3] = soma32(subtrai32(op->y, op->x), 1);                                  \
         }                                                                                   \
-        mem[spr + 2] = v;                                                                   \
+        acima[2] = v;                                                                       \
         if ((FONTE) == 1) {                                                                 \
-            mem[spr + 3] = linearValor;                                                     \
-            mem[spr + 4] = soma32(subtrai32(valor->y, valor->x), 1);                        \
+            acima[3] = linearValor;                                                         \
+            acima[4] = soma32(subtrai32(valor->y, valor->x), 1);                            \
         }                                                                                   \
         mem[destino] = v;                                                                   \
         SEGUE((FONTE) == 2 ? valor->seguinte : operacoes[valor->seguinte].seguinte);        \

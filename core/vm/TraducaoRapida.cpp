@@ -6,6 +6,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/OperandosInstrucoes.h"
+#include "comum/RegrasInteiros.h"
 
 #include <limits>
 #include <optional>
@@ -627,12 +628,17 @@ private:
             j += 2;
         }
         if (!eh(j, INDEX) || !eh(j + 1, CALCPOSVET) || operando(j + 1, 0) != 1) return false;
+        // An empty range is the reference step's: its index never passes.
+        if (operando(j, 0) > operando(j, 1)) return false;
         (void)i;
         op.tipo = TipoOperacao::ELEMENTO;
         op.b = indiceValor;
         op.c = ajuste;
         op.x = operando(j, 0);
         op.y = operando(j, 1);
+        op.origem = ajuste.forma != FormaOperando::CONSTANTE ? op.x
+                    : op.operador == OperadorRapido::ADD    ? subtrai32(op.x, ajuste.valor)
+                                                            : soma32(op.x, ajuste.valor);
         op.z = operando(j + 1, 1);
         const bool carrega = eh(j + 2, VAL) && (operando(j + 2, 0) == 1 || operando(j + 2, 0) == 2);
         op.carrega = carrega ? static_cast<uint8_t>(operando(j + 2, 0)) : 0;

@@ -193,6 +193,10 @@ struct OperacaoRapida {
     int32_t alvo = -1;      // the branch target's operation
     OperandoRapido a, b, c; // the group's operands (the variable of an assignment in a)
     int32_t x = 0, y = 0, z = 0;  // further decoded operands, per kind
+    // ELEMENTO: the index value whose element is the first, x less the
+    // constant the code adds to the index (wrapping): the index read less
+    // origem is the element's linear index. It fills the record's padding.
+    int32_t origem = 0;
 };
 
 // What a LACO_TROCA reads of the operations it joins, found once by the translation.

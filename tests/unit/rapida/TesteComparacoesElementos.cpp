@@ -42,5 +42,38 @@ TEST(ComparacoesElementos, CadaOperadorTerminaIgualANaReferencia) {
     }
 }
 
+struct CasoExtremo {
+    const char* k;         // the index variable's value
+    const char* condicao;  // over elements of v: array[-3..2] indexed by k plus or less a constant
+    bool erro;             // an index falls outside -3..2
+};
+
+// Indexes plus or less a constant on a range below zero: both ends, one past
+// each, and a sum that wraps around into the range.
+TEST(ComparacoesElementos, IndiceComConstanteTerminaIgualANaReferencia) {
+    const std::vector<CasoExtremo> casos = {
+        {"-1", "v[k + 3] > v[k - 2]", false},
+        {"0", "v[k + 2] < v[k - 3]", false},
+        {"1", "v[k + 2] > v[k - 2]", true},
+        {"-1", "v[k - 3] <= v[k]", true},
+        {"2147483647", "v[k + 2147483646] = v[k - 2147483647]", false},
+        {"-2147483647", "v[k - 2147483647] >= v[k + 2147483647]", false},
+        {"2147483647", "v[k + 2147483645] = v[k]", true},
+    };
+    for (const CasoExtremo& caso : casos) {
+        const std::string fonte =
+            std::string("program extremos;\nvar\n  i, k, s: integer;\n  v: array[-3..2] of integer;\n"
+                        "begin\n  for i := -3 to 2 do v[i] := (i * 7) mod 4;\n  s := 0;\n  k := ") +
+            caso.k + ";\n  for i := 1 to 3 do\n    if " + caso.condicao +
+            " then s := s + i\n    else s := s - 1;\n  writeln(s, ' ', v[-3], v[2]);\nend.\n";
+        SCOPED_TRACE(fonte);
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/extremos.pas");
+        ASSERT_FALSE(codigo.empty());
+        const ResultadoRun referencia = comparaFormas(codigo, "/tmp/extremos.pas");
+        EXPECT_EQ(referencia.erro, caso.erro);
+        comparaFatias(codigo, "/tmp/extremos.pas");
+    }
+}
+
 }  // namespace
 }  // namespace tabulix::teste
