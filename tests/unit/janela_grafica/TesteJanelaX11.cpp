@@ -29,9 +29,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long a step of the window may take; generous, as the tests run
-// side by side on a busy machine.
-constexpr auto PRAZO = 10s;
+// How long a step of the window may take: only a step that never comes
+// takes this long. A sanitized program and its window's server can take
+// more than 10 s to start on two busy cores.
+constexpr auto PRAZO = 120s;
 
 // Waits until the condition holds, for at most PRAZO.
 bool espera(const std::function<bool()>& condicao) {
@@ -473,7 +474,7 @@ public:
             comando_ = "'" + gerado + "'";
         }
         unsetenv("TABULIX_GRAFICOS");
-        saida_ = popen(("timeout 20 " + comando_ + " </dev/null 2>'" + pasta_ + "/erro'").c_str(), "r");
+        saida_ = popen(("timeout 300 " + comando_ + " </dev/null 2>'" + pasta_ + "/erro'").c_str(), "r");
     }
     ~ProgramaPascal() {
         if (saida_ != nullptr) pclose(saida_);
