@@ -7,6 +7,11 @@
 // characters, sixteen (or four) at a time with SSE2 and one by one for the
 // rest, so a string costs about one machine instruction per character instead
 // of a loop step per word.
+//
+// The moves are called, never inlined: inside the fast loop their vector
+// registers and loops would change how the compiler allocates the loop's own
+// registers, and every program would pay for it (2-3 % more instructions on
+// programs with no strings at all).
 #pragma once
 
 #include <cstddef>
@@ -35,7 +40,7 @@ namespace blocos {
 
 // texto[i] := the character of primeiro[-i], for i < n: a string in stack
 // layout, from its first character (the word under its length) down.
-inline void caracteresDaPilha(const int32_t* primeiro, uint8_t* texto, size_t n) {
+[[gnu::noinline]] inline void caracteresDaPilha(const int32_t* primeiro, uint8_t* texto, size_t n) {
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128i byte = _mm_set1_epi32(0xff);
@@ -55,7 +60,7 @@ inline void caracteresDaPilha(const int32_t* primeiro, uint8_t* texto, size_t n)
 
 // destino[i] := texto[n - 1 - i], for i < n: the characters of texto laid
 // out in stack layout from destino up (its length goes above them).
-inline void caracteresParaPilha(int32_t* destino, const uint8_t* texto, size_t n) {
+[[gnu::noinline]] inline void caracteresParaPilha(int32_t* destino, const uint8_t* texto, size_t n) {
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -74,7 +79,7 @@ inline void caracteresParaPilha(int32_t* destino, const uint8_t* texto, size_t n
 }
 
 // destino[i] := texto[i], for i < n: characters into a variable's words.
-inline void caracteresParaPalavras(int32_t* destino, const uint8_t* texto, size_t n) {
+[[gnu::noinline]] inline void caracteresParaPalavras(int32_t* destino, const uint8_t* texto, size_t n) {
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -131,7 +136,7 @@ extern const bool temAvx2;
 // in that order: a string between a variable's layout and the stack's, either
 // way. Words that overlap are moved one by one, in that same order, so the
 // result is the word-by-word loop's.
-inline void invertePalavrasCaracteres(int32_t* destino, const int32_t* origem, size_t n) {
+[[gnu::noinline]] inline void invertePalavrasCaracteres(int32_t* destino, const int32_t* origem, size_t n) {
     if (destino + n <= origem || origem + n <= destino) {
 #if TABULIX_BLOCOS_AVX2
         // A long string pays for the call.
@@ -150,7 +155,7 @@ inline void invertePalavrasCaracteres(int32_t* destino, const int32_t* origem, s
 // bytes), counted from 0; an empty procurado is at 0, and none is nothing.
 // Sixteen places at a time are tried on the first and the last character of
 // procurado together, and only those that match both are compared whole.
-inline std::optional<size_t> posicaoCadeia(const uint8_t* texto, size_t n, const uint8_t* procurado, size_t m) {
+[[gnu::noinline]] inline std::optional<size_t> posicaoCadeia(const uint8_t* texto, size_t n, const uint8_t* procurado, size_t m) {
     if (m == 0) return 0;
     if (m > n) return std::nullopt;
     const uint8_t primeiro = procurado[0];
