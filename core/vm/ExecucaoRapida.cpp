@@ -411,6 +411,15 @@ void Interpretador::executaRapido() {
     TABULIX_ROTULOS_POR_OPERADOR(BINARIA)
     TABULIX_ROTULOS_POR_OPERADOR(DESVIO)
     TABULIX_ROTULOS_POR_OPERADOR(ELEMENTOS_DESVIO)
+    // DESVIO_BINARIO of an arithmetic operator, a local a, by the forms of b and c.
+#define TABULIX_ROTULOS_DESVIO_BINARIO(fb, fc)                                                       \
+    {&&rotulo_DESVIO_BINARIO_##fb##fc##_ADD, &&rotulo_DESVIO_BINARIO_##fb##fc##_SUBTRACT,            \
+     &&rotulo_DESVIO_BINARIO_##fb##fc##_MULTIPLY, &&rotulo_DESVIO_BINARIO_##fb##fc##_DIV,            \
+     &&rotulo_DESVIO_BINARIO_##fb##fc##_MOD}
+    static void* const rotulos_DESVIO_BINARIO[][5] = {
+        TABULIX_ROTULOS_DESVIO_BINARIO(L, L), TABULIX_ROTULOS_DESVIO_BINARIO(L, C),
+        TABULIX_ROTULOS_DESVIO_BINARIO(C, L), TABULIX_ROTULOS_DESVIO_BINARIO(C, C)};
+#undef TABULIX_ROTULOS_DESVIO_BINARIO
     TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA)
     TABULIX_ROTULOS_POR_OPERADOR(ATRIBUI_BINARIA2)
 // The frequent forms of the two decoded operands (locals and constants):
@@ -591,6 +600,17 @@ void Interpretador::executaRapido() {
         case TipoOperacao::CHAMADA: return rotulos_CHAMADA[tipoChamada(o)];
         case TipoOperacao::RETORNO_FUNC: return rotulos_RETORNO_FUNC[o.y == 1 ? 1 : 0];
         case TipoOperacao::ATRIBUI_ELEMENTO: return rotulos_ATRIBUI_ELEMENTO[o.carrega][o.pilha];
+        case TipoOperacao::DESVIO_BINARIO: {
+            // The arithmetic operators on a local by operator and by the forms of
+            // the other two (locals or constants); the others read them at run time.
+            const auto local = [](const OperandoRapido& x) { return x.forma == FormaOperando::LOCAL; };
+            const auto simples = [](const OperandoRapido& x) {
+                return x.forma == FormaOperando::LOCAL || x.forma == FormaOperando::CONSTANTE;
+            };
+            if (o.operador > OperadorRapido::MOD || !local(o.a) || !simples(o.b) || !simples(o.c))
+                return rotulos[static_cast<size_t>(o.tipo)];
+            return rotulos_DESVIO_BINARIO[2 * (local(o.b) ? 0 : 1) + (local(o.c) ? 0 : 1)][operador];
+        }
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
@@ -611,6 +631,14 @@ void Interpretador::executaRapido() {
 #define CASO_BINARIA(o) rotulo_BINARIA_##o: CORPO_BINARIA(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_DESVIO(o) rotulo_DESVIO_##o: CORPO_DESVIO(OperadorRapido::o, op->pilha, op->a.forma, op->b.forma)
 #define CASO_ELEMENTOS_DESVIO(o) rotulo_ELEMENTOS_DESVIO_##o: CORPO_ELEMENTOS_DESVIO(OperadorRapido::o)
+#define TABULIX_FORMA_L FormaOperando::LOCAL
+#define TABULIX_FORMA_C FormaOperando::CONSTANTE
+#define CASO_DESVIO_BINARIO(fb, fc, o)                                                                     \
+    rotulo_DESVIO_BINARIO_##fb##fc##_##o: CORPO_DESVIO_BINARIO(OperadorRapido::o, FormaOperando::LOCAL,   \
+                                                               TABULIX_FORMA_##fb, TABULIX_FORMA_##fc)
+#define CASOS_DESVIO_BINARIO(fb, fc)                                                                       \
+    CASO_DESVIO_BINARIO(fb, fc, ADD) CASO_DESVIO_BINARIO(fb, fc, SUBTRACT) CASO_DESVIO_BINARIO(fb, fc, MULTIPLY) \
+    CASO_DESVIO_BINARIO(fb, fc, DIV) CASO_DESVIO_BINARIO(fb, fc, MOD)
 #define CASO_ATRIBUI_BINARIA(o) rotulo_ATRIBUI_BINARIA_##o: CORPO_ATRIBUI_BINARIA(OperadorRapido::o, op->a.forma, op->b.forma, op->c.forma)
 #define CASO_ATRIBUI_BINARIA2(o) \
     rotulo_ATRIBUI_BINARIA2_##o: CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, op->c.forma, terceiro.forma, false)
@@ -814,6 +842,23 @@ despacho:
 // which the handler's binding has seen. CONFERE: the room is checked here
 // (not when a call entered the operation having checked it).
 #define CORPO_DESVIO(OPERADOR, PILHA, FORMA_A, FORMA_B) CORPO_DESVIO_FORMA(OPERADOR, PILHA, FORMA_A, FORMA_B, false, true)
+// A compare-and-branch's end: the condition (1 goes on) over the word at
+// base, the right operand's word above it, sp under them; when the branch is
+// taken and CONFERE_ALVO, its target checked and, backward, the external
+// requests seen first.
+#define TERMINA_DESVIO(base, condicao, direito, CONFERE_ALVO) \
+    do {                                                      \
+        const bool desvia = (condicao) != 1;                  \
+        if ((CONFERE_ALVO) && desvia) {                       \
+            EXIGE(op->alvo >= 0);                             \
+            if (op->volta) ATENDE();                          \
+        }                                                     \
+        COMPROMETE_LINHA();                                   \
+        mem[base] = (condicao);                               \
+        mem[(base) + 1] = (direito);                          \
+        spr = static_cast<int32_t>((base) - 1);               \
+        SEGUE(desvia ? op->alvo : op->seguinte);              \
+    } while (0)
 #define CORPO_DESVIO_FORMA(OPERADOR, PILHA, FORMA_A, FORMA_B, ADIANTE, CONFERE)  \
 {                                                           \
         const int64_t base = int64_t{spr} + 1 - (PILHA);    \
@@ -821,16 +866,7 @@ despacho:
         OPERANDOS_BINARIOS_CONFERE(base, e, d, (PILHA), (FORMA_A), (FORMA_B), (CONFERE)); \
         CALCULA((OPERADOR), e, d, r);                       \
         if (!(ADIANTE) && op->nega) r = r == 0;             \
-        const bool desvia = r != 1;                         \
-        if (!(ADIANTE) && desvia) {                         \
-            EXIGE(op->alvo >= 0);                           \
-            if (op->volta) ATENDE();                        \
-        }                                                   \
-        COMPROMETE_LINHA();                                 \
-        mem[base] = r;                                      \
-        mem[base + 1] = d;                                  \
-        spr = static_cast<int32_t>(base - 1);               \
-        SEGUE(desvia ? op->alvo : op->seguinte);            \
+        TERMINA_DESVIO(base, r, d, !(ADIANTE));             \
     }
     CASO(DESVIO) CORPO_DESVIO(op->operador, op->pilha, op->a.forma, op->b.forma)
     CASOS_POR_OPERADOR(DESVIO)
@@ -838,6 +874,23 @@ despacho:
     CASOS_POR_FORMA_PILHA(DESVIO_ADIANTE)
     // Run by the switch and for the forms without a handler of their own, it checks its room.
     CASO(DESVIO_ENTRADA) CORPO_DESVIO(op->operador, op->pilha, op->a.forma, op->b.forma)
+
+// a b op, then c and the comparison (its outcomes in x) and the DO: the
+// words the two leave above sp, the condition's over a op b's, c over b's.
+#define CORPO_DESVIO_BINARIO(OPERADOR, FORMA_A, FORMA_B, FORMA_C)                    \
+    {                                                                                \
+        const int64_t base = int64_t{spr} + 1;                                       \
+        int32_t e, d, r, c;                                                          \
+        OPERANDOS_BINARIOS(base, e, d, 0, (FORMA_A), (FORMA_B));                     \
+        CALCULA((OPERADOR), e, d, r);                                                \
+        VALOR_FORMA(op->c, c, (FORMA_C));                                            \
+        const int32_t condicao = (op->x >> ((r > c) - (r < c) + 1)) & 1;             \
+        TERMINA_DESVIO(base, condicao, c, true);                                     \
+    }
+    CASO(DESVIO_BINARIO) CORPO_DESVIO_BINARIO(op->operador, op->a.forma, op->b.forma, op->c.forma)
+#if TABULIX_DESPACHO_COMPUTADO
+    CASOS_DESVIO_BINARIO(L, L) CASOS_DESVIO_BINARIO(L, C) CASOS_DESVIO_BINARIO(C, L) CASOS_DESVIO_BINARIO(C, C)
+#endif
     CASOS_POR_FORMA(DESVIO_ENTRADA)
 
 #define CORPO_ATRIBUI(CAUDA) CORPO_ATRIBUI_FORMA(op->a.forma, op->b.forma, CAUDA)
@@ -2017,6 +2070,12 @@ falha:
 #undef CORPO_ATRIBUI_FORMA
 #undef CORPO_ATRIBUI_PILHA
 #undef CORPO_DESVIO
+#undef CORPO_DESVIO_BINARIO
+#undef TERMINA_DESVIO
+#undef CASOS_DESVIO_BINARIO
+#undef CASO_DESVIO_BINARIO
+#undef TABULIX_FORMA_L
+#undef TABULIX_FORMA_C
 #undef CORPO_DESVIO_FORMA
 #undef CORPO_CHAMADA
 #undef CORPO_RETORNO_FUNC

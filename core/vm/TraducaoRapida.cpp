@@ -742,6 +742,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     for (OperacaoRapida& op : operacoes) {
         juntaAtribuicaoElemento(op);
         juntaLacoAtribuicao(op);
+        if (op.tipo == TipoOperacao::BINARIA) juntaDesvioBinario(op);
     }
     // The reach of each operation alone served the joins above.
     alcances = {};
@@ -750,7 +751,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::PARADA) continue;
         op.seguinte = saltaDesvios(op.seguinte);
         if (op.tipo == TipoOperacao::GOTO || op.tipo == TipoOperacao::DO || op.tipo == TipoOperacao::DESVIO ||
-            op.tipo == TipoOperacao::DESVIO_INTEIRO)
+            op.tipo == TipoOperacao::DESVIO_INTEIRO || op.tipo == TipoOperacao::DESVIO_BINARIO)
             op.alvo = saltaDesvios(op.alvo);
     }
     // Whole loops, over the statements joined above, their jumps followed.
@@ -895,6 +896,36 @@ void TraducaoRapida::juntaElementoMatriz(OperacaoRapida& endereco) const {
     endereco.x = static_cast<int32_t>(primeiro - operacoes.data());
     endereco.y = static_cast<int32_t>(segundo - operacoes.data());
     endereco.z = static_cast<int32_t>(posicao - operacoes.data());
+}
+
+// `while d * d <= n`, `if n mod d = 0`: an operator on two decoded operands,
+// then the comparison of its result with a third one and the branch. The
+// DESVIO stays as it is (an entry of its own); the BINARIA takes its
+// fields, as the FOR steps that read a head BINARIA read only their own.
+void TraducaoRapida::juntaDesvioBinario(OperacaoRapida& binaria) const {
+    if (binaria.pilha != 0 || binaria.seguinte < 0 || static_cast<size_t>(binaria.seguinte) >= operacoes.size())
+        return;
+    const OperacaoRapida& desvio = operacoes[static_cast<size_t>(binaria.seguinte)];
+    if (desvio.tipo != TipoOperacao::DESVIO || desvio.pilha != 1 || desvio.operador < OperadorRapido::EQUAL)
+        return;
+    // The outcomes of e <=> d (less, equal, greater) each comparison holds for.
+    int32_t mascara = 0;
+    switch (desvio.operador) {
+    case OperadorRapido::EQUAL: mascara = 0b010; break;
+    case OperadorRapido::LESS: mascara = 0b001; break;
+    case OperadorRapido::LESSEQUAL: mascara = 0b011; break;
+    case OperadorRapido::BIG: mascara = 0b100; break;
+    default: mascara = 0b110; break;  // BIGEQUAL
+    }
+    if (desvio.nega) mascara ^= 0b111;
+    if (!juntaAlcance(binaria, {&binaria, &desvio})) return;
+    binaria.tipo = TipoOperacao::DESVIO_BINARIO;
+    binaria.c = desvio.b;
+    binaria.x = mascara;
+    if (desvio.linha >= 0) binaria.linha = desvio.linha;
+    binaria.alvo = desvio.alvo;
+    binaria.volta = desvio.volta;
+    binaria.seguinte = desvio.seguinte;
 }
 
 bool TraducaoRapida::juntaAlcance(OperacaoRapida& grupo, std::initializer_list<const OperacaoRapida*> partes) const {

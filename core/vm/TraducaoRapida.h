@@ -130,6 +130,11 @@ namespace tabulix {
 //                     x .. x + y - 1 of getPassosInteiros, writing at most z words above sp
 //   DESVIO_INTEIRO    an integer condition and its DO t (TraducaoRapidaInteiros.h), its steps
 //                     as EXPRESSAO_INTEIRA's; alvo and volta the DO's
+//   DESVIO_BINARIO    a b op c rel [NOT] [LINHA] DO t: a BINARIA of no stack operand whose
+//                     seguinte is a DESVIO comparing its result with a decoded c, the two in
+//                     one; x holds the comparison (NOT applied) as the mask of the outcomes
+//                     it holds for (bit 0: less, 1: equal, 2: greater), alvo, volta and
+//                     seguinte are the DESVIO's
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -139,7 +144,8 @@ namespace tabulix {
     X(ROTINA_CADEIA)                                                                              \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
-    X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO)
+    X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
+    X(DESVIO_BINARIO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -279,6 +285,7 @@ private:
     void juntaPassoExpressao(OperacaoRapida& limite) const;
     void juntaElementosDesvio(OperacaoRapida& primeiro) const;
     void juntaElementoMatriz(OperacaoRapida& endereco) const;
+    void juntaDesvioBinario(OperacaoRapida& binaria) const;
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;
