@@ -397,7 +397,8 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
             // A short-circuit's jump: forward, inside the condition.
             if (altura < 2 || alvo <= static_cast<int64_t>(p)) return recusa();
             passo.tipo = TipoPassoInteiro::SALTA;
-            saltos.push_back({passos.size(), static_cast<size_t>(alvo)});
+            // (Counted from the group's first step, as the targets are.)
+            saltos.push_back({passos.size() - antes, static_cast<size_t>(alvo)});
             poe(passo, p);
             --altura;
             p = leitor.depois(p);

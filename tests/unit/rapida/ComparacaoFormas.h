@@ -3,6 +3,7 @@
 // (output, the whole static memory and heap, registers, error, line and pc).
 #pragma once
 
+#include "apoio/ProgramasGerados.h"
 #include "comum/Limites.h"
 #include "vm/Interpretador.h"
 #include "vm/TraducaoRapida.h"
@@ -80,6 +81,13 @@ void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminh
 // whole and in slices, the reference's ending in a run-time error when
 // `erro`; returns the code (empty when it did not compile).
 std::vector<int32_t> comparaPrograma(const std::string& fonte, const std::string& caminho, bool erro);
+// Runs 300 programs of a generator (or as many as TABULIX_PROGRAMAS_GERADOS
+// asks for) on both forms, a third of them also in slices, and compares
+// them. The generator must keep its programs compiling, and more than one
+// in parteMinimaComErro must end in an error.
+template <typename Gerador>
+void comparaProgramasGerados(const std::string& caminho, uint32_t parteMinimaComErro);
+
 // Compiles a program; empty when it does not compile (or is a unit), and then
 // `mensagem`, when given, gets the compiler's message (in UTF-8).
 std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho,
@@ -97,5 +105,25 @@ std::vector<fs::path> programasComExpectativa();
 Ambiente ambienteDoPrograma(const fs::path& programa);
 // A test name made of a program's path.
 std::string nomeDoPrograma(const ::testing::TestParamInfo<fs::path>& info);
+
+template <typename Gerador>
+void comparaProgramasGerados(const std::string& caminho, uint32_t parteMinimaComErro) {
+    const uint32_t programas = quantidadeProgramasGerados(300);
+    uint32_t compilados = 0;
+    uint32_t comErro = 0;
+    for (uint32_t semente = 1; semente <= programas; ++semente) {
+        Gerador gerador(semente);
+        const std::string fonte = gerador.programa();
+        const std::vector<int32_t> codigo = compila(fonte, caminho);
+        if (codigo.empty()) continue;
+        ++compilados;
+        SCOPED_TRACE("semente " + std::to_string(semente) + "\n" + fonte);
+        comErro += comparaFormas(codigo, caminho).erro ? 1 : 0;
+        if (semente % 3 == 0) comparaFatias(codigo, caminho);
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(compilados, programas * 5 / 6);
+    EXPECT_GT(comErro, programas / parteMinimaComErro);
+}
 
 }  // namespace tabulix::teste

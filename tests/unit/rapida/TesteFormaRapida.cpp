@@ -8,7 +8,6 @@
 // not emit (writes into the code, dangling reads above the stack).
 #include "unit/rapida/ComparacaoFormas.h"
 #include "unit/vm/MaquinaTeste.h"
-#include "apoio/ProgramasGerados.h"
 
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
@@ -550,34 +549,12 @@ private:
     std::mt19937 aleatorio;
 };
 
-// Runs 300 programs of a generator (or as many as TABULIX_PROGRAMAS_GERADOS
-// asks for) on both forms, a third of them also in slices, and compares them.
-template <typename Gerador>
-void comparaProgramasGerados(const std::string& caminho) {
-    const uint32_t programas = quantidadeProgramasGerados(300);
-    uint32_t compilados = 0;
-    uint32_t comErro = 0;
-    for (uint32_t semente = 1; semente <= programas; ++semente) {
-        Gerador gerador(semente);
-        const std::string fonte = gerador.programa();
-        const std::vector<int32_t> codigo = compila(fonte, caminho);
-        if (codigo.empty()) continue;
-        ++compilados;
-        SCOPED_TRACE("semente " + std::to_string(semente) + "\n" + fonte);
-        comErro += comparaFormas(codigo, caminho).erro ? 1 : 0;
-        if (semente % 3 == 0) comparaFatias(codigo, caminho);
-    }
-    // The generator must keep producing programs that compile, and both ends.
-    EXPECT_GT(compilados, programas * 5 / 6);
-    EXPECT_GT(comErro, programas / 30);
-}
-
 TEST(FormaRapida, ProgramasDeReaisGeradosTerminamIgualANaReferencia) {
-    comparaProgramasGerados<GeradorProgramasReais>("/tmp/reais.pas");
+    comparaProgramasGerados<GeradorProgramasReais>("/tmp/reais.pas", 30);
 }
 
 TEST(FormaRapida, ProgramasGeradosTerminamIgualANaReferencia) {
-    comparaProgramasGerados<GeradorProgramas>("/tmp/gerado.pas");
+    comparaProgramasGerados<GeradorProgramas>("/tmp/gerado.pas", 30);
 }
 
 TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
