@@ -1,10 +1,12 @@
-// Generated programs of two more shapes, each run on both forms (whole, and
+// Generated programs of three more shapes, each run on both forms (whole, and
 // every third in slices) and compared in full: string work (concatenation,
 // copy, pos, str, val, insert, delete, upcase, comparisons, characters read
 // and written by index, strings as parameters and results), and structured
 // integer work (two-dimensional arrays, arrays of records, a procedure whose
 // nested procedure works on its locals through the static link, while and
-// repeat loops on compound conditions, div and mod by values that reach 0).
+// repeat loops on compound conditions, div and mod by values that reach 0),
+// and routines with the heap (functions in expressions, var parameters,
+// recursion, a linked list made with new and dispose, sets, case, with).
 // Indices sometimes fall outside their ranges, so runs also end in errors.
 #include "unit/rapida/ComparacaoFormas.h"
 
@@ -332,12 +334,140 @@ private:
     Escopo escopo = Escopo::PRINCIPAL;
 };
 
+// Routines and the heap: functions in expressions (with var parameters and
+// recursion), a linked list of records built with new and freed with
+// dispose, sets, case, with, booleans and an array of characters.
+class GeradorProgramasRotinas {
+public:
+    explicit GeradorProgramasRotinas(uint32_t semente) : sorteio(semente) {}
+
+    std::string programa() {
+        std::string texto =
+            "program rotinas;\ntype\n  no = ^celula;\n  celula = record\n    valor: integer;\n    prox: no;\n"
+            "  end;\n  conjunto = set of 0..31;\nvar\n  lista, p: no;\n  s1, s2: conjunto;\n"
+            "  a, b, k, n, c1, c2: integer;\n  ok: boolean;\n  letras: array[1..6] of char;\n\n"
+            "function soma(x: integer; var y: integer): integer;\nbegin\n  y := y + x;\n  soma := y * 2 - x\nend;\n\n"
+            "function fat(m: integer): integer;\nbegin\n  if m <= 1 then\n    fat := 1\n  else\n"
+            "    fat := m * fat(m - 1)\nend;\n\n"
+            "function conta(q: no): integer;\nvar c: integer;\nbegin\n  c := 0;\n  while q <> nil do\n  begin\n"
+            "    c := c + q^.valor;\n    q := q^.prox\n  end;\n  conta := c\nend;\n\n"
+            "procedure empilha(v: integer);\nvar novo: no;\nbegin\n  new(novo);\n  novo^.valor := v;\n"
+            "  novo^.prox := lista;\n  lista := novo\nend;\n\n"
+            "procedure desempilha;\nvar velho: no;\nbegin\n  if lista <> nil then\n  begin\n    velho := lista;\n"
+            "    lista := lista^.prox;\n    dispose(velho)\n  end\nend;\n\nbegin\n";
+        texto += "  lista := nil;\n  p := nil;\n  s1 := [];\n  s2 := [1, 3, 5];\n  a := " +
+                 std::to_string(sorteio.numero(-9, 20)) + ";\n  b := " + std::to_string(sorteio.numero(-9, 20)) +
+                 ";\n  n := 0;\n  ok := false;\n  for k := 1 to 6 do\n    letras[k] := chr(96 + k);\n"
+                 "  k := 2;\n  empilha(a);\n";
+        const int comandos = sorteio.numero(5, 14);
+        for (int i = 0; i < comandos; ++i) texto += comando(1);
+        texto += "  writeln(a, ' ', b, ' ', k, ' ', n, ' ', ok, ' ', conta(lista), ' ', letras[1], letras[6], ' ',"
+                 " 3 in s1, ' ', 5 in s2);\n  while lista <> nil do\n    desempilha;\nend.\n";
+        return texto;
+    }
+
+private:
+    std::string variavel() {
+        static const char* const nomes[] = {"a", "b", "n"};
+        return sorteio.um(nomes);
+    }
+    std::string operando(int profundidade) {
+        switch (sorteio.numero(0, profundidade > 1 ? 2 : 9)) {
+        case 0: return std::to_string(sorteio.numero(-5, 30));
+        case 1: return variavel();
+        case 2: return "k";
+        case 3: return "soma(" + operando(profundidade + 1) + ", " + variavel() + ")";
+        case 4: return "fat(abs(" + variavel() + ") mod 8)";
+        case 5: return "conta(lista)";
+        case 6: return "ord(letras[" + indice() + "])";
+        case 7: return "sqr(k mod 5) + succ(" + variavel() + ")";
+        case 8: return "lista^.valor";
+        default: return "(" + expressao(profundidade + 1) + ")";
+        }
+    }
+    std::string indice() {
+        if (sorteio.chance(12)) return std::to_string(sorteio.numero(0, 7));
+        return "abs(" + variavel() + ") mod 6 + 1";
+    }
+    std::string expressao(int profundidade = 0) {
+        static const char* const operadores[] = {" + ", " - ", " * ", " + ", " div 3 + ", " mod 7 - "};
+        std::string texto = operando(profundidade);
+        const int termos = sorteio.numero(0, 2);
+        for (int i = 0; i < termos; ++i) texto += sorteio.um(operadores) + operando(profundidade);
+        return texto;
+    }
+    std::string elementoConjunto() { return "abs(" + variavel() + ") mod 32"; }
+    std::string condicao(int profundidade = 0) {
+        static const char* const comparacoes[] = {" = ", " <> ", " < ", " <= ", " > ", " >= "};
+        switch (sorteio.numero(0, 6)) {
+        case 0: return "(" + elementoConjunto() + " in s1)";
+        case 1: return "ok";
+        case 2: return "(lista <> nil) and (lista^.valor > " + std::to_string(sorteio.numero(-3, 10)) + ")";
+        case 3: return "(letras[" + indice() + "] < letras[" + indice() + "])";
+        case 4: return "not ok or (" + operando(profundidade + 1) + " > " + operando(profundidade + 1) + ")";
+        case 5: return "(s1 = s2) or (s1 <= s2)";
+        default: return "(" + expressao(profundidade + 1) + sorteio.um(comparacoes) + expressao(profundidade + 1) + ")";
+        }
+    }
+    std::string comando(int nivel) {
+        const std::string r = Sorteio::recuo(nivel);
+        switch (sorteio.numero(0, nivel > 2 ? 6 : 14)) {
+        case 0:
+        case 1: return r + variavel() + " := " + expressao() + ";\n";
+        case 2: return r + "empilha(" + expressao() + ");\n";
+        case 3: return r + "desempilha;\n";
+        case 4: return r + "ok := " + condicao() + ";\n";
+        case 5: {
+            static const char* const operacoes[] = {" + ", " * ", " - "};
+            const std::string conjunto = sorteio.chance(2) ? "s1" : "s2";
+            return r + conjunto + " := " + conjunto + sorteio.um(operacoes) + "[" + elementoConjunto() + ", " +
+                   std::to_string(sorteio.numero(0, 31)) + "];\n";
+        }
+        case 6: return r + "letras[" + indice() + "] := upcase(letras[" + indice() + "]);\n";
+        case 7: {
+            std::string entao = comando(nivel + 1);
+            entao.erase(entao.size() - 2, 1);
+            return r + "if " + condicao() + " then\n" + r + "begin\n" + entao + r + "end\n" + r + "else\n" +
+                   comando(nivel + 1);
+        }
+        case 8:
+            return r + "case abs(" + variavel() + ") mod 6 of\n" + r + "  0: " + variavel() + " := " + expressao() +
+                   ";\n" + r + "  1, 2: ok := not ok;\n" + r + "  3..4: empilha(" + expressao() + ")\n" + r +
+                   "else\n" + r + "  desempilha\n" + r + "end;\n";
+        case 9:
+            return r + "if lista <> nil then\n" + r + "  with lista^ do\n" + r + "    valor := valor + " +
+                   expressao() + ";\n";
+        case 10: {
+            const std::string contador = nivel == 1 ? "c1" : "c2";
+            return r + contador + " := 0;\n" + r + "repeat\n" + comando(nivel + 1) + r + "  " + contador + " := " +
+                   contador + " + 1;\n" + r + "until (" + contador + " >= " + std::to_string(sorteio.numero(1, 4)) +
+                   ") or " + condicao() + ";\n";
+        }
+        case 11:
+            return r + "p := lista;\n" + r + "while (p <> nil) and (p^.valor <> " + std::to_string(sorteio.numero(0, 9)) +
+                   ") do\n" + r + "  p := p^.prox;\n" + r + "if p <> nil then\n" + r + "  p^.valor := " +
+                   expressao() + ";\n";
+        case 12: return r + "k := soma(" + expressao() + ", " + variavel() + ") mod 6;\n";
+        case 13:
+            return r + "for k := 1 to abs(" + variavel() + ") mod 4 do\n" + r + "  empilha(k * " +
+                   std::to_string(sorteio.numero(1, 9)) + ");\n";
+        default: return r + "writeln(" + expressao() + ", ' ', " + condicao() + ");\n";
+        }
+    }
+
+    Sorteio sorteio;
+};
+
 TEST(FormaRapida, ProgramasDeCadeiasGeradosTerminamIgualANaReferencia) {
     comparaProgramasGerados<GeradorProgramasCadeias>("/tmp/cadeias_geradas.pas", 150);
 }
 
 TEST(FormaRapida, ProgramasDeEstruturasGeradosTerminamIgualANaReferencia) {
     comparaProgramasGerados<GeradorProgramasEstruturas>("/tmp/estruturas_geradas.pas", 30);
+}
+
+TEST(FormaRapida, ProgramasDeRotinasGeradosTerminamIgualANaReferencia) {
+    comparaProgramasGerados<GeradorProgramasRotinas>("/tmp/rotinas_geradas.pas", 100);
 }
 
 }  // namespace
