@@ -26,6 +26,7 @@
 #include "vm/DivisaoConstante.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/ExecucaoRapidaInteiros.h"
+#include "vm/ExecucaoRapidaReais.h"
 #include "vm/RegrasCadeias.h"
 #include "comum/RegrasInteiros.h"
 #include "vm/TraducaoRapida.h"
@@ -1599,122 +1600,13 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-// The address of the element an ELEMENTO operand names, or gives up.
-#define ENDERECO_ELEMENTO_REAL(o, endereco, linear)                                          \
-    do {                                                                                    \
-        const int32_t base_ = soma32(fpr, (o).variavel);                                    \
-        int32_t indice_ = (o).indice;                                                       \
-        if (!(o).indiceConstante) LE(soma32(fpr, (o).indice), indice_);                     \
-        indice_ = soma32(indice_, (o).ajuste);                                              \
-        EXIGE(base_ > 0 && indice_ >= (o).minimo && indice_ <= (o).maximo);                 \
-        (linear) = subtrai32(indice_, (o).minimo);                                          \
-        (endereco) = soma32(base_, multiplica32((linear), (o).tamanho));                    \
-    } while (0)
-// A real operand's two words into destino[0] (high) and destino[1] (low);
-// an element's load also leaves its range's count in destino[2]. `forma`
-// is fixed in each handler.
-#define CARREGA_REAL(o, destino, forma)                                                     \
-    do {                                                                                    \
-        if ((forma) == FormaReal::CONSTANTE) {                                              \
-            (destino)[0] = (o).alta;                                                        \
-            (destino)[1] = (o).baixa;                                                       \
-        } else {                                                                            \
-            int32_t e_ = soma32(fpr, (o).variavel);                                         \
-            if ((forma) == FormaReal::ELEMENTO) {                                           \
-                int32_t l_;                                                                 \
-                ENDERECO_ELEMENTO_REAL((o), e_, l_);                                        \
-                (destino)[2] = soma32(subtrai32((o).maximo, (o).minimo), 1);                \
-            }                                                                               \
-            EXIGE(e_ > 0 && int64_t{e_} + 1 < tam);                                         \
-            (destino)[0] = mem[e_];                                                         \
-            (destino)[1] = mem[e_ + 1];                                                     \
-        }                                                                                   \
-    } while (0)
-// A real's two words as a double and back, inline: high word first on the
-// stack, as the reference's REALCONST and arithmetic leave them.
-#define JUNTA_REAL(alta, baixa) \
-    std::bit_cast<double>((uint64_t{static_cast<uint32_t>(alta)} << 32) | static_cast<uint32_t>(baixa))
-#define SEPARA_REAL(valor, destino)                                      \
-    do {                                                                 \
-        const auto bits_ = std::bit_cast<uint64_t>(valor);               \
-        (destino)[0] = static_cast<int32_t>(static_cast<uint32_t>(bits_ >> 32)); \
-        (destino)[1] = static_cast<int32_t>(static_cast<uint32_t>(bits_)); \
-    } while (0)
-// OPERA with its operand's form and its operation fixed: x's words, then
-// y's; the result over x's.
-#define OPERA_REAL(forma, operacao)                                                         \
-    {                                                                                       \
-        int32_t* const x = (forma) == FormaReal::PILHA ? topo - 3 : topo - 1;               \
-        if ((forma) != FormaReal::PILHA) CARREGA_REAL(passo->operando, x + 2, (forma));     \
-        double r;                                                                           \
-        if ((operacao) == OperacaoReal::SOMA) {                                             \
-            r = somaRealEmDouble(x[1], x[0], x[3], x[2]);                                   \
-        } else if ((operacao) == OperacaoReal::SUBTRACAO) {                                 \
-            r = subtraiRealEmDouble(x[1], x[0], x[3], x[2]);                                \
-        } else if ((operacao) == OperacaoReal::MULTIPLICACAO) {                             \
-            r = multiplicaRealEmDouble(x[1], x[0], x[3], x[2]);                             \
-        } else {                                                                            \
-            /* A zero divisor stops the run in the reference step. */                       \
-            EXIGE(JUNTA_REAL(x[2], x[3]) != 0.0);                                           \
-            r = static_cast<double>(divideReal(x[1], x[0], x[3], x[2]));                    \
-        }                                                                                   \
-        SEPARA_REAL(r, x);                                                                  \
-        continue;                                                                           \
-    }
-#define CASOS_OPERA_REAL(forma)                                                                     \
-    case TipoPassoReal::OPERA_##forma##_SOMA: OPERA_REAL(FormaReal::forma, OperacaoReal::SOMA)      \
-    case TipoPassoReal::OPERA_##forma##_SUBTRACAO: OPERA_REAL(FormaReal::forma, OperacaoReal::SUBTRACAO) \
-    case TipoPassoReal::OPERA_##forma##_MULTIPLICACAO: OPERA_REAL(FormaReal::forma, OperacaoReal::MULTIPLICACAO) \
-    case TipoPassoReal::OPERA_##forma##_DIVISAO: OPERA_REAL(FormaReal::forma, OperacaoReal::DIVISAO)
-
     // The steps write the stack's words as the statement's instructions
     // would; only the last one changes a variable.
     CASO(EXPRESSAO_REAL) {
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->z));
-        int32_t* const acima = mem + spr;  // acima[1] is the first word above sp
-        const PassoReal* passo = traducao.getPassosReais().data() + op->x;
-        for (const PassoReal* const fimPassos = passo + op->y;; ++passo) {
-            int32_t* const topo = acima + passo->altura;
-            switch (passo->tipo) {
-            case TipoPassoReal::ENDERECO: topo[1] = soma32(fpr, passo->operando.variavel); continue;
-            case TipoPassoReal::ENDERECO_ELEMENTO: {
-                int32_t endereco, linear;
-                ENDERECO_ELEMENTO_REAL(passo->operando, endereco, linear);
-                topo[1] = endereco;
-                topo[2] = linear;
-                topo[3] = soma32(subtrai32(passo->operando.maximo, passo->operando.minimo), 1);
-                continue;
-            }
-            case TipoPassoReal::CARREGA_CONSTANTE: CARREGA_REAL(passo->operando, topo + 1, FormaReal::CONSTANTE); continue;
-            case TipoPassoReal::CARREGA_LOCAL: CARREGA_REAL(passo->operando, topo + 1, FormaReal::LOCAL); continue;
-            case TipoPassoReal::CARREGA_ELEMENTO: CARREGA_REAL(passo->operando, topo + 1, FormaReal::ELEMENTO); continue;
-            CASOS_OPERA_REAL(PILHA)
-            CASOS_OPERA_REAL(CONSTANTE)
-            CASOS_OPERA_REAL(LOCAL)
-            CASOS_OPERA_REAL(ELEMENTO)
-            case TipoPassoReal::RAIZ: {
-                const double argumento = JUNTA_REAL(topo[-1], topo[0]);
-                // A negative argument stops the run in the reference step.
-                EXIGE(!(argumento < 0.0));
-                SEPARA_REAL(std::sqrt(argumento), topo - 1);
-                continue;
-            }
-            case TipoPassoReal::ATRIBUI: break;
-#if defined(__GNUC__)
-            // The translation makes only the kinds above: no range test per step.
-            default: __builtin_unreachable();
-#else
-            default: break;
-#endif
-            }
-            // ASSIGN 2, the last step: the address under the real.
-            const int32_t destino = acima[1];
-            EXIGE(passo + 1 == fimPassos && GRAVAVEL(destino, 2));
-            COMPROMETE_LINHA();
-            mem[destino] = acima[2];
-            mem[destino + 1] = acima[3];
-            SEGUE(op->seguinte);
-        }
+        EXIGE(executaPassosReais(traducao.getPassosReais().data() + op->x, op->y, mem, tam, inicioDados, spr, fpr));
+        COMPROMETE_LINHA();
+        SEGUE(op->seguinte);
     }
 
     // An integer statement, whose steps store the variable last, or a
@@ -2060,10 +1952,7 @@ falha:
 #undef PILHA_DE_FORMA
 #undef VALOR_FORMA
 #undef VALOR_REAL
-#undef ENDERECO_ELEMENTO_REAL
 #undef ELEMENTO_DE
-#undef CARREGA_REAL
-#undef OPERA_REAL
 #undef CORPO_BINARIA
 #undef CORPO_BINARIA_CAUDA
 #undef CORPO_ATRIBUI

@@ -1,0 +1,206 @@
+// The run of a real statement's steps (see TraducaoRapidaReais.h), a
+// function of its own: the fast loop's registers and code stay as they are,
+// and each step's handler goes straight on to the next one's.
+#include "vm/ExecucaoRapidaReais.h"
+
+#include "comum/Decimal.h"
+#include "comum/RegrasInteiros.h"
+
+#include <bit>
+#include <cmath>
+
+namespace tabulix {
+
+namespace {
+
+// The memory and registers in locals: the stores of the steps into the
+// memory would, for the compiler, write the caller's record.
+struct Maquina {
+    int32_t* mem;
+    int64_t tam;
+    int32_t fp;
+
+    // The address of the element an ELEMENTO operand names, or false.
+    [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& endereco, int32_t& linear) const {
+        const int32_t base = soma32(fp, o.variavel);
+        int32_t indice = o.indice;
+        if (!o.indiceConstante) {
+            const int64_t e = soma32(fp, o.indice);
+            if (static_cast<uint64_t>(e) >= static_cast<uint64_t>(tam)) return false;
+            indice = mem[e];
+        }
+        indice = soma32(indice, o.ajuste);
+        if (!(base > 0 && indice >= o.minimo && indice <= o.maximo)) return false;
+        linear = subtrai32(indice, o.minimo);
+        endereco = soma32(base, multiplica32(linear, o.tamanho));
+        return true;
+    }
+
+    // A real operand's two words into destino[0] (high) and destino[1]
+    // (low); an element's load also leaves its range's count in destino[2].
+    template <FormaReal FORMA>
+    [[gnu::always_inline]] bool carrega(const OperandoReal& o, int32_t* destino) const {
+        if constexpr (FORMA == FormaReal::CONSTANTE) {
+            destino[0] = o.alta;
+            destino[1] = o.baixa;
+        } else {
+            int32_t e = soma32(fp, o.variavel);
+            if constexpr (FORMA == FormaReal::ELEMENTO) {
+                int32_t linear;
+                if (!elemento(o, e, linear)) return false;
+                destino[2] = soma32(subtrai32(o.maximo, o.minimo), 1);
+            }
+            if (!(e > 0 && int64_t{e} + 1 < tam)) return false;
+            destino[0] = mem[e];
+            destino[1] = mem[e + 1];
+        }
+        return true;
+    }
+};
+
+// A real's two words, high word first on the stack, as the reference's
+// REALCONST and arithmetic leave them.
+[[gnu::always_inline]] inline double junta(const int32_t* palavras) {
+    return std::bit_cast<double>((uint64_t{static_cast<uint32_t>(palavras[0])} << 32) |
+                                 static_cast<uint32_t>(palavras[1]));
+}
+
+[[gnu::always_inline]] inline void separa(double valor, int32_t* palavras) {
+    const auto bits = std::bit_cast<uint64_t>(valor);
+    palavras[0] = static_cast<int32_t>(static_cast<uint32_t>(bits >> 32));
+    palavras[1] = static_cast<int32_t>(static_cast<uint32_t>(bits));
+}
+
+// x op y of the words at x (x's, then y's), the result over x's; false for
+// a divisor 0 (the reference step raises that error).
+template <OperacaoReal OPERACAO>
+[[gnu::always_inline]] inline bool opera(int32_t* x) {
+    double r;
+    if constexpr (OPERACAO == OperacaoReal::SOMA) {
+        r = somaRealEmDouble(x[1], x[0], x[3], x[2]);
+    } else if constexpr (OPERACAO == OperacaoReal::SUBTRACAO) {
+        r = subtraiRealEmDouble(x[1], x[0], x[3], x[2]);
+    } else if constexpr (OPERACAO == OperacaoReal::MULTIPLICACAO) {
+        r = multiplicaRealEmDouble(x[1], x[0], x[3], x[2]);
+    } else {
+        if (junta(x + 2) == 0.0) return false;
+        r = static_cast<double>(divideReal(x[1], x[0], x[3], x[2]));
+    }
+    separa(r, x);
+    return true;
+}
+
+}  // namespace
+
+// By computed goto where the compiler has label addresses, else by a switch
+// in a loop.
+#if defined(__GNUC__)
+#define TABULIX_PASSOS_REAIS_COMPUTADOS 1
+#endif
+
+bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade, int32_t* const mem,
+                        const int64_t tam, const int64_t inicioDados, const int32_t sp, const int32_t fp) {
+    const Maquina q{mem, tam, fp};
+    int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
+    const PassoReal* passo = passos;
+    int32_t* topo = acima + passo->altura;
+#define TABULIX_PASSOS_REAIS(X)                                                                        \
+    X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_LOCAL) X(CARREGA_ELEMENTO)         \
+    X(OPERA_PILHA_SOMA) X(OPERA_PILHA_SUBTRACAO) X(OPERA_PILHA_MULTIPLICACAO) X(OPERA_PILHA_DIVISAO)   \
+    X(OPERA_CONSTANTE_SOMA) X(OPERA_CONSTANTE_SUBTRACAO) X(OPERA_CONSTANTE_MULTIPLICACAO)              \
+    X(OPERA_CONSTANTE_DIVISAO) X(OPERA_LOCAL_SOMA) X(OPERA_LOCAL_SUBTRACAO)                            \
+    X(OPERA_LOCAL_MULTIPLICACAO) X(OPERA_LOCAL_DIVISAO) X(OPERA_ELEMENTO_SOMA)                         \
+    X(OPERA_ELEMENTO_SUBTRACAO) X(OPERA_ELEMENTO_MULTIPLICACAO) X(OPERA_ELEMENTO_DIVISAO) X(RAIZ)      \
+    X(ATRIBUI)
+#if TABULIX_PASSOS_REAIS_COMPUTADOS
+#define TABULIX_ROTULO_PASSO_REAL(nome) &&passo_##nome,
+    static void* const rotulos[] = {TABULIX_PASSOS_REAIS(TABULIX_ROTULO_PASSO_REAL)};
+#undef TABULIX_ROTULO_PASSO_REAL
+#define TABULIX_CONFERE_ORDEM(nome) static_cast<int>(TipoPassoReal::nome) == n++ &&
+    static_assert([] {
+        int n = 0;
+        return TABULIX_PASSOS_REAIS(TABULIX_CONFERE_ORDEM) true;
+    }());
+#undef TABULIX_CONFERE_ORDEM
+#define CASO_PASSO(nome) passo_##nome:
+#define PROXIMO()                                              \
+    do {                                                       \
+        ++passo;                                               \
+        topo = acima + passo->altura;                          \
+        goto* rotulos[static_cast<size_t>(passo->tipo)];       \
+    } while (0)
+    goto* rotulos[static_cast<size_t>(passo->tipo)];
+#else
+#define CASO_PASSO(nome) case TipoPassoReal::nome:
+#define PROXIMO() continue
+    for (;; ++passo) {
+        topo = acima + passo->altura;
+        switch (passo->tipo) {
+#endif
+    CASO_PASSO(ENDERECO) {
+        topo[1] = soma32(fp, passo->operando.variavel);
+        PROXIMO();
+    }
+    CASO_PASSO(ENDERECO_ELEMENTO) {
+        int32_t endereco, linear;
+        if (!q.elemento(passo->operando, endereco, linear)) return false;
+        topo[1] = endereco;
+        topo[2] = linear;
+        topo[3] = soma32(subtrai32(passo->operando.maximo, passo->operando.minimo), 1);
+        PROXIMO();
+    }
+#define TABULIX_CASO_CARREGA(forma)                                                     \
+    CASO_PASSO(CARREGA_##forma) {                                                       \
+        if (!q.carrega<FormaReal::forma>(passo->operando, topo + 1)) return false;      \
+        PROXIMO();                                                                      \
+    }
+    TABULIX_CASO_CARREGA(CONSTANTE)
+    TABULIX_CASO_CARREGA(LOCAL)
+    TABULIX_CASO_CARREGA(ELEMENTO)
+#undef TABULIX_CASO_CARREGA
+    // The operand on the stack: x's words under y's. Any other: loaded over
+    // the words above the real on top.
+#define TABULIX_CASO_OPERA(forma, operacao)                                                              \
+    CASO_PASSO(OPERA_##forma##_##operacao) {                                                             \
+        int32_t* const x = FormaReal::forma == FormaReal::PILHA ? topo - 3 : topo - 1;                   \
+        if constexpr (FormaReal::forma != FormaReal::PILHA) {                                            \
+            if (!q.carrega<FormaReal::forma>(passo->operando, x + 2)) return false;                      \
+        }                                                                                                \
+        if (!opera<OperacaoReal::operacao>(x)) return false;                                             \
+        PROXIMO();                                                                                       \
+    }
+#define TABULIX_CASOS_OPERA(forma)                                                                      \
+    TABULIX_CASO_OPERA(forma, SOMA) TABULIX_CASO_OPERA(forma, SUBTRACAO)                                 \
+    TABULIX_CASO_OPERA(forma, MULTIPLICACAO) TABULIX_CASO_OPERA(forma, DIVISAO)
+    TABULIX_CASOS_OPERA(PILHA)
+    TABULIX_CASOS_OPERA(CONSTANTE)
+    TABULIX_CASOS_OPERA(LOCAL)
+    TABULIX_CASOS_OPERA(ELEMENTO)
+#undef TABULIX_CASOS_OPERA
+#undef TABULIX_CASO_OPERA
+    CASO_PASSO(RAIZ) {
+        const double argumento = junta(topo - 1);
+        // A negative argument stops the run in the reference step.
+        if (argumento < 0.0) return false;
+        separa(std::sqrt(argumento), topo - 1);
+        PROXIMO();
+    }
+    CASO_PASSO(ATRIBUI) {
+        // ASSIGN 2, the last step: the address under the real.
+        const int32_t destino = acima[1];
+        if (passo + 1 != passos + quantidade) return false;
+        if (!(int64_t{destino} >= inicioDados && int64_t{destino} + 2 <= tam)) return false;
+        mem[destino] = acima[2];
+        mem[destino + 1] = acima[3];
+        return true;
+    }
+#if !TABULIX_PASSOS_REAIS_COMPUTADOS
+        }
+    }
+#endif
+#undef PROXIMO
+#undef CASO_PASSO
+#undef TABULIX_PASSOS_REAIS
+}
+
+}  // namespace tabulix
