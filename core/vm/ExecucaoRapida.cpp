@@ -884,7 +884,7 @@ despacho:
         OPERANDOS_BINARIOS(base, e, d, 0, (FORMA_A), (FORMA_B));                     \
         CALCULA((OPERADOR), e, d, r);                                                \
         VALOR_FORMA(op->c, c, (FORMA_C));                                            \
-        const int32_t condicao = (op->x >> ((r > c) - (r < c) + 1)) & 1;             \
+        const int32_t condicao = resultadoComparacao(op->x, r, c);                   \
         TERMINA_DESVIO(base, condicao, c, true);                                     \
     }
     CASO(DESVIO_BINARIO) CORPO_DESVIO_BINARIO(op->operador, op->a.forma, op->b.forma, op->c.forma)
@@ -892,6 +892,29 @@ despacho:
     CASOS_DESVIO_BINARIO(L, L) CASOS_DESVIO_BINARIO(L, C) CASOS_DESVIO_BINARIO(C, L) CASOS_DESVIO_BINARIO(C, C)
 #endif
     CASOS_POR_FORMA(DESVIO_ENTRADA)
+
+    // a b rel CLONE 1 [NOT] DO L: going on, the comparison (1, so r differs
+    // from nega) and its copy; branching, the words the code from L leaves
+    // (x, y), followed at translation.
+    CASO(DESVIO_CURTO) {
+        const int64_t base = int64_t{spr} + 1;
+        int32_t e, d;
+        OPERANDOS_BINARIOS(base, e, d, 0, op->a.forma, op->b.forma);
+        const int32_t r = resultadoComparacao(op->c.valor, e, d);
+        if (r != static_cast<int32_t>(op->nega)) {
+            COMPROMETE_LINHA();
+            mem[base] = r;
+            mem[base + 1] = 1;
+            spr = static_cast<int32_t>(base);
+            SEGUE(op->seguinte);
+        }
+        if (op->volta) ATENDE();
+        COMPROMETE_LINHA();
+        mem[base] = op->x;
+        mem[base + 1] = op->y;
+        spr = static_cast<int32_t>(base + op->z);
+        SEGUE(op->alvo);
+    }
 
 #define CORPO_ATRIBUI(CAUDA) CORPO_ATRIBUI_FORMA(op->a.forma, op->b.forma, CAUDA)
 #define CORPO_ATRIBUI_FORMA(FORMA_A, FORMA_B, CAUDA)                 \
@@ -1130,6 +1153,33 @@ despacho:
     CASO(LACO_TROCA)
     CASO(ELEMENTOS_DESVIO) CORPO_ELEMENTOS_DESVIO(operacoes[operacoes[op->seguinte].seguinte].operador)
     CASOS_POR_OPERADOR(ELEMENTOS_DESVIO)
+
+    // An element's value compared with c, alone (pilha 1) or combined by
+    // AND or OR with the word under it (pilha 2): the condition lowest, then
+    // the comparison's result (combined), c's word and the range's count.
+    CASO(ELEMENTO_DESVIO) {
+        int32_t v, linear, d;
+        VALOR_ELEMENTO(op, v, linear);
+        VALOR(op->c, d);
+        const int64_t base = int64_t{spr} + 2 - op->pilha;
+        EXIGE(GRAVAVEL(base, op->alcance));
+        const int32_t r = resultadoComparacao(op->carrega, v, d);
+        int32_t condicao = r;
+        if (op->pilha == 2) {
+            condicao = op->operador2 == OperadorRapido::AND ? mem[base] & r : mem[base] | r;
+            if (op->nega) condicao = condicao == 0;
+        }
+        const bool desvia = condicao != 1;
+        if (desvia && op->volta) ATENDE();
+        COMPROMETE_LINHA();
+        mem[base] = condicao;
+        int32_t* const acima = mem + spr;
+        acima[1] = op->pilha == 2 ? r : condicao;
+        acima[2] = d;
+        acima[3] = soma32(subtrai32(op->y, op->x), 1);
+        spr = static_cast<int32_t>(base - 1);
+        SEGUE(desvia ? op->alvo : op->seguinte);
+    }
 
 #if TABULIX_DESPACHO_COMPUTADO
     // The comparison, the swap when it holds and the FOR step, pass after

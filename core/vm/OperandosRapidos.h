@@ -32,6 +32,23 @@ enum class OperadorRapido : uint8_t {
 #undef TABULIX_OPERADOR
 };
 
+// A comparison (EQUAL .. BIGEQUAL) as the mask of the outcomes of e <=> d
+// it holds for: bit 0 less, 1 equal, 2 greater.
+constexpr int32_t mascaraComparacao(OperadorRapido comparacao) {
+    switch (comparacao) {
+    case OperadorRapido::EQUAL: return 0b010;
+    case OperadorRapido::LESS: return 0b001;
+    case OperadorRapido::LESSEQUAL: return 0b011;
+    case OperadorRapido::BIG: return 0b100;
+    default: return 0b110;  // BIGEQUAL
+    }
+}
+
+// The comparison of that mask on e and d: 1 when it holds, else 0.
+constexpr int32_t resultadoComparacao(int32_t mascara, int32_t e, int32_t d) {
+    return (mascara >> ((e > d) - (e < d) + 1)) & 1;
+}
+
 // Where an operand's value comes from.
 enum class FormaOperando : uint8_t {
     PILHA,      // already on the stack

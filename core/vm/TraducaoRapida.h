@@ -135,6 +135,20 @@ namespace tabulix {
 //                     one; x holds the comparison (NOT applied) as the mask of the outcomes
 //                     it holds for (bit 0: less, 1: equal, 2: greater), alvo, volta and
 //                     seguinte are the DESVIO's
+//   DESVIO_CURTO      a b rel CLONE 1 [NOT] DO L: a BINARIA comparing two decoded operands whose
+//                     seguinte is a DUPLICA of one copy and a DO, the first test of a short-circuit
+//                     `and` or `or`; nega is the DO's. Its branch is taken with a known boolean,
+//                     so the DO at L and the CLONE 1 [NOT] DO links after it are followed at
+//                     translation: alvo is where they lead, x and y the words they leave at sp + 1
+//                     and sp + 2, z the move of sp (0 or -1), volta whether any of them goes back
+//   ELEMENTO_DESVIO   an ELEMENTO loading one word of a local array by a local index whose
+//                     seguinte was a DESVIO comparing it with a decoded operand (pilha 1), or a
+//                     BINARIA comparing it so and a DESVIO of AND or OR combining that with the
+//                     word under it (pilha 2, the second test of a short-circuit `and` or `or`):
+//                     the group in one. c is the operand compared with, carrega the comparison
+//                     as the mask of its outcomes (mascaraComparacao; alone, the NOT applied),
+//                     operador2 and nega the combining DESVIO's; alvo, volta and seguinte the
+//                     DESVIO's
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -145,7 +159,7 @@ namespace tabulix {
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
-    X(DESVIO_BINARIO)
+    X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -286,6 +300,8 @@ private:
     void juntaElementosDesvio(OperacaoRapida& primeiro) const;
     void juntaElementoMatriz(OperacaoRapida& endereco) const;
     void juntaDesvioBinario(OperacaoRapida& binaria) const;
+    void juntaDesvioCurto(OperacaoRapida& binaria) const;
+    void juntaElementoDesvio(OperacaoRapida& elemento) const;
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;

@@ -389,7 +389,10 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::PASSO_FOR_CABECA:
     case TipoOperacao::PASSO_FOR_EXPRESSAO:
     case TipoOperacao::EMPILHA_REAL:        // the real's two words
+    case TipoOperacao::DESVIO_CURTO:        // the comparison's operands, its copy over the right one
     case TipoOperacao::RAIZ_REAL: return 2;
+    case TipoOperacao::ELEMENTO_DESVIO:     // the word combined with (pilha 2), then the element's three
+        return 2 + int64_t{op.pilha};
     case TipoOperacao::ATRIBUI_BINARIA:     // VAR, b, c
     case TipoOperacao::ELEMENTO:            // the array's address, the index, the range's count
     case TipoOperacao::ATRIBUI_REAL:        // the address and a real
@@ -468,7 +471,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
-          TipoOperacao::ELEMENTO_MATRIZ})
+          TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO})
         EXPECT_GT(vistas[tipo], 0) << ::testing::PrintToString(tipo);
 }
 

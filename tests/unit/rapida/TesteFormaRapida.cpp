@@ -750,6 +750,32 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaAtribuicao) {
     EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
 }
 
+// A `repeat` whose only way back is its short-circuit test: Ctrl+C reaches
+// the loop through that test, whether its first comparison sends it back
+// (the branch followed at translation) or the element's does, and the run
+// stops at the operation that jumps back.
+TEST(FormaRapida, InterrupcaoChegaPeloTesteCurtoDeUmRepeat) {
+    struct Caso {
+        const char* primeiro;  // the first comparison: false sends the run back
+        TipoOperacao volta;    // the operation that then jumps back
+    };
+    for (const Caso caso : {Caso{"j < 0", TipoOperacao::DESVIO_CURTO}, Caso{"j > 0", TipoOperacao::ELEMENTO_DESVIO}}) {
+        SCOPED_TRACE(caso.primeiro);
+        const std::string fonte = std::string("program curto;\nvar v: array[1..4] of integer; j, k: integer;\n"
+                                              "begin\n  writeln('curto');\n  j := 2; k := 0; v[2] := 5;\n"
+                                              "  repeat\n    k := k + 1\n  until (") +
+                                  caso.primeiro + ") and (v[j] < 0);\nend.\n";
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/curto.pas");
+        ASSERT_FALSE(codigo.empty());
+        const TraducaoRapida traducao(codigo);
+        const auto volta = std::ranges::find(traducao.getOperacoes(), caso.volta, &OperacaoRapida::tipo);
+        ASSERT_NE(volta, traducao.getOperacoes().end());
+        const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/curto.pas");
+        EXPECT_EQ(parada.saida.rfind("curto", 0), 0U);
+        EXPECT_EQ(parada.pc, volta->pc);
+    }
+}
+
 // Lists on the heap: the run that takes the whole memory cap with "new"
 // stops at the same instruction, and the walks through freed or nil
 // pointers stop on the same line, on both forms.
