@@ -980,6 +980,28 @@ despacho:
     CASOS_POR_FORMA(ATRIBUI_BINARIA2)
     CASOS_POR_FORMA(ATRIBUI_BINARIA2_SOMA)
 
+    // x := (b op c) op2 t: the words x, the result and t (over c).
+    CASO(ATRIBUI_BINARIA_ESQUERDA) {
+        OperandoRapido terceiro;
+        terceiro.valor = op->x;
+        terceiro.forma = static_cast<FormaOperando>(op->y);
+        terceiro.niveis = static_cast<uint8_t>(op->z);
+        int32_t x, e, d, g, r1, r;
+        ENDERECO(op->a, x);
+        VALOR(op->b, e);
+        VALOR(op->c, d);
+        CALCULA(op->operador, e, d, r1);
+        VALOR(terceiro, g);
+        CALCULA(op->operador2, r1, g, r);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = x;
+        mem[spr + 2] = r;
+        mem[spr + 3] = g;
+        mem[x] = r;
+        SEGUE(op->seguinte);
+    }
+
     CASO(INCREMENTA) {
         int32_t x, quantia = 1;
         ENDERECO(op->a, x);

@@ -575,21 +575,31 @@ private:
                     fim = k + 2;
                     return true;
                 }
-                const size_t n3 = valor(k, v3);
-                const auto op1 = operador(k + n3);
-                const auto op2 = operador(k + n3 + 1);
-                if (n3 > 0 && op1 && op2 && atribuicao(k + n3 + 2)) {
-                    op.tipo = TipoOperacao::ATRIBUI_BINARIA2;
+                // Two operators over b, c and a third operand, the third's
+                // valor, forma and niveis in x, y and z.
+                const auto duasOperacoes = [&](TipoOperacao tipo, OperadorRapido o1, OperadorRapido o2, size_t depois) {
+                    op.tipo = tipo;
                     op.b = v1;
                     op.c = v2;
                     op.x = v3.valor;
                     op.y = static_cast<int32_t>(v3.forma);
                     op.z = v3.niveis;
-                    op.operador = *op1;
-                    op.operador2 = *op2;
-                    fim = k + n3 + 3;
+                    op.operador = o1;
+                    op.operador2 = o2;
+                    fim = depois;
                     return true;
-                }
+                };
+                // x := (b op c) op2 t.
+                const size_t n4 = oper ? valor(k + 1, v3) : 0;
+                const auto depois = operador(k + 1 + n4);
+                if (n4 > 0 && depois && atribuicao(k + 2 + n4))
+                    return duasOperacoes(TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, *oper, *depois, k + n4 + 3);
+                // x := b op2 (c op t).
+                const size_t n3 = valor(k, v3);
+                const auto op1 = operador(k + n3);
+                const auto op2 = operador(k + n3 + 1);
+                if (n3 > 0 && op1 && op2 && atribuicao(k + n3 + 2))
+                    return duasOperacoes(TipoOperacao::ATRIBUI_BINARIA2, *op1, *op2, k + n3 + 3);
             }
             if (elemento(i, i + 1 + n1, v1, op, fim)) return true;
             // VAR k d [A] INC|DEC: with A when the instruction's operand says so.

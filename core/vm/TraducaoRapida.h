@@ -52,6 +52,8 @@ namespace tabulix {
 //   ATRIBUI           VAR k d, b, ASSIGN 1
 //   ATRIBUI_BINARIA   VAR k d, b, c, op, ASSIGN 1
 //   ATRIBUI_BINARIA2  VAR k d, b, c, third, op, op2, ASSIGN 1: x := b op2 (c op third)
+//   ATRIBUI_BINARIA_ESQUERDA VAR k d, b, c, op, third, op2, ASSIGN 1: x := (b op c) op2 third,
+//                     the third's valor, forma and niveis in x, y and z
 //   INCREMENTA        VAR k d, [b], INC|DEC [, GOTO t]
 //   PASSO_FOR         a b EQUAL NOT DO t, VAR k d INC|DEC 0, GOTO head
 //   PASSO_FOR_CABECA  a PASSO_FOR whose head is the loop's top test, a b BIGEQUAL|LESSEQUAL
@@ -159,7 +161,8 @@ namespace tabulix {
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
-    X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO)
+    X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
+    X(ATRIBUI_BINARIA_ESQUERDA)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,

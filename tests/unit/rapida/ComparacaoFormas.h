@@ -80,6 +80,8 @@ void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminh
 // whole and in slices, the reference's ending in a run-time error when
 // `erro`; returns the code (empty when it did not compile).
 std::vector<int32_t> comparaPrograma(const std::string& fonte, const std::string& caminho, bool erro);
+// How many operations of that kind the code's fast form holds.
+int operacoesDoTipo(const std::vector<int32_t>& codigo, TipoOperacao tipo);
 // Compiles a program; empty when it does not compile (or is a unit), and then
 // `mensagem`, when given, gets the compiler's message (in UTF-8).
 std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho,

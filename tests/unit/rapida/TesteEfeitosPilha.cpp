@@ -394,6 +394,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::ELEMENTO_DESVIO:     // the word combined with (pilha 2), then the element's three
         return 2 + int64_t{op.pilha};
     case TipoOperacao::ATRIBUI_BINARIA:     // VAR, b, c
+    case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA:  // VAR, b, c (then t over c)
     case TipoOperacao::ELEMENTO:            // the array's address, the index, the range's count
     case TipoOperacao::ATRIBUI_REAL:        // the address and a real
     case TipoOperacao::CHAMADA: return 3;   // the frame's three words (the locals come on top)
@@ -471,7 +472,8 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
-          TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO})
+          TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO,
+          TipoOperacao::ATRIBUI_BINARIA_ESQUERDA})
         EXPECT_GT(vistas[tipo], 0) << ::testing::PrintToString(tipo);
 }
 

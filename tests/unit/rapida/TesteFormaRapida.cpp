@@ -322,6 +322,11 @@ TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
 
 }  // namespace
 
+int operacoesDoTipo(const std::vector<int32_t>& codigo, TipoOperacao tipo) {
+    const TraducaoRapida traducao(codigo);
+    return static_cast<int>(std::ranges::count(traducao.getOperacoes(), tipo, &OperacaoRapida::tipo));
+}
+
 std::string nomeDoPrograma(const ::testing::TestParamInfo<fs::path>& info) {
     std::string nome = fs::relative(info.param, TABULIX_DIR_TESTES "/..").replace_extension().string();
     for (char& c : nome)
