@@ -773,6 +773,21 @@ despacho:
         SEGUE(op->seguinte);
     }
 
+    // x (2 or 3) value operands pushed.
+    CASO(EMPILHA_VARIOS) {
+        int32_t v1, v2, v3 = 0;
+        VALOR(op->a, v1);
+        VALOR(op->b, v2);
+        if (op->x > 2) VALOR(op->c, v3);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = v1;
+        mem[spr + 2] = v2;
+        if (op->x > 2) mem[spr + 3] = v3;
+        spr += op->x;
+        SEGUE(op->seguinte);
+    }
+
     CASO(EMPILHA_ENDERECO) {
         int32_t e;
         ENDERECO(op->a, e);

@@ -801,6 +801,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementosDesvio(op);
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementoDesvio(op);
+        if (op.tipo == TipoOperacao::EMPILHA) juntaEmpilhamentos(op);
         if (op.tipo == TipoOperacao::EMPILHA_ENDERECO) juntaElementoMatriz(op);
     }
     // Whole statements, over the groups joined above.
@@ -1063,6 +1064,31 @@ void TraducaoRapida::juntaElementoDesvio(OperacaoRapida& elemento) const {
     elemento.alvo = desvio->alvo;
     elemento.volta = desvio->volta;
     elemento.seguinte = desvio->seguinte;
+}
+
+// `p(a, b, c)`: value operands pushed one after the other, each an EMPILHA
+// of its own as translated (and an entry). Up to three, in the first. The
+// joins run from the first operation up, so those after it are still plain.
+void TraducaoRapida::juntaEmpilhamentos(OperacaoRapida& primeiro) const {
+    const auto empilha = [this](int32_t indice) -> const OperacaoRapida* {
+        const OperacaoRapida* o = operacaoEm(operacoes, indice);
+        return o && o->tipo == TipoOperacao::EMPILHA && o->linha < 0 ? o : nullptr;
+    };
+    const OperacaoRapida* segundo = empilha(primeiro.seguinte);
+    if (!segundo) return;
+    const OperacaoRapida* terceiro = empilha(segundo->seguinte);
+    if (terceiro ? !juntaAlcance(primeiro, {&primeiro, segundo, terceiro})
+                 : !juntaAlcance(primeiro, {&primeiro, segundo}))
+        return;
+    primeiro.tipo = TipoOperacao::EMPILHA_VARIOS;
+    primeiro.b = segundo->a;
+    primeiro.x = 2;
+    primeiro.seguinte = segundo->seguinte;
+    if (terceiro) {
+        primeiro.c = terceiro->a;
+        primeiro.x = 3;
+        primeiro.seguinte = terceiro->seguinte;
+    }
 }
 
 bool TraducaoRapida::juntaAlcance(OperacaoRapida& grupo, std::initializer_list<const OperacaoRapida*> partes) const {

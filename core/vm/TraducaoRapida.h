@@ -44,6 +44,8 @@ namespace tabulix {
 //   DO                [NOT] [LINHA] DO t with the condition on the stack
 //   EMPILHA           a value operand a (CONST c | VAR k d VAL 1)
 //   EMPILHA_ENDERECO  VAR k d
+//   EMPILHA_VARIOS    an EMPILHA whose seguinte is another (and that one's, a third): x (2 or 3)
+//                     value operands a, b [, c] pushed in one operation, the arguments of a call
 //   VAL               VAL 1
 //   ATRIBUI_PILHA     ASSIGN 1: the value on top, the address under it
 //   ATRIBUI_OPERANDO  a value operand, then ASSIGN 1 (the address on the stack)
@@ -162,7 +164,7 @@ namespace tabulix {
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
-    X(ATRIBUI_BINARIA_ESQUERDA)
+    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -305,6 +307,7 @@ private:
     void juntaDesvioBinario(OperacaoRapida& binaria) const;
     void juntaDesvioCurto(OperacaoRapida& binaria) const;
     void juntaElementoDesvio(OperacaoRapida& elemento) const;
+    void juntaEmpilhamentos(OperacaoRapida& primeiro) const;
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;

@@ -391,6 +391,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::EMPILHA_REAL:        // the real's two words
     case TipoOperacao::DESVIO_CURTO:        // the comparison's operands, its copy over the right one
     case TipoOperacao::RAIZ_REAL: return 2;
+    case TipoOperacao::EMPILHA_VARIOS: return op.x;  // the words pushed
     case TipoOperacao::ELEMENTO_DESVIO:     // the word combined with (pilha 2), then the element's three
         return 2 + int64_t{op.pilha};
     case TipoOperacao::ATRIBUI_BINARIA:     // VAR, b, c
@@ -473,7 +474,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
           TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO,
-          TipoOperacao::ATRIBUI_BINARIA_ESQUERDA})
+          TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, TipoOperacao::EMPILHA_VARIOS})
         EXPECT_GT(vistas[tipo], 0) << ::testing::PrintToString(tipo);
 }
 
