@@ -479,6 +479,9 @@ void Interpretador::executaRapido() {
          {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
 #undef TABULIX_ROTULO_LACO_ATRIBUI
     static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
+    // ATRIBUI_BINARIA of a local, a local and a constant (ADD, SUBTRACT) and the backward GOTO after it.
+    static void* const rotulos_ATRIBUI_BINARIA_VOLTA[] = {&&rotulo_ATRIBUI_BINARIA_VOLTA_ADD,
+                                                          &&rotulo_ATRIBUI_BINARIA_VOLTA_SUBTRACT};
     // Pairs whose second operation is always the one after the first: the
     // first's handler goes straight on to the second's, without a dispatch.
     // By the argument's operation (any, `local - c`, `local + c`) and the call's kind.
@@ -529,6 +532,18 @@ void Interpretador::executaRapido() {
                 return rotulos_ATRIBUI_PILHA_SEGUIDA[0];
             }
             return nullptr;
+        case TipoOperacao::ATRIBUI_BINARIA: {
+            // Then a backward GOTO with no line: a loop's last statement.
+            if (depois != TipoOperacao::GOTO) return nullptr;
+            const OperacaoRapida& salto = operacoes[o.seguinte];
+            if (!salto.volta || salto.alvo < 0 || salto.linha >= 0) return nullptr;
+            if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL ||
+                o.c.forma != FormaOperando::CONSTANTE)
+                return nullptr;
+            if (o.operador == OperadorRapido::ADD) return rotulos_ATRIBUI_BINARIA_VOLTA[0];
+            if (o.operador == OperadorRapido::SUBTRACT) return rotulos_ATRIBUI_BINARIA_VOLTA[1];
+            return nullptr;
+        }
         case TipoOperacao::ATRIBUI_PILHA: return retorna ? retorno(o.seguinte, 2) : nullptr;
         case TipoOperacao::ATRIBUI: {
             if (!retorna) return nullptr;
@@ -948,6 +963,8 @@ despacho:
     CASO(ATRIBUI) CORPO_ATRIBUI(SEGUE(op->seguinte))
 
 #define CORPO_ATRIBUI_BINARIA(OPERADOR, FORMA_A, FORMA_B, FORMA_C) \
+    CORPO_ATRIBUI_BINARIA_CAUDA(OPERADOR, FORMA_A, FORMA_B, FORMA_C, SEGUE(op->seguinte))
+#define CORPO_ATRIBUI_BINARIA_CAUDA(OPERADOR, FORMA_A, FORMA_B, FORMA_C, CAUDA) \
 {                                                                \
         int32_t x, e, d, r;                                      \
         ENDERECO_FORMA(op->a, x, (FORMA_A));                     \
@@ -961,11 +978,28 @@ despacho:
         acima[2] = r;                                            \
         acima[3] = d;                                            \
         mem[x] = r;                                              \
-        SEGUE(op->seguinte);                                     \
+        CAUDA;                                                   \
     }
     CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador, op->a.forma, op->b.forma, op->c.forma)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
     CASOS_POR_FORMA(ATRIBUI_BINARIA)
+#if TABULIX_DESPACHO_COMPUTADO
+    // `i := i ± c` and the backward GOTO after it with no line (a `while`
+    // loop's last statement): the jump's work, done here.
+#define SALTA_DEPOIS()                    \
+    do {                                  \
+        op = operacoes + op->seguinte;    \
+        ATENDE();                         \
+        SEGUE(op->alvo);                  \
+    } while (0)
+    rotulo_ATRIBUI_BINARIA_VOLTA_ADD:
+    CORPO_ATRIBUI_BINARIA_CAUDA(OperadorRapido::ADD, FormaOperando::LOCAL, FormaOperando::LOCAL,
+                                FormaOperando::CONSTANTE, SALTA_DEPOIS())
+    rotulo_ATRIBUI_BINARIA_VOLTA_SUBTRACT:
+    CORPO_ATRIBUI_BINARIA_CAUDA(OperadorRapido::SUBTRACT, FormaOperando::LOCAL, FormaOperando::LOCAL,
+                                FormaOperando::CONSTANTE, SALTA_DEPOIS())
+#undef SALTA_DEPOIS
+#endif
 
 // SOMA: x and b locals and op2 ADD (the frequent `x := x + c op t`), fixed.
 #define CORPO_ATRIBUI_BINARIA2(OPERADOR, FORMA_C, FORMA_T, SOMA) \

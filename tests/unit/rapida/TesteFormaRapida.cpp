@@ -755,6 +755,26 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaAtribuicao) {
     EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
 }
 
+// Compiles `nome`, a program that writes its name and then loops for ever,
+// and interrupts it in its loop: it must have written its name and stopped
+// at the start of the first operation `onde` accepts.
+template <typename Onde>
+ParadaNoLaco interrompeNaOperacao(const std::string& nome, const std::string& fonte, Onde onde) {
+    const std::string arquivo = "/tmp/" + nome + ".pas";
+    const std::vector<int32_t> codigo = compila(fonte, arquivo);
+    EXPECT_FALSE(codigo.empty());
+    const TraducaoRapida traducao(codigo);
+    const auto op = std::ranges::find_if(traducao.getOperacoes(), onde);
+    if (codigo.empty() || op == traducao.getOperacoes().end()) {
+        ADD_FAILURE() << "sem a operação procurada";
+        return {};
+    }
+    ParadaNoLaco parada = interrompeNoLaco(codigo, arquivo);
+    EXPECT_EQ(parada.saida.rfind(nome, 0), 0U);
+    EXPECT_EQ(parada.pc, op->pc);
+    return parada;
+}
+
 // A `repeat` whose only way back is its short-circuit test: Ctrl+C reaches
 // the loop through that test, whether its first comparison sends it back
 // (the branch followed at translation) or the element's does, and the run
@@ -766,19 +786,25 @@ TEST(FormaRapida, InterrupcaoChegaPeloTesteCurtoDeUmRepeat) {
     };
     for (const Caso caso : {Caso{"j < 0", TipoOperacao::DESVIO_CURTO}, Caso{"j > 0", TipoOperacao::ELEMENTO_DESVIO}}) {
         SCOPED_TRACE(caso.primeiro);
-        const std::string fonte = std::string("program curto;\nvar v: array[1..4] of integer; j, k: integer;\n"
-                                              "begin\n  writeln('curto');\n  j := 2; k := 0; v[2] := 5;\n"
-                                              "  repeat\n    k := k + 1\n  until (") +
-                                  caso.primeiro + ") and (v[j] < 0);\nend.\n";
-        const std::vector<int32_t> codigo = compila(fonte, "/tmp/curto.pas");
-        ASSERT_FALSE(codigo.empty());
-        const TraducaoRapida traducao(codigo);
-        const auto volta = std::ranges::find(traducao.getOperacoes(), caso.volta, &OperacaoRapida::tipo);
-        ASSERT_NE(volta, traducao.getOperacoes().end());
-        const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/curto.pas");
-        EXPECT_EQ(parada.saida.rfind("curto", 0), 0U);
-        EXPECT_EQ(parada.pc, volta->pc);
+        interrompeNaOperacao("curto",
+                             std::string("program curto;\nvar v: array[1..4] of integer; j, k: integer;\n"
+                                         "begin\n  writeln('curto');\n  j := 2; k := 0; v[2] := 5;\n"
+                                         "  repeat\n    k := k + 1\n  until (") +
+                                 caso.primeiro + ") and (v[j] < 0);\nend.\n",
+                             [&caso](const OperacaoRapida& op) { return op.tipo == caso.volta; });
     }
+}
+
+// A `while` whose only way back is the jump after its last statement,
+// `k := k + 1`, run with that statement: Ctrl+C reaches the loop there and
+// the run stops at the jump, with the statement's line and words above sp.
+TEST(FormaRapida, InterrupcaoChegaPeloFimDeUmWhile) {
+    const ParadaNoLaco parada = interrompeNaOperacao(
+        "volta", "program volta;\nvar k: integer;\nbegin\n  writeln('volta');\n  k := 0;\n  while true do\n"
+                 "    k := k + 1;\nend.\n",
+        [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::GOTO && op.volta; });
+    EXPECT_EQ(parada.linha, 7);
+    EXPECT_EQ(parada.memoria.at(static_cast<size_t>(parada.sp + 3)), 1);
 }
 
 // Lists on the heap: the run that takes the whole memory cap with "new"
