@@ -479,6 +479,12 @@ void Interpretador::executaRapido() {
          {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
 #undef TABULIX_ROTULO_LACO_ATRIBUI
     static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
+    // DESVIO_CURTO by the forms of its operands and its comparison.
+#define TABULIX_ROTULO_DESVIO_CURTO(o, f) &&rotulo_DESVIO_CURTO_##f##_##o,
+#define TABULIX_TABELA_DESVIO_CURTO(f, fa, fb) {TABULIX_COMPARACOES_RAPIDAS(TABULIX_ROTULO_DESVIO_CURTO, f)},
+    static void* const rotulos_DESVIO_CURTO[][5] = {TABULIX_FORMAS_RAPIDAS(TABULIX_TABELA_DESVIO_CURTO)};
+#undef TABULIX_TABELA_DESVIO_CURTO
+#undef TABULIX_ROTULO_DESVIO_CURTO
     // ATRIBUI_BINARIA of a local, a local and a constant (ADD, SUBTRACT) and the backward GOTO after it.
     static void* const rotulos_ATRIBUI_BINARIA_VOLTA[] = {&&rotulo_ATRIBUI_BINARIA_VOLTA_ADD,
                                                           &&rotulo_ATRIBUI_BINARIA_VOLTA_SUBTRACT};
@@ -629,6 +635,11 @@ void Interpretador::executaRapido() {
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
+        case TipoOperacao::DESVIO_CURTO: {
+            const int f = par(o.a.forma, o.b.forma);
+            if (f < 0) break;
+            return rotulos_DESVIO_CURTO[f][operador - static_cast<size_t>(OperadorRapido::EQUAL)];
+        }
         case TipoOperacao::LACO_ATRIBUI:
             return rotulos_LACO_ATRIBUI[o.operador == OperadorRapido::MOD ? 0 : 1]
                                        [o.operador2 == OperadorRapido::ADD ? 0 : 1][o.pilha];
@@ -926,25 +937,35 @@ despacho:
     // a b rel CLONE 1 [NOT] DO L: going on, the comparison (1, so r differs
     // from nega) and its copy; branching, the words the code from L leaves
     // (x, y), followed at translation.
-    CASO(DESVIO_CURTO) {
-        const int64_t base = int64_t{spr} + 1;
-        int32_t e, d;
-        OPERANDOS_BINARIOS(base, e, d, 0, op->a.forma, op->b.forma);
-        const int32_t r = resultadoComparacao(op->c.valor, e, d);
-        if (r != static_cast<int32_t>(op->nega)) {
-            COMPROMETE_LINHA();
-            mem[base] = r;
-            mem[base + 1] = 1;
-            spr = static_cast<int32_t>(base);
-            SEGUE(op->seguinte);
-        }
-        if (op->volta) ATENDE();
-        COMPROMETE_LINHA();
-        mem[base] = op->x;
-        mem[base + 1] = op->y;
-        spr = static_cast<int32_t>(base + op->z);
-        SEGUE(op->alvo);
+#define CORPO_DESVIO_CURTO(OPERADOR, FORMA_A, FORMA_B)                        \
+    {                                                                         \
+        const int64_t base = int64_t{spr} + 1;                                \
+        int32_t e, d, r;                                                      \
+        OPERANDOS_BINARIOS(base, e, d, 0, (FORMA_A), (FORMA_B));              \
+        CALCULA((OPERADOR), e, d, r);                                         \
+        if (r != static_cast<int32_t>(op->nega)) {                            \
+            COMPROMETE_LINHA();                                               \
+            mem[base] = r;                                                    \
+            mem[base + 1] = 1;                                                \
+            spr = static_cast<int32_t>(base);                                 \
+            SEGUE(op->seguinte);                                              \
+        }                                                                     \
+        if (op->volta) ATENDE();                                              \
+        COMPROMETE_LINHA();                                                   \
+        mem[base] = op->x;                                                    \
+        mem[base + 1] = op->y;                                                \
+        spr = static_cast<int32_t>(base + op->z);                             \
+        SEGUE(op->alvo);                                                      \
     }
+    CASO(DESVIO_CURTO) CORPO_DESVIO_CURTO(op->operador, op->a.forma, op->b.forma)
+#if TABULIX_DESPACHO_COMPUTADO
+#define CASO_FORMA_DESVIO_CURTO(o, f, fa, fb)                                                   \
+    rotulo_DESVIO_CURTO_##f##_##o: CORPO_DESVIO_CURTO(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
+#define CASOS_DESVIO_CURTO(f, fa, fb, ...) TABULIX_COMPARACOES_RAPIDAS(CASO_FORMA_DESVIO_CURTO, f, fa, fb)
+    TABULIX_FORMAS_RAPIDAS(CASOS_DESVIO_CURTO)
+#undef CASOS_DESVIO_CURTO
+#undef CASO_FORMA_DESVIO_CURTO
+#endif
 
 #define CORPO_ATRIBUI(CAUDA) CORPO_ATRIBUI_FORMA(op->a.forma, op->b.forma, CAUDA)
 #define CORPO_ATRIBUI_FORMA(FORMA_A, FORMA_B, CAUDA)                 \

@@ -26,6 +26,14 @@ namespace tabulix {
     X(BIG __VA_OPT__(, ) __VA_ARGS__) \
     X(BIGEQUAL __VA_OPT__(, ) __VA_ARGS__)
 
+// The comparisons alone, in the same order.
+#define TABULIX_COMPARACOES_RAPIDAS(X, ...) \
+    X(EQUAL __VA_OPT__(, ) __VA_ARGS__) \
+    X(LESS __VA_OPT__(, ) __VA_ARGS__) \
+    X(LESSEQUAL __VA_OPT__(, ) __VA_ARGS__) \
+    X(BIG __VA_OPT__(, ) __VA_ARGS__) \
+    X(BIGEQUAL __VA_OPT__(, ) __VA_ARGS__)
+
 enum class OperadorRapido : uint8_t {
 #define TABULIX_OPERADOR(nome) nome,
     TABULIX_OPERADORES_RAPIDOS(TABULIX_OPERADOR)
