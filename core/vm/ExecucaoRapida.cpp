@@ -479,6 +479,9 @@ void Interpretador::executaRapido() {
          {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
 #undef TABULIX_ROTULO_LACO_ATRIBUI
     static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
+    // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
+    static void* const rotulos_ELEMENTO_DESVIO[2][2] = {{&&rotulo_ELEMENTO_DESVIO_1L, &&rotulo_ELEMENTO_DESVIO_1C},
+                                                        {&&rotulo_ELEMENTO_DESVIO_2L, &&rotulo_ELEMENTO_DESVIO_2C}};
     // DESVIO_CURTO by the forms of its operands and its comparison.
 #define TABULIX_ROTULO_DESVIO_CURTO(o, f) &&rotulo_DESVIO_CURTO_##f##_##o,
 #define TABULIX_TABELA_DESVIO_CURTO(f, fa, fb) {TABULIX_COMPARACOES_RAPIDAS(TABULIX_ROTULO_DESVIO_CURTO, f)},
@@ -635,6 +638,9 @@ void Interpretador::executaRapido() {
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
+        case TipoOperacao::ELEMENTO_DESVIO:
+            if (o.c.forma != FormaOperando::LOCAL && o.c.forma != FormaOperando::CONSTANTE) break;
+            return rotulos_ELEMENTO_DESVIO[o.pilha - 1][o.c.forma == FormaOperando::LOCAL ? 0 : 1];
         case TipoOperacao::DESVIO_CURTO: {
             const int f = par(o.a.forma, o.b.forma);
             if (f < 0) break;
@@ -1249,29 +1255,37 @@ despacho:
     // An element's value compared with c, alone (pilha 1) or combined by
     // AND or OR with the word under it (pilha 2): the condition lowest, then
     // the comparison's result (combined), c's word and the range's count.
-    CASO(ELEMENTO_DESVIO) {
-        int32_t v, linear, d;
-        VALOR_ELEMENTO(op, v, linear);
-        VALOR(op->c, d);
-        const int64_t base = int64_t{spr} + 2 - op->pilha;
-        EXIGE(GRAVAVEL(base, op->alcance));
-        const int32_t r = resultadoComparacao(op->carrega, v, d);
-        int32_t condicao = r;
-        if (op->pilha == 2) {
-            condicao = op->operador2 == OperadorRapido::AND ? mem[base] & r : mem[base] | r;
-            if (op->nega) condicao = condicao == 0;
-        }
-        const bool desvia = condicao != 1;
-        if (desvia && op->volta) ATENDE();
-        COMPROMETE_LINHA();
-        mem[base] = condicao;
-        int32_t* const acima = mem + spr;
-        acima[1] = op->pilha == 2 ? r : condicao;
-        acima[2] = d;
-        acima[3] = soma32(subtrai32(op->y, op->x), 1);
-        spr = static_cast<int32_t>(base - 1);
-        SEGUE(desvia ? op->alvo : op->seguinte);
+#define CORPO_ELEMENTO_DESVIO(PILHA, FORMA_C)                                    \
+    {                                                                            \
+        int32_t v, linear, d;                                                    \
+        VALOR_ELEMENTO(op, v, linear);                                           \
+        VALOR_FORMA(op->c, d, (FORMA_C));                                        \
+        const int64_t base = int64_t{spr} + 2 - (PILHA);                         \
+        EXIGE(GRAVAVEL(base, op->alcance));                                      \
+        const int32_t r = resultadoComparacao(op->carrega, v, d);                \
+        int32_t condicao = r;                                                    \
+        if ((PILHA) == 2) {                                                      \
+            condicao = op->operador2 == OperadorRapido::AND ? mem[base] & r : mem[base] | r; \
+            if (op->nega) condicao = condicao == 0;                              \
+        }                                                                        \
+        const bool desvia = condicao != 1;                                       \
+        if (desvia && op->volta) ATENDE();                                       \
+        COMPROMETE_LINHA();                                                      \
+        mem[base] = condicao;                                                    \
+        int32_t* const acima = mem + spr;                                        \
+        acima[1] = (PILHA) == 2 ? r : condicao;                                  \
+        acima[2] = d;                                                            \
+        acima[3] = soma32(subtrai32(op->y, op->x), 1);                           \
+        spr = static_cast<int32_t>(base - 1);                                    \
+        SEGUE(desvia ? op->alvo : op->seguinte);                                 \
     }
+    CASO(ELEMENTO_DESVIO) CORPO_ELEMENTO_DESVIO(op->pilha, op->c.forma)
+#if TABULIX_DESPACHO_COMPUTADO
+    rotulo_ELEMENTO_DESVIO_1L: CORPO_ELEMENTO_DESVIO(1, FormaOperando::LOCAL)
+    rotulo_ELEMENTO_DESVIO_1C: CORPO_ELEMENTO_DESVIO(1, FormaOperando::CONSTANTE)
+    rotulo_ELEMENTO_DESVIO_2L: CORPO_ELEMENTO_DESVIO(2, FormaOperando::LOCAL)
+    rotulo_ELEMENTO_DESVIO_2C: CORPO_ELEMENTO_DESVIO(2, FormaOperando::CONSTANTE)
+#endif
 
 #if TABULIX_DESPACHO_COMPUTADO
     // The comparison, the swap when it holds and the FOR step, pass after
@@ -2224,6 +2238,9 @@ falha:
 #undef OPERANDOS_BINARIOS_CONFERE
 #undef CORPO_ATRIBUI_BINARIA
 #undef CORPO_ATRIBUI_BINARIA2
+#undef CORPO_ATRIBUI_BINARIA_CAUDA
+#undef CORPO_DESVIO_CURTO
+#undef CORPO_ELEMENTO_DESVIO
 }
 
 }  // namespace tabulix

@@ -1030,7 +1030,6 @@ void TraducaoRapida::juntaDesvioCurto(OperacaoRapida& binaria) const {
     }
     if (indice < 0) return;
     binaria.tipo = TipoOperacao::DESVIO_CURTO;
-    binaria.c.valor = mascaraComparacao(binaria.operador);
     binaria.nega = desvio->nega;
     binaria.seguinte = desvio->seguinte;
     binaria.alvo = indice;
