@@ -805,6 +805,13 @@ despacho:
         SEGUE(op->seguinte);
     }
 
+    CASO(NEGA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
+        COMPROMETE_LINHA();
+        mem[spr] = mem[spr] == 0;
+        SEGUE(op->seguinte);
+    }
+
     // x (2 or 3) value operands pushed.
     CASO(EMPILHA_VARIOS) {
         int32_t v1, v2, v3 = 0;

@@ -92,8 +92,9 @@ const OperacaoRapida* desvioCurto(const std::vector<OperacaoRapida>& operacoes, 
 
 // `if v[i] rel b then`, `while (..) and (v[j] rel b)`: an ELEMENTO loading one
 // word of a local array by a local index, then either a DESVIO comparing it
-// with a decoded operand, or a BINARIA comparing it so and a DESVIO of AND or
-// OR combining the result with the word under it. That DESVIO, or nullptr.
+// with a decoded operand, or a BINARIA comparing it so (and a NEGA) and a
+// DESVIO of AND or OR combining the result with the word under it. That
+// DESVIO, or nullptr.
 const OperacaoRapida* elementoDesvio(const std::vector<OperacaoRapida>& operacoes, const OperacaoRapida& elemento) {
     if (elemento.tipo != TipoOperacao::ELEMENTO || elemento.carrega != 1 || elemento.a.forma != FormaOperando::LOCAL ||
         elemento.b.forma != FormaOperando::LOCAL)
@@ -104,6 +105,9 @@ const OperacaoRapida* elementoDesvio(const std::vector<OperacaoRapida>& operacoe
     if (comparacao->tipo == TipoOperacao::DESVIO) return comparacao->alvo >= 0 ? comparacao : nullptr;
     if (comparacao->tipo != TipoOperacao::BINARIA || comparacao->linha >= 0) return nullptr;
     const OperacaoRapida* desvio = operacaoEm(operacoes, comparacao->seguinte);
+    // <> is = and a NOT.
+    if (desvio && desvio->tipo == TipoOperacao::NEGA && desvio->linha < 0)
+        desvio = operacaoEm(operacoes, desvio->seguinte);
     if (!desvio || desvio->tipo != TipoOperacao::DESVIO || desvio->pilha != 2 || desvio->alvo < 0 ||
         (desvio->operador != OperadorRapido::AND && desvio->operador != OperadorRapido::OR))
         return nullptr;
@@ -275,7 +279,14 @@ private:
                 op.linha = operando(k, 0);
                 ++k;
             }
-            if (!eh(k, DO)) return false;
+            if (!eh(k, DO)) {
+                // A NOT of its own: `(a <> b) and ...`, `x := not f`.
+                op = {};
+                op.pc = in.pc;
+                op.tipo = TipoOperacao::NEGA;
+                fim = i + 1;
+                return true;
+            }
             op.tipo = TipoOperacao::DO;
             op.nega = true;
             op.alvo = indiceDoAlvo(operando(k, 0));
@@ -1046,15 +1057,18 @@ void TraducaoRapida::juntaElementoDesvio(OperacaoRapida& elemento) const {
     if (!desvio) return;
     const OperacaoRapida& comparacao = operacoes[static_cast<size_t>(elemento.seguinte)];
     const bool combina = &comparacao != desvio;
-    if (combina ? !juntaAlcance(elemento, {&elemento, &comparacao, desvio})
-                : !juntaAlcance(elemento, {&elemento, desvio}))
+    const OperacaoRapida& depois = operacoes[static_cast<size_t>(comparacao.seguinte)];
+    const bool negada = combina && &depois != desvio;
+    if (negada ? !juntaAlcance(elemento, {&elemento, &comparacao, &depois, desvio})
+        : combina ? !juntaAlcance(elemento, {&elemento, &comparacao, desvio})
+                  : !juntaAlcance(elemento, {&elemento, desvio}))
         return;
     elemento.tipo = TipoOperacao::ELEMENTO_DESVIO;
     elemento.c = comparacao.b;
     elemento.pilha = combina ? 2 : 1;
-    // Alone, the DESVIO's NOT applies to the comparison.
+    // Alone, the DESVIO's NOT applies to the comparison; so does a NEGA after it.
     int32_t mascara = mascaraComparacao(comparacao.operador);
-    if (!combina && desvio->nega) mascara ^= 0b111;
+    if ((!combina && desvio->nega) || negada) mascara ^= 0b111;
     elemento.carrega = static_cast<uint8_t>(mascara);
     elemento.operador2 = desvio->operador;
     elemento.nega = combina && desvio->nega;

@@ -44,6 +44,7 @@ namespace tabulix {
 //   DO                [NOT] [LINHA] DO t with the condition on the stack
 //   EMPILHA           a value operand a (CONST c | VAR k d VAL 1)
 //   EMPILHA_ENDERECO  VAR k d
+//   NEGA              NOT with no DO after it: the boolean on top negated
 //   EMPILHA_VARIOS    an EMPILHA whose seguinte is another (and that one's, a third): x (2 or 3)
 //                     value operands a, b [, c] pushed in one operation, the arguments of a call
 //   VAL               VAL 1
@@ -147,7 +148,7 @@ namespace tabulix {
 //                     and sp + 2, z the move of sp (0 or -1), volta whether any of them goes back
 //   ELEMENTO_DESVIO   an ELEMENTO loading one word of a local array by a local index whose
 //                     seguinte was a DESVIO comparing it with a decoded operand (pilha 1), or a
-//                     BINARIA comparing it so and a DESVIO of AND or OR combining that with the
+//                     BINARIA comparing it so [and a NEGA] and a DESVIO of AND or OR combining that with the
 //                     word under it (pilha 2, the second test of a short-circuit `and` or `or`):
 //                     the group in one. c is the operand compared with, carrega the comparison
 //                     as the mask of its outcomes (mascaraComparacao; alone, the NOT applied),
@@ -164,7 +165,7 @@ namespace tabulix {
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
-    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS)
+    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,

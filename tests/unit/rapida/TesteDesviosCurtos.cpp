@@ -83,8 +83,8 @@ TEST(DesviosCurtos, CadaComparacaoComAndEOrTerminaIgualANaReferencia) {
                 const std::vector<int32_t> codigo = comparaPrograma(fonte, CAMINHO, fim == Fim::ERRO);
                 ASSERT_FALSE(codigo.empty());
                 // The tests are operations of their own: the short-circuit
-                // firsts, and the elements alone and combined (but for <>,
-                // whose NOT comes before the AND or OR).
+                // firsts, and the elements alone and combined (<> too, whose
+                // NOT comes before the AND or OR).
                 const TraducaoRapida traducao(codigo);
                 std::map<TipoOperacao, int> vistas;
                 std::map<int, int> elementos;
@@ -94,9 +94,7 @@ TEST(DesviosCurtos, CadaComparacaoComAndEOrTerminaIgualANaReferencia) {
                 }
                 EXPECT_GT(vistas[TipoOperacao::DESVIO_CURTO], 0);
                 EXPECT_GT(elementos[1], 0);
-                if (std::string(rel) != "<>") {
-                    EXPECT_GT(elementos[2], 0);
-                }
+                EXPECT_GT(elementos[2], 0);
             }
         }
     }

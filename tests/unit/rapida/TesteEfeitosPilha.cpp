@@ -378,6 +378,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::VAL:                 // VAL 1 over the address
     case TipoOperacao::CAMPO:               // [VAR VAL 1] FIELD [VAL 1]
     case TipoOperacao::NOVO_PONTEIRO:
+    case TipoOperacao::NEGA:                // NOT over the boolean on top
     case TipoOperacao::LIBERA_PONTEIRO: return 1;
     case TipoOperacao::ATRIBUI_PILHA:       // the address and the value under ASSIGN 1
     case TipoOperacao::ATRIBUI_OPERANDO:    // the address, the value pushed over it
@@ -474,7 +475,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
           TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO,
-          TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, TipoOperacao::EMPILHA_VARIOS})
+          TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, TipoOperacao::EMPILHA_VARIOS, TipoOperacao::NEGA})
         EXPECT_GT(vistas[tipo], 0) << ::testing::PrintToString(tipo);
 }
 
