@@ -480,6 +480,18 @@ void Interpretador::executaRapido() {
          {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
 #undef TABULIX_ROTULO_LACO_ATRIBUI
     static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
+    // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
+    static void* const rotulos_ELEMENTO_DESVIO[2][2] = {{&&rotulo_ELEMENTO_DESVIO_1L, &&rotulo_ELEMENTO_DESVIO_1C},
+                                                        {&&rotulo_ELEMENTO_DESVIO_2L, &&rotulo_ELEMENTO_DESVIO_2C}};
+    // DESVIO_CURTO by the forms of its operands and its comparison.
+#define TABULIX_ROTULO_DESVIO_CURTO(o, f) &&rotulo_DESVIO_CURTO_##f##_##o,
+#define TABULIX_TABELA_DESVIO_CURTO(f, fa, fb) {TABULIX_COMPARACOES_RAPIDAS(TABULIX_ROTULO_DESVIO_CURTO, f)},
+    static void* const rotulos_DESVIO_CURTO[][5] = {TABULIX_FORMAS_RAPIDAS(TABULIX_TABELA_DESVIO_CURTO)};
+#undef TABULIX_TABELA_DESVIO_CURTO
+#undef TABULIX_ROTULO_DESVIO_CURTO
+    // ATRIBUI_BINARIA of a local, a local and a constant (ADD, SUBTRACT) and the backward GOTO after it.
+    static void* const rotulos_ATRIBUI_BINARIA_VOLTA[] = {&&rotulo_ATRIBUI_BINARIA_VOLTA_ADD,
+                                                          &&rotulo_ATRIBUI_BINARIA_VOLTA_SUBTRACT};
     // Pairs whose second operation is always the one after the first: the
     // first's handler goes straight on to the second's, without a dispatch.
     // By the argument's operation (any, `local - c`, `local + c`) and the call's kind.
@@ -530,6 +542,18 @@ void Interpretador::executaRapido() {
                 return rotulos_ATRIBUI_PILHA_SEGUIDA[0];
             }
             return nullptr;
+        case TipoOperacao::ATRIBUI_BINARIA: {
+            // Then a backward GOTO with no line: a loop's last statement.
+            if (depois != TipoOperacao::GOTO) return nullptr;
+            const OperacaoRapida& salto = operacoes[o.seguinte];
+            if (!salto.volta || salto.alvo < 0 || salto.linha >= 0) return nullptr;
+            if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL ||
+                o.c.forma != FormaOperando::CONSTANTE)
+                return nullptr;
+            if (o.operador == OperadorRapido::ADD) return rotulos_ATRIBUI_BINARIA_VOLTA[0];
+            if (o.operador == OperadorRapido::SUBTRACT) return rotulos_ATRIBUI_BINARIA_VOLTA[1];
+            return nullptr;
+        }
         case TipoOperacao::ATRIBUI_PILHA: return retorna ? retorno(o.seguinte, 2) : nullptr;
         case TipoOperacao::ATRIBUI: {
             if (!retorna) return nullptr;
@@ -615,6 +639,14 @@ void Interpretador::executaRapido() {
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
+        case TipoOperacao::ELEMENTO_DESVIO:
+            if (o.c.forma != FormaOperando::LOCAL && o.c.forma != FormaOperando::CONSTANTE) break;
+            return rotulos_ELEMENTO_DESVIO[o.pilha - 1][o.c.forma == FormaOperando::LOCAL ? 0 : 1];
+        case TipoOperacao::DESVIO_CURTO: {
+            const int f = par(o.a.forma, o.b.forma);
+            if (f < 0) break;
+            return rotulos_DESVIO_CURTO[f][operador - static_cast<size_t>(OperadorRapido::EQUAL)];
+        }
         case TipoOperacao::LACO_ATRIBUI:
             return rotulos_LACO_ATRIBUI[o.operador == OperadorRapido::MOD ? 0 : 1]
                                        [o.operador2 == OperadorRapido::ADD ? 0 : 1][o.pilha];
@@ -774,6 +806,28 @@ despacho:
         SEGUE(op->seguinte);
     }
 
+    CASO(NEGA) {
+        EXIGE(GRAVAVEL(int64_t{spr}, op->alcance));
+        COMPROMETE_LINHA();
+        mem[spr] = mem[spr] == 0;
+        SEGUE(op->seguinte);
+    }
+
+    // x (2 or 3) value operands pushed.
+    CASO(EMPILHA_VARIOS) {
+        int32_t v1, v2, v3 = 0;
+        VALOR(op->a, v1);
+        VALOR(op->b, v2);
+        if (op->x > 2) VALOR(op->c, v3);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = v1;
+        mem[spr + 2] = v2;
+        if (op->x > 2) mem[spr + 3] = v3;
+        spr += op->x;
+        SEGUE(op->seguinte);
+    }
+
     CASO(EMPILHA_ENDERECO) {
         int32_t e;
         ENDERECO(op->a, e);
@@ -885,7 +939,7 @@ despacho:
         OPERANDOS_BINARIOS(base, e, d, 0, (FORMA_A), (FORMA_B));                     \
         CALCULA((OPERADOR), e, d, r);                                                \
         VALOR_FORMA(op->c, c, (FORMA_C));                                            \
-        const int32_t condicao = (op->x >> ((r > c) - (r < c) + 1)) & 1;             \
+        const int32_t condicao = resultadoComparacao(op->x, r, c);                   \
         TERMINA_DESVIO(base, condicao, c, true);                                     \
     }
     CASO(DESVIO_BINARIO) CORPO_DESVIO_BINARIO(op->operador, op->a.forma, op->b.forma, op->c.forma)
@@ -893,6 +947,39 @@ despacho:
     CASOS_DESVIO_BINARIO(L, L) CASOS_DESVIO_BINARIO(L, C) CASOS_DESVIO_BINARIO(C, L) CASOS_DESVIO_BINARIO(C, C)
 #endif
     CASOS_POR_FORMA(DESVIO_ENTRADA)
+
+    // a b rel CLONE 1 [NOT] DO L: going on, the comparison (1, so r differs
+    // from nega) and its copy; branching, the words the code from L leaves
+    // (x, y), followed at translation.
+#define CORPO_DESVIO_CURTO(OPERADOR, FORMA_A, FORMA_B)                        \
+    {                                                                         \
+        const int64_t base = int64_t{spr} + 1;                                \
+        int32_t e, d, r;                                                      \
+        OPERANDOS_BINARIOS(base, e, d, 0, (FORMA_A), (FORMA_B));              \
+        CALCULA((OPERADOR), e, d, r);                                         \
+        if (r != static_cast<int32_t>(op->nega)) {                            \
+            COMPROMETE_LINHA();                                               \
+            mem[base] = r;                                                    \
+            mem[base + 1] = 1;                                                \
+            spr = static_cast<int32_t>(base);                                 \
+            SEGUE(op->seguinte);                                              \
+        }                                                                     \
+        if (op->volta) ATENDE();                                              \
+        COMPROMETE_LINHA();                                                   \
+        mem[base] = op->x;                                                    \
+        mem[base + 1] = op->y;                                                \
+        spr = static_cast<int32_t>(base + op->z);                             \
+        SEGUE(op->alvo);                                                      \
+    }
+    CASO(DESVIO_CURTO) CORPO_DESVIO_CURTO(op->operador, op->a.forma, op->b.forma)
+#if TABULIX_DESPACHO_COMPUTADO
+#define CASO_FORMA_DESVIO_CURTO(o, f, fa, fb)                                                   \
+    rotulo_DESVIO_CURTO_##f##_##o: CORPO_DESVIO_CURTO(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb)
+#define CASOS_DESVIO_CURTO(f, fa, fb, ...) TABULIX_COMPARACOES_RAPIDAS(CASO_FORMA_DESVIO_CURTO, f, fa, fb)
+    TABULIX_FORMAS_RAPIDAS(CASOS_DESVIO_CURTO)
+#undef CASOS_DESVIO_CURTO
+#undef CASO_FORMA_DESVIO_CURTO
+#endif
 
 #define CORPO_ATRIBUI(CAUDA) CORPO_ATRIBUI_FORMA(op->a.forma, op->b.forma, CAUDA)
 #define CORPO_ATRIBUI_FORMA(FORMA_A, FORMA_B, CAUDA)                 \
@@ -911,6 +998,8 @@ despacho:
     CASO(ATRIBUI) CORPO_ATRIBUI(SEGUE(op->seguinte))
 
 #define CORPO_ATRIBUI_BINARIA(OPERADOR, FORMA_A, FORMA_B, FORMA_C) \
+    CORPO_ATRIBUI_BINARIA_CAUDA(OPERADOR, FORMA_A, FORMA_B, FORMA_C, SEGUE(op->seguinte))
+#define CORPO_ATRIBUI_BINARIA_CAUDA(OPERADOR, FORMA_A, FORMA_B, FORMA_C, CAUDA) \
 {                                                                \
         int32_t x, e, d, r;                                      \
         ENDERECO_FORMA(op->a, x, (FORMA_A));                     \
@@ -924,11 +1013,28 @@ despacho:
         acima[2] = r;                                            \
         acima[3] = d;                                            \
         mem[x] = r;                                              \
-        SEGUE(op->seguinte);                                     \
+        CAUDA;                                                   \
     }
     CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador, op->a.forma, op->b.forma, op->c.forma)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
     CASOS_POR_FORMA(ATRIBUI_BINARIA)
+#if TABULIX_DESPACHO_COMPUTADO
+    // `i := i ± c` and the backward GOTO after it with no line (a `while`
+    // loop's last statement): the jump's work, done here.
+#define SALTA_DEPOIS()                    \
+    do {                                  \
+        op = operacoes + op->seguinte;    \
+        ATENDE();                         \
+        SEGUE(op->alvo);                  \
+    } while (0)
+    rotulo_ATRIBUI_BINARIA_VOLTA_ADD:
+    CORPO_ATRIBUI_BINARIA_CAUDA(OperadorRapido::ADD, FormaOperando::LOCAL, FormaOperando::LOCAL,
+                                FormaOperando::CONSTANTE, SALTA_DEPOIS())
+    rotulo_ATRIBUI_BINARIA_VOLTA_SUBTRACT:
+    CORPO_ATRIBUI_BINARIA_CAUDA(OperadorRapido::SUBTRACT, FormaOperando::LOCAL, FormaOperando::LOCAL,
+                                FormaOperando::CONSTANTE, SALTA_DEPOIS())
+#undef SALTA_DEPOIS
+#endif
 
 // SOMA: x and b locals and op2 ADD (the frequent `x := x + c op t`), fixed.
 #define CORPO_ATRIBUI_BINARIA2(OPERADOR, FORMA_C, FORMA_T, SOMA) \
@@ -957,6 +1063,28 @@ despacho:
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA2)
     CASOS_POR_FORMA(ATRIBUI_BINARIA2)
     CASOS_POR_FORMA(ATRIBUI_BINARIA2_SOMA)
+
+    // x := (b op c) op2 t: the words x, the result and t (over c).
+    CASO(ATRIBUI_BINARIA_ESQUERDA) {
+        OperandoRapido terceiro;
+        terceiro.valor = op->x;
+        terceiro.forma = static_cast<FormaOperando>(op->y);
+        terceiro.niveis = static_cast<uint8_t>(op->z);
+        int32_t x, e, d, g, r1, r;
+        ENDERECO(op->a, x);
+        VALOR(op->b, e);
+        VALOR(op->c, d);
+        CALCULA(op->operador, e, d, r1);
+        VALOR(terceiro, g);
+        CALCULA(op->operador2, r1, g, r);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1));
+        COMPROMETE_LINHA();
+        mem[spr + 1] = x;
+        mem[spr + 2] = r;
+        mem[spr + 3] = g;
+        mem[x] = r;
+        SEGUE(op->seguinte);
+    }
 
     CASO(INCREMENTA) {
         int32_t x, quantia = 1;
@@ -1131,6 +1259,41 @@ despacho:
     CASO(LACO_TROCA)
     CASO(ELEMENTOS_DESVIO) CORPO_ELEMENTOS_DESVIO(operacoes[operacoes[op->seguinte].seguinte].operador)
     CASOS_POR_OPERADOR(ELEMENTOS_DESVIO)
+
+    // An element's value compared with c, alone (pilha 1) or combined by
+    // AND or OR with the word under it (pilha 2): the condition lowest, then
+    // the comparison's result (combined), c's word and the range's count.
+#define CORPO_ELEMENTO_DESVIO(PILHA, FORMA_C)                                    \
+    {                                                                            \
+        int32_t v, linear, d;                                                    \
+        VALOR_ELEMENTO(op, v, linear);                                           \
+        VALOR_FORMA(op->c, d, (FORMA_C));                                        \
+        const int64_t base = int64_t{spr} + 2 - (PILHA);                         \
+        EXIGE(GRAVAVEL(base, op->alcance));                                      \
+        const int32_t r = resultadoComparacao(op->carrega, v, d);                \
+        int32_t condicao = r;                                                    \
+        if ((PILHA) == 2) {                                                      \
+            condicao = op->operador2 == OperadorRapido::AND ? mem[base] & r : mem[base] | r; \
+            if (op->nega) condicao = condicao == 0;                              \
+        }                                                                        \
+        const bool desvia = condicao != 1;                                       \
+        if (desvia && op->volta) ATENDE();                                       \
+        COMPROMETE_LINHA();                                                      \
+        mem[base] = condicao;                                                    \
+        int32_t* const acima = mem + spr;                                        \
+        acima[1] = (PILHA) == 2 ? r : condicao;                                  \
+        acima[2] = d;                                                            \
+        acima[3] = soma32(subtrai32(op->y, op->x), 1);                           \
+        spr = static_cast<int32_t>(base - 1);                                    \
+        SEGUE(desvia ? op->alvo : op->seguinte);                                 \
+    }
+    CASO(ELEMENTO_DESVIO) CORPO_ELEMENTO_DESVIO(op->pilha, op->c.forma)
+#if TABULIX_DESPACHO_COMPUTADO
+    rotulo_ELEMENTO_DESVIO_1L: CORPO_ELEMENTO_DESVIO(1, FormaOperando::LOCAL)
+    rotulo_ELEMENTO_DESVIO_1C: CORPO_ELEMENTO_DESVIO(1, FormaOperando::CONSTANTE)
+    rotulo_ELEMENTO_DESVIO_2L: CORPO_ELEMENTO_DESVIO(2, FormaOperando::LOCAL)
+    rotulo_ELEMENTO_DESVIO_2C: CORPO_ELEMENTO_DESVIO(2, FormaOperando::CONSTANTE)
+#endif
 
 #if TABULIX_DESPACHO_COMPUTADO
     // The comparison, the swap when it holds and the FOR step, pass after
@@ -1971,6 +2134,9 @@ falha:
 #undef OPERANDOS_BINARIOS_CONFERE
 #undef CORPO_ATRIBUI_BINARIA
 #undef CORPO_ATRIBUI_BINARIA2
+#undef CORPO_ATRIBUI_BINARIA_CAUDA
+#undef CORPO_DESVIO_CURTO
+#undef CORPO_ELEMENTO_DESVIO
 }
 
 }  // namespace tabulix

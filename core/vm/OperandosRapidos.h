@@ -26,11 +26,36 @@ namespace tabulix {
     X(BIG __VA_OPT__(, ) __VA_ARGS__) \
     X(BIGEQUAL __VA_OPT__(, ) __VA_ARGS__)
 
+// The comparisons alone, in the same order.
+#define TABULIX_COMPARACOES_RAPIDAS(X, ...) \
+    X(EQUAL __VA_OPT__(, ) __VA_ARGS__) \
+    X(LESS __VA_OPT__(, ) __VA_ARGS__) \
+    X(LESSEQUAL __VA_OPT__(, ) __VA_ARGS__) \
+    X(BIG __VA_OPT__(, ) __VA_ARGS__) \
+    X(BIGEQUAL __VA_OPT__(, ) __VA_ARGS__)
+
 enum class OperadorRapido : uint8_t {
 #define TABULIX_OPERADOR(nome) nome,
     TABULIX_OPERADORES_RAPIDOS(TABULIX_OPERADOR)
 #undef TABULIX_OPERADOR
 };
+
+// A comparison (EQUAL .. BIGEQUAL) as the mask of the outcomes of e <=> d
+// it holds for: bit 0 less, 1 equal, 2 greater.
+constexpr int32_t mascaraComparacao(OperadorRapido comparacao) {
+    switch (comparacao) {
+    case OperadorRapido::EQUAL: return 0b010;
+    case OperadorRapido::LESS: return 0b001;
+    case OperadorRapido::LESSEQUAL: return 0b011;
+    case OperadorRapido::BIG: return 0b100;
+    default: return 0b110;  // BIGEQUAL
+    }
+}
+
+// The comparison of that mask on e and d: 1 when it holds, else 0.
+constexpr int32_t resultadoComparacao(int32_t mascara, int32_t e, int32_t d) {
+    return (mascara >> ((e > d) - (e < d) + 1)) & 1;
+}
 
 // Where an operand's value comes from.
 enum class FormaOperando : uint8_t {

@@ -65,6 +65,55 @@ std::optional<OperadorRapido> operadorRealDe(int32_t codigo) {
     }
 }
 
+// The operation at an index, or nullptr.
+const OperacaoRapida* operacaoEm(const std::vector<OperacaoRapida>& operacoes, int32_t indice) {
+    if (indice < 0 || static_cast<size_t>(indice) >= operacoes.size()) return nullptr;
+    return &operacoes[static_cast<size_t>(indice)];
+}
+
+// CLONE 1 [NOT] DO t at duplica, neither with a line: the DO, or nullptr.
+const OperacaoRapida* desvioDuplicado(const std::vector<OperacaoRapida>& operacoes, const OperacaoRapida& duplica) {
+    if (duplica.tipo != TipoOperacao::DUPLICA || duplica.x != 1 || duplica.linha >= 0) return nullptr;
+    const OperacaoRapida* desvio = operacaoEm(operacoes, duplica.seguinte);
+    if (!desvio || desvio->tipo != TipoOperacao::DO || desvio->linha >= 0 || desvio->alvo < 0) return nullptr;
+    return desvio;
+}
+
+// `a b rel CLONE 1 [NOT] DO L`, the first test of a short-circuit `and` or
+// `or` as built: the comparison (a BINARIA of two decoded operands), the
+// DUPLICA of its result and the DO. The DO, or nullptr when binaria does not
+// start one.
+const OperacaoRapida* desvioCurto(const std::vector<OperacaoRapida>& operacoes, const OperacaoRapida& binaria) {
+    if (binaria.tipo != TipoOperacao::BINARIA || binaria.pilha != 0 || binaria.operador < OperadorRapido::EQUAL)
+        return nullptr;
+    const OperacaoRapida* duplica = operacaoEm(operacoes, binaria.seguinte);
+    return duplica ? desvioDuplicado(operacoes, *duplica) : nullptr;
+}
+
+// `if v[i] rel b then`, `while (..) and (v[j] rel b)`: an ELEMENTO loading one
+// word of a local array by a local index, then either a DESVIO comparing it
+// with a decoded operand, or a BINARIA comparing it so (and a NEGA) and a
+// DESVIO of AND or OR combining the result with the word under it. That
+// DESVIO, or nullptr.
+const OperacaoRapida* elementoDesvio(const std::vector<OperacaoRapida>& operacoes, const OperacaoRapida& elemento) {
+    if (elemento.tipo != TipoOperacao::ELEMENTO || elemento.carrega != 1 || elemento.a.forma != FormaOperando::LOCAL ||
+        elemento.b.forma != FormaOperando::LOCAL)
+        return nullptr;
+    const OperacaoRapida* comparacao = operacaoEm(operacoes, elemento.seguinte);
+    if (!comparacao || comparacao->pilha != 1 || comparacao->b.forma == FormaOperando::PILHA) return nullptr;
+    if (comparacao->operador < OperadorRapido::EQUAL) return nullptr;
+    if (comparacao->tipo == TipoOperacao::DESVIO) return comparacao->alvo >= 0 ? comparacao : nullptr;
+    if (comparacao->tipo != TipoOperacao::BINARIA || comparacao->linha >= 0) return nullptr;
+    const OperacaoRapida* desvio = operacaoEm(operacoes, comparacao->seguinte);
+    // <> is = and a NOT.
+    if (desvio && desvio->tipo == TipoOperacao::NEGA && desvio->linha < 0)
+        desvio = operacaoEm(operacoes, desvio->seguinte);
+    if (!desvio || desvio->tipo != TipoOperacao::DESVIO || desvio->pilha != 2 || desvio->alvo < 0 ||
+        (desvio->operador != OperadorRapido::AND && desvio->operador != OperadorRapido::OR))
+        return nullptr;
+    return desvio;
+}
+
 // Recognises the groups that start at each instruction.
 class Reconhecedor {
 public:
@@ -230,7 +279,14 @@ private:
                 op.linha = operando(k, 0);
                 ++k;
             }
-            if (!eh(k, DO)) return false;
+            if (!eh(k, DO)) {
+                // A NOT of its own: `(a <> b) and ...`, `x := not f`.
+                op = {};
+                op.pc = in.pc;
+                op.tipo = TipoOperacao::NEGA;
+                fim = i + 1;
+                return true;
+            }
             op.tipo = TipoOperacao::DO;
             op.nega = true;
             op.alvo = indiceDoAlvo(operando(k, 0));
@@ -460,6 +516,15 @@ private:
         bool simples = true;
         for (size_t k = primeira; k < fim && k < operacoes.size();) {
             const OperacaoRapida& o = operacoes[k];
+            // The short-circuit tests joined later: one operation each.
+            const OperacaoRapida* junta = desvioCurto(operacoes, o);
+            if (!junta) junta = elementoDesvio(operacoes, o);
+            if (junta) {
+                ++total;
+                if (junta->seguinte <= static_cast<int32_t>(k)) break;
+                k = static_cast<size_t>(junta->seguinte);
+                continue;
+            }
             if (o.tipo != TipoOperacao::INDICE && o.tipo != TipoOperacao::POSICAO_VETOR) ++total;
             switch (o.tipo) {
             case TipoOperacao::ELEMENTO:
@@ -521,21 +586,31 @@ private:
                     fim = k + 2;
                     return true;
                 }
-                const size_t n3 = valor(k, v3);
-                const auto op1 = operador(k + n3);
-                const auto op2 = operador(k + n3 + 1);
-                if (n3 > 0 && op1 && op2 && atribuicao(k + n3 + 2)) {
-                    op.tipo = TipoOperacao::ATRIBUI_BINARIA2;
+                // Two operators over b, c and a third operand, the third's
+                // valor, forma and niveis in x, y and z.
+                const auto duasOperacoes = [&](TipoOperacao tipo, OperadorRapido o1, OperadorRapido o2, size_t depois) {
+                    op.tipo = tipo;
                     op.b = v1;
                     op.c = v2;
                     op.x = v3.valor;
                     op.y = static_cast<int32_t>(v3.forma);
                     op.z = v3.niveis;
-                    op.operador = *op1;
-                    op.operador2 = *op2;
-                    fim = k + n3 + 3;
+                    op.operador = o1;
+                    op.operador2 = o2;
+                    fim = depois;
                     return true;
-                }
+                };
+                // x := (b op c) op2 t.
+                const size_t n4 = oper ? valor(k + 1, v3) : 0;
+                const auto depois = operador(k + 1 + n4);
+                if (n4 > 0 && depois && atribuicao(k + 2 + n4))
+                    return duasOperacoes(TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, *oper, *depois, k + n4 + 3);
+                // x := b op2 (c op t).
+                const size_t n3 = valor(k, v3);
+                const auto op1 = operador(k + n3);
+                const auto op2 = operador(k + n3 + 1);
+                if (n3 > 0 && op1 && op2 && atribuicao(k + n3 + 2))
+                    return duasOperacoes(TipoOperacao::ATRIBUI_BINARIA2, *op1, *op2, k + n3 + 3);
             }
             if (elemento(i, i + 1 + n1, v1, op, fim)) return true;
             // VAR k d [A] INC|DEC: with A when the instruction's operand says so.
@@ -736,6 +811,8 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
         if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementosDesvio(op);
+        if (op.tipo == TipoOperacao::ELEMENTO) juntaElementoDesvio(op);
+        if (op.tipo == TipoOperacao::EMPILHA) juntaEmpilhamentos(op);
         if (op.tipo == TipoOperacao::EMPILHA_ENDERECO) juntaElementoMatriz(op);
     }
     // Whole statements, over the groups joined above.
@@ -743,6 +820,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         juntaAtribuicaoElemento(op);
         juntaLacoAtribuicao(op);
         if (op.tipo == TipoOperacao::BINARIA) juntaDesvioBinario(op);
+        if (op.tipo == TipoOperacao::BINARIA) juntaDesvioCurto(op);
     }
     // The reach of each operation alone served the joins above.
     alcances = {};
@@ -751,7 +829,8 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::PARADA) continue;
         op.seguinte = saltaDesvios(op.seguinte);
         if (op.tipo == TipoOperacao::GOTO || op.tipo == TipoOperacao::DO || op.tipo == TipoOperacao::DESVIO ||
-            op.tipo == TipoOperacao::DESVIO_INTEIRO || op.tipo == TipoOperacao::DESVIO_BINARIO)
+            op.tipo == TipoOperacao::DESVIO_INTEIRO || op.tipo == TipoOperacao::DESVIO_BINARIO ||
+            op.tipo == TipoOperacao::DESVIO_CURTO || op.tipo == TipoOperacao::ELEMENTO_DESVIO)
             op.alvo = saltaDesvios(op.alvo);
     }
     // Whole loops, over the statements joined above, their jumps followed.
@@ -908,15 +987,7 @@ void TraducaoRapida::juntaDesvioBinario(OperacaoRapida& binaria) const {
     const OperacaoRapida& desvio = operacoes[static_cast<size_t>(binaria.seguinte)];
     if (desvio.tipo != TipoOperacao::DESVIO || desvio.pilha != 1 || desvio.operador < OperadorRapido::EQUAL)
         return;
-    // The outcomes of e <=> d (less, equal, greater) each comparison holds for.
-    int32_t mascara = 0;
-    switch (desvio.operador) {
-    case OperadorRapido::EQUAL: mascara = 0b010; break;
-    case OperadorRapido::LESS: mascara = 0b001; break;
-    case OperadorRapido::LESSEQUAL: mascara = 0b011; break;
-    case OperadorRapido::BIG: mascara = 0b100; break;
-    default: mascara = 0b110; break;  // BIGEQUAL
-    }
+    int32_t mascara = mascaraComparacao(desvio.operador);
     if (desvio.nega) mascara ^= 0b111;
     if (!juntaAlcance(binaria, {&binaria, &desvio})) return;
     binaria.tipo = TipoOperacao::DESVIO_BINARIO;
@@ -926,6 +997,111 @@ void TraducaoRapida::juntaDesvioBinario(OperacaoRapida& binaria) const {
     binaria.alvo = desvio.alvo;
     binaria.volta = desvio.volta;
     binaria.seguinte = desvio.seguinte;
+}
+
+// The first test of a short-circuit `and` or `or` with its CLONE 1 [NOT] DO L.
+// When the branch is taken the result is known (0 without NOT, 1 with it),
+// so what the code at L does with it is known too: a DO there branches or
+// not, and a CLONE 1 [NOT] DO there (a chain of `or`s) branches on along
+// the chain or goes on. Those with no line are followed here, the words
+// they write kept; the operation then goes straight where they lead.
+void TraducaoRapida::juntaDesvioCurto(OperacaoRapida& binaria) const {
+    const OperacaoRapida* desvio = desvioCurto(operacoes, binaria);
+    if (!desvio) return;
+    const OperacaoRapida& duplica = operacoes[static_cast<size_t>(binaria.seguinte)];
+    if (!juntaAlcance(binaria, {&binaria, &duplica, desvio})) return;
+    // The word at sp + 1 (the result), the one above it (its copy, negated
+    // by the DO's NOT), and sp's move, after the branch to L.
+    const int32_t valor = desvio->nega ? 1 : 0;
+    int32_t primeira = valor, segunda = 0, movimento = 0;
+    int32_t indice = desvio->alvo;
+    bool volta = desvio->volta;
+    for (size_t passos = 0; passos < operacoes.size(); ++passos) {
+        const OperacaoRapida& l = operacoes[static_cast<size_t>(indice)];
+        if (l.linha >= 0) break;
+        if (l.tipo == TipoOperacao::DO) {
+            if (l.alvo < 0) break;
+            const int32_t condicao = l.nega ? valor == 0 : valor;
+            primeira = condicao;
+            movimento = -1;
+            volta = volta || (condicao != 1 && l.volta);
+            indice = condicao == 1 ? l.seguinte : l.alvo;
+            break;
+        }
+        const OperacaoRapida* elo = desvioDuplicado(operacoes, l);
+        if (!elo) break;
+        const int32_t condicao = elo->nega ? valor == 0 : valor;
+        segunda = condicao;
+        if (condicao == 1) {
+            indice = elo->seguinte;
+            break;
+        }
+        volta = volta || elo->volta;
+        indice = elo->alvo;
+    }
+    if (indice < 0) return;
+    binaria.tipo = TipoOperacao::DESVIO_CURTO;
+    binaria.nega = desvio->nega;
+    binaria.seguinte = desvio->seguinte;
+    binaria.alvo = indice;
+    binaria.volta = volta;
+    binaria.x = primeira;
+    binaria.y = segunda;
+    binaria.z = movimento;
+}
+
+// An element's value compared and the branch: the ELEMENTO runs the group,
+// the others stay as they are (entries, and the fields it reads).
+void TraducaoRapida::juntaElementoDesvio(OperacaoRapida& elemento) const {
+    const OperacaoRapida* desvio = elementoDesvio(operacoes, elemento);
+    if (!desvio) return;
+    const OperacaoRapida& comparacao = operacoes[static_cast<size_t>(elemento.seguinte)];
+    const bool combina = &comparacao != desvio;
+    const OperacaoRapida& depois = operacoes[static_cast<size_t>(comparacao.seguinte)];
+    const bool negada = combina && &depois != desvio;
+    if (negada ? !juntaAlcance(elemento, {&elemento, &comparacao, &depois, desvio})
+        : combina ? !juntaAlcance(elemento, {&elemento, &comparacao, desvio})
+                  : !juntaAlcance(elemento, {&elemento, desvio}))
+        return;
+    elemento.tipo = TipoOperacao::ELEMENTO_DESVIO;
+    elemento.c = comparacao.b;
+    elemento.pilha = combina ? 2 : 1;
+    // Alone, the DESVIO's NOT applies to the comparison; so does a NEGA after it.
+    int32_t mascara = mascaraComparacao(comparacao.operador);
+    if ((!combina && desvio->nega) || negada) mascara ^= 0b111;
+    elemento.carrega = static_cast<uint8_t>(mascara);
+    elemento.operador2 = desvio->operador;
+    elemento.nega = combina && desvio->nega;
+    // The last line stored wins: the one before the DO, if any.
+    if (desvio->linha >= 0) elemento.linha = desvio->linha;
+    elemento.alvo = desvio->alvo;
+    elemento.volta = desvio->volta;
+    elemento.seguinte = desvio->seguinte;
+}
+
+// `p(a, b, c)`: value operands pushed one after the other, each an EMPILHA
+// of its own as translated (and an entry). Up to three, in the first. The
+// joins run from the first operation up, so those after it are still plain.
+void TraducaoRapida::juntaEmpilhamentos(OperacaoRapida& primeiro) const {
+    const auto empilha = [this](int32_t indice) -> const OperacaoRapida* {
+        const OperacaoRapida* o = operacaoEm(operacoes, indice);
+        return o && o->tipo == TipoOperacao::EMPILHA && o->linha < 0 ? o : nullptr;
+    };
+    const OperacaoRapida* segundo = empilha(primeiro.seguinte);
+    if (!segundo) return;
+    const OperacaoRapida* terceiro = empilha(segundo->seguinte);
+    if (terceiro ? !juntaAlcance(primeiro, {&primeiro, segundo, terceiro})
+                 : !juntaAlcance(primeiro, {&primeiro, segundo}))
+        return;
+    primeiro.tipo = TipoOperacao::EMPILHA_VARIOS;
+    primeiro.b = segundo->a;
+    primeiro.x = 2;
+    primeiro.seguinte = segundo->seguinte;
+    if (terceiro) {
+        primeiro.c = terceiro->a;
+        primeiro.x = 3;
+        primeiro.seguinte = terceiro->seguinte;
+    }
 }
 
 bool TraducaoRapida::juntaAlcance(OperacaoRapida& grupo, std::initializer_list<const OperacaoRapida*> partes) const {

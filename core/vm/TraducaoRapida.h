@@ -44,6 +44,9 @@ namespace tabulix {
 //   DO                [NOT] [LINHA] DO t with the condition on the stack
 //   EMPILHA           a value operand a (CONST c | VAR k d VAL 1)
 //   EMPILHA_ENDERECO  VAR k d
+//   NEGA              NOT with no DO after it: the boolean on top negated
+//   EMPILHA_VARIOS    an EMPILHA whose seguinte is another (and that one's, a third): x (2 or 3)
+//                     value operands a, b [, c] pushed in one operation, the arguments of a call
 //   VAL               VAL 1
 //   ATRIBUI_PILHA     ASSIGN 1: the value on top, the address under it
 //   ATRIBUI_OPERANDO  a value operand, then ASSIGN 1 (the address on the stack)
@@ -52,6 +55,8 @@ namespace tabulix {
 //   ATRIBUI           VAR k d, b, ASSIGN 1
 //   ATRIBUI_BINARIA   VAR k d, b, c, op, ASSIGN 1
 //   ATRIBUI_BINARIA2  VAR k d, b, c, third, op, op2, ASSIGN 1: x := b op2 (c op third)
+//   ATRIBUI_BINARIA_ESQUERDA VAR k d, b, c, op, third, op2, ASSIGN 1: x := (b op c) op2 third,
+//                     the third's valor, forma and niveis in x, y and z
 //   INCREMENTA        VAR k d, [b], INC|DEC [, GOTO t]
 //   PASSO_FOR         a b EQUAL NOT DO t, VAR k d INC|DEC 0, GOTO head
 //   PASSO_FOR_CABECA  a PASSO_FOR whose head is the loop's top test, a b BIGEQUAL|LESSEQUAL
@@ -135,6 +140,20 @@ namespace tabulix {
 //                     one; x holds the comparison (NOT applied) as the mask of the outcomes
 //                     it holds for (bit 0: less, 1: equal, 2: greater), alvo, volta and
 //                     seguinte are the DESVIO's
+//   DESVIO_CURTO      a b rel CLONE 1 [NOT] DO L: a BINARIA comparing two decoded operands whose
+//                     seguinte is a DUPLICA of one copy and a DO, the first test of a short-circuit
+//                     `and` or `or`; nega is the DO's. Its branch is taken with a known boolean,
+//                     so the DO at L and the CLONE 1 [NOT] DO links after it are followed at
+//                     translation: alvo is where they lead, x and y the words they leave at sp + 1
+//                     and sp + 2, z the move of sp (0 or -1), volta whether any of them goes back
+//   ELEMENTO_DESVIO   an ELEMENTO loading one word of a local array by a local index whose
+//                     seguinte was a DESVIO comparing it with a decoded operand (pilha 1), or a
+//                     BINARIA comparing it so [and a NEGA] and a DESVIO of AND or OR combining that with the
+//                     word under it (pilha 2, the second test of a short-circuit `and` or `or`):
+//                     the group in one. c is the operand compared with, carrega the comparison
+//                     as the mask of its outcomes (mascaraComparacao; alone, the NOT applied),
+//                     operador2 and nega the combining DESVIO's; alvo, volta and seguinte the
+//                     DESVIO's
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -145,7 +164,8 @@ namespace tabulix {
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
-    X(DESVIO_BINARIO)
+    X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
+    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -286,6 +306,9 @@ private:
     void juntaElementosDesvio(OperacaoRapida& primeiro) const;
     void juntaElementoMatriz(OperacaoRapida& endereco) const;
     void juntaDesvioBinario(OperacaoRapida& binaria) const;
+    void juntaDesvioCurto(OperacaoRapida& binaria) const;
+    void juntaElementoDesvio(OperacaoRapida& elemento) const;
+    void juntaEmpilhamentos(OperacaoRapida& primeiro) const;
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;

@@ -88,6 +88,9 @@ std::vector<int32_t> comparaPrograma(const std::string& fonte, const std::string
 template <typename Gerador>
 void comparaProgramasGerados(const std::string& caminho, uint32_t parteMinimaComErro);
 
+// How many operations of that kind the code's fast form holds.
+int operacoesDoTipo(const std::vector<int32_t>& codigo, TipoOperacao tipo);
+
 // Compiles a program; empty when it does not compile (or is a unit), and then
 // `mensagem`, when given, gets the compiler's message (in UTF-8).
 std::vector<int32_t> compila(const std::string& fonteUtf8, const std::string& caminho,

@@ -76,11 +76,7 @@ TEST(DesviosBinarios, CadaOperadorEComparacaoTerminamIgualANaReferencia) {
             const std::vector<int32_t> codigo = comparaPrograma(fonte, CAMINHO, o.divisao);
             ASSERT_FALSE(codigo.empty());
             // The conditions are operations of their own.
-            const TraducaoRapida traducao(codigo);
-            int desvios = 0;
-            for (const OperacaoRapida& op : traducao.getOperacoes())
-                desvios += op.tipo == TipoOperacao::DESVIO_BINARIO ? 1 : 0;
-            EXPECT_GT(desvios, 0);
+            EXPECT_GT(operacoesDoTipo(codigo, TipoOperacao::DESVIO_BINARIO), 0);
         }
     }
 }

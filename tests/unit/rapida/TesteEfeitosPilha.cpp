@@ -378,6 +378,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::VAL:                 // VAL 1 over the address
     case TipoOperacao::CAMPO:               // [VAR VAL 1] FIELD [VAL 1]
     case TipoOperacao::NOVO_PONTEIRO:
+    case TipoOperacao::NEGA:                // NOT over the boolean on top
     case TipoOperacao::LIBERA_PONTEIRO: return 1;
     case TipoOperacao::ATRIBUI_PILHA:       // the address and the value under ASSIGN 1
     case TipoOperacao::ATRIBUI_OPERANDO:    // the address, the value pushed over it
@@ -389,8 +390,13 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::PASSO_FOR_CABECA:
     case TipoOperacao::PASSO_FOR_EXPRESSAO:
     case TipoOperacao::EMPILHA_REAL:        // the real's two words
+    case TipoOperacao::DESVIO_CURTO:        // the comparison's operands, its copy over the right one
     case TipoOperacao::RAIZ_REAL: return 2;
+    case TipoOperacao::EMPILHA_VARIOS: return op.x;  // the words pushed
+    case TipoOperacao::ELEMENTO_DESVIO:     // the word combined with (pilha 2), then the element's three
+        return 2 + int64_t{op.pilha};
     case TipoOperacao::ATRIBUI_BINARIA:     // VAR, b, c
+    case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA:  // VAR, b, c (then t over c)
     case TipoOperacao::ELEMENTO:            // the array's address, the index, the range's count
     case TipoOperacao::ATRIBUI_REAL:        // the address and a real
     case TipoOperacao::CHAMADA: return 3;   // the frame's three words (the locals come on top)
@@ -468,7 +474,8 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
-          TipoOperacao::ELEMENTO_MATRIZ})
+          TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO,
+          TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, TipoOperacao::EMPILHA_VARIOS, TipoOperacao::NEGA})
         EXPECT_GT(vistas[tipo], 0) << ::testing::PrintToString(tipo);
 }
 

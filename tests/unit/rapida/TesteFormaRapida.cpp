@@ -321,6 +321,11 @@ TEST_P(ProgramaComExpectativa, TerminaIgualANaReferencia) {
 
 }  // namespace
 
+int operacoesDoTipo(const std::vector<int32_t>& codigo, TipoOperacao tipo) {
+    const TraducaoRapida traducao(codigo);
+    return static_cast<int>(std::ranges::count(traducao.getOperacoes(), tipo, &OperacaoRapida::tipo));
+}
+
 std::string nomeDoPrograma(const ::testing::TestParamInfo<fs::path>& info) {
     std::string nome = fs::relative(info.param, TABULIX_DIR_TESTES "/..").replace_extension().string();
     for (char& c : nome)
@@ -725,6 +730,58 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaAtribuicao) {
     const int32_t s = parada.fp + laco->a.valor;
     EXPECT_EQ(parada.palavra(parada.sp + 1), s);
     EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
+}
+
+// Compiles `nome`, a program that writes its name and then loops for ever,
+// and interrupts it in its loop: it must have written its name and stopped
+// at the start of the first operation `onde` accepts.
+template <typename Onde>
+ParadaNoLaco interrompeNaOperacao(const std::string& nome, const std::string& fonte, Onde onde) {
+    const std::string arquivo = "/tmp/" + nome + ".pas";
+    const std::vector<int32_t> codigo = compila(fonte, arquivo);
+    EXPECT_FALSE(codigo.empty());
+    const TraducaoRapida traducao(codigo);
+    const auto op = std::ranges::find_if(traducao.getOperacoes(), onde);
+    if (codigo.empty() || op == traducao.getOperacoes().end()) {
+        ADD_FAILURE() << "sem a operação procurada";
+        return {};
+    }
+    ParadaNoLaco parada = interrompeNoLaco(codigo, arquivo);
+    EXPECT_EQ(parada.saida.rfind(nome, 0), 0U);
+    EXPECT_EQ(parada.pc, op->pc);
+    return parada;
+}
+
+// A `repeat` whose only way back is its short-circuit test: Ctrl+C reaches
+// the loop through that test, whether its first comparison sends it back
+// (the branch followed at translation) or the element's does, and the run
+// stops at the operation that jumps back.
+TEST(FormaRapida, InterrupcaoChegaPeloTesteCurtoDeUmRepeat) {
+    struct Caso {
+        const char* primeiro;  // the first comparison: false sends the run back
+        TipoOperacao volta;    // the operation that then jumps back
+    };
+    for (const Caso caso : {Caso{"j < 0", TipoOperacao::DESVIO_CURTO}, Caso{"j > 0", TipoOperacao::ELEMENTO_DESVIO}}) {
+        SCOPED_TRACE(caso.primeiro);
+        interrompeNaOperacao("curto",
+                             std::string("program curto;\nvar v: array[1..4] of integer; j, k: integer;\n"
+                                         "begin\n  writeln('curto');\n  j := 2; k := 0; v[2] := 5;\n"
+                                         "  repeat\n    k := k + 1\n  until (") +
+                                 caso.primeiro + ") and (v[j] < 0);\nend.\n",
+                             [&caso](const OperacaoRapida& op) { return op.tipo == caso.volta; });
+    }
+}
+
+// A `while` whose only way back is the jump after its last statement,
+// `k := k + 1`, run with that statement: Ctrl+C reaches the loop there and
+// the run stops at the jump, with the statement's line and words above sp.
+TEST(FormaRapida, InterrupcaoChegaPeloFimDeUmWhile) {
+    const ParadaNoLaco parada = interrompeNaOperacao(
+        "volta", "program volta;\nvar k: integer;\nbegin\n  writeln('volta');\n  k := 0;\n  while true do\n"
+                 "    k := k + 1;\nend.\n",
+        [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::GOTO && op.volta; });
+    EXPECT_EQ(parada.linha, 7);
+    EXPECT_EQ(parada.memoria.at(static_cast<size_t>(parada.sp + 3)), 1);
 }
 
 // Lists on the heap: the run that takes the whole memory cap with "new"
