@@ -5,6 +5,7 @@
 #include "vm/ExecucaoRapidaInteiros.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "vm/DespachoPassos.h"
 
 namespace tabulix {
 
@@ -153,12 +154,6 @@ struct Maquina {
 
 }  // namespace
 
-// Each step's handler goes straight on to the next one's: by computed goto
-// where the compiler has label addresses, else by a switch in a loop.
-#if defined(__GNUC__)
-#define TABULIX_PASSOS_COMPUTADOS 1
-#endif
-
 int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const mem, const int64_t tam,
                               const int64_t inicioDados, const int32_t sp, const int32_t fp) {
     const Maquina q{mem, tam, fp};
@@ -172,21 +167,10 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     static void* const rotulos[] = {TABULIX_PASSOS_INTEIROS(TABULIX_ROTULO_PASSO, TABULIX_ROTULO_PASSO_OPERADOR)};
 #undef TABULIX_ROTULO_PASSO_OPERADOR
 #undef TABULIX_ROTULO_PASSO
-#define CASO_PASSO(nome) passo_##nome:
-#define PROXIMO()                                              \
-    do {                                                       \
-        ++passo;                                               \
-        topo = acima + passo->altura;                          \
-        goto* rotulos[static_cast<size_t>(passo->tipo)];       \
-    } while (0)
-    goto* rotulos[static_cast<size_t>(passo->tipo)];
-#else
-#define CASO_PASSO(nome) case TipoPassoInteiro::nome:
-#define PROXIMO() continue
-    for (;; ++passo) {
-        topo = acima + passo->altura;
-        switch (passo->tipo) {
 #endif
+#define CASO_PASSO(nome) TABULIX_CASO_PASSO(TipoPassoInteiro, nome)
+#define PROXIMO() TABULIX_PROXIMO_PASSO()
+    TABULIX_INICIO_PASSOS()
     CASO_PASSO(ENDERECO) {
         int32_t e;
         if (!q.endereco(passo->niveis, passo->valor, e)) return FALHA_PASSOS;
@@ -276,10 +260,7 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
         return linha;
     }
     CASO_PASSO(CONDICAO) return linha;
-#if !TABULIX_PASSOS_COMPUTADOS
-        }
-    }
-#endif
+    TABULIX_FIM_PASSOS()
 #undef PROXIMO
 #undef CASO_PASSO
 }

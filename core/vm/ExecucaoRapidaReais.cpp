@@ -5,6 +5,7 @@
 
 #include "comum/Decimal.h"
 #include "comum/RegrasInteiros.h"
+#include "vm/DespachoPassos.h"
 
 #include <bit>
 #include <cmath>
@@ -92,12 +93,6 @@ template <OperacaoReal OPERACAO>
 
 }  // namespace
 
-// By computed goto where the compiler has label addresses, else by a switch
-// in a loop.
-#if defined(__GNUC__)
-#define TABULIX_PASSOS_REAIS_COMPUTADOS 1
-#endif
-
 bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade, int32_t* const mem,
                         const int64_t tam, const int64_t inicioDados, const int32_t sp, const int32_t fp) {
     const Maquina q{mem, tam, fp};
@@ -112,7 +107,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     X(OPERA_LOCAL_MULTIPLICACAO) X(OPERA_LOCAL_DIVISAO) X(OPERA_ELEMENTO_SOMA)                         \
     X(OPERA_ELEMENTO_SUBTRACAO) X(OPERA_ELEMENTO_MULTIPLICACAO) X(OPERA_ELEMENTO_DIVISAO) X(RAIZ)      \
     X(ATRIBUI)
-#if TABULIX_PASSOS_REAIS_COMPUTADOS
+#if TABULIX_PASSOS_COMPUTADOS
 #define TABULIX_ROTULO_PASSO_REAL(nome) &&passo_##nome,
     static void* const rotulos[] = {TABULIX_PASSOS_REAIS(TABULIX_ROTULO_PASSO_REAL)};
 #undef TABULIX_ROTULO_PASSO_REAL
@@ -122,21 +117,10 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         return TABULIX_PASSOS_REAIS(TABULIX_CONFERE_ORDEM) true;
     }());
 #undef TABULIX_CONFERE_ORDEM
-#define CASO_PASSO(nome) passo_##nome:
-#define PROXIMO()                                              \
-    do {                                                       \
-        ++passo;                                               \
-        topo = acima + passo->altura;                          \
-        goto* rotulos[static_cast<size_t>(passo->tipo)];       \
-    } while (0)
-    goto* rotulos[static_cast<size_t>(passo->tipo)];
-#else
-#define CASO_PASSO(nome) case TipoPassoReal::nome:
-#define PROXIMO() continue
-    for (;; ++passo) {
-        topo = acima + passo->altura;
-        switch (passo->tipo) {
 #endif
+#define CASO_PASSO(nome) TABULIX_CASO_PASSO(TipoPassoReal, nome)
+#define PROXIMO() TABULIX_PROXIMO_PASSO()
+    TABULIX_INICIO_PASSOS()
     CASO_PASSO(ENDERECO) {
         topo[1] = soma32(fp, passo->operando.variavel);
         PROXIMO();
@@ -194,10 +178,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         mem[destino + 1] = acima[3];
         return true;
     }
-#if !TABULIX_PASSOS_REAIS_COMPUTADOS
-        }
-    }
-#endif
+    TABULIX_FIM_PASSOS()
 #undef PROXIMO
 #undef CASO_PASSO
 #undef TABULIX_PASSOS_REAIS

@@ -1,0 +1,42 @@
+// The dispatch of a statement's steps (the integer steps of
+// ExecucaoRapidaInteiros.cpp, the real ones of ExecucaoRapidaReais.cpp):
+// each step's handler goes straight on to the next one's, by computed goto
+// where the compiler has label addresses, else by a switch in a loop.
+//
+// The run keeps `passo` (the step), `acima` (mem + sp) and `topo` (acima
+// plus the step's height), and, with computed goto, `rotulos`: the
+// handlers' labels (passo_<kind>) in the order of the kinds. It starts with
+// TABULIX_INICIO_PASSOS(), names each handler TABULIX_CASO_PASSO(kind type,
+// kind), goes on with TABULIX_PROXIMO_PASSO() and closes with
+// TABULIX_FIM_PASSOS().
+#pragma once
+
+#include <cstddef>
+
+#if defined(__GNUC__)
+#define TABULIX_PASSOS_COMPUTADOS 1
+#else
+#define TABULIX_PASSOS_COMPUTADOS 0
+#endif
+
+#if TABULIX_PASSOS_COMPUTADOS
+#define TABULIX_INICIO_PASSOS() goto* rotulos[static_cast<size_t>(passo->tipo)];
+#define TABULIX_CASO_PASSO(Tipo, nome) passo_##nome:
+#define TABULIX_PROXIMO_PASSO()                              \
+    do {                                                     \
+        ++passo;                                             \
+        topo = acima + passo->altura;                        \
+        goto* rotulos[static_cast<size_t>(passo->tipo)];     \
+    } while (0)
+#define TABULIX_FIM_PASSOS()
+#else
+#define TABULIX_INICIO_PASSOS()       \
+    for (;; ++passo) {                \
+        topo = acima + passo->altura; \
+        switch (passo->tipo) {
+#define TABULIX_CASO_PASSO(Tipo, nome) case Tipo::nome:
+#define TABULIX_PROXIMO_PASSO() continue
+#define TABULIX_FIM_PASSOS() \
+    }                        \
+    }
+#endif
