@@ -270,6 +270,100 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
     }
 }
 
+// How the loop of lacoElementosPasso ended: at the loop's exit; at the
+// comparison, which held (the run goes on to the branch's fall-through);
+// with the comparison not run, left to its own handler; or at the step,
+// which its own handler runs, an external request pending.
+enum class FimBusca : uint8_t { SAIDA, ACHOU, FALHA, PEDIDO };
+
+// The whole of an ELEMENTOS_PASSO: the comparison, then, while it sends the
+// run to the step, the step and the comparison again, each pass writing what
+// the two operations write, in their order, every word read from the memory
+// where the pass before may have written it. What holds for the whole loop
+// is checked once on entry (the room above sp for both, the variable's word
+// writable, the limit's and the indexes' words inside the memory, and from
+// each array's base every element of its range: an address above 0 inside
+// the memory, with no wrap), so a pass checks only its indexes.
+[[gnu::noinline, gnu::flatten]] FimBusca lacoElementosPasso(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo,
+                                                            int32_t fp, const OperacaoRapida* operacoes,
+                                                            const OperacaoRapida& corpo, int32_t& linhaAtual,
+                                                            SondaPedidos& sonda) {
+    const OperacaoRapida& segundo = operacoes[corpo.seguinte];
+    const OperacaoRapida& desvio = operacoes[segundo.seguinte];
+    const OperacaoRapida& passo = operacoes[desvio.alvo];
+    const auto legivel = [&](int32_t e) { return static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam); };
+    // The array's base, every word of its range reachable from it.
+    const auto vetorInteiro = [&](const OperacaoRapida& e, int32_t& base) {
+        base = soma32(fp, e.a.valor);
+        const int64_t ultima = int64_t{base} + (int64_t{e.y} - e.x) * e.z;
+        return base > 0 && ultima < tam && ultima <= INT32_MAX;
+    };
+    const bool limiteLocal = passo.a.forma == FormaOperando::LOCAL;
+    const int32_t variavel = soma32(fp, passo.c.valor);
+    const int32_t limite = limiteLocal ? soma32(fp, passo.a.valor) : 0;
+    const int32_t indice1 = soma32(fp, corpo.b.valor), indice2 = soma32(fp, segundo.b.valor);
+    const int64_t alcance = std::max(corpo.alcance, passo.alcance);
+    int32_t base1, base2;
+    if (!(topo + 1 >= inicioDados && topo + 1 + alcance <= tam && variavel >= inicioDados && variavel < tam &&
+          (!limiteLocal || legivel(limite)) && legivel(indice1) && legivel(indice2) && vetorInteiro(corpo, base1) &&
+          vetorInteiro(segundo, base2)))
+        return FimBusca::FALHA;
+    const int32_t mascara = mascaraComparacao(desvio.operador) ^ (desvio.nega ? 0b111 : 0);
+    const uint32_t ultimo1 = static_cast<uint32_t>(subtrai32(corpo.y, corpo.x));
+    const uint32_t ultimo2 = static_cast<uint32_t>(subtrai32(segundo.y, segundo.x));
+    const int32_t origem1 = corpo.origem, origem2 = segundo.origem;
+    const int32_t tamanho1 = corpo.z, tamanho2 = segundo.z;
+    const int32_t contagem2 = soma32(subtrai32(segundo.y, segundo.x), 1);
+    const int32_t linhaCorpo = corpo.linha;
+    const int32_t constanteLimite = passo.a.valor;
+    const int32_t* const elementos1 = mem + base1;
+    const int32_t* const elementos2 = mem + base2;
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    const CamposPassoLaco campos(passo, false);
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto guarda = [&] {
+        linhaAtual = linha;
+        sonda = sondaLaco;
+    };
+    for (;;) {
+        const int32_t l1 = subtrai32(mem[indice1], origem1), l2 = subtrai32(mem[indice2], origem2);
+        if (static_cast<uint32_t>(l1) > ultimo1 || static_cast<uint32_t>(l2) > ultimo2) [[unlikely]] {
+            guarda();
+            return FimBusca::FALHA;
+        }
+        const int32_t v1 = elementos1[int64_t{l1} * tamanho1], v2 = elementos2[int64_t{l2} * tamanho2];
+        const int32_t r = resultadoComparacao(mascara, v1, v2);
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        acima[1] = r;
+        acima[2] = v2;
+        acima[3] = l2;
+        acima[4] = contagem2;
+        if (r == 1 || sondaLaco.pendente()) {
+            guarda();
+            return r == 1 ? FimBusca::ACHOU : FimBusca::PEDIDO;
+        }
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = limiteLocal ? mem[limite] : constanteLimite;
+            d = mem[variavel];
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA {
+                acima[1] = variavel;
+                acima[2] = d;
+                mem[variavel] = proximo(mem[variavel]);
+            },
+            rele);
+        if (fim != FimPasso::CORPO) {
+            guarda();
+            return FimBusca::SAIDA;
+        }
+    }
+}
+
 }  // namespace
 
 void Interpretador::executaRapido() {
@@ -480,6 +574,7 @@ void Interpretador::executaRapido() {
          {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
 #undef TABULIX_ROTULO_LACO_ATRIBUI
     static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
+    static void* const rotulos_ELEMENTOS_PASSO[] = {&&rotulo_ELEMENTOS_PASSO_LACO};
     // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
     static void* const rotulos_ELEMENTO_DESVIO[2][2] = {{&&rotulo_ELEMENTO_DESVIO_1L, &&rotulo_ELEMENTO_DESVIO_1C},
                                                         {&&rotulo_ELEMENTO_DESVIO_2L, &&rotulo_ELEMENTO_DESVIO_2C}};
@@ -639,6 +734,7 @@ void Interpretador::executaRapido() {
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
+        case TipoOperacao::ELEMENTOS_PASSO: return rotulos_ELEMENTOS_PASSO[0];
         case TipoOperacao::ELEMENTO_DESVIO:
             if (o.c.forma != FormaOperando::LOCAL && o.c.forma != FormaOperando::CONSTANTE) break;
             return rotulos_ELEMENTO_DESVIO[o.pilha - 1][o.c.forma == FormaOperando::LOCAL ? 0 : 1];
@@ -1257,6 +1353,7 @@ despacho:
     }
     // A LACO_TROCA entered where its loop cannot run is the comparison alone.
     CASO(LACO_TROCA)
+    CASO(ELEMENTOS_PASSO)
     CASO(ELEMENTOS_DESVIO) CORPO_ELEMENTOS_DESVIO(operacoes[operacoes[op->seguinte].seguinte].operador)
     CASOS_POR_OPERADOR(ELEMENTOS_DESVIO)
 
@@ -1428,6 +1525,18 @@ despacho:
                 SEGUE(passo->alvo);
             }
             op = corpo;
+        }
+    }
+
+    // An ELEMENTOS_PASSO: its loop runs in a function of its own (see
+    // lacoElementosPasso), whose registers leave this loop's alone.
+    rotulo_ELEMENTOS_PASSO_LACO: {
+        const OperacaoRapida* const desvio = operacoes + operacoes[op->seguinte].seguinte;
+        switch (lacoElementosPasso(mem, tam, inicioDados, spr, fpr, operacoes, *op, linhaAtual, sonda)) {
+        case FimBusca::FALHA: goto rotulo_ELEMENTOS_PASSO;
+        case FimBusca::ACHOU: SEGUE(desvio->seguinte);
+        case FimBusca::PEDIDO: SEGUE(desvio->alvo);
+        case FimBusca::SAIDA: SEGUE(operacoes[desvio->alvo].alvo);
         }
     }
 #endif
