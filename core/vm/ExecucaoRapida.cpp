@@ -270,6 +270,14 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
     }
 }
 
+// A CamposPassoLaco whose direction and top test are fixed.
+template <bool DESCE, bool MAIOR_IGUAL>
+struct CamposPassoFixo : CamposPassoLaco {
+    using CamposPassoLaco::CamposPassoLaco;
+    static constexpr bool desce() { return DESCE; }
+    static constexpr bool maiorIgual() { return MAIOR_IGUAL; }
+};
+
 // How lacoElementosPasso ended: at the loop's exit; at the comparison,
 // which held (the run goes on to the branch's fall-through); before the
 // comparison, which cannot run, left to its own handler; or at the step,
@@ -285,7 +293,9 @@ enum class FimBusca : uint8_t { SAIDA, ACHOU, FALHA, PASSO };
 // on entry (the room above sp for both, the variable's word writable, the
 // limit's and the indexes' words inside the memory, and from each array's
 // base every element of its range: an address above 0 inside the memory,
-// with no wrap), so a pass checks only its indexes.
+// with no wrap), so a pass checks only its indexes. The limit's form and
+// the step's direction and top test are fixed per instance.
+template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
 [[gnu::noinline, gnu::flatten]] FimBusca lacoElementosPasso(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo,
                                                             int32_t fp, const OperacaoRapida* operacoes,
                                                             const OperacaoRapida& corpo, int32_t& linhaAtual,
@@ -326,7 +336,7 @@ enum class FimBusca : uint8_t { SAIDA, ACHOU, FALHA, PASSO };
         const int64_t ultima = int64_t{base} + (int64_t{e.y} - e.x) * e.z;
         return base > 0 && ultima < tam && ultima <= INT32_MAX;
     };
-    const bool limiteLocal = passo.a.forma == FormaOperando::LOCAL;
+    constexpr bool limiteLocal = LIMITE_LOCAL;
     const int32_t variavel = soma32(fp, passo.c.valor);
     const int32_t limite = limiteLocal ? soma32(fp, passo.a.valor) : 0;
     const int32_t indice1 = soma32(fp, corpo.b.valor), indice2 = soma32(fp, segundo.b.valor);
@@ -345,7 +355,7 @@ enum class FimBusca : uint8_t { SAIDA, ACHOU, FALHA, PASSO };
     const int32_t constanteLimite = passo.a.valor;
     const int32_t* const elementos1 = mem + base1;
     const int32_t* const elementos2 = mem + base2;
-    const CamposPassoLaco campos(passo, false);
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
     const auto termina = [&](FimBusca fim) {
@@ -1552,8 +1562,18 @@ despacho:
     // An ELEMENTOS_PASSO: its comparison and loop run in a function of their
     // own (see lacoElementosPasso), whose registers leave this loop's alone.
     rotulo_ELEMENTOS_PASSO_LACO: {
+        using Busca = FimBusca (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, const OperacaoRapida*,
+                                   const OperacaoRapida&, int32_t&, SondaPedidos&);
+        static constexpr Busca buscas[2][2][2] = {
+            {{lacoElementosPasso<false, false, false>, lacoElementosPasso<false, false, true>},
+             {lacoElementosPasso<false, true, false>, lacoElementosPasso<false, true, true>}},
+            {{lacoElementosPasso<true, false, false>, lacoElementosPasso<true, false, true>},
+             {lacoElementosPasso<true, true, false>, lacoElementosPasso<true, true, true>}}};
         const OperacaoRapida* const desvio = operacoes + operacoes[op->seguinte].seguinte;
-        switch (lacoElementosPasso(mem, tam, inicioDados, spr, fpr, operacoes, *op, linhaAtual, sonda)) {
+        const OperacaoRapida& passo = operacoes[desvio->alvo];
+        const Busca busca = buscas[passo.a.forma == FormaOperando::LOCAL][passo.nega]
+                                  [passo.operador == OperadorRapido::BIGEQUAL];
+        switch (busca(mem, tam, inicioDados, spr, fpr, operacoes, *op, linhaAtual, sonda)) {
         case FimBusca::FALHA: goto rotulo_ELEMENTOS_PASSO;
         case FimBusca::ACHOU: SEGUE(desvio->seguinte);
         case FimBusca::PASSO: SEGUE(desvio->alvo);
