@@ -270,6 +270,131 @@ template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA
     }
 }
 
+// A CamposPassoLaco whose direction and top test are fixed.
+template <bool DESCE, bool MAIOR_IGUAL>
+struct CamposPassoFixo : CamposPassoLaco {
+    using CamposPassoLaco::CamposPassoLaco;
+    static constexpr bool desce() { return DESCE; }
+    static constexpr bool maiorIgual() { return MAIOR_IGUAL; }
+};
+
+// How lacoElementosPasso ended: at the loop's exit; at the comparison,
+// which held (the run goes on to the branch's fall-through); before the
+// comparison, which cannot run, left to its own handler; or at the step,
+// left to its own handler (an external request pending, or the loop unable
+// to run).
+enum class FimBusca : uint8_t { SAIDA, ACHOU, FALHA, PASSO };
+
+// An ELEMENTOS_PASSO: its comparison, checked as the ELEMENTOS_DESVIO handler
+// checks it; then, while it sends the run to the step, the step and the
+// comparison, pass after pass, each pass writing what the two operations
+// write, in their order, every word read from the memory where the pass
+// before may have written it. What holds for the whole loop is checked once
+// on entry (the room above sp for both, the variable's word writable, the
+// limit's and the indexes' words inside the memory, and from each array's
+// base every element of its range: an address above 0 inside the memory,
+// with no wrap), so a pass checks only its indexes. The limit's form and
+// the step's direction and top test are fixed per instance.
+template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
+[[gnu::noinline, gnu::flatten]] FimBusca lacoElementosPasso(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo,
+                                                            int32_t fp, const OperacaoRapida* operacoes,
+                                                            const OperacaoRapida& corpo, int32_t& linhaAtual,
+                                                            SondaPedidos& sonda) {
+    const OperacaoRapida& segundo = operacoes[corpo.seguinte];
+    const OperacaoRapida& desvio = operacoes[segundo.seguinte];
+    const OperacaoRapida& passo = operacoes[desvio.alvo];
+    const auto legivel = [&](int32_t e) { return static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam); };
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    {
+        // An element's value and linear index, as the reference reads them.
+        const auto elemento = [&](const OperacaoRapida& e, int32_t& valor, int32_t& linear) EMBUTIDA {
+            const int32_t base = soma32(fp, e.a.valor), endereco = soma32(fp, e.b.valor);
+            if (!legivel(endereco)) return false;
+            linear = subtrai32(mem[endereco], e.origem);
+            if (base < 0 || static_cast<uint32_t>(linear) > static_cast<uint32_t>(subtrai32(e.y, e.x))) return false;
+            const int32_t celula = soma32(base, multiplica32(linear, e.z));
+            if (celula <= 0 || !legivel(celula)) return false;
+            valor = mem[celula];
+            return true;
+        };
+        int32_t v1, l1, v2, l2;
+        if (!(elemento(corpo, v1, l1) && elemento(segundo, v2, l2) && topo + 1 >= inicioDados &&
+              topo + 1 + corpo.alcance <= tam))
+            return FimBusca::FALHA;
+        const int32_t r =
+            resultadoComparacao(mascaraComparacao(desvio.operador) ^ (desvio.nega ? 0b111 : 0), v1, v2);
+        if (corpo.linha >= 0) linhaAtual = corpo.linha;
+        acima[1] = r;
+        acima[2] = v2;
+        acima[3] = l2;
+        acima[4] = soma32(subtrai32(segundo.y, segundo.x), 1);
+        if (r == 1) return FimBusca::ACHOU;
+    }
+    // The array's base, every word of its range reachable from it.
+    const auto vetorInteiro = [&](const OperacaoRapida& e, int32_t& base) {
+        base = soma32(fp, e.a.valor);
+        const int64_t ultima = int64_t{base} + (int64_t{e.y} - e.x) * e.z;
+        return base > 0 && ultima < tam && ultima <= INT32_MAX;
+    };
+    constexpr bool limiteLocal = LIMITE_LOCAL;
+    const int32_t variavel = soma32(fp, passo.c.valor);
+    const int32_t limite = limiteLocal ? soma32(fp, passo.a.valor) : 0;
+    const int32_t indice1 = soma32(fp, corpo.b.valor), indice2 = soma32(fp, segundo.b.valor);
+    const int64_t alcance = std::max(corpo.alcance, passo.alcance);
+    int32_t base1, base2;
+    if (!(topo + 1 + alcance <= tam && variavel >= inicioDados && variavel < tam && (!limiteLocal || legivel(limite)) &&
+          legivel(indice1) && legivel(indice2) && vetorInteiro(corpo, base1) && vetorInteiro(segundo, base2)))
+        return FimBusca::PASSO;
+    const int32_t mascara = mascaraComparacao(desvio.operador) ^ (desvio.nega ? 0b111 : 0);
+    const uint32_t ultimo1 = static_cast<uint32_t>(subtrai32(corpo.y, corpo.x));
+    const uint32_t ultimo2 = static_cast<uint32_t>(subtrai32(segundo.y, segundo.x));
+    const int32_t origem1 = corpo.origem, origem2 = segundo.origem;
+    const int32_t tamanho1 = corpo.z, tamanho2 = segundo.z;
+    const int32_t contagem2 = soma32(subtrai32(segundo.y, segundo.x), 1);
+    const int32_t linhaCorpo = corpo.linha;
+    const int32_t constanteLimite = passo.a.valor;
+    const int32_t* const elementos1 = mem + base1;
+    const int32_t* const elementos2 = mem + base2;
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto termina = [&](FimBusca fim) {
+        linhaAtual = linha;
+        sonda = sondaLaco;
+        return fim;
+    };
+    for (;;) {
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(FimBusca::PASSO);
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = limiteLocal ? mem[limite] : constanteLimite;
+            d = mem[variavel];
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA {
+                acima[1] = variavel;
+                acima[2] = d;
+                mem[variavel] = proximo(mem[variavel]);
+            },
+            rele);
+        if (fim != FimPasso::CORPO) return termina(FimBusca::SAIDA);
+        const int32_t l1 = subtrai32(mem[indice1], origem1), l2 = subtrai32(mem[indice2], origem2);
+        if (static_cast<uint32_t>(l1) > ultimo1 || static_cast<uint32_t>(l2) > ultimo2) [[unlikely]]
+            return termina(FimBusca::FALHA);
+        const int32_t v1 = elementos1[int64_t{l1} * tamanho1], v2 = elementos2[int64_t{l2} * tamanho2];
+        const int32_t r = resultadoComparacao(mascara, v1, v2);
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        acima[1] = r;
+        acima[2] = v2;
+        acima[3] = l2;
+        acima[4] = contagem2;
+        if (r == 1) return termina(FimBusca::ACHOU);
+    }
+}
+
 }  // namespace
 
 void Interpretador::executaRapido() {
@@ -480,6 +605,7 @@ void Interpretador::executaRapido() {
          {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
 #undef TABULIX_ROTULO_LACO_ATRIBUI
     static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
+    static void* const rotulos_ELEMENTOS_PASSO[] = {&&rotulo_ELEMENTOS_PASSO_LACO};
     // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
     static void* const rotulos_ELEMENTO_DESVIO[2][2] = {{&&rotulo_ELEMENTO_DESVIO_1L, &&rotulo_ELEMENTO_DESVIO_1C},
                                                         {&&rotulo_ELEMENTO_DESVIO_2L, &&rotulo_ELEMENTO_DESVIO_2C}};
@@ -639,6 +765,7 @@ void Interpretador::executaRapido() {
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
+        case TipoOperacao::ELEMENTOS_PASSO: return rotulos_ELEMENTOS_PASSO[0];
         case TipoOperacao::ELEMENTO_DESVIO:
             if (o.c.forma != FormaOperando::LOCAL && o.c.forma != FormaOperando::CONSTANTE) break;
             return rotulos_ELEMENTO_DESVIO[o.pilha - 1][o.c.forma == FormaOperando::LOCAL ? 0 : 1];
@@ -1257,6 +1384,7 @@ despacho:
     }
     // A LACO_TROCA entered where its loop cannot run is the comparison alone.
     CASO(LACO_TROCA)
+    CASO(ELEMENTOS_PASSO)
     CASO(ELEMENTOS_DESVIO) CORPO_ELEMENTOS_DESVIO(operacoes[operacoes[op->seguinte].seguinte].operador)
     CASOS_POR_OPERADOR(ELEMENTOS_DESVIO)
 
@@ -1428,6 +1556,28 @@ despacho:
                 SEGUE(passo->alvo);
             }
             op = corpo;
+        }
+    }
+
+    // An ELEMENTOS_PASSO: its comparison and loop run in a function of their
+    // own (see lacoElementosPasso), whose registers leave this loop's alone.
+    rotulo_ELEMENTOS_PASSO_LACO: {
+        using Busca = FimBusca (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, const OperacaoRapida*,
+                                   const OperacaoRapida&, int32_t&, SondaPedidos&);
+        static constexpr Busca buscas[2][2][2] = {
+            {{lacoElementosPasso<false, false, false>, lacoElementosPasso<false, false, true>},
+             {lacoElementosPasso<false, true, false>, lacoElementosPasso<false, true, true>}},
+            {{lacoElementosPasso<true, false, false>, lacoElementosPasso<true, false, true>},
+             {lacoElementosPasso<true, true, false>, lacoElementosPasso<true, true, true>}}};
+        const OperacaoRapida* const desvio = operacoes + operacoes[op->seguinte].seguinte;
+        const OperacaoRapida& passo = operacoes[desvio->alvo];
+        const Busca busca = buscas[passo.a.forma == FormaOperando::LOCAL][passo.nega]
+                                  [passo.operador == OperadorRapido::BIGEQUAL];
+        switch (busca(mem, tam, inicioDados, spr, fpr, operacoes, *op, linhaAtual, sonda)) {
+        case FimBusca::FALHA: goto rotulo_ELEMENTOS_PASSO;
+        case FimBusca::ACHOU: SEGUE(desvio->seguinte);
+        case FimBusca::PASSO: SEGUE(desvio->alvo);
+        case FimBusca::SAIDA: SEGUE(operacoes[desvio->alvo].alvo);
         }
     }
 #endif

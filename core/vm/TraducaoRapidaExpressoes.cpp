@@ -194,4 +194,28 @@ void TraducaoRapida::juntaLacoTroca(OperacaoRapida& corpo) {
     lacosTroca.push_back(laco);
 }
 
+// A comparison of two elements in a FOR loop whose branch goes on to the
+// loop's step (`for j := .. do if v[j] < v[m] then ...`): the handler runs the
+// comparison and the step pass after pass while the branch is taken, reading
+// every word from the memory on every pass, so it needs nothing told apart.
+// It checks once what holds for the whole loop: the step's limit a local or a
+// constant, the variable's own word its value, each element's array and range
+// fixed (an address from each index inside the range lies in the memory).
+void TraducaoRapida::juntaElementosPasso(OperacaoRapida& corpo) const {
+    if (corpo.tipo != TipoOperacao::ELEMENTOS_DESVIO) return;
+    const OperacaoRapida& segundo = operacoes[static_cast<size_t>(corpo.seguinte)];
+    const OperacaoRapida& desvio = operacoes[static_cast<size_t>(segundo.seguinte)];
+    if (desvio.volta || desvio.alvo < 0 || desvio.seguinte < 0 || desvio.operador < OperadorRapido::EQUAL) return;
+    const OperacaoRapida& passo = operacoes[static_cast<size_t>(desvio.alvo)];
+    if (passo.tipo != TipoOperacao::PASSO_FOR_CABECA || passo.z != static_cast<int32_t>(&corpo - operacoes.data()) ||
+        passo.alvo < 0)
+        return;
+    if (passo.c.forma != FormaOperando::LOCAL || passo.b.forma != FormaOperando::LOCAL || passo.b.valor != passo.c.valor)
+        return;
+    if (passo.a.forma != FormaOperando::LOCAL && passo.a.forma != FormaOperando::CONSTANTE) return;
+    for (const OperacaoRapida* elemento : {static_cast<const OperacaoRapida*>(&corpo), &segundo})
+        if (elemento->x > elemento->y || elemento->z < 1) return;
+    corpo.tipo = TipoOperacao::ELEMENTOS_PASSO;
+}
+
 }  // namespace tabulix

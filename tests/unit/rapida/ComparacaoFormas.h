@@ -77,6 +77,12 @@ std::vector<uint8_t> marcaLinhas(const std::vector<int32_t>& codigo, int passo);
 // state on both forms; with every line marked, where a step to the next line
 // stops.
 void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente = {});
+// Runs the code in slices to each one of its LINHA instructions, marked
+// alone, and expects the same stops with the same state on both forms;
+// `confere(pc, marcas)`, when given, first looks at each marking (pc the
+// marked LINHA's address).
+void comparaFatiasPorLinha(const std::vector<int32_t>& codigo, const std::string& caminho,
+                           const std::function<void(size_t, const std::vector<uint8_t>&)>& confere = {});
 // Compiles a program that must compile and compares its runs on both forms,
 // whole and in slices, the reference's ending in a run-time error when
 // `erro`; returns the code (empty when it did not compile).

@@ -403,6 +403,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::ATRIBUI_BINARIA2:    // VAR, b, c, t
     case TipoOperacao::LACO_ATRIBUI:
     case TipoOperacao::ELEMENTOS_DESVIO:    // the first element's value under the second's three words
+    case TipoOperacao::ELEMENTOS_PASSO:     // the comparison's, and a pass writes no more than its step
     case TipoOperacao::LACO_TROCA:          // the comparison's, and a pass writes no more
     case TipoOperacao::ARITMETICA_REAL:     // two reals
     case TipoOperacao::COMPARACAO_REAL: return 4;
@@ -475,7 +476,8 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
           TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO,
-          TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, TipoOperacao::EMPILHA_VARIOS, TipoOperacao::NEGA})
+          TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, TipoOperacao::EMPILHA_VARIOS, TipoOperacao::NEGA,
+          TipoOperacao::ELEMENTOS_PASSO})
         EXPECT_GT(vistas[tipo], 0) << ::testing::PrintToString(tipo);
 }
 

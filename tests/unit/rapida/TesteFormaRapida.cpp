@@ -163,6 +163,22 @@ std::vector<uint8_t> marcaLinhas(const std::vector<int32_t>& codigo, int passo) 
 // A run in slices to marked lines stops at the same lines with the same
 // state on both forms; with every line marked, where a step to the next line
 // stops.
+void comparaFatiasPorLinha(const std::vector<int32_t>& codigo, const std::string& caminho,
+                           const std::function<void(size_t, const std::vector<uint8_t>&)>& confere) {
+    const std::vector<uint8_t> todas = marcaLinhas(codigo, 1);
+    for (size_t pc = 0; pc < todas.size(); ++pc) {
+        if (todas[pc] == 0) continue;
+        std::vector<uint8_t> marcas(codigo.size());
+        marcas[pc] = 1;
+        SCOPED_TRACE("LINHA " + std::to_string(codigo[pc + 1]) + " marcada");
+        if (confere) confere(pc, marcas);
+        const Fatia fatia = [&](Interpretador& m) { m.executaAteLinhaMarcada(marcas); };
+        const ResultadoRun referencia = roda(codigo, caminho, FormaExecucao::REFERENCIA, {}, fatia);
+        comparaRuns(roda(codigo, caminho, FormaExecucao::RAPIDA, {}, fatia), referencia);
+        EXPECT_FALSE(referencia.paradas.empty());
+    }
+}
+
 void comparaFatias(const std::vector<int32_t>& codigo, const std::string& caminho, Ambiente ambiente) {
     // A small memory keeps the recursions without end (and the deep ones) short.
     ambiente.limiteMiB = std::min<uint32_t>(ambiente.limiteMiB, LIMITE_MIB_FATIAS);
@@ -750,6 +766,24 @@ ParadaNoLaco interrompeNaOperacao(const std::string& nome, const std::string& fo
     EXPECT_EQ(parada.saida.rfind(nome, 0), 0U);
     EXPECT_EQ(parada.pc, op->pc);
     return parada;
+}
+
+// A search whose comparison never holds, run with its FOR step as one
+// operation: Ctrl+C reaches it there and the run stops at the step, with
+// what the reference leaves there: the comparison's line and, above sp, its
+// words (its result, the second element's value, linear index and count).
+TEST(FormaRapida, InterrupcaoChegaDentroDeUmaBuscaComSeuPasso) {
+    const std::string fonte = "program busca;\nvar v: array[1..2000000] of integer; j, m: integer;\nbegin\n"
+                              "  writeln('busca');\n  m := 7;\n  while true do\n"
+                              "    for j := 1 to 2000000 do\n      if v[j] < v[m] then\n        m := j;\nend.\n";
+    EXPECT_EQ(operacoesDoTipo(compila(fonte, "/tmp/busca.pas"), TipoOperacao::ELEMENTOS_PASSO), 1);
+    const ParadaNoLaco parada = interrompeNaOperacao(
+        "busca", fonte, [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::PASSO_FOR_CABECA; });
+    EXPECT_EQ(parada.linha, 8);
+    EXPECT_EQ(parada.palavra(parada.sp + 1), 0);
+    EXPECT_EQ(parada.palavra(parada.sp + 2), 0);
+    EXPECT_EQ(parada.palavra(parada.sp + 3), 6);
+    EXPECT_EQ(parada.palavra(parada.sp + 4), 2000000);
 }
 
 // A `repeat` whose only way back is its short-circuit test: Ctrl+C reaches

@@ -138,17 +138,9 @@ TEST(LacosTroca, ParadaEmCadaLinhaSoOLaco) {
         if (codigo[pc + 1] == primeira) inicio = pc;
         if (codigo[pc + 1] == ultima) fim = pc;
     }
-    for (size_t pc = 0; pc < todas.size(); ++pc) {
-        if (todas[pc] == 0) continue;
-        std::vector<uint8_t> marcas(codigo.size());
-        marcas[pc] = 1;
-        SCOPED_TRACE("LINHA " + std::to_string(codigo[pc + 1]) + " marcada");
+    comparaFatiasPorLinha(codigo, CAMINHO, [&](size_t pc, const std::vector<uint8_t>& marcas) {
         EXPECT_EQ(temLacoTroca(TraducaoRapida(codigo, marcas)), pc < inicio || pc > fim);
-        const Fatia fatia = [&](Interpretador& m) { m.executaAteLinhaMarcada(marcas); };
-        const ResultadoRun referencia = roda(codigo, CAMINHO, FormaExecucao::REFERENCIA, {}, fatia);
-        comparaRuns(roda(codigo, CAMINHO, FormaExecucao::RAPIDA, {}, fatia), referencia);
-        EXPECT_FALSE(referencia.paradas.empty());
-    }
+    });
 }
 
 }  // namespace
