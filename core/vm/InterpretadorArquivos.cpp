@@ -508,7 +508,7 @@ void Interpretador::executaReadArq() {
             const bool cabe = lePalavra(fluxo, palavra);
             const std::string minusculas = paraMinusculas(palavra);
             if (!cabe || !ehTextoReal(minusculas))
-                geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + utf8Para1252(palavra));
+                geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(utf8Para1252(palavra)));
             valor = textoParaReal(minusculas);
         }
         int32_t palavras[2];

@@ -11,6 +11,7 @@
 // not framed.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace tabulix::mensagens {
@@ -82,5 +83,16 @@ inline constexpr std::string_view VARIAVEL_PEQUENA_GRAFICO_FIM = " é pequena de
 inline constexpr std::string_view VARIAVEL_PEQUENA_IMAGEM_FIM = " é menor que a imagem que ela descreve!";
 // A failure of the host (not of the program) ended the run; followed by its description.
 inline constexpr std::string_view FALHA_INTERNA = " => Falha interna da máquina: ";
+
+// Text a message quotes from what the program read (a word that is no
+// real): its control characters shown as '?', so that none rings the
+// terminal, moves its cursor or cuts the message short.
+inline std::string textoCitado(std::string texto) {
+    for (char& c : texto) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';
+    }
+    return texto;
+}
 
 }  // namespace tabulix::mensagens

@@ -136,7 +136,7 @@ LeituraValor lerReal(Console& console) {
     if (longaDemais || !caracteresValidos || std::count(minusculas.begin(), minusculas.end(), '.') > 1 ||
         std::count(minusculas.begin(), minusculas.end(), 'e') > 1)
         // The word is program text (code page 850); the message is 1252.
-        return erro(deUtf8(mensagens::REAL_INVALIDO) + textoDoConsole(palavra));
+        return erro(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(textoDoConsole(palavra)));
     return LeituraValor{SituacaoLeitura::LIDA, 0, textoParaReal(minusculas), {}};
 }
 
