@@ -12,6 +12,27 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+namespace tabulix {
+
+// The memory and registers a run of steps works on, in locals: the stores of
+// the steps into the memory would, for the compiler, write the caller's
+// record.
+struct MemoriaPassos {
+    int32_t* mem;
+    int64_t tam;
+    int32_t fp;
+
+    // The word at an address of the memory, or false.
+    [[gnu::always_inline]] bool le(int64_t endereco, int32_t& valor) const {
+        if (static_cast<uint64_t>(endereco) >= static_cast<uint64_t>(tam)) return false;
+        valor = mem[endereco];
+        return true;
+    }
+};
+
+}  // namespace tabulix
 
 #if defined(__GNUC__)
 #define TABULIX_PASSOS_COMPUTADOS 1

@@ -11,19 +11,7 @@ namespace tabulix {
 
 namespace {
 
-// The memory and registers in locals: the stores of the steps into the
-// memory would, for the compiler, write the caller's record.
-struct Maquina {
-    int32_t* mem;
-    int64_t tam;
-    int32_t fp;
-
-    // The word at an address of the memory, or false.
-    [[gnu::always_inline]] bool le(int64_t endereco, int32_t& valor) const {
-        if (static_cast<uint64_t>(endereco) >= static_cast<uint64_t>(tam)) return false;
-        valor = mem[endereco];
-        return true;
-    }
+struct Maquina : MemoriaPassos {
 
     // VAR niveis valor: the variable's address (wrapping, as the reference computes it).
     [[gnu::always_inline]] bool endereco(uint8_t niveis, int32_t valor, int32_t& e) const {
@@ -156,7 +144,7 @@ struct Maquina {
 
 int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const mem, const int64_t tam,
                               const int64_t inicioDados, const int32_t sp, const int32_t fp) {
-    const Maquina q{mem, tam, fp};
+    const Maquina q{{mem, tam, fp}};
     int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
     int32_t linha = -1;
     const PassoInteiro* passo = passos;

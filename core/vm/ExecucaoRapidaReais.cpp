@@ -14,22 +14,12 @@ namespace tabulix {
 
 namespace {
 
-// The memory and registers in locals: the stores of the steps into the
-// memory would, for the compiler, write the caller's record.
-struct Maquina {
-    int32_t* mem;
-    int64_t tam;
-    int32_t fp;
-
+struct Maquina : MemoriaPassos {
     // The address of the element an ELEMENTO operand names, or false.
     [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& endereco, int32_t& linear) const {
         const int32_t base = soma32(fp, o.variavel);
         int32_t indice = o.indice;
-        if (!o.indiceConstante) {
-            const int64_t e = soma32(fp, o.indice);
-            if (static_cast<uint64_t>(e) >= static_cast<uint64_t>(tam)) return false;
-            indice = mem[e];
-        }
+        if (!o.indiceConstante && !le(soma32(fp, o.indice), indice)) return false;
         indice = soma32(indice, o.ajuste);
         if (!(base > 0 && indice >= o.minimo && indice <= o.maximo)) return false;
         linear = subtrai32(indice, o.minimo);
@@ -95,7 +85,7 @@ template <OperacaoReal OPERACAO>
 
 bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade, int32_t* const mem,
                         const int64_t tam, const int64_t inicioDados, const int32_t sp, const int32_t fp) {
-    const Maquina q{mem, tam, fp};
+    const Maquina q{{mem, tam, fp}};
     int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
     const PassoReal* passo = passos;
     int32_t* topo = acima + passo->altura;
