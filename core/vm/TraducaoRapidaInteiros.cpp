@@ -72,20 +72,8 @@ public:
     size_t indice(size_t pc, IndicePasso& i) const {
         pc = simples(pc, i.valor);
         if (pc == 0) return 0;
-        i.ajuste = 0;
-        if (eh(pc, CONST)) {
-            const int32_t c = operando(pc, 0);
-            const size_t p = depois(pc);
-            if (eh(p, ADD)) {
-                i.ajuste = c;
-            } else if (eh(p, SUBTRACT)) {
-                i.ajuste = subtrai32(0, c);
-            } else {
-                return 0;
-            }
-            pc = depois(p);
-        }
-        if (!eh(pc, INDEX)) return 0;
+        pc = ajusteIndice(pc, i.ajuste);
+        if (pc == 0) return 0;
         i.minimo = operando(pc, 0);
         i.maximo = operando(pc, 1);
         i.contagem = soma32(subtrai32(i.maximo, i.minimo), 1);

@@ -6,6 +6,7 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "vm/Interpretador.h"
+#include "vm/LeitorCodigo.h"
 
 #include <algorithm>
 
@@ -30,22 +31,15 @@ std::optional<OperacaoReal> operacaoDe(int32_t codigo) {
 }
 
 // Reads the code words from a pc, one instruction at a time.
-class Leitor {
+class Leitor : public LeitorCodigo {
 public:
-    explicit Leitor(std::span<const int32_t> codigo) : codigo(codigo) {}
+    using LeitorCodigo::LeitorCodigo;
 
-    // The instruction at pc is `c`, whole inside the code.
-    bool eh(size_t pc, CodigoInstrucao c) const {
-        return pc < codigo.size() && codigo[pc] == paraPalavra(c) &&
-               pc + static_cast<uint64_t>(palavrasDaInstrucao(codigo, pc)) <= codigo.size();
-    }
     // ADDREAL, SUBTRACTREAL, MULTIPLYREAL or DIVREAL at pc.
     std::optional<OperacaoReal> operacao(size_t pc) const {
         if (pc >= codigo.size()) return std::nullopt;
         return operacaoDe(codigo[pc]);
     }
-    int32_t operando(size_t pc, int n) const { return codigo[pc + 1 + static_cast<size_t>(n)]; }
-    size_t depois(size_t pc) const { return pc + static_cast<size_t>(palavrasDaInstrucao(codigo, pc)); }
 
     // VAR 0 d at pc: a local's offset.
     bool local(size_t pc, int32_t& deslocamento) const {
@@ -68,20 +62,8 @@ public:
             if (!eh(pc, VAL) || operando(pc, 0) != 1) return 0;
         }
         pc = depois(pc);
-        o.ajuste = 0;
-        if (eh(pc, CONST)) {
-            const int32_t c = operando(pc, 0);
-            const size_t p = depois(pc);
-            if (eh(p, ADD)) {
-                o.ajuste = c;
-            } else if (eh(p, SUBTRACT)) {
-                o.ajuste = subtrai32(0, c);
-            } else {
-                return 0;
-            }
-            pc = depois(p);
-        }
-        if (!eh(pc, INDEX)) return 0;
+        pc = ajusteIndice(pc, o.ajuste);
+        if (pc == 0) return 0;
         o.minimo = operando(pc, 0);
         o.maximo = operando(pc, 1);
         pc = depois(pc);
@@ -116,9 +98,6 @@ public:
         o = lido;
         return depois(p);
     }
-
-private:
-    std::span<const int32_t> codigo;
 };
 
 // The step that loads an operand of this form, or uses it in an operation.
