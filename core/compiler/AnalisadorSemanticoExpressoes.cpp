@@ -528,10 +528,12 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEnderec
             return e;
         }
         if (arroba) {
-            if (declarado)
+            if (declarado) {
                 emitirEnderecoSubprograma(f);
-            else
+            } else {
                 emitirCarga(1, CargaValor::Palavras, acesso);
+                e.simbolo = nullptr;  // the address it holds is a value, not the variable
+            }
             e.tipo = new TipoPonteiro(e.tipo);
             return e;
         }
@@ -540,6 +542,9 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEnderec
     if (arroba) {
         // Only a variable of the program has an address to point to.
         if (e.chamadaFuncao || acesso.celulasTemporario > 0 || !acesso.enderecavel) erroArroba();
+        // The address is a value: passed by reference, it would leave
+        // nothing where the callee looks for the variable's address.
+        e.simbolo = nullptr;
         e.tipo = new TipoPonteiro(e.tipo);
         return e;
     }

@@ -159,6 +159,17 @@ TEST(ErrosExpressoes, NomesESeletores) {
          "type r = record c: integer end;\nvar g: r;\nfunction f(a: integer): r; begin f := g end;\n"
          "procedure p(var x: integer); begin end;\nbegin\n  p(f(1).c)\nend.",
          6, "Apenas variáveis podem ser passadas por referência para um subprograma!"},
+        {"endereço por referência",
+         "type pi = ^integer;\nvar i: integer;\nprocedure p(var x: pi); begin end;\nbegin\n  p(@i)\nend.", 5, "Apenas variáveis podem ser passadas por referência para um subprograma!"},
+        {"endereço de variável procedural por referência",
+         "type t = procedure; pt = ^t;\nvar v: t;\nprocedure p(var x: pt); begin end;\nbegin\n  p(@v)\nend.", 5,
+         "Apenas variáveis podem ser passadas por referência para um subprograma!"},
+        {"endereço em new", "var p: ^integer;\nbegin\n  new(@p)\nend.", 3,
+         "O argumento na posicao 1 da função 'NEW' espera a passagem por referência!"},
+        {"endereço em dispose", "var p: ^integer;\nbegin\n  dispose(@p)\nend.", 3,
+         "O argumento na posicao 1 da função 'DISPOSE' espera a passagem por referência!"},
+        {"endereço em inc", "var i: integer;\nbegin\n  inc(@i)\nend.", 3,
+         "O argumento na posicao 1 da função 'INC' espera a passagem por referência!"},
     });
 }
 
