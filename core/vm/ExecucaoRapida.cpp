@@ -395,6 +395,60 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
     }
 }
 
+// A LACO_INTEIRO: the body, an integer statement run by its steps as the
+// EXPRESSAO_INTEIRA handler runs it, then the FOR step, pass after pass until
+// the loop ends. What holds for the whole loop is checked once on entry (the
+// room above sp for both, the variable's word writable, the limit's word
+// inside the memory); the steps check their own words on every pass, and
+// every word is read from the memory, where the pass before may have written
+// it. A failing step hands the statement, whose words are not yet written,
+// to its own handler; an external request hands the step to its own. The
+// limit's form and the step's direction and top test are fixed per instance.
+template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
+[[gnu::noinline]] FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                                      const PassoInteiro* passos, const OperacaoRapida& corpo,
+                                      const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda) {
+    const int32_t variavel = soma32(fp, passo.c.valor);
+    const int32_t limite = LIMITE_LOCAL ? soma32(fp, passo.a.valor) : 0;
+    const int64_t alcance = std::max<int64_t>(corpo.z, passo.alcance);
+    if (!(topo + 1 >= inicioDados && topo + 1 + alcance <= tam && variavel >= inicioDados && variavel < tam &&
+          (!LIMITE_LOCAL || static_cast<uint64_t>(int64_t{limite}) < static_cast<uint64_t>(tam))))
+        return FimLaco::FALHA;
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    const int32_t constanteLimite = passo.a.valor;
+    const int32_t linhaCorpo = corpo.linha;
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto termina = [&](FimLaco fim) {
+        linhaAtual = linha;
+        sonda = sondaLaco;
+        return fim;
+    };
+    for (;;) {
+        if (executaPassosInteiros(passos, mem, tam, inicioDados, topo, fp) == FALHA_PASSOS) [[unlikely]]
+            return termina(FimLaco::FALHA);
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(FimLaco::PEDIDO);
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = LIMITE_LOCAL ? mem[limite] : constanteLimite;
+            d = mem[variavel];
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA {
+                acima[1] = variavel;
+                acima[2] = d;
+                mem[variavel] = proximo(mem[variavel]);
+            },
+            rele);
+        if (fim != FimPasso::CORPO) return termina(FimLaco::SAIDA);
+    }
+}
+
 }  // namespace
 
 void Interpretador::executaRapido() {
@@ -606,6 +660,7 @@ void Interpretador::executaRapido() {
 #undef TABULIX_ROTULO_LACO_ATRIBUI
     static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
     static void* const rotulos_ELEMENTOS_PASSO[] = {&&rotulo_ELEMENTOS_PASSO_LACO};
+    static void* const rotulos_LACO_INTEIRO[] = {&&rotulo_LACO_INTEIRO_PASSES};
     // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
     static void* const rotulos_ELEMENTO_DESVIO[2][2] = {{&&rotulo_ELEMENTO_DESVIO_1L, &&rotulo_ELEMENTO_DESVIO_1C},
                                                         {&&rotulo_ELEMENTO_DESVIO_2L, &&rotulo_ELEMENTO_DESVIO_2C}};
@@ -766,6 +821,7 @@ void Interpretador::executaRapido() {
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
         case TipoOperacao::ELEMENTOS_PASSO: return rotulos_ELEMENTOS_PASSO[0];
+        case TipoOperacao::LACO_INTEIRO: return rotulos_LACO_INTEIRO[0];
         case TipoOperacao::ELEMENTO_DESVIO:
             if (o.c.forma != FormaOperando::LOCAL && o.c.forma != FormaOperando::CONSTANTE) break;
             return rotulos_ELEMENTO_DESVIO[o.pilha - 1][o.c.forma == FormaOperando::LOCAL ? 0 : 1];
@@ -1580,6 +1636,27 @@ despacho:
         case FimBusca::SAIDA: SEGUE(operacoes[desvio->alvo].alvo);
         }
     }
+
+    // A LACO_INTEIRO: its statement and loop run in a function of their own
+    // (see lacoInteiro), whose registers leave this loop's alone.
+    rotulo_LACO_INTEIRO_PASSES: {
+        using Laco = FimLaco (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, const PassoInteiro*,
+                                 const OperacaoRapida&, const OperacaoRapida&, int32_t&, SondaPedidos&);
+        static constexpr Laco lacos[2][2][2] = {
+            {{lacoInteiro<false, false, false>, lacoInteiro<false, false, true>},
+             {lacoInteiro<false, true, false>, lacoInteiro<false, true, true>}},
+            {{lacoInteiro<true, false, false>, lacoInteiro<true, false, true>},
+             {lacoInteiro<true, true, false>, lacoInteiro<true, true, true>}}};
+        const OperacaoRapida& passo = operacoes[op->seguinte];
+        const Laco laco = lacos[passo.a.forma == FormaOperando::LOCAL][passo.nega]
+                               [passo.operador == OperadorRapido::BIGEQUAL];
+        switch (laco(mem, tam, inicioDados, spr, fpr, traducao.getPassosInteiros().data() + op->x, *op, passo,
+                     linhaAtual, sonda)) {
+        case FimLaco::FALHA: goto rotulo_EXPRESSAO_INTEIRA;
+        case FimLaco::PEDIDO: SEGUE(op->seguinte);
+        case FimLaco::SAIDA: SEGUE(passo.alvo);
+        }
+    }
 #endif
 
     // The destination's words, then the value's, then the store, as the
@@ -1923,14 +2000,16 @@ despacho:
     }
 
     // An integer statement, whose steps store the variable last, or a
-    // condition, whose steps leave it at sp + 1 for its DO to pop.
+    // condition, whose steps leave it at sp + 1 for its DO to pop. A
+    // LACO_INTEIRO entered where its loop cannot run is the statement alone.
+    CASO(LACO_INTEIRO)
     CASO(EXPRESSAO_INTEIRA)
     CASO(DESVIO_INTEIRO) {
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->z));
         const int32_t linha = executaPassosInteiros(traducao.getPassosInteiros().data() + op->x, mem, tam,
                                                     inicioDados, spr, fpr);
         EXIGE(linha != FALHA_PASSOS);
-        if (op->tipo == TipoOperacao::EXPRESSAO_INTEIRA) {
+        if (op->tipo != TipoOperacao::DESVIO_INTEIRO) {
             COMPROMETE_LINHA();
             SEGUE(op->seguinte);
         }

@@ -159,6 +159,10 @@ namespace tabulix {
 //                     back to it: the comparison and the step run pass after pass while the
 //                     comparison sends the run to the step. Entered where that cannot run, it is
 //                     the ELEMENTOS_DESVIO it was
+//   LACO_INTEIRO      an EXPRESSAO_INTEIRA statement whose next operation is a PASSO_FOR_CABECA (the
+//                     variable's own word its value, the limit a local or a constant) that comes
+//                     back to it: the statement and the step run pass after pass. Entered where
+//                     that cannot run, it is the EXPRESSAO_INTEIRA it was
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -170,7 +174,7 @@ namespace tabulix {
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
-    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO)
+    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -292,6 +296,7 @@ public:
         case TipoOperacao::RETORNO_FUNC:
         case TipoOperacao::EXPRESSAO_REAL:
         case TipoOperacao::EXPRESSAO_INTEIRA:
+        case TipoOperacao::LACO_INTEIRO:
         case TipoOperacao::DESVIO_INTEIRO: return false;
         default: return true;
         }
@@ -319,6 +324,7 @@ private:
     void juntaLacoAtribuicao(OperacaoRapida& corpo) const;
     void juntaLacoTroca(OperacaoRapida& corpo);
     void juntaElementosPasso(OperacaoRapida& corpo) const;
+    void juntaLacoInteiro(OperacaoRapida& corpo) const;
     void juntaEntradasChamadas();
     int32_t saltaDesvios(int32_t indice) const;
     // Stores in grupo the room of its operations run one after the other,

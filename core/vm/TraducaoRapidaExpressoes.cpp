@@ -218,4 +218,21 @@ void TraducaoRapida::juntaElementosPasso(OperacaoRapida& corpo) const {
     corpo.tipo = TipoOperacao::ELEMENTOS_PASSO;
 }
 
+// An integer statement that is the whole body of a FOR loop, its step coming
+// back to it (`for k := 1 to n do s := s + a[i, k] * b[k, j]`): the handler
+// runs the statement's steps and the step pass after pass, reading every word
+// from the memory on every pass, so it needs nothing told apart. The step's
+// limit is a local or a constant and the variable's own word its value.
+void TraducaoRapida::juntaLacoInteiro(OperacaoRapida& corpo) const {
+    if (corpo.tipo != TipoOperacao::EXPRESSAO_INTEIRA || corpo.seguinte < 0) return;
+    const OperacaoRapida& passo = operacoes[static_cast<size_t>(corpo.seguinte)];
+    if (passo.tipo != TipoOperacao::PASSO_FOR_CABECA || passo.z != static_cast<int32_t>(&corpo - operacoes.data()) ||
+        passo.alvo < 0)
+        return;
+    if (passo.c.forma != FormaOperando::LOCAL || passo.b.forma != FormaOperando::LOCAL || passo.b.valor != passo.c.valor)
+        return;
+    if (passo.a.forma != FormaOperando::LOCAL && passo.a.forma != FormaOperando::CONSTANTE) return;
+    corpo.tipo = TipoOperacao::LACO_INTEIRO;
+}
+
 }  // namespace tabulix

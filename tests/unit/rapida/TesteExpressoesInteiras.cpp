@@ -183,7 +183,8 @@ TEST(ExpressoesInteiras, SaoOperacoesDePassos) {
         const TraducaoRapida traducao(codigo);
         bool passos = false;
         for (const OperacaoRapida& op : traducao.getOperacoes()) {
-            passos = passos || op.tipo == TipoOperacao::EXPRESSAO_INTEIRA || op.tipo == TipoOperacao::DESVIO_INTEIRO;
+            passos = passos || op.tipo == TipoOperacao::EXPRESSAO_INTEIRA || op.tipo == TipoOperacao::LACO_INTEIRO ||
+                     op.tipo == TipoOperacao::DESVIO_INTEIRO;
         }
         EXPECT_TRUE(passos);
     }

@@ -446,9 +446,11 @@ private:
             // One loop variable per nesting level, so that every loop ends.
             const std::string laco = nivel == 1 ? "i" : "j";
             const std::string sentido = numero(0, 3) == 0 ? " downto " : " to ";
-            return r + "for " + laco + " := " + std::to_string(numero(-2, 3)) + sentido +
-                   std::to_string(numero(-1, 9)) + " do\n" + r + "begin\n" + comando(nivel + 1) + comando(nivel + 1) +
-                   r + "end;\n";
+            const std::string cabeca = r + "for " + laco + " := " + std::to_string(numero(-2, 3)) + sentido +
+                                       std::to_string(numero(-1, 9)) + " do\n";
+            // A body of one statement, or of two.
+            if (numero(0, 1) == 0) return cabeca + comando(nivel + 1);
+            return cabeca + r + "begin\n" + comando(nivel + 1) + comando(nivel + 1) + r + "end;\n";
         }
         case 6:
             return r + "c := " + std::to_string(numero(0, 6)) + ";\n" + r + "while c > 0 do\n" + r + "begin\n" +
@@ -745,6 +747,29 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaAtribuicao) {
     EXPECT_EQ(parada.linha, 8);
     const int32_t s = parada.fp + laco->a.valor;
     EXPECT_EQ(parada.palavra(parada.sp + 1), s);
+    EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
+}
+
+// A loop of one integer statement run by its steps, joined with its step:
+// Ctrl+C reaches it there and the run stops at the step, with what the
+// reference leaves there: the statement's line and, above sp, the words of
+// its assignment (the variable's address and the value stored).
+TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaExpressaoInteira) {
+    const std::string fonte = "program soma;\nvar v: array[1..5] of integer; i, k, s: integer;\nbegin\n"
+                              "  writeln('soma');\n  k := 3; s := 0;\n  while true do\n"
+                              "    for i := 1 to 2000000000 do\n      s := (s + v[k] + i) mod 1000;\nend.\n";
+    const std::vector<int32_t> codigo = compila(fonte, "/tmp/soma.pas");
+    ASSERT_FALSE(codigo.empty());
+    const TraducaoRapida traducao(codigo);
+    const auto laco = std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_INTEIRO, &OperacaoRapida::tipo);
+    ASSERT_NE(laco, traducao.getOperacoes().end());
+    const int32_t passo = traducao.getOperacoes()[static_cast<size_t>(laco->seguinte)].pc;
+    const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/soma.pas");
+    EXPECT_EQ(parada.saida.rfind("soma", 0), 0U);
+    EXPECT_EQ(parada.pc, passo);
+    EXPECT_EQ(parada.linha, 8);
+    const int32_t s = parada.palavra(parada.sp + 1);
+    EXPECT_EQ(s, parada.fp + 10);  // v from the frame's word 3, then i, k and s
     EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
 }
 
