@@ -16,7 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     compilador.definePredefinidos(&comandosPredefinidos());
     compilador.compilar(fonte, fuzz::kCaminhoFonte);
     fuzz::verificarResultado(compilador, fonte);
-    if (compilador.possuiErro()) return 0;
+    // The types of a compile live until the next one clears them: cleared
+    // here, a run that ends after a failed compile leaves none behind.
+    if (compilador.possuiErro()) {
+        compilador.limpar();
+        return 0;
+    }
     const std::string listagem = compilador.compilarListarCodigo(fonte, fuzz::kCaminhoFonte);
     fuzz::verificarResultado(compilador, fonte);
     if (compilador.possuiErro() && compilador.getResultado().fase != FaseCompilacao::Informacao)
