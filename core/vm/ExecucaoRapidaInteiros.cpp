@@ -16,8 +16,10 @@ struct Maquina : MemoriaPassos {
     // VAR niveis valor: the variable's address (wrapping, as the reference computes it).
     [[gnu::always_inline]] bool endereco(uint8_t niveis, int32_t valor, int32_t& e) const {
         int32_t base = fp;
-        for (uint8_t n = niveis; n > 0; --n) {
-            if (!le(base, base)) return false;
+        if (niveis != 0) [[unlikely]] {
+            for (uint8_t n = niveis; n > 0; --n) {
+                if (!le(base, base)) return false;
+            }
         }
         e = soma32(base, valor);
         return true;
@@ -36,10 +38,10 @@ struct Maquina : MemoriaPassos {
             int32_t e;
             if (!endereco(o.niveis, o.valor, e) || !le(e, v)) return false;
         }
-        v = soma32(v, indice.ajuste);
-        if (v < indice.minimo || v > indice.maximo) return false;
-        d = subtrai32(v, indice.minimo);
-        return true;
+        // In minimo .. maximo exactly when its distance from minimo, unsigned,
+        // is at most the range's.
+        d = subtrai32(soma32(v, indice.ajuste), indice.minimo);
+        return static_cast<uint32_t>(d) <= static_cast<uint32_t>(subtrai32(indice.maximo, indice.minimo));
     }
 
     // The address of an element of DIMENSOES indexes (1 or 2) or of its

@@ -147,6 +147,27 @@ begin
   while (v[j] > x * 2 + 1) or (j < 100) do j := j + 1;
 end.
 )", true},
+        {"indice que da a volta no fim dos inteiros", R"(program w;
+var v: array[2147483644..2147483647] of integer; j, s: integer;
+begin
+  for j := 2147483644 to 2147483647 do v[j] := j mod 10;
+  j := 2147483646;
+  s := v[j - 2] + v[j + 1] * 2;
+  writeln(s);
+  j := 2147483647;
+  s := s + v[j + 1] * 2;
+end.
+)", true},
+        {"indice que da a volta no comeco dos inteiros", R"(program w;
+var v: array[-2147483647 - 1..-2147483645] of integer; j, s: integer;
+begin
+  for j := -2147483647 - 1 to -2147483645 do v[j] := j mod 10;
+  j := -2147483647;
+  s := v[j - 1] * 2 + v[j + 2];
+  writeln(s);
+  s := s + v[j - 2] * 2;
+end.
+)", true},
         {"divisao por zero", R"(program d;
 var v: array[1..4] of integer; i, s: integer;
 begin
