@@ -189,86 +189,11 @@ template <bool CABECA, typename Campos, typename Avanca, typename Rele, typename
     return continua == 1 ? FimPasso::CORPO : FimPasso::SAIDA;
 }
 
-// How the loop of lacoAtribuicao ended: at the loop's exit; with nothing
-// done, its first instruction left to the reference step; or at the step,
-// which its own handler runs, an external request pending.
+// How a loop run in a function of its own ended: at the loop's exit; at its
+// body, which its own handler runs (with nothing done, or a check failing on
+// a later pass); or at the step, which its own handler runs, an external
+// request pending.
 enum class FimLaco : uint8_t { SAIDA, FALHA, PEDIDO };
-
-// The whole of a LACO_ATRIBUI: the body, then the step, pass after pass until
-// the loop ends. The operators and the step's forms are fixed per handler;
-// the body's variables are locals, its divisor a constant. fp, sp and the
-// memory stay as they are while it runs, so every check of a pass (the room
-// above sp, the variables' addresses inside the memory and at or below sp,
-// those written above the code) is made once, on entry; the values are read
-// from the memory on every pass, where the body may have written them. The
-// body's first two words above sp, which the step writes over, are written
-// only when a request stops the loop before the step. Flattened: every call
-// in it (the run flags' loads among them) is inlined.
-template <OperadorRapido OPERADOR, OperadorRapido OPERADOR2, FormaOperando FORMA_A, FormaOperando FORMA_B>
-[[gnu::noinline, gnu::flatten]] FimLaco lacoAtribuicao(int32_t* mem, int64_t tam, int64_t inicioDados, int64_t topo, int32_t fp,
-                                         const OperacaoRapida& corpo, const OperacaoRapida& passo,
-                                         int32_t& linhaAtual, SondaPedidos& sonda) {
-    const auto legivel = [&](int32_t e) {
-        return static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam) && e <= topo;
-    };
-    const auto gravavel = [&](int32_t e) { return e >= inicioDados && int64_t{e} + 1 <= tam && e <= topo; };
-    constexpr bool limiteLocal = FORMA_A == FormaOperando::LOCAL;
-    constexpr bool valorLocal = FORMA_B == FormaOperando::LOCAL;
-    const int32_t x = soma32(fp, corpo.a.valor), variavel = soma32(fp, passo.c.valor);
-    const int32_t eb = soma32(fp, corpo.b.valor), ec = soma32(fp, corpo.c.valor);
-    const int32_t ea = soma32(fp, passo.a.valor), ed = soma32(fp, passo.b.valor);
-    if (!(topo + 1 >= inicioDados && topo + 1 + corpo.alcance <= tam && gravavel(x) && gravavel(variavel) &&
-          legivel(eb) && legivel(ec) && (!limiteLocal || legivel(ea)) && (!valorLocal || legivel(ed))))
-        return FimLaco::FALHA;
-    const uint64_t reciproco =
-        (uint64_t{static_cast<uint32_t>(corpo.z)} << 32) | static_cast<uint32_t>(corpo.y);
-    const int32_t divisor = corpo.x;
-    const int32_t constanteA = passo.a.valor, constanteB = passo.b.valor;
-    const int32_t linhaCorpo = corpo.linha;
-    const CamposPassoLaco campos(passo, false);
-    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
-    int32_t* const px = mem + x;
-    int32_t* const pv = mem + variavel;
-    const int32_t* const pb = mem + eb;
-    const int32_t* const pc = mem + ec;
-    const int32_t* const pa = mem + (limiteLocal ? ea : x);
-    const int32_t* const pd = mem + (valorLocal ? ed : x);
-    int32_t linha = linhaAtual;
-    // The probe's count in a register while the loop runs.
-    SondaPedidos sondaLaco = sonda;
-    // Every pass writes the divisor there, and none fails before.
-    acima[4] = divisor;
-    for (;;) {
-        const int32_t f = *pc;
-        const int32_t r1 = OPERADOR == OperadorRapido::MOD ? restoConstante(f, divisor, reciproco)
-                                                           : quocienteConstante(f, reciproco);
-        const int32_t r = OPERADOR2 == OperadorRapido::ADD ? soma32(*pb, r1) : subtrai32(*pb, r1);
-        if (linhaCorpo >= 0) linha = linhaCorpo;
-        acima[3] = r1;
-        *px = r;
-        if (sondaLaco.pendente()) [[unlikely]] {
-            acima[1] = x;
-            acima[2] = r;
-            linhaAtual = linha;
-            sonda = sondaLaco;
-            return FimLaco::PEDIDO;
-        }
-        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
-            e = limiteLocal ? *pa : constanteA;
-            d = valorLocal ? *pd : constanteB;
-        };
-        int32_t e, d;
-        rele(e, d);
-        const FimPasso fim = passoFor<true>(
-            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
-            [&](auto proximo) EMBUTIDA { *pv = proximo(*pv); }, rele);
-        if (fim != FimPasso::CORPO) {
-            linhaAtual = linha;
-            sonda = sondaLaco;
-            return FimLaco::SAIDA;
-        }
-    }
-}
 
 // A CamposPassoLaco whose direction and top test are fixed.
 template <bool DESCE, bool MAIOR_IGUAL>
@@ -405,7 +330,7 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
 // to its own handler; an external request hands the step to its own. The
 // limit's form and the step's direction and top test are fixed per instance.
 template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
-[[gnu::noinline]] FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+[[gnu::noinline, gnu::flatten]] FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
                                       const PassoInteiro* passos, const OperacaoRapida& corpo,
                                       const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda) {
     const int32_t variavel = soma32(fp, passo.c.valor);
@@ -445,6 +370,116 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
                 mem[variavel] = proximo(mem[variavel]);
             },
             rele);
+        if (fim != FimPasso::CORPO) return termina(FimLaco::SAIDA);
+    }
+}
+
+// A LACO_BINARIA (DOIS false: x := b op c) or LACO_BINARIA2 (DOIS: x :=
+// b op2 (c op t)): the assignment, writing the words its handler writes,
+// then the FOR step, pass after pass until the loop ends. x is a local, the
+// other operands locals or constants; the operators are read from the
+// operation, and a division by a constant of 2 or more multiplies by its
+// reciprocal. What holds for the whole loop is checked once on entry (the
+// room above sp, x's and the variable's words writable, every word read
+// inside the memory, all of them at or below sp); every word is read from
+// the memory on every pass, where the pass before may have written it. The
+// assignment's first two words above sp, which the step writes over, are
+// written only when a request stops the loop before the step; a division by
+// 0 hands the assignment to its own handler. Fixed per instance: whether
+// the last operator is ADD (SOMA), the limit's form and the step's direction
+// (its top test >= upward, <= downward).
+template <bool DOIS, bool SOMA, bool LIMITE_LOCAL, bool DESCE>
+[[gnu::noinline, gnu::flatten]] FimLaco lacoBinaria(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                                      const OperacaoRapida& corpo, const OperacaoRapida& passo, int32_t& linhaAtual,
+                                      SondaPedidos& sonda) {
+    const auto gravavel = [&](int32_t e) { return e >= inicioDados && int64_t{e} + 1 <= tam && e <= topo; };
+    const auto legivel = [&](const OperandoRapido& o) {
+        const int32_t e = soma32(fp, o.valor);
+        return o.forma == FormaOperando::CONSTANTE ||
+               (static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam) && e <= topo);
+    };
+    OperandoRapido terceiro;
+    terceiro.valor = corpo.x;
+    terceiro.forma = DOIS ? static_cast<FormaOperando>(corpo.y) : FormaOperando::CONSTANTE;
+    const int32_t x = soma32(fp, corpo.a.valor), variavel = soma32(fp, passo.c.valor);
+    const int64_t alcance = std::max<int64_t>(corpo.alcance, passo.alcance);
+    if (!(topo + 1 >= inicioDados && topo + 1 + alcance <= tam && gravavel(x) && gravavel(variavel) &&
+          legivel(corpo.b) && legivel(corpo.c) && (!DOIS || legivel(terceiro)) && (!LIMITE_LOCAL || legivel(passo.a))))
+        return FimLaco::FALHA;
+    // Each operand's word: a local's in the memory, a constant's here.
+    const int32_t constantes[4] = {corpo.b.valor, corpo.c.valor, terceiro.valor, passo.a.valor};
+    const auto palavra = [&](const OperandoRapido& o, int k) {
+        return o.forma == FormaOperando::CONSTANTE ? &constantes[k] : mem + soma32(fp, o.valor);
+    };
+    const int32_t* const pb = palavra(corpo.b, 0);
+    const int32_t* const pc = palavra(corpo.c, 1);
+    const int32_t* const pt = palavra(terceiro, 2);
+    const int32_t* const pa = palavra(passo.a, 3);
+    int32_t* const px = mem + x;
+    int32_t* const pv = mem + variavel;
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    // The first operator (c op t, or b op c) by a constant divisor of 2 or
+    // more: by its reciprocal.
+    const OperadorRapido operador = corpo.operador, operador2 = corpo.operador2;
+    const OperandoRapido& divisor = DOIS ? terceiro : corpo.c;
+    const bool reciproca = (operador == OperadorRapido::DIV || operador == OperadorRapido::MOD) &&
+                           divisor.forma == FormaOperando::CONSTANTE && divisor.valor >= 2;
+    const uint64_t reciproco = reciproca ? reciprocoDivisor(divisor.valor) : 0;
+    const auto calcula = [&](int32_t e, int32_t d, int32_t& r) EMBUTIDA {
+        if (reciproca) {
+            r = operador == OperadorRapido::MOD ? restoConstante(e, d, reciproco) : quocienteConstante(e, reciproco);
+            return true;
+        }
+        return comparaOuCalcula(operador, e, d, r);
+    };
+    const int32_t linhaCorpo = corpo.linha;
+    const CamposPassoFixo<DESCE, !DESCE> campos(passo, false);
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto termina = [&](FimLaco fim) {
+        linhaAtual = linha;
+        sonda = sondaLaco;
+        return fim;
+    };
+    for (;;) {
+        int32_t r;
+        if constexpr (DOIS) {
+            const int32_t g = *pt;
+            int32_t r1;
+            if (!calcula(*pc, g, r1)) [[unlikely]]
+                return termina(FimLaco::FALHA);
+            if constexpr (SOMA) {
+                r = soma32(*pb, r1);
+            } else if (!comparaOuCalcula(operador2, *pb, r1, r)) [[unlikely]] {
+                return termina(FimLaco::FALHA);
+            }
+            acima[3] = r1;
+            acima[4] = g;
+        } else {
+            const int32_t d = *pc;
+            if constexpr (SOMA) {
+                r = soma32(*pb, d);
+            } else if (!calcula(*pb, d, r)) [[unlikely]] {
+                return termina(FimLaco::FALHA);
+            }
+            acima[3] = d;
+        }
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        *px = r;
+        if (sondaLaco.pendente()) [[unlikely]] {
+            acima[1] = x;
+            acima[2] = r;
+            return termina(FimLaco::PEDIDO);
+        }
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = *pa;
+            d = *pv;
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA { *pv = proximo(*pv); }, rele);
         if (fim != FimPasso::CORPO) return termina(FimLaco::SAIDA);
     }
 }
@@ -650,17 +685,10 @@ void Interpretador::executaRapido() {
     static void* const rotulos_ATRIBUI_ELEMENTO[2][3] = {
         {&&rotulo_ATRIBUI_ELEMENTO_0_0, &&rotulo_ATRIBUI_ELEMENTO_0_1, &&rotulo_ATRIBUI_ELEMENTO_0_2},
         {&&rotulo_ATRIBUI_ELEMENTO_1_0, &&rotulo_ATRIBUI_ELEMENTO_1_1, &&rotulo_ATRIBUI_ELEMENTO_1_2}};
-    // LACO_ATRIBUI by its operators (MOD or DIV, then ADD or SUBTRACT) and its step's forms.
-#define TABULIX_ROTULO_LACO_ATRIBUI(f, fa, fb, o, o2) &&rotulo_LACO_ATRIBUI_##o##_##o2##_##f,
-    static void* const rotulos_LACO_ATRIBUI[2][2][3] = {
-        {{TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, MOD, ADD)},
-         {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, MOD, SUBTRACT)}},
-        {{TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, ADD)},
-         {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_LACO_ATRIBUI, DIV, SUBTRACT)}}};
-#undef TABULIX_ROTULO_LACO_ATRIBUI
     static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
     static void* const rotulos_ELEMENTOS_PASSO[] = {&&rotulo_ELEMENTOS_PASSO_LACO};
     static void* const rotulos_LACO_INTEIRO[] = {&&rotulo_LACO_INTEIRO_PASSES};
+    static void* const rotulos_LACO_BINARIA[] = {&&rotulo_LACO_BINARIA_PASSES};
     // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
     static void* const rotulos_ELEMENTO_DESVIO[2][2] = {{&&rotulo_ELEMENTO_DESVIO_1L, &&rotulo_ELEMENTO_DESVIO_1C},
                                                         {&&rotulo_ELEMENTO_DESVIO_2L, &&rotulo_ELEMENTO_DESVIO_2C}};
@@ -822,6 +850,8 @@ void Interpretador::executaRapido() {
         case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
         case TipoOperacao::ELEMENTOS_PASSO: return rotulos_ELEMENTOS_PASSO[0];
         case TipoOperacao::LACO_INTEIRO: return rotulos_LACO_INTEIRO[0];
+        case TipoOperacao::LACO_BINARIA:
+        case TipoOperacao::LACO_BINARIA2: return rotulos_LACO_BINARIA[0];
         case TipoOperacao::ELEMENTO_DESVIO:
             if (o.c.forma != FormaOperando::LOCAL && o.c.forma != FormaOperando::CONSTANTE) break;
             return rotulos_ELEMENTO_DESVIO[o.pilha - 1][o.c.forma == FormaOperando::LOCAL ? 0 : 1];
@@ -830,9 +860,6 @@ void Interpretador::executaRapido() {
             if (f < 0) break;
             return rotulos_DESVIO_CURTO[f][operador - static_cast<size_t>(OperadorRapido::EQUAL)];
         }
-        case TipoOperacao::LACO_ATRIBUI:
-            return rotulos_LACO_ATRIBUI[o.operador == OperadorRapido::MOD ? 0 : 1]
-                                       [o.operador2 == OperadorRapido::ADD ? 0 : 1][o.pilha];
         case TipoOperacao::ELEMENTO:
             if (o.a.forma != FormaOperando::LOCAL || o.b.forma != FormaOperando::LOCAL) break;
             return rotulos_ELEMENTO[2 * o.carrega + (o.c.forma == FormaOperando::CONSTANTE ? 1 : 0)];
@@ -1198,6 +1225,8 @@ despacho:
         mem[x] = r;                                              \
         CAUDA;                                                   \
     }
+    // A LACO_BINARIA entered where its loop cannot run is the assignment alone.
+    CASO(LACO_BINARIA)
     CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador, op->a.forma, op->b.forma, op->c.forma)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA)
     CASOS_POR_FORMA(ATRIBUI_BINARIA)
@@ -1242,6 +1271,7 @@ despacho:
         mem[x] = r;                                              \
         SEGUE(op->seguinte);                                     \
     }
+    CASO(LACO_BINARIA2)
     CASO(ATRIBUI_BINARIA2) CORPO_ATRIBUI_BINARIA2(op->operador, op->c.forma, terceiro.forma, false)
     CASOS_POR_OPERADOR(ATRIBUI_BINARIA2)
     CASOS_POR_FORMA(ATRIBUI_BINARIA2)
@@ -1657,6 +1687,31 @@ despacho:
         case FimLaco::SAIDA: SEGUE(passo.alvo);
         }
     }
+
+    // A LACO_BINARIA or LACO_BINARIA2: its assignment and loop run in a
+    // function of their own (see lacoBinaria).
+    rotulo_LACO_BINARIA_PASSES: {
+        using Laco = FimLaco (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, const OperacaoRapida&,
+                                 const OperacaoRapida&, int32_t&, SondaPedidos&);
+#define TABULIX_LACOS_BINARIA(DOIS, SOMA)                                                                    \
+    {{lacoBinaria<DOIS, SOMA, false, false>, lacoBinaria<DOIS, SOMA, false, true>},                          \
+     {lacoBinaria<DOIS, SOMA, true, false>, lacoBinaria<DOIS, SOMA, true, true>}}
+        static constexpr Laco lacos[2][2][2][2] = {
+            {TABULIX_LACOS_BINARIA(false, false), TABULIX_LACOS_BINARIA(false, true)},
+            {TABULIX_LACOS_BINARIA(true, false), TABULIX_LACOS_BINARIA(true, true)}};
+#undef TABULIX_LACOS_BINARIA
+        const OperacaoRapida& passo = operacoes[op->seguinte];
+        const bool dois = op->tipo == TipoOperacao::LACO_BINARIA2;
+        const bool soma = (dois ? op->operador2 : op->operador) == OperadorRapido::ADD;
+        const Laco laco = lacos[dois][soma][passo.a.forma == FormaOperando::LOCAL][passo.nega];
+        switch (laco(mem, tam, inicioDados, spr, fpr, *op, passo, linhaAtual, sonda)) {
+        case FimLaco::FALHA:
+            if (dois) goto rotulo_ATRIBUI_BINARIA2;
+            goto rotulo_ATRIBUI_BINARIA;
+        case FimLaco::PEDIDO: SEGUE(op->seguinte);
+        case FimLaco::SAIDA: SEGUE(passo.alvo);
+        }
+    }
 #endif
 
     // The destination's words, then the value's, then the store, as the
@@ -1714,27 +1769,6 @@ despacho:
 #undef CASO_ATRIBUI_ELEMENTO
 #endif
 
-    // The loop runs in a function of its own (see lacoAtribuicao), whose
-    // registers then leave this loop's alone.
-#define CORPO_LACO_ATRIBUI(OPERADOR, OPERADOR2, FORMA_A, FORMA_B)                            \
-    {                                                                                       \
-        const OperacaoRapida* const passo = operacoes + op->seguinte;                       \
-        const FimLaco fim = lacoAtribuicao<(OPERADOR), (OPERADOR2), (FORMA_A), (FORMA_B)>(   \
-            mem, tam, inicioDados, spr, fpr, *op, *passo, linhaAtual, sonda);               \
-        if (fim == FimLaco::FALHA) goto falha;                                              \
-        SEGUE(fim == FimLaco::PEDIDO ? op->seguinte : passo->alvo);                         \
-    }
-    CASO(LACO_ATRIBUI) goto falha;
-#if TABULIX_DESPACHO_COMPUTADO
-#define CASO_LACO_ATRIBUI(f, fa, fb, o, o2) \
-    rotulo_LACO_ATRIBUI_##o##_##o2##_##f:   \
-    CORPO_LACO_ATRIBUI(OperadorRapido::o, OperadorRapido::o2, FormaOperando::fa, FormaOperando::fb)
-    TABULIX_FORMAS_RAPIDAS(CASO_LACO_ATRIBUI, MOD, ADD)
-    TABULIX_FORMAS_RAPIDAS(CASO_LACO_ATRIBUI, MOD, SUBTRACT)
-    TABULIX_FORMAS_RAPIDAS(CASO_LACO_ATRIBUI, DIV, ADD)
-    TABULIX_FORMAS_RAPIDAS(CASO_LACO_ATRIBUI, DIV, SUBTRACT)
-#undef CASO_LACO_ATRIBUI
-#endif
 
 // A call. NIVEIS: the static links it follows (-1: op->x of them, read at
 // run time); FUNDIDA: whether the callee's NOME_FUNCAO and FUNCTION run in it
@@ -2329,7 +2363,6 @@ falha:
 #undef EMBUTIDA
 #undef CONFERE_PASSO
 #undef CORPO_ATRIBUI_ELEMENTO
-#undef CORPO_LACO_ATRIBUI
 #undef GUARDA_LACO_TROCA
 #undef ENDERECO_ELEMENTO
 #undef CORPO_PASSO_FOR_EXPRESSAO

@@ -818,7 +818,6 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     // Whole statements, over the groups joined above.
     for (OperacaoRapida& op : operacoes) {
         juntaAtribuicaoElemento(op);
-        juntaLacoAtribuicao(op);
         if (op.tipo == TipoOperacao::BINARIA) juntaDesvioBinario(op);
         if (op.tipo == TipoOperacao::BINARIA) juntaDesvioCurto(op);
     }
@@ -837,6 +836,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     for (OperacaoRapida& op : operacoes) juntaLacoTroca(op);
     for (OperacaoRapida& op : operacoes) juntaElementosPasso(op);
     for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op);
+    for (OperacaoRapida& op : operacoes) juntaLacoBinaria(op);
     juntaEntradasChamadas();
 }
 

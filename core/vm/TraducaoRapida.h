@@ -108,11 +108,6 @@ namespace tabulix {
 //                     ELEMENTO and an ATRIBUI_PILHA, or an ATRIBUI_OPERANDO; the first
 //                     operation runs the group, reading the others' fields (x: the value's
 //                     operation, y: the store's)
-//   LACO_ATRIBUI      the whole pass of `for ... do x := b op2 (c op t)`: an ATRIBUI_BINARIA2
-//                     of locals, op DIV or MOD by a constant t >= 2 (x) and op2 ADD or
-//                     SUBTRACT, whose seguinte is the PASSO_FOR_CABECA that comes back to it;
-//                     the reciprocal of t in y (low) and z (high), pilha the step's forms
-//                     (0: local and local, 1: local and constant, 2: constant and local)
 //   LACO_TROCA        the whole pass of `for j := .. do if v[j] > v[j + 1] then begin t := v[j];
 //                     v[j] := v[j + 1]; v[j + 1] := t end`: an ELEMENTOS_DESVIO of the loop's
 //                     variable whose branch and `then` part (a one-word swap of the two compared
@@ -163,6 +158,11 @@ namespace tabulix {
 //                     variable's own word its value, the limit a local or a constant) that comes
 //                     back to it: the statement and the step run pass after pass. Entered where
 //                     that cannot run, it is the EXPRESSAO_INTEIRA it was
+//   LACO_BINARIA      an ATRIBUI_BINARIA (LACO_BINARIA2: an ATRIBUI_BINARIA2) of a local from locals
+//                     and constants, its next operation a PASSO_FOR_CABECA (the variable's own word
+//                     its value, the limit a local or a constant) that comes back to it: the
+//                     assignment and the step run pass after pass. Entered where that cannot run,
+//                     it is the assignment it was
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -171,10 +171,10 @@ namespace tabulix {
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(ROTINA_CADEIA)                                                                              \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
-    X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
+    X(ATRIBUI_ELEMENTO) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
-    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO)
+    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -321,10 +321,10 @@ private:
     void juntaEmpilhamentos(OperacaoRapida& primeiro) const;
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
-    void juntaLacoAtribuicao(OperacaoRapida& corpo) const;
     void juntaLacoTroca(OperacaoRapida& corpo);
     void juntaElementosPasso(OperacaoRapida& corpo) const;
     void juntaLacoInteiro(OperacaoRapida& corpo) const;
+    void juntaLacoBinaria(OperacaoRapida& corpo) const;
     void juntaEntradasChamadas();
     int32_t saltaDesvios(int32_t indice) const;
     // Stores in grupo the room of its operations run one after the other,

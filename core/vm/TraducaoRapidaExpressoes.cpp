@@ -4,7 +4,6 @@
 // swaps them. Both join operations the recogniser has already
 // built; the first one of the group runs it and reads the others' fields,
 // which stay entries of their own.
-#include "vm/DivisaoConstante.h"
 #include "vm/TraducaoRapida.h"
 
 #include <algorithm>
@@ -60,33 +59,6 @@ void TraducaoRapida::juntaAtribuicaoElemento(OperacaoRapida& primeiro) const {
     primeiro.tipo = TipoOperacao::ATRIBUI_ELEMENTO;
     primeiro.carrega = destino;
     primeiro.pilha = forma;
-}
-
-// `for i := 1 to n do s := s + i mod 7`: the body an ATRIBUI_BINARIA2 of
-// locals, x := b + (c mod t) or the like with a constant divisor t >= 2,
-// whose next operation is the step that comes back to it (a marked line in
-// between keeps them apart: the step then comes back to the PARADA).
-void TraducaoRapida::juntaLacoAtribuicao(OperacaoRapida& corpo) const {
-    const auto local = [](const OperandoRapido& o) { return o.forma == FormaOperando::LOCAL; };
-    if (corpo.tipo != TipoOperacao::ATRIBUI_BINARIA2 || !local(corpo.a) || !local(corpo.b) || !local(corpo.c)) return;
-    if (corpo.operador != OperadorRapido::DIV && corpo.operador != OperadorRapido::MOD) return;
-    if (corpo.operador2 != OperadorRapido::ADD && corpo.operador2 != OperadorRapido::SUBTRACT) return;
-    if (static_cast<FormaOperando>(corpo.y) != FormaOperando::CONSTANTE || corpo.x < 2) return;
-    if (corpo.seguinte < 0 || static_cast<size_t>(corpo.seguinte) >= operacoes.size()) return;
-    const OperacaoRapida& passo = operacoes[static_cast<size_t>(corpo.seguinte)];
-    const auto indice = static_cast<int32_t>(&corpo - operacoes.data());
-    if (passo.tipo != TipoOperacao::PASSO_FOR_CABECA || passo.z != indice) return;
-    // The step's limit and value: local and local, local and constant, or constant and local.
-    const bool constanteA = passo.a.forma == FormaOperando::CONSTANTE;
-    const bool constanteB = passo.b.forma == FormaOperando::CONSTANTE;
-    if ((!local(passo.a) && !constanteA) || (!local(passo.b) && !constanteB) || (constanteA && constanteB)) return;
-    // The handler checks the room of the body and of the step once, from the same sp.
-    corpo.alcance = std::max(corpo.alcance, passo.alcance);
-    corpo.tipo = TipoOperacao::LACO_ATRIBUI;
-    corpo.pilha = static_cast<uint8_t>(constanteB ? 1 : constanteA ? 2 : 0);
-    const uint64_t reciproco = reciprocoDivisor(corpo.x);
-    corpo.y = static_cast<int32_t>(static_cast<uint32_t>(reciproco));
-    corpo.z = static_cast<int32_t>(static_cast<uint32_t>(reciproco >> 32));
 }
 
 // `for j := .. do if v[j] > v[j + 1] then begin t := v[j]; v[j] := v[j + 1];
@@ -233,6 +205,28 @@ void TraducaoRapida::juntaLacoInteiro(OperacaoRapida& corpo) const {
         return;
     if (passo.a.forma != FormaOperando::LOCAL && passo.a.forma != FormaOperando::CONSTANTE) return;
     corpo.tipo = TipoOperacao::LACO_INTEIRO;
+}
+
+// An assignment x := b op c or x := b op2 (c op t) of a local from locals and
+// constants that is the whole body of a FOR loop, its step coming back to it
+// (`for i := 1 to n do s := s + i`), under the same conditions on the step
+// and with its top test the one FOR compiles.
+void TraducaoRapida::juntaLacoBinaria(OperacaoRapida& corpo) const {
+    const bool dois = corpo.tipo == TipoOperacao::ATRIBUI_BINARIA2;
+    if ((corpo.tipo != TipoOperacao::ATRIBUI_BINARIA && !dois) || corpo.seguinte < 0) return;
+    const auto simples = [](FormaOperando f) { return f == FormaOperando::LOCAL || f == FormaOperando::CONSTANTE; };
+    if (corpo.a.forma != FormaOperando::LOCAL || !simples(corpo.b.forma) || !simples(corpo.c.forma) ||
+        (dois && !simples(static_cast<FormaOperando>(corpo.y))))
+        return;
+    const OperacaoRapida& passo = operacoes[static_cast<size_t>(corpo.seguinte)];
+    if (passo.tipo != TipoOperacao::PASSO_FOR_CABECA || passo.z != static_cast<int32_t>(&corpo - operacoes.data()) ||
+        passo.alvo < 0)
+        return;
+    if (passo.c.forma != FormaOperando::LOCAL || passo.b.forma != FormaOperando::LOCAL || passo.b.valor != passo.c.valor)
+        return;
+    // The top test >= upward and <= downward, as FOR compiles it.
+    if (!simples(passo.a.forma) || (passo.operador == OperadorRapido::BIGEQUAL) == passo.nega) return;
+    corpo.tipo = dois ? TipoOperacao::LACO_BINARIA2 : TipoOperacao::LACO_BINARIA;
 }
 
 }  // namespace tabulix

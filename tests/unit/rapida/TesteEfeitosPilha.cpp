@@ -396,12 +396,13 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::ELEMENTO_DESVIO:     // the word combined with (pilha 2), then the element's three
         return 2 + int64_t{op.pilha};
     case TipoOperacao::ATRIBUI_BINARIA:     // VAR, b, c
+    case TipoOperacao::LACO_BINARIA:        // the assignment's, and a pass writes no more
     case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA:  // VAR, b, c (then t over c)
     case TipoOperacao::ELEMENTO:            // the array's address, the index, the range's count
     case TipoOperacao::ATRIBUI_REAL:        // the address and a real
     case TipoOperacao::CHAMADA: return 3;   // the frame's three words (the locals come on top)
     case TipoOperacao::ATRIBUI_BINARIA2:    // VAR, b, c, t
-    case TipoOperacao::LACO_ATRIBUI:
+    case TipoOperacao::LACO_BINARIA2:
     case TipoOperacao::ELEMENTOS_DESVIO:    // the first element's value under the second's three words
     case TipoOperacao::ELEMENTOS_PASSO:     // the comparison's, and a pass writes no more than its step
     case TipoOperacao::LACO_TROCA:          // the comparison's, and a pass writes no more
@@ -471,7 +472,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
          {TipoOperacao::DO, TipoOperacao::EMPILHA, TipoOperacao::EMPILHA_ENDERECO, TipoOperacao::BINARIA,
           TipoOperacao::DESVIO, TipoOperacao::DESVIO_ENTRADA, TipoOperacao::ATRIBUI, TipoOperacao::ATRIBUI_BINARIA, TipoOperacao::INCREMENTA,
           TipoOperacao::PASSO_FOR_CABECA, TipoOperacao::PASSO_FOR_EXPRESSAO, TipoOperacao::ELEMENTO,
-          TipoOperacao::ELEMENTOS_DESVIO, TipoOperacao::ATRIBUI_ELEMENTO, TipoOperacao::LACO_ATRIBUI,
+          TipoOperacao::ELEMENTOS_DESVIO, TipoOperacao::ATRIBUI_ELEMENTO, TipoOperacao::LACO_BINARIA2,
           TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,

@@ -76,17 +76,21 @@ TEST(TraducaoExpressoes, JuntaAsAtribuicoesDeElementosEOsLacosDeUmaAtribuicao) {
         // Globals seen from a procedure are reached through the static chain.
         {"", "t := v[j]; v[j] := t; g := u[j]", TipoOperacao::ATRIBUI_ELEMENTO, false},
         {"v[k] := v[k] + 1", "", TipoOperacao::ATRIBUI_ELEMENTO, false},
-        {"for g := 1 to 10 do k := k + g mod 7", "", TipoOperacao::LACO_ATRIBUI, true},
-        {"", "for j := 1 to 10 do t := t - j div 3", TipoOperacao::LACO_ATRIBUI, true},
-        {"for g := 1 to 10 do k := k - g div 2147483647", "", TipoOperacao::LACO_ATRIBUI, true},
-        {"for g := k to 10 do k := k + g mod 2", "", TipoOperacao::LACO_ATRIBUI, true},
-        // Only a constant divisor of 2 or more, under a sum or a difference.
-        {"for g := 1 to 10 do k := k + g div 1", "", TipoOperacao::LACO_ATRIBUI, false},
-        {"for g := 1 to 10 do k := k + g mod k", "", TipoOperacao::LACO_ATRIBUI, false},
-        {"for g := 1 to 10 do k := k * (g mod 7)", "", TipoOperacao::LACO_ATRIBUI, false},
-        {"for g := 1 to 10 do k := k + g", "", TipoOperacao::LACO_ATRIBUI, false},
-        {"", "for j := 1 to 10 do g := g + j mod 7", TipoOperacao::LACO_ATRIBUI, false},
-        {"for g := 1 to 10 do begin k := k + g mod 7; k := k + 1 end", "", TipoOperacao::LACO_ATRIBUI, false},
+        {"for g := 1 to 10 do k := k + g mod 7", "", TipoOperacao::LACO_BINARIA2, true},
+        {"", "for j := 1 to 10 do t := t - j div 3", TipoOperacao::LACO_BINARIA2, true},
+        {"for g := 1 to 10 do k := k - g div 2147483647", "", TipoOperacao::LACO_BINARIA2, true},
+        {"for g := k to 10 do k := k + g mod 2", "", TipoOperacao::LACO_BINARIA2, true},
+        {"for g := 1 to 10 do k := k + g div 1", "", TipoOperacao::LACO_BINARIA2, true},
+        {"for g := 1 to 10 do k := k + g mod k", "", TipoOperacao::LACO_BINARIA2, true},
+        {"for g := 10 downto k do k := k * (g mod 7)", "", TipoOperacao::LACO_BINARIA2, true},
+        {"for g := 1 to 10 do k := k + g", "", TipoOperacao::LACO_BINARIA, true},
+        {"", "for j := 10 downto 1 do t := j * 3", TipoOperacao::LACO_BINARIA, true},
+        {"for g := 1 to k do k := k - 1", "", TipoOperacao::LACO_BINARIA, true},
+        // Only locals and constants, one statement, a limit that is not an expression.
+        {"", "for j := 1 to 10 do g := g + j mod 7", TipoOperacao::LACO_BINARIA2, false},
+        {"", "for j := 1 to 10 do t := t + g", TipoOperacao::LACO_BINARIA, false},
+        {"for g := 1 to 10 do begin k := k + g mod 7; k := k + 1 end", "", TipoOperacao::LACO_BINARIA2, false},
+        {"for g := 1 to k + 1 do k := k + g", "", TipoOperacao::LACO_BINARIA, false},
     };
     for (const Caso& caso : casos) {
         const std::string fonte = std::string("program juntas;\nvar\n  g, k: integer;\n  v: array[1..9] of integer;\n\n"
@@ -96,7 +100,8 @@ TEST(TraducaoExpressoes, JuntaAsAtribuicoesDeElementosEOsLacosDeUmaAtribuicao) {
         const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
         ASSERT_FALSE(codigo.empty());
         EXPECT_EQ(temOperacao(TraducaoRapida(codigo), caso.tipo), caso.junta);
-        const bool marcada = caso.tipo != TipoOperacao::LACO_ATRIBUI && caso.junta;
+        const bool laco = caso.tipo == TipoOperacao::LACO_BINARIA || caso.tipo == TipoOperacao::LACO_BINARIA2;
+        const bool marcada = !laco && caso.junta;
         EXPECT_EQ(temOperacao(TraducaoRapida(codigo, todasAsLinhas(codigo)), caso.tipo), marcada);
     }
 }

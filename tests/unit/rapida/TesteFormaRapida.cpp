@@ -738,7 +738,7 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaAtribuicao) {
     const std::vector<int32_t> codigo = compila(fonte, "/tmp/soma.pas");
     ASSERT_FALSE(codigo.empty());
     const TraducaoRapida traducao(codigo);
-    const auto laco = std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_ATRIBUI, &OperacaoRapida::tipo);
+    const auto laco = std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_BINARIA2, &OperacaoRapida::tipo);
     ASSERT_NE(laco, traducao.getOperacoes().end());
     const int32_t passo = traducao.getOperacoes()[static_cast<size_t>(laco->seguinte)].pc;
     const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/soma.pas");

@@ -1,5 +1,6 @@
 // A FOR loop whose whole body is one integer statement runs the statement
-// and the step as one operation: in the main program and in a procedure's
+// and the step as one operation (the statement's steps, or an arithmetic
+// assignment of locals and constants): in the main program and in a procedure's
 // frame (with a variable of the enclosing one), storing into a variable, an
 // element and a matrix's element, the limit a constant or a local that the
 // body changes, upward and downward, never entered, up to maxint and down to
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,27 @@ std::string programa(const CasoLaco& caso) {
 }
 
 bool operacaoJunta(const TraducaoRapida& traducao) {
-    return std::ranges::any_of(traducao.getOperacoes(),
-                               [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::LACO_INTEIRO; });
+    return std::ranges::any_of(traducao.getOperacoes(), [](const OperacaoRapida& op) {
+        return op.tipo == TipoOperacao::LACO_INTEIRO || op.tipo == TipoOperacao::LACO_BINARIA ||
+               op.tipo == TipoOperacao::LACO_BINARIA2;
+    });
+}
+
+// Each case joined or not as it says, never with a line of it marked, and
+// ending on both forms as on the reference, whole and in slices.
+void comparaCasos(std::span<const CasoLaco> casos) {
+    for (const CasoLaco& caso : casos) {
+        const std::string fonte = programa(caso);
+        SCOPED_TRACE(fonte);
+        const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        EXPECT_EQ(operacaoJunta(TraducaoRapida(codigo)), caso.junta);
+        // A marked line in the loop keeps its operations apart.
+        EXPECT_FALSE(operacaoJunta(TraducaoRapida(codigo, marcaLinhas(codigo, 1))));
+        const ResultadoRun referencia = comparaFormas(codigo, CAMINHO);
+        EXPECT_EQ(referencia.erro, caso.erro) << referencia.mensagem;
+        comparaFatias(codigo, CAMINHO);
+    }
 }
 
 TEST(LacoInteiro, TerminaIgualANaReferenciaInteiroEEmFatias) {
@@ -79,18 +100,33 @@ TEST(LacoInteiro, TerminaIgualANaReferenciaInteiroEEmFatias) {
         {false, "for j := 1 to n - k do", "s := s + v[j]", false, false},
         {false, "for j := 1 to 20 do", "writeln(j)", false, false},
     };
-    for (const CasoLaco& caso : casos) {
-        const std::string fonte = programa(caso);
-        SCOPED_TRACE(fonte);
-        const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
-        ASSERT_FALSE(codigo.empty());
-        EXPECT_EQ(operacaoJunta(TraducaoRapida(codigo)), caso.junta);
-        // A marked line in the loop keeps its operations apart.
-        EXPECT_FALSE(operacaoJunta(TraducaoRapida(codigo, marcaLinhas(codigo, 1))));
-        const ResultadoRun referencia = comparaFormas(codigo, CAMINHO);
-        EXPECT_EQ(referencia.erro, caso.erro) << referencia.mensagem;
-        comparaFatias(codigo, CAMINHO);
-    }
+    comparaCasos(casos);
+}
+
+// The same for an arithmetic assignment of locals and constants, x := b op c
+// or x := b op2 (c op t), by each operator, with a constant divisor (its
+// reciprocal) and a divisor read from the memory.
+TEST(LacoInteiro, AtribuicoesAritmeticasTerminamIgualANaReferencia) {
+    const CasoLaco casos[] = {
+        {false, "for j := 1 to 20 do", "s := s + j", true, false},
+        {true, "for j := 1 to 20 do", "s := s - j", true, false},
+        {false, "for j := 1 to 12 do", "s := s * j", true, false},
+        {true, "for j := 20 downto -3 do", "s := j xor s", true, false},
+        {false, "for j := -3 to 20 do", "s := s + j mod 7", true, false},
+        {true, "for j := 20 downto -3 do", "s := s - j div 3", true, false},
+        {false, "for j := -3 to 20 do", "s := s * (j mod k)", true, false},
+        {true, "for j := 1 to 20 do", "s := s + j div 1", true, false},
+        {false, "for j := 1 to n do", "n := n - 1", true, false},
+        {true, "for j := n downto k do", "s := j + s shl 1", true, false},
+        {false, "for j := 20 to 1 do", "s := s + j", true, false},
+        {false, "for j := 2147483640 to 2147483647 do", "s := s + j", true, false},
+        {true, "for j := -2147483640 downto -2147483647 do", "s := s - j mod 1000", true, false},
+        // A division by 0: on the first pass and on a later one.
+        {false, "for j := 1 to 20 do", "s := s + j mod (k - 2)", true, true},
+        {true, "for j := 3 downto -3 do", "s := 100 div j", true, true},
+        {false, "for j := 5 downto -3 do", "s := s - 100 mod j", true, true},
+    };
+    comparaCasos(casos);
 }
 
 // A breakpoint on any one line: the slices to it stop at the same places
