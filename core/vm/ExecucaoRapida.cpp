@@ -2213,7 +2213,7 @@ despacho:
     CASO(PASSO_FOR_COMPRIMENTO) {
         ATENDE();
         int32_t s, x;
-        ENDERECO_FORMA(op->a, s, FormaOperando::LOCAL);
+        ENDERECO(op->a, s);
         ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);
         EXIGE(s > 0 && s < tam);
         const int32_t tamanho = mem[s];

@@ -159,8 +159,8 @@ namespace tabulix {
 //                     back to it: the comparison and the step run pass after pass while the
 //                     comparison sends the run to the step. Entered where that cannot run, it is
 //                     the ELEMENTOS_DESVIO it was
-//   PASSO_FOR_COMPRIMENTO the FOR step of `for k := .. to length(s)`, s a string variable of
-//                     this frame: VAR s VALSTR LENGTH before both tests (a b EQUAL NOT DO t,
+//   PASSO_FOR_COMPRIMENTO the FOR step of `for k := .. to length(s)`, s a string variable, k
+//                     a variable of this frame: VAR s VALSTR LENGTH before both tests (a b EQUAL NOT DO t,
 //                     VAR k INC|DEC 0, GOTO head, head VAR s VALSTR LENGTH k BIGEQUAL|LESSEQUAL
 //                     [LINHA] DO t), the string's words read once; a the string, c the
 //                     variable, operador2 the head's comparison, x the head's operation, z

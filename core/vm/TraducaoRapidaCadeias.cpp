@@ -156,7 +156,7 @@ bool insere(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t
 // VAR s VALSTR LENGTH k EQUAL NOT DO t, the increment VAR k INC|DEC 0 with its
 // GOTO back to the head, and the head VAR s VALSTR LENGTH k BIGEQUAL|LESSEQUAL
 // [LINHA] DO t, each part an operation as translated. The bottom test's first
-// operation becomes the whole step when s and k are variables of this frame
+// operation becomes the whole step when k is a variable of this frame
 // (its handler runs only when k is not among the string's words, so that the
 // increment leaves the string as it was); the others stay entries of their
 // own.
@@ -182,7 +182,7 @@ void TraducaoRapida::juntaPassoComprimento(OperacaoRapida& endereco) const {
             return nullptr;
         return desvio;
     };
-    if (endereco.a.forma != FormaOperando::LOCAL) return;
+    if (endereco.a.forma == FormaOperando::PILHA) return;
     const OperacaoRapida* teste = testeComprimento(&endereco);
     if (!teste || !teste->nega || teste->operador != OperadorRapido::EQUAL || teste->linha >= 0) return;
     const OperacaoRapida* incremento = operacao(teste->seguinte);

@@ -62,7 +62,8 @@ TEST(CadeiasEncadeadas, ComoNaReferencia) {
     const Caso casos[] = {
         // The FOR step up to a string's length: passes that change the
         // string, an empty one and one of a single character (the loop never
-        // entered and entered once), downto, an error in the body.
+        // entered and entered once), downto, a global string, an error in the
+        // body.
         {"for_comprimento", "", "for k := 1 to length(s) do if s[k] = 'a' then n := n + k;", PASSO_FOR_COMPRIMENTO,
          false},
         {"for_muda_cadeia", "",
@@ -72,6 +73,8 @@ TEST(CadeiasEncadeadas, ComoNaReferencia) {
                           "for k := 1 to length(s) do n := n + 1;",
          PASSO_FOR_COMPRIMENTO, false},
         {"for_descendo", "", "for k := 20 downto length(s) do n := n + k;", PASSO_FOR_COMPRIMENTO, false},
+        {"for_global", "", "g := 'abcdef'; for k := 1 to length(g) do n := n + ord(g[k]);", PASSO_FOR_COMPRIMENTO,
+         false},
         {"for_erro_no_corpo", "", "for k := 1 to length(s) do n := n + ord(t[k * 7]);", PASSO_FOR_COMPRIMENTO,
          true},
         // Chains of comparisons: `or` stopping at the first link, a middle
