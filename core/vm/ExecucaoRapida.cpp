@@ -25,6 +25,7 @@
 #include "comum/OperandosInstrucoes.h"
 #include "vm/DivisaoConstante.h"
 #include "vm/EstadoExecucao.h"
+#include "vm/ExecucaoRapidaCadeias.h"
 #include "vm/ExecucaoRapidaInteiros.h"
 #include "vm/ExecucaoRapidaReais.h"
 #include "vm/RegrasCadeias.h"
@@ -2313,6 +2314,59 @@ despacho:
     // The other string routines, in one call (TraducaoRapidaCadeias.cpp).
     CASO(ROTINA_CADEIA) {
         EXIGE(rotinaCadeia(*op, mem, inicioDados, tam, spr));
+        COMPROMETE_LINHA();
+        SEGUE(op->seguinte);
+    }
+
+    // The FOR step whose limit is the length of a string variable: its length
+    // word read, and what the head leaves above sp written (the bottom test's
+    // words lie under the head's): the string as VALSTR lays it out, then the
+    // step's words over its first two. The string lies under the stack and
+    // the variable is not among its words.
+    CASO(PASSO_FOR_COMPRIMENTO) {
+        ATENDE();
+        int32_t s, x;
+        ENDERECO(op->a, s);
+        ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);
+        EXIGE(s > 0 && s < tam);
+        const int32_t tamanho = mem[s];
+        EXIGE(tamanho >= 0 && tamanho <= MAXIMO_CARACTERES_CADEIA && int64_t{s} + tamanho <= spr);
+        EXIGE(GRAVAVEL(x, 1) && x <= spr && static_cast<uint32_t>(x - s) > static_cast<uint32_t>(tamanho));
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, std::max(tamanho + 1, ALCANCE_PASSO)));
+        int32_t d = mem[x];
+        invertePalavrasCaracteres(mem + spr + 1, mem + s + 1, static_cast<size_t>(tamanho));
+        mem[spr + 1 + tamanho] = tamanho;
+        const auto avanca = [&](auto proximo) EMBUTIDA {
+            d = proximo(d);
+            mem[x] = d;
+        };
+        const auto rele = [&](int32_t& limite, int32_t& valor) EMBUTIDA {
+            limite = tamanho;
+            valor = d;
+        };
+        const auto linha = [&]() EMBUTIDA { return linhaAtual; };
+        if (passoFor<true>(CamposPasso<true>{*op}, tamanho, d, mem + spr, linhaAtual, linha, avanca, rele) ==
+            FimPasso::CORPO)
+            SEGUE(op->z);
+        SEGUE(op->alvo);
+    }
+
+    // A chain of comparisons joined by `or` (`and`), and its branch
+    // (ExecucaoRapidaCadeias.cpp).
+    CASO(DESVIO_ENCADEADO) {
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));
+        SaidaEncadeada saida;
+        EXIGE(comparaEncadeado(*op, traducao.getElos().data() + op->x, mem, tam, fpr, saida));
+        const int32_t condicao = op->nega ? saida.valor ^ 1 : saida.valor;
+        if (condicao == 0 && op->volta) ATENDE();
+        COMPROMETE_LINHA();
+        escreveSaidaEncadeada(*op, saida, condicao, mem + spr);
+        SEGUE(condicao != 0 ? op->seguinte : op->alvo);
+    }
+
+    // s := s + c, s := s + t (ExecucaoRapidaCadeias.cpp).
+    CASO(ANEXA_CADEIA) {
+        EXIGE(anexaCadeia(*op, mem, inicioDados, tam, spr, fpr));
         COMPROMETE_LINHA();
         SEGUE(op->seguinte);
     }

@@ -26,6 +26,10 @@ inline int64_t tamanhoConcatenacao(const char* texto, int64_t tamanho) {
     return std::min<int64_t>(tamanho, MAXIMO_CARACTERES_CADEIA);
 }
 
+// ADDSTR: a concatenation of `tamanho` characters none of which is 0 keeps
+// them all when it fits the longest string (tamanhoConcatenacao).
+constexpr bool concatenacaoInteira(int64_t tamanho) { return tamanho <= MAXIMO_CARACTERES_CADEIA; }
+
 // COPY: the part of a string of `tamanho` characters that `count` characters
 // from the 1-based `indice` take: an index below 1 counts as 1, and past the
 // end there is nothing to copy (inicio 0, quantidade 0).

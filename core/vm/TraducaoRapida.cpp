@@ -121,9 +121,10 @@ public:
                  std::vector<OperacaoRapida>& operacoes, std::vector<std::string>& nomes,
                  std::span<const int32_t> codigo, std::span<const uint8_t> paradas,
                  std::vector<PassoReal>& passosReais, std::vector<PassoInteiro>& passosInteiros,
-                 std::vector<AlcancePilha>& alcances)
+                 std::vector<AlcancePilha>& alcances, std::vector<EloComparacao>& elos)
         : instrucoes(instrucoes), indice(indice), operacoes(operacoes), nomes(nomes), codigo(codigo),
-          paradas(paradas), passosReais(passosReais), passosInteiros(passosInteiros), alcances(alcances) {}
+          paradas(paradas), passosReais(passosReais), passosInteiros(passosInteiros), alcances(alcances),
+          elos(elos) {}
 
     // The operation that starts at instruction i, its reach in alcances[i].
     OperacaoRapida constroi(size_t i) {
@@ -388,6 +389,8 @@ private:
         default: break;
         }
         if (eh(i, VAR) && expressaoReal(i, op, fim)) return true;
+        if (comparacoesEncadeadas(i, op, fim)) return true;
+        if (anexaCadeia(i, op, fim)) return true;
         // A statement or condition that no operation above covers whole is
         // one of steps.
         OperacaoRapida simples = op;
@@ -476,6 +479,113 @@ private:
         op.x = expressao->primeiro;
         op.y = expressao->quantidade;
         fim = static_cast<size_t>(seguinte);
+        return true;
+    }
+
+    // A DESVIO_ENCADEADO from i: links of two decoded operands compared, all
+    // joined by OR (each but the last followed by CLONE 1 NOT DO) or all by AND
+    // (CLONE 1 DO), each DO going to the pc right after the next link, and
+    // the last link followed by [NOT] [LINHA] DO t. The links go to elos.
+    bool comparacoesEncadeadas(size_t i, OperacaoRapida& op, size_t& fim) {
+        const size_t primeiro = elos.size();
+        const auto desiste = [&] {
+            elos.resize(primeiro);
+            return false;
+        };
+        std::optional<OperadorRapido> junta;
+        int32_t ponto = -1;  // where the previous link's DO goes
+        size_t k = i;
+        for (;;) {
+            EloComparacao elo;
+            const size_t na = valor(k, elo.a);
+            const size_t nb = na > 0 ? valor(k + na, elo.b) : 0;
+            if (nb == 0) return desiste();
+            k += na + nb;
+            const auto comparacao = operador(k);
+            if (!comparacao || *comparacao < OperadorRapido::EQUAL) return desiste();
+            elo.mascara = mascaraComparacao(*comparacao);
+            if (eh(++k, NOT)) {
+                elo.mascara ^= 0b111;
+                ++k;
+            }
+            if (elos.size() > primeiro) {
+                const auto combina = operador(k);
+                if (!combina || combina != junta || k + 1 >= instrucoes.size() || instrucoes[k + 1].pc != ponto)
+                    return desiste();
+                ++k;
+            }
+            elos.push_back(elo);
+            if (!eh(k, CLONE) || operando(k, 0) != 1) break;
+            const bool nega = eh(k + 1, NOT);
+            const size_t d = k + 1 + (nega ? 1 : 0);
+            const OperadorRapido esperado = nega ? OperadorRapido::OR : OperadorRapido::AND;
+            if (!eh(d, DO) || (junta && *junta != esperado) || operando(d, 0) <= instrucoes[d].pc) return desiste();
+            junta = esperado;
+            ponto = operando(d, 0);
+            k = d + 1;
+        }
+        const size_t links = elos.size() - primeiro;
+        if (links < 2) return desiste();
+        // The end, where the last link's value and every DO of the chain lead.
+        op.nega = eh(k, NOT);
+        if (op.nega) ++k;
+        if (linhaComum(k)) {
+            op.linha = operando(k, 0);
+            ++k;
+        }
+        if (!eh(k, DO)) return desiste();
+        op.alvo = indiceDoAlvo(operando(k, 0));
+        if (op.alvo < 0) return desiste();
+        op.volta = operando(k, 0) <= instrucoes[k].pc;
+        op.tipo = TipoOperacao::DESVIO_ENCADEADO;
+        op.operador2 = *junta;
+        // One operand against constants: `(c = 'a') or (c = 'e') or ...`.
+        const EloComparacao& inicial = elos[primeiro];
+        op.pilha = inicial.a.forma == FormaOperando::LOCAL ? 1 : 0;
+        for (size_t e = primeiro; e < elos.size(); ++e) {
+            const EloComparacao& elo = elos[e];
+            if (elo.a.forma != inicial.a.forma || elo.a.valor != inicial.a.valor ||
+                elo.b.forma != FormaOperando::CONSTANTE)
+                op.pilha = 0;
+        }
+        op.x = static_cast<int32_t>(primeiro);
+        op.y = static_cast<int32_t>(links);
+        fim = k + 1;
+        return true;
+    }
+
+    // An ANEXA_CADEIA from i: VAR s, VAR s VALSTR, the right operand (a char
+    // value [UPCASE 0], or VAR t VALSTR), ADDSTR of those kinds, ASSIGNSTR max.
+    bool anexaCadeia(size_t i, OperacaoRapida& op, size_t& fim) const {
+        OperandoRapido destino, origem, direito;
+        if (endereco(i, destino) != 1 || endereco(i + 1, origem) != 1 || origem.forma != destino.forma ||
+            origem.valor != destino.valor || origem.niveis != destino.niveis || !eh(i + 2, VALSTR))
+            return false;
+        size_t k = i + 3;
+        int32_t forma = 0;
+        if (eh(k + 1, VALSTR) && endereco(k, direito) == 1) {
+            forma = 2;
+            k += 2;
+        } else {
+            const size_t n = valor(k, direito);
+            if (n == 0) return false;
+            k += n;
+            if (eh(k, UPCASE) && operando(k, 0) == formaTexto::CARACTERE) {
+                forma = 1;
+                ++k;
+            }
+        }
+        if (!eh(k, ADDSTR) || !eh(k + 1, ASSIGNSTR)) return false;
+        const int32_t operandosSoma = operando(k, 0);
+        const bool duasCadeias = operandosSoma < operandosCadeia::CARACTERE_E_CADEIA ||
+                                 operandosSoma > operandosCadeia::DOIS_CARACTERES;
+        if (forma == 2 ? !duasCadeias : operandosSoma != operandosCadeia::CADEIA_E_CARACTERE) return false;
+        op.tipo = TipoOperacao::ANEXA_CADEIA;
+        op.a = destino;
+        op.b = direito;
+        op.z = forma;
+        op.x = operando(k + 1, 0);
+        fim = k + 2;
         return true;
     }
 
@@ -778,6 +888,7 @@ private:
     std::vector<PassoReal>& passosReais;
     std::vector<PassoInteiro>& passosInteiros;
     std::vector<AlcancePilha>& alcances;
+    std::vector<EloComparacao>& elos;
 };
 
 }  // namespace
@@ -805,7 +916,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     if (pc < indice.size()) indice[pc] = static_cast<int32_t>(instrucoes.size());
     alcances.resize(operacoes.size());
     Reconhecedor reconhecedor(instrucoes, indice, operacoes, nomes, codigo, marcas, passosReais, passosInteiros,
-                              alcances);
+                              alcances, elos);
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
     for (OperacaoRapida& op : operacoes) {
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
@@ -814,6 +925,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementoDesvio(op);
         if (op.tipo == TipoOperacao::EMPILHA) juntaEmpilhamentos(op);
         if (op.tipo == TipoOperacao::EMPILHA_ENDERECO) juntaElementoMatriz(op);
+        if (op.tipo == TipoOperacao::EMPILHA_ENDERECO) juntaPassoComprimento(op);
     }
     // Whole statements, over the groups joined above.
     for (OperacaoRapida& op : operacoes) {
@@ -922,18 +1034,25 @@ void TraducaoRapida::juntaPassoExpressao(OperacaoRapida& limite) const {
         !igual(topo->b, variavel) || topo->alvo != teste->alvo || topo->seguinte < 0)
         return;
     if (!juntaAlcance(limite, {&limite, teste, incremento, cabeca, topo})) return;
-    int32_t linha = limite.linha;
-    for (const OperacaoRapida* o : {incremento, cabeca, topo}) {
+    juntaPassoCabeca(limite, TipoOperacao::PASSO_FOR_EXPRESSAO, variavel, *teste, *incremento, *cabeca, *topo);
+}
+
+void TraducaoRapida::juntaPassoCabeca(OperacaoRapida& passo, TipoOperacao tipo, const OperandoRapido& variavel,
+                                      const OperacaoRapida& teste, const OperacaoRapida& incremento,
+                                      const OperacaoRapida& cabeca, const OperacaoRapida& topo) {
+    // The line the head leaves: the last the step, the increment and the head store.
+    int32_t linha = passo.linha;
+    for (const OperacaoRapida* o : {&incremento, &cabeca, &topo}) {
         if (o->linha >= 0) linha = o->linha;
     }
-    limite.tipo = TipoOperacao::PASSO_FOR_EXPRESSAO;
-    limite.c = variavel;
-    limite.nega = incremento->nega;
-    limite.operador2 = topo->operador;
-    limite.alvo = teste->alvo;
-    limite.x = incremento->alvo;
-    limite.z = topo->seguinte;
-    limite.y = linha;
+    passo.tipo = tipo;
+    passo.c = variavel;
+    passo.nega = incremento.nega;
+    passo.operador2 = topo.operador;
+    passo.alvo = teste.alvo;
+    passo.x = incremento.alvo;
+    passo.z = topo.seguinte;
+    passo.y = linha;
 }
 
 // `if v[j] > v[j + 1]`: two element loads and the compare-and-branch of

@@ -163,6 +163,21 @@ namespace tabulix {
 //                     its value, the limit a local or a constant) that comes back to it: the
 //                     assignment and the step run pass after pass. Entered where that cannot run,
 //                     it is the assignment it was
+//   PASSO_FOR_COMPRIMENTO the FOR step of `for k := .. to length(s)`, s a string variable, k
+//                     a variable of this frame: VAR s VALSTR LENGTH before both tests (a b EQUAL NOT DO t,
+//                     VAR k INC|DEC 0, GOTO head, head VAR s VALSTR LENGTH k BIGEQUAL|LESSEQUAL
+//                     [LINHA] DO t), the string's words read once; a the string, c the
+//                     variable, operador2 the head's comparison, x the head's operation, z
+//                     the body's, y the line the head leaves
+//   DESVIO_ENCADEADO  a chain of comparisons joined all by `or` or all by `and`, and its branch:
+//                     a1 b1 rel1 [NOT] CLONE 1 [NOT] DO p1, then links ak bk relk [NOT] OR|AND,
+//                     each but the last followed by the CLONE 1 [NOT] DO pk the one before
+//                     goes to, the last by the [NOT] [LINHA] DO t they all lead to; the links
+//                     (getElos) from x, y of them, operador2 OR or AND, nega the last NOT;
+//                     pilha 1 when every link compares the same local with a constant
+//   ANEXA_CADEIA      s := s + c, s := s + upcase(c), s := s + t: VAR s, VAR s VALSTR, then a char
+//                     value operand b [UPCASE 0] (z 0, or 1 with UPCASE) or a string variable's
+//                     VAR t VALSTR (b its address, z 2), ADDSTR k, ASSIGNSTR max (x = max)
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -174,7 +189,8 @@ namespace tabulix {
     X(ATRIBUI_ELEMENTO) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
-    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2)
+    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
+    X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -243,6 +259,13 @@ struct LacoTroca {
     int32_t alcance = 0;      // the words above sp a pass may write: the most any of its groups writes
 };
 
+// A link of a DESVIO_ENCADEADO: the comparison of two decoded operands as
+// the mask of its outcomes (mascaraComparacao, a NOT after it applied).
+struct EloComparacao {
+    OperandoRapido a, b;
+    int32_t mascara = 0;
+};
+
 class TraducaoRapida {
 public:
     // Translates the code words from address 0 up to their end. A LINHA
@@ -297,10 +320,14 @@ public:
         case TipoOperacao::EXPRESSAO_REAL:
         case TipoOperacao::EXPRESSAO_INTEIRA:
         case TipoOperacao::LACO_INTEIRO:
-        case TipoOperacao::DESVIO_INTEIRO: return false;
+        case TipoOperacao::DESVIO_INTEIRO:
+        case TipoOperacao::PASSO_FOR_COMPRIMENTO:
+        case TipoOperacao::ANEXA_CADEIA: return false;
         default: return true;
         }
     }
+    // The links of the DESVIO_ENCADEADO operations.
+    const std::vector<EloComparacao>& getElos() const { return elos; }
     // The loops of the LACO_TROCA operations, indexed by their alvo.
     const std::vector<LacoTroca>& getLacosTroca() const { return lacosTroca; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
@@ -313,6 +340,11 @@ public:
 private:
     void juntaCabeca(OperacaoRapida& passo) const;
     void juntaPassoExpressao(OperacaoRapida& limite) const;
+    // Makes passo a FOR step of that kind joined with its head, from the
+    // operations of its bottom test, its increment and the head's two.
+    static void juntaPassoCabeca(OperacaoRapida& passo, TipoOperacao tipo, const OperandoRapido& variavel,
+                                 const OperacaoRapida& teste, const OperacaoRapida& incremento,
+                                 const OperacaoRapida& cabeca, const OperacaoRapida& topo);
     void juntaElementosDesvio(OperacaoRapida& primeiro) const;
     void juntaElementoMatriz(OperacaoRapida& endereco) const;
     void juntaDesvioBinario(OperacaoRapida& binaria) const;
@@ -326,6 +358,8 @@ private:
     void juntaLacoInteiro(OperacaoRapida& corpo) const;
     void juntaLacoBinaria(OperacaoRapida& corpo) const;
     void juntaEntradasChamadas();
+    // In TraducaoRapidaCadeias.cpp.
+    void juntaPassoComprimento(OperacaoRapida& endereco) const;
     int32_t saltaDesvios(int32_t indice) const;
     // Stores in grupo the room of its operations run one after the other,
     // each with the reach of its own instructions; false, storing nothing,
@@ -342,6 +376,7 @@ private:
     // which the joins of whole statements and loops add up.
     std::vector<AlcancePilha> alcances;
     std::vector<LacoTroca> lacosTroca;
+    std::vector<EloComparacao> elos;
 };
 
 }  // namespace tabulix

@@ -69,6 +69,21 @@ inline void poeCadeia(int32_t* mem, int64_t& topo, const uint8_t* texto, int32_t
     topo += tamanho + 1;
 }
 
+// Whether the n words from p are each a char from 1 to 255: such a string's
+// characters are its words, and none of them cuts a concatenation.
+inline bool caracteresSimples(const int32_t* p, int32_t n) {
+    uint32_t fora = 0;
+    for (int32_t i = 0; i < n; ++i) fora |= static_cast<uint32_t>(static_cast<uint32_t>(p[i]) - 1 >= 255);
+    return fora == 0;
+}
+
+// Whether none of the n words from p has a low byte 0.
+inline bool semCaractereZero(const int32_t* p, int32_t n) {
+    uint32_t zero = 0;
+    for (int32_t i = 0; i < n; ++i) zero |= static_cast<uint32_t>((p[i] & 0xff) == 0);
+    return zero == 0;
+}
+
 // A ROTINA_CADEIA operation (op.z the instruction's code, op.x, op.a.valor
 // and op.b.valor its operands) on the static memory mem of tam words whose
 // data start at inicioDados, with sp the top of the stack: true when it ran
