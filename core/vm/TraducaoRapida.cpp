@@ -836,6 +836,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     // Whole loops, over the statements joined above, their jumps followed.
     for (OperacaoRapida& op : operacoes) juntaLacoTroca(op);
     for (OperacaoRapida& op : operacoes) juntaElementosPasso(op);
+    for (OperacaoRapida& op : operacoes) juntaLacoEnquanto(op);
     juntaEntradasChamadas();
 }
 

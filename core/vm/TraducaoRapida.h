@@ -159,6 +159,10 @@ namespace tabulix {
 //                     back to it: the comparison and the step run pass after pass while the
 //                     comparison sends the run to the step. Entered where that cannot run, it is
 //                     the ELEMENTOS_DESVIO it was
+//   LACO_ENQUANTO     the backward GOTO of a loop (a `while`) whose operations, from its target
+//                     on, are all of the kinds a pass of lacoEnquanto runs (TraducaoRapidaLacos.cpp):
+//                     the GOTO, then the passes after it in one call while the loop goes on;
+//                     x indexes getLacosEnquanto. Where the loop cannot run, it is the GOTO it was
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -170,7 +174,8 @@ namespace tabulix {
     X(ATRIBUI_ELEMENTO) X(LACO_ATRIBUI) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
-    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO)
+    X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) \
+    X(LACO_ENQUANTO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -239,6 +244,25 @@ struct LacoTroca {
     int32_t alcance = 0;      // the words above sp a pass may write: the most any of its groups writes
 };
 
+// A LACO_ENQUANTO's pass as steps, each one operation of the loop: where it
+// lies, the words above sp before it (from the loop's sp, which the pass
+// leaves as it found it), and where each of its two ways goes (seguinte, and
+// alvo for a branch): the step run next, or -1 when the way leaves the loop
+// at the operation in saida. The last step is the GOTO, which goes back to
+// the first.
+struct PassoEnquanto {
+    int32_t operacao = 0;
+    int32_t altura = 0;
+    int8_t passo[2] = {-1, -1};
+    int32_t saida[2] = {-1, -1};
+};
+
+struct LacoEnquanto {
+    static constexpr size_t MAXIMO_PASSOS = 12;
+    PassoEnquanto passos[MAXIMO_PASSOS];
+    int32_t quantidade = 0;
+};
+
 class TraducaoRapida {
 public:
     // Translates the code words from address 0 up to their end. A LINHA
@@ -280,6 +304,7 @@ public:
         case TipoOperacao::LINHA:
         case TipoOperacao::PARADA:
         case TipoOperacao::GOTO:
+        case TipoOperacao::LACO_ENQUANTO:
         case TipoOperacao::CADEIA_CONSTANTE:
         case TipoOperacao::CARREGA_CADEIA:
         case TipoOperacao::CONCATENA:
@@ -298,6 +323,8 @@ public:
     }
     // The loops of the LACO_TROCA operations, indexed by their alvo.
     const std::vector<LacoTroca>& getLacosTroca() const { return lacosTroca; }
+    // The loops of the LACO_ENQUANTO operations, indexed by their x.
+    const std::vector<LacoEnquanto>& getLacosEnquanto() const { return lacosEnquanto; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
     // gives it.
     template <typename Escolha>
@@ -336,6 +363,9 @@ private:
     // which the joins of whole statements and loops add up.
     std::vector<AlcancePilha> alcances;
     std::vector<LacoTroca> lacosTroca;
+    // In TraducaoRapidaLacos.cpp.
+    void juntaLacoEnquanto(OperacaoRapida& salto);
+    std::vector<LacoEnquanto> lacosEnquanto;
 };
 
 }  // namespace tabulix
