@@ -404,41 +404,6 @@ struct FimEnquanto {
     bool pedido;
 };
 
-// What lacoEnquanto's steps run, by the operation's kind and its operator or
-// operands' forms, each operand decoded to a pointer to its word.
-// The kinds of step whose comparison is fixed per handler, by comparison
-// (COMPARADO_o), or read from the step's mascara (COMPARADO_MASCARA): a
-// DESVIO of no NOT, a DESVIO_CURTO, an ELEMENTO_DESVIO alone or combined by
-// AND or OR with the word under it.
-#define TABULIX_ACOES_COMPARADAS(X, ...) \
-    X(DESVIO __VA_OPT__(, ) __VA_ARGS__) \
-    X(CURTO __VA_OPT__(, ) __VA_ARGS__) \
-    X(ELEMENTO __VA_OPT__(, ) __VA_ARGS__) \
-    X(ELEMENTO_E __VA_OPT__(, ) __VA_ARGS__) \
-    X(ELEMENTO_OU __VA_OPT__(, ) __VA_ARGS__)
-enum class AcaoEnquanto : uint8_t {
-    SALTO,          // the GOTO
-    DESVIO_GERAL,   // DESVIO of another operator, or with a NOT
-    ATRIBUI,        // x := b
-    SOMA,           // x := b + c
-    SUBTRAI,        // x := b - c
-    BINARIA,        // x := b op c, another operator
-    INCREMENTA,     // inc(x) / dec(x), with no amount
-    INCREMENTA_QUANTIA,
-    COPIA_LOCAL,    // ATRIBUI_ELEMENTO of a local from a local or a constant
-    COPIA_LOCAL_ELEMENTO,
-    COPIA_ELEMENTO,  // an element from a local or a constant
-    COPIA_ELEMENTOS, // an element from an element
-    PASSOS,         // an EXPRESSAO_INTEIRA: its steps
-    DESVIO_PASSOS,  // a DESVIO_INTEIRO: its steps, then the branch
-#define TABULIX_ACAO_COMPARADA(o, acao) acao##_##o,
-#define TABULIX_ACOES_POR_COMPARACAO(acao) \
-    acao##_MASCARA, TABULIX_COMPARACOES_RAPIDAS(TABULIX_ACAO_COMPARADA, acao)
-    TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO)
-#undef TABULIX_ACOES_POR_COMPARACAO
-#undef TABULIX_ACAO_COMPARADA
-};
-
 // The step of that comparison (its outcomes as mascaraComparacao gives
 // them) for a kind of TABULIX_ACOES_COMPARADAS, given by its _MASCARA one.
 constexpr AcaoEnquanto acaoComparada(AcaoEnquanto mascara, int32_t comparacao) {
@@ -461,37 +426,6 @@ template <OperadorRapido O>
     if constexpr (O == OperadorRapido::BIG) return e > d;
     return e >= d;
 }
-
-// An element of an array of this frame by a local index.
-struct ElementoEnquanto {
-    const int32_t* indice = nullptr;
-    int32_t* base = nullptr;
-    int32_t enderecoBase = 0;
-    int32_t origem = 0;
-    uint32_t ultimo = 0;  // the last linear index
-    int32_t tamanho = 0;
-    int32_t contagem = 0;
-};
-
-struct PassoLaco {
-    AcaoEnquanto acao = AcaoEnquanto::SALTO;
-    OperadorRapido operador = OperadorRapido::ADD;
-    bool nega = false;
-    int32_t mascara = 0;
-    int32_t linha = -1;     // the line the step leaves; a DESVIO_PASSOS's is in linhaOperacao
-    int32_t linhaOperacao = -1;
-    int32_t operacao = 0;  // its index
-    const PassoInteiro* passosInteiros = nullptr;  // PASSOS, DESVIO_PASSOS: the first step
-    int32_t* acima = nullptr;  // acima[1] is the first word above sp before the step
-    const int32_t* a = nullptr;
-    const int32_t* b = nullptr;
-    int32_t* destino = nullptr;
-    int32_t enderecoDestino = 0;
-    int32_t saidaX = 0, saidaY = 0, saidaZ = 0;  // a DESVIO_CURTO's words and sp's move on its way out
-    ElementoEnquanto elemento, valor;
-    const PassoLaco* proximo[2] = {nullptr, nullptr};
-    int32_t saida[2] = {-1, -1};
-};
 
 // A LACO_ENQUANTO's passes after its GOTO, each step writing what its
 // operation's handler writes, in the same order, every word read from the
@@ -539,9 +473,21 @@ struct PassoLaco {
         r.contagem = static_cast<int32_t>(r.ultimo + 1);
         return true;
     };
-    PassoLaco passos[LacoEnquanto::MAXIMO_PASSOS];
+#if TABULIX_DESPACHO_COMPUTADO
+    // Each step holds its handler: a pass jumps from one to the next.
+    static void* const rotulosAcao[] = {
+#define TABULIX_ROTULO_ACAO(nome) &&acao_##nome,
+        TABULIX_ACOES_ENQUANTO(TABULIX_ROTULO_ACAO)
+#undef TABULIX_ROTULO_ACAO
+    };
+#endif
+    LacoEnquanto::Decodificado& decodificado = laco.decodificado;
+    PassoLaco* const passos = decodificado.passos;
     const int64_t semLimite = INT64_MAX;
-    for (int32_t n = 0; n < laco.quantidade; ++n) {
+    const bool jaDecodificado = decodificado.memoria == mem && decodificado.tamanho == tam &&
+                                decodificado.topo == topo && decodificado.fp == fp;
+    if (!jaDecodificado) decodificado.memoria = nullptr;
+    for (int32_t n = 0; !jaDecodificado && n < laco.quantidade; ++n) {
         const PassoEnquanto& origem = laco.passos[n];
         const OperacaoRapida& op = operacoes[origem.operacao];
         PassoLaco& p = passos[n];
@@ -633,6 +579,15 @@ struct PassoLaco {
         default: pronto = false;
         }
         if (!pronto) return {salto.alvo, false};
+#if TABULIX_DESPACHO_COMPUTADO
+        p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
+#endif
+        if (n + 1 == laco.quantidade) {
+            decodificado.memoria = mem;
+            decodificado.tamanho = tam;
+            decodificado.topo = topo;
+            decodificado.fp = fp;
+        }
     }
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
@@ -650,8 +605,8 @@ struct PassoLaco {
     const PassoLaco* p = passos;
     int32_t* acima;
     // Which way the step went, and sp after it.
-    int caminho;
-    int32_t* depois;
+    int caminho = 0;
+    int32_t* depois = nullptr;
     // The steps of a comparison, compara(e, d) giving it.
     const auto desvio = [&](auto compara) EMBUTIDA {
         const int32_t d = *p->b;
@@ -734,114 +689,156 @@ struct PassoLaco {
         return true;
     };
     const auto mascara = [&](int32_t e, int32_t d) EMBUTIDA { return resultadoComparacao(p->mascara, e, d); };
-    for (;;) {
-        acima = p->acima;
-        caminho = 0;
-        depois = acima;
-        switch (p->acao) {
-        case AcaoEnquanto::SALTO:
-            if (sondaLaco.pendente()) [[unlikely]]
-                return termina(p->operacao, acima, true);
-            break;
-        case AcaoEnquanto::DESVIO_GERAL: {
-            const int32_t d = *p->b;
-            int32_t r;
-            if (!comparaOuCalcula(p->operador, *p->a, d, r)) goto falha;
-            if (p->nega) r = r == 0;
-            acima[1] = r;
-            acima[2] = d;
-            caminho = r != 1;
-            break;
-        }
-        case AcaoEnquanto::ATRIBUI: {
-            const int32_t v = *p->b;
-            acima[1] = p->enderecoDestino;
-            acima[2] = v;
-            *p->destino = v;
-            break;
-        }
-        case AcaoEnquanto::SOMA:
-            atribuiBinaria([](int32_t e, int32_t d, int32_t& r) EMBUTIDA { r = soma32(e, d); return true; });
-            break;
-        case AcaoEnquanto::SUBTRAI:
-            atribuiBinaria([](int32_t e, int32_t d, int32_t& r) EMBUTIDA { r = subtrai32(e, d); return true; });
-            break;
-        case AcaoEnquanto::BINARIA:
-            if (!atribuiBinaria([&](int32_t e, int32_t d, int32_t& r) EMBUTIDA {
-                    return comparaOuCalcula(p->operador, e, d, r);
-                }))
-                goto falha;
-            break;
-        case AcaoEnquanto::INCREMENTA:
-        case AcaoEnquanto::INCREMENTA_QUANTIA: {
-            const int32_t quantia = *p->b;
-            acima[1] = p->enderecoDestino;
-            if (p->acao == AcaoEnquanto::INCREMENTA_QUANTIA) acima[2] = quantia;
-            *p->destino = p->nega ? subtrai32(*p->destino, quantia) : soma32(*p->destino, quantia);
-            break;
-        }
-        case AcaoEnquanto::COPIA_LOCAL:
-            copia.template operator()<false, false>();
-            break;
-        case AcaoEnquanto::COPIA_LOCAL_ELEMENTO:
-            if (!copia.template operator()<false, true>()) goto falha;
-            break;
-        case AcaoEnquanto::COPIA_ELEMENTO:
-            if (!copia.template operator()<true, false>()) goto falha;
-            break;
-        case AcaoEnquanto::COPIA_ELEMENTOS:
-            if (!copia.template operator()<true, true>()) goto falha;
-            break;
-        case AcaoEnquanto::PASSOS:
-            if (executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem), fp) ==
-                FALHA_PASSOS)
-                goto falha;
-            break;
-        case AcaoEnquanto::DESVIO_PASSOS: {
-            const int32_t linhaPassos = executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados,
-                                                              static_cast<int32_t>(acima - mem), fp);
-            if (linhaPassos == FALHA_PASSOS) goto falha;
-            if (p->linhaOperacao >= 0) linha = p->linhaOperacao;
-            if (linhaPassos >= 0) linha = linhaPassos;
-            caminho = acima[1] != 1;
-            break;
-        }
-        case AcaoEnquanto::DESVIO_MASCARA: desvio(mascara); break;
-        case AcaoEnquanto::CURTO_MASCARA: curto(mascara); break;
-        case AcaoEnquanto::ELEMENTO_MASCARA:
-            if (!comparaElemento.template operator()<1, false>(mascara)) goto falha;
-            break;
-        case AcaoEnquanto::ELEMENTO_E_MASCARA:
-            if (!comparaElemento.template operator()<2, true>(mascara)) goto falha;
-            break;
-        case AcaoEnquanto::ELEMENTO_OU_MASCARA:
-            if (!comparaElemento.template operator()<2, false>(mascara)) goto falha;
-            break;
-#define TABULIX_CASOS_COMPARADOS(o)                                                                  \
-    case AcaoEnquanto::DESVIO_##o: desvio(comparaFixo<OperadorRapido::o>); break;                     \
-    case AcaoEnquanto::CURTO_##o: curto(comparaFixo<OperadorRapido::o>); break;                       \
-    case AcaoEnquanto::ELEMENTO_##o:                                                                 \
-        if (!comparaElemento.template operator()<1, false>(comparaFixo<OperadorRapido::o>)) goto falha; \
-        break;                                                                                       \
-    case AcaoEnquanto::ELEMENTO_E_##o:                                                               \
-        if (!comparaElemento.template operator()<2, true>(comparaFixo<OperadorRapido::o>)) goto falha;  \
-        break;                                                                                       \
-    case AcaoEnquanto::ELEMENTO_OU_##o:                                                              \
-        if (!comparaElemento.template operator()<2, false>(comparaFixo<OperadorRapido::o>)) goto falha; \
-        break;
-            TABULIX_COMPARACOES_RAPIDAS(TABULIX_CASOS_COMPARADOS)
-#undef TABULIX_CASOS_COMPARADOS
-        }
-        if (p->linha >= 0) linha = p->linha;
-        {
-            const PassoLaco* const seguinte = p->proximo[caminho];
-            if (!seguinte) return termina(p->saida[caminho], depois, false);
-            p = seguinte;
-        }
-        continue;
-    falha:
-        return termina(p->operacao, acima, false);
+#if TABULIX_DESPACHO_COMPUTADO
+#define VAI_PASSO() goto* p->rotulo
+#define CASO_ACAO(nome) acao_##nome:
+#else
+#define VAI_PASSO() goto despacho
+#define CASO_ACAO(nome) case AcaoEnquanto::nome:
+#endif
+// On to the next step: the one after a step that never leaves the loop, or
+// that of the way taken, sp then at depois.
+#define SEGUE_PASSO()                         \
+    do {                                      \
+        if (p->linha >= 0) linha = p->linha;  \
+        p = p->proximo[0];                    \
+        acima = p->acima;                     \
+        VAI_PASSO();                          \
+    } while (0)
+#define SEGUE_CAMINHO()                                                             \
+    do {                                                                            \
+        if (p->linha >= 0) linha = p->linha;                                        \
+        const PassoLaco* const seguinte_ = p->proximo[caminho];                     \
+        if (!seguinte_) return termina(p->saida[caminho], depois, false);           \
+        p = seguinte_;                                                              \
+        acima = p->acima;                                                           \
+        VAI_PASSO();                                                                \
+    } while (0)
+#define EXIGE_PASSO(condicao) \
+    do {                      \
+        if (!(condicao)) [[unlikely]] \
+            goto falha;       \
+    } while (0)
+    acima = p->acima;
+#if TABULIX_DESPACHO_COMPUTADO
+    VAI_PASSO();
+#else
+despacho:
+    switch (p->acao) {
+#endif
+    CASO_ACAO(SALTO) {
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(p->operacao, acima, true);
+        SEGUE_PASSO();
     }
+    CASO_ACAO(DESVIO_GERAL) {
+        const int32_t d = *p->b;
+        int32_t r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, d, r));
+        if (p->nega) r = r == 0;
+        acima[1] = r;
+        acima[2] = d;
+        caminho = r != 1;
+        depois = acima;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(ATRIBUI) {
+        const int32_t v = *p->b;
+        acima[1] = p->enderecoDestino;
+        acima[2] = v;
+        *p->destino = v;
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(SOMA) {
+        atribuiBinaria([](int32_t e, int32_t d, int32_t& r) EMBUTIDA { r = soma32(e, d); return true; });
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(SUBTRAI) {
+        atribuiBinaria([](int32_t e, int32_t d, int32_t& r) EMBUTIDA { r = subtrai32(e, d); return true; });
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(BINARIA) {
+        EXIGE_PASSO(atribuiBinaria(
+            [&](int32_t e, int32_t d, int32_t& r) EMBUTIDA { return comparaOuCalcula(p->operador, e, d, r); }));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(INCREMENTA)
+    CASO_ACAO(INCREMENTA_QUANTIA) {
+        const int32_t quantia = *p->b;
+        acima[1] = p->enderecoDestino;
+        if (p->acao == AcaoEnquanto::INCREMENTA_QUANTIA) acima[2] = quantia;
+        *p->destino = p->nega ? subtrai32(*p->destino, quantia) : soma32(*p->destino, quantia);
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_LOCAL) {
+        copia.template operator()<false, false>();
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_LOCAL_ELEMENTO) {
+        EXIGE_PASSO((copia.template operator()<false, true>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_ELEMENTO) {
+        EXIGE_PASSO((copia.template operator()<true, false>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_ELEMENTOS) {
+        EXIGE_PASSO((copia.template operator()<true, true>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(PASSOS) {
+        EXIGE_PASSO(executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem),
+                                          fp) != FALHA_PASSOS);
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(DESVIO_PASSOS) {
+        const int32_t linhaPassos =
+            executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem), fp);
+        EXIGE_PASSO(linhaPassos != FALHA_PASSOS);
+        if (p->linhaOperacao >= 0) linha = p->linhaOperacao;
+        if (linhaPassos >= 0) linha = linhaPassos;
+        caminho = acima[1] != 1;
+        depois = acima;
+        SEGUE_CAMINHO();
+    }
+#define TABULIX_CASOS_COMPARADOS(o, compara)                                             \
+    CASO_ACAO(DESVIO_##o) {                                                              \
+        desvio(compara);                                                                 \
+        depois = acima;                                                                  \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(CURTO_##o) {                                                               \
+        caminho = 0;                                                                     \
+        curto(compara);                                                                  \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_##o) {                                                            \
+        EXIGE_PASSO((comparaElemento.template operator()<1, false>(compara)));           \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_E_##o) {                                                          \
+        EXIGE_PASSO((comparaElemento.template operator()<2, true>(compara)));            \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_OU_##o) {                                                         \
+        EXIGE_PASSO((comparaElemento.template operator()<2, false>(compara)));           \
+        SEGUE_CAMINHO();                                                                 \
+    }
+    TABULIX_CASOS_COMPARADOS(MASCARA, mascara)
+#define TABULIX_CASOS_POR_COMPARACAO(o) TABULIX_CASOS_COMPARADOS(o, comparaFixo<OperadorRapido::o>)
+    TABULIX_COMPARACOES_RAPIDAS(TABULIX_CASOS_POR_COMPARACAO)
+#undef TABULIX_CASOS_POR_COMPARACAO
+#undef TABULIX_CASOS_COMPARADOS
+#if !TABULIX_DESPACHO_COMPUTADO
+    }
+#endif
+falha:
+    return termina(p->operacao, acima, false);
+#undef EXIGE_PASSO
+#undef SEGUE_CAMINHO
+#undef SEGUE_PASSO
+#undef CASO_ACAO
+#undef VAI_PASSO
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 // left above sp and the line of its last LINHA.
 #pragma once
 
+#include "vm/LacosEnquanto.h"
 #include "vm/OperandosRapidos.h"
 #include "vm/TraducaoRapidaInteiros.h"
 #include "vm/TraducaoRapidaReais.h"
@@ -242,25 +243,6 @@ struct LacoTroca {
     int32_t linhaTroca = -1;  // the line of the swap's last LINHA, -1 when none
     bool invertida = false;   // the swap starts from the second compared element
     int32_t alcance = 0;      // the words above sp a pass may write: the most any of its groups writes
-};
-
-// A LACO_ENQUANTO's pass as steps, each one operation of the loop: where it
-// lies, the words above sp before it (from the loop's sp, which the pass
-// leaves as it found it), and where each of its two ways goes (seguinte, and
-// alvo for a branch): the step run next, or -1 when the way leaves the loop
-// at the operation in saida. The last step is the GOTO, which goes back to
-// the first.
-struct PassoEnquanto {
-    int32_t operacao = 0;
-    int32_t altura = 0;
-    int8_t passo[2] = {-1, -1};
-    int32_t saida[2] = {-1, -1};
-};
-
-struct LacoEnquanto {
-    static constexpr size_t MAXIMO_PASSOS = 12;
-    PassoEnquanto passos[MAXIMO_PASSOS];
-    int32_t quantidade = 0;
 };
 
 class TraducaoRapida {

@@ -102,8 +102,8 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
                 int32_t& chegada = alturas[static_cast<size_t>(destino - cabeca)];
                 if (chegada != INT32_MIN && chegada != depois[w]) return;
                 chegada = depois[w];
-            } else if (destino <= volta) {
-                return;  // a way out goes forward, past the loop
+            } else if (!ramifica || destino <= volta) {
+                return;  // a way out is a branch's, forward past the loop
             }
             // A way inside becomes its step's number once all are numbered.
             passo.saida[w] = destino;

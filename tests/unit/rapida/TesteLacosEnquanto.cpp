@@ -125,5 +125,20 @@ TEST(LacosEnquanto, LacosAninhadosEParadaEmCadaLinha) {
     comparaFatiasPorLinha(codigo, CAMINHO, [](size_t, const std::vector<uint8_t>&) {});
 }
 
+// The same loop run from frames at different depths, and again from the
+// same one: each run works on its own frame's words.
+TEST(LacosEnquanto, CadaQuadroComSuasPalavras) {
+    const std::string fonte =
+        "program quadros;\n\nprocedure desloca(n: integer);\nvar\n  v: array[1..10] of integer;\n  i: integer;\n"
+        "begin\n  for i := 1 to 10 do v[i] := i * n;\n  i := 1;\n"
+        "  while i < 10 do begin v[i] := v[i + 1]; i := i + 1 end;\n"
+        "  if n > 1 then desloca(n - 1);\n  writeln(v[1], ' ', v[9], ' ', v[10]);\nend;\n\n"
+        "begin\n  desloca(3);\n  desloca(2);\nend.\n";
+    const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+    ASSERT_FALSE(codigo.empty());
+    EXPECT_EQ(TraducaoRapida(codigo).getLacosEnquanto().size(), 1U);
+    EXPECT_EQ(comparaFormas(codigo, CAMINHO).saida, "2 10 10\r\n4 20 20\r\n6 30 30\r\n2 10 10\r\n4 20 20\r\n");
+}
+
 }  // namespace
 }  // namespace tabulix::teste
