@@ -23,9 +23,9 @@
 // left above sp and the line of its last LINHA.
 #pragma once
 
-#include "vm/LacosEnquanto.h"
 #include "vm/OperandosRapidos.h"
 #include "vm/TraducaoRapidaInteiros.h"
+#include "vm/TraducaoRapidaLacos.h"
 #include "vm/TraducaoRapidaReais.h"
 
 #include <algorithm>
