@@ -485,6 +485,451 @@ template <bool DOIS, bool SOMA, bool LIMITE_LOCAL, bool DESCE>
     }
 }
 
+// How lacoEnquanto ended: at an operation the run goes on at (a way out of
+// the loop, or a step whose check failed, which its own handler then runs
+// as it would have), or at the GOTO with an external request pending.
+struct FimEnquanto {
+    int32_t operacao;
+    bool pedido;
+};
+
+// The step of that comparison (its outcomes as mascaraComparacao gives
+// them) for a kind of TABULIX_ACOES_COMPARADAS, given by its _MASCARA one.
+constexpr AcaoEnquanto acaoComparada(AcaoEnquanto mascara, int32_t comparacao) {
+    constexpr OperadorRapido comparacoes[] = {OperadorRapido::EQUAL, OperadorRapido::LESS, OperadorRapido::LESSEQUAL,
+                                              OperadorRapido::BIG, OperadorRapido::BIGEQUAL};
+    for (int n = 0; n < 5; ++n)
+        if (mascaraComparacao(comparacoes[n]) == comparacao)
+            return static_cast<AcaoEnquanto>(static_cast<int>(mascara) + 1 + n);
+    return mascara;
+}
+static_assert(acaoComparada(AcaoEnquanto::CURTO_MASCARA, 0b110) == AcaoEnquanto::CURTO_BIGEQUAL);
+static_assert(acaoComparada(AcaoEnquanto::ELEMENTO_OU_MASCARA, 0b101) == AcaoEnquanto::ELEMENTO_OU_MASCARA);
+
+// e o d for a comparison fixed at compile time: 1 when it holds, else 0.
+template <OperadorRapido O>
+[[gnu::always_inline]] inline int32_t comparaFixo(int32_t e, int32_t d) {
+    if constexpr (O == OperadorRapido::EQUAL) return e == d;
+    if constexpr (O == OperadorRapido::LESS) return e < d;
+    if constexpr (O == OperadorRapido::LESSEQUAL) return e <= d;
+    if constexpr (O == OperadorRapido::BIG) return e > d;
+    return e >= d;
+}
+
+// A LACO_ENQUANTO's passes after its GOTO, each step writing what its
+// operation's handler writes, in the same order, every word read from the
+// memory where a step before may have written it. fp and sp stay as they are
+// while the loop runs, so what holds for every pass is checked once on entry,
+// as each handler checks it: the room above sp at each step, the locals'
+// words inside the memory (writable, above the code, for those written; at or
+// below sp for an element assignment's value, which its handler reads after
+// writing above sp), and from each array's base every element of its range.
+// A pass then checks only its indexes and divisors; a step whose check fails
+// hands its operation to the dispatch, with what the steps before it wrote.
+// When the entry's checks fail, nothing is done: the GOTO goes on alone.
+[[gnu::noinline]] FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t& spr, int32_t fp,
+                                           const OperacaoRapida* operacoes, const OperacaoRapida& salto,
+                                           const LacoEnquanto& laco, const PassoInteiro* passosInteiros,
+                                           int32_t& linhaAtual, SondaPedidos& sonda) {
+    static constexpr int32_t UM = 1;
+    const int32_t topo = spr;
+    const auto legivel = [&](int64_t e) { return static_cast<uint64_t>(e) < static_cast<uint64_t>(tam); };
+    const auto gravavel = [&](int64_t e, int64_t n) { return e >= inicioDados && e + n <= tam; };
+    // A value operand: a constant's word in the operation, or a local's inside the memory, up to limite.
+    const auto operando = [&](const OperandoRapido& o, int64_t limite, const int32_t*& p) {
+        if (o.forma == FormaOperando::CONSTANTE) {
+            p = &o.valor;
+            return true;
+        }
+        const int64_t e = soma32(fp, o.valor);
+        p = mem + e;
+        return legivel(e) && e <= limite;
+    };
+    // Every word of the element's range above 0 and inside the memory, up to
+    // limite (written: above the code), its index's word up to limiteIndice.
+    const auto elemento = [&](const OperacaoRapida& e, bool escrito, int64_t limite, int64_t limiteIndice,
+                              ElementoEnquanto& r) {
+        const int64_t indice = soma32(fp, e.b.valor), base = soma32(fp, e.a.valor);
+        r.ultimo = static_cast<uint32_t>(subtrai32(e.y, e.x));
+        const int64_t ultima = base + int64_t{r.ultimo} * e.z;
+        if (!legivel(indice) || indice > limiteIndice || base <= 0 || ultima >= tam || ultima > limite) return false;
+        if (escrito && base < inicioDados) return false;
+        r.indice = mem + indice;
+        r.base = mem + base;
+        r.enderecoBase = static_cast<int32_t>(base);
+        r.origem = e.origem;
+        r.tamanho = e.z;
+        r.contagem = static_cast<int32_t>(r.ultimo + 1);
+        return true;
+    };
+#if TABULIX_DESPACHO_COMPUTADO
+    // Each step holds its handler: a pass jumps from one to the next.
+    static void* const rotulosAcao[] = {
+#define TABULIX_ROTULO_ACAO(nome) &&acao_##nome,
+        TABULIX_ACOES_ENQUANTO(TABULIX_ROTULO_ACAO)
+#undef TABULIX_ROTULO_ACAO
+    };
+#endif
+    LacoEnquanto::Decodificado& decodificado = laco.decodificado;
+    PassoLaco* const passos = decodificado.passos;
+    const int64_t semLimite = INT64_MAX;
+    const bool jaDecodificado = decodificado.memoria == mem && decodificado.tamanho == tam &&
+                                decodificado.topo == topo && decodificado.fp == fp;
+    if (!jaDecodificado) decodificado.memoria = nullptr;
+    for (int32_t n = 0; !jaDecodificado && n < laco.quantidade; ++n) {
+        const PassoEnquanto& origem = laco.passos[n];
+        const OperacaoRapida& op = operacoes[origem.operacao];
+        PassoLaco& p = passos[n];
+        const int32_t sp = topo + origem.altura;
+        p.operacao = origem.operacao;
+        p.acima = mem + sp;
+        p.linha = op.linha;
+        p.operador = op.operador;
+        p.nega = op.nega;
+        for (int w = 0; w < 2; ++w) {
+            p.proximo[w] = origem.passo[w] >= 0 ? passos + origem.passo[w] : nullptr;
+            p.saida[w] = origem.saida[w];
+        }
+        const auto destinoLocal = [&](const OperandoRapido& o) {
+            const int64_t e = soma32(fp, o.valor);
+            p.destino = mem + e;
+            p.enderecoDestino = static_cast<int32_t>(e);
+            return gravavel(e, 1);
+        };
+        const bool comparacao = op.operador >= OperadorRapido::EQUAL;
+        bool pronto = true;
+        switch (op.tipo) {
+        case TipoOperacao::LACO_ENQUANTO:  // the GOTO itself
+            p.acao = AcaoEnquanto::SALTO;
+            break;
+        case TipoOperacao::DESVIO:
+            p.mascara = mascaraComparacao(op.operador);
+            p.acao = comparacao && !op.nega ? acaoComparada(AcaoEnquanto::DESVIO_MASCARA, p.mascara)
+                                            : AcaoEnquanto::DESVIO_GERAL;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
+                     operando(op.b, semLimite, p.b);
+            break;
+        case TipoOperacao::DESVIO_CURTO:
+            p.mascara = mascaraComparacao(op.operador);
+            p.acao = acaoComparada(AcaoEnquanto::CURTO_MASCARA, p.mascara);
+            p.saidaX = op.x;
+            p.saidaY = op.y;
+            p.saidaZ = op.z;
+            pronto = comparacao && gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
+                     operando(op.b, semLimite, p.b);
+            break;
+        case TipoOperacao::ELEMENTO_DESVIO:
+            p.mascara = op.carrega;
+            p.acao = acaoComparada(op.pilha == 1                              ? AcaoEnquanto::ELEMENTO_MASCARA
+                                   : op.operador2 == OperadorRapido::AND ? AcaoEnquanto::ELEMENTO_E_MASCARA
+                                                                         : AcaoEnquanto::ELEMENTO_OU_MASCARA,
+                                   p.mascara);
+            pronto = gravavel(int64_t{sp} + 2 - op.pilha, op.alcance) &&
+                     elemento(op, false, semLimite, semLimite, p.elemento) && operando(op.c, semLimite, p.b);
+            break;
+        case TipoOperacao::ATRIBUI:
+            p.acao = AcaoEnquanto::ATRIBUI;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.b);
+            break;
+        case TipoOperacao::ATRIBUI_BINARIA:
+            p.acao = op.operador == OperadorRapido::ADD        ? AcaoEnquanto::SOMA
+                     : op.operador == OperadorRapido::SUBTRACT ? AcaoEnquanto::SUBTRAI
+                                                               : AcaoEnquanto::BINARIA;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.a) &&
+                     operando(op.c, semLimite, p.b);
+            break;
+        case TipoOperacao::INCREMENTA:
+            p.acao = op.b.forma == FormaOperando::PILHA ? AcaoEnquanto::INCREMENTA : AcaoEnquanto::INCREMENTA_QUANTIA;
+            p.b = &UM;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) &&
+                     (op.b.forma == FormaOperando::PILHA || operando(op.b, semLimite, p.b));
+            break;
+        case TipoOperacao::ATRIBUI_ELEMENTO: {
+            const OperacaoRapida& valor = operacoes[op.seguinte];
+            const bool doElemento = op.pilha == 1;
+            p.acao = op.carrega == 0 ? (doElemento ? AcaoEnquanto::COPIA_LOCAL_ELEMENTO : AcaoEnquanto::COPIA_LOCAL)
+                                     : (doElemento ? AcaoEnquanto::COPIA_ELEMENTOS : AcaoEnquanto::COPIA_ELEMENTO);
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) &&
+                     (op.carrega == 0 ? destinoLocal(op.a) : elemento(op, true, semLimite, semLimite, p.elemento)) &&
+                     (doElemento ? elemento(valor, false, sp, sp, p.valor) : operando(valor.a, sp, p.b));
+            break;
+        }
+        case TipoOperacao::EXPRESSAO_INTEIRA:
+        case TipoOperacao::DESVIO_INTEIRO:
+            p.acao = op.tipo == TipoOperacao::EXPRESSAO_INTEIRA ? AcaoEnquanto::PASSOS : AcaoEnquanto::DESVIO_PASSOS;
+            p.passosInteiros = passosInteiros + op.x;
+            if (p.acao == AcaoEnquanto::DESVIO_PASSOS) {
+                // Its steps' line comes after the operation's.
+                p.linhaOperacao = op.linha;
+                p.linha = -1;
+            }
+            pronto = gravavel(int64_t{sp} + 1, op.z);
+            break;
+        default: pronto = false;
+        }
+        if (!pronto) return {salto.alvo, false};
+#if TABULIX_DESPACHO_COMPUTADO
+        p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
+#endif
+        if (n + 1 == laco.quantidade) {
+            decodificado.memoria = mem;
+            decodificado.tamanho = tam;
+            decodificado.topo = topo;
+            decodificado.fp = fp;
+        }
+    }
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto termina = [&](int32_t operacao, int32_t* sp, bool pedido) {
+        spr = static_cast<int32_t>(sp - mem);
+        linhaAtual = linha;
+        sonda = sondaLaco;
+        return FimEnquanto{operacao, pedido};
+    };
+    // The element's linear index from its index's word, inside its range.
+    const auto linearDe = [](const ElementoEnquanto& e, int32_t& linear) EMBUTIDA {
+        linear = subtrai32(*e.indice, e.origem);
+        return static_cast<uint32_t>(linear) <= e.ultimo;
+    };
+    const PassoLaco* p = passos;
+    int32_t* acima;
+    // Which way the step went, and sp after it.
+    int caminho = 0;
+    int32_t* depois = nullptr;
+    // The steps of a comparison, compara(e, d) giving it.
+    const auto desvio = [&](auto compara) EMBUTIDA {
+        const int32_t d = *p->b;
+        const int32_t r = compara(*p->a, d);
+        acima[1] = r;
+        acima[2] = d;
+        caminho = r != 1;
+    };
+    const auto curto = [&](auto compara) EMBUTIDA {
+        const int32_t r = compara(*p->a, *p->b);
+        if (r != static_cast<int32_t>(p->nega)) {
+            acima[1] = r;
+            acima[2] = 1;
+            depois = acima + 1;
+        } else {
+            acima[1] = p->saidaX;
+            acima[2] = p->saidaY;
+            depois = acima + 1 + p->saidaZ;
+            caminho = 1;
+        }
+    };
+    // PILHA: 1 alone, 2 combined with the word under it by AND (E) or OR.
+    const auto comparaElemento = [&]<int PILHA, bool E>(auto compara) EMBUTIDA {
+        int32_t linear;
+        if (!linearDe(p->elemento, linear)) return false;
+        const int32_t v = p->elemento.base[int64_t{linear} * p->elemento.tamanho];
+        const int32_t d = *p->b;
+        const int32_t r = compara(v, d);
+        int32_t condicao = r;
+        int32_t* const base = acima + 2 - PILHA;
+        if constexpr (PILHA == 2) {
+            condicao = E ? *base & r : *base | r;
+            if (p->nega) condicao = condicao == 0;
+        }
+        *base = condicao;
+        acima[1] = PILHA == 2 ? r : condicao;
+        acima[2] = d;
+        acima[3] = p->elemento.contagem;
+        depois = base - 1;
+        caminho = condicao != 1;
+        return true;
+    };
+    const auto atribuiBinaria = [&](auto calcula) EMBUTIDA {
+        const int32_t e = *p->a, d = *p->b;
+        int32_t r;
+        if (!calcula(e, d, r)) return false;
+        acima[1] = p->enderecoDestino;
+        acima[2] = r;
+        acima[3] = d;
+        *p->destino = r;
+        return true;
+    };
+    const auto copia = [&]<bool PARA_ELEMENTO, bool DO_ELEMENTO>() EMBUTIDA {
+        int32_t linear = 0, linearValor = 0, v;
+        int32_t* destino = p->destino;
+        int32_t enderecoDestino = p->enderecoDestino;
+        if constexpr (PARA_ELEMENTO) {
+            if (!linearDe(p->elemento, linear)) return false;
+            const int64_t deslocamento = int64_t{linear} * p->elemento.tamanho;
+            destino = p->elemento.base + deslocamento;
+            enderecoDestino = static_cast<int32_t>(p->elemento.enderecoBase + deslocamento);
+        }
+        if constexpr (DO_ELEMENTO) {
+            if (!linearDe(p->valor, linearValor)) return false;
+            v = p->valor.base[int64_t{linearValor} * p->valor.tamanho];
+        } else {
+            v = *p->b;
+        }
+        acima[1] = enderecoDestino;
+        if constexpr (PARA_ELEMENTO) {
+            acima[2] = linear;
+            acima[3] = p->elemento.contagem;
+        }
+        acima[2] = v;
+        if constexpr (DO_ELEMENTO) {
+            acima[3] = linearValor;
+            acima[4] = p->valor.contagem;
+        }
+        *destino = v;
+        return true;
+    };
+    const auto mascara = [&](int32_t e, int32_t d) EMBUTIDA { return resultadoComparacao(p->mascara, e, d); };
+#if TABULIX_DESPACHO_COMPUTADO
+#define VAI_PASSO() goto* p->rotulo
+#define CASO_ACAO(nome) acao_##nome:
+#else
+#define VAI_PASSO() goto despacho
+#define CASO_ACAO(nome) case AcaoEnquanto::nome:
+#endif
+// On to the next step: the one after a step that never leaves the loop, or
+// that of the way taken, sp then at depois.
+#define SEGUE_PASSO()                         \
+    do {                                      \
+        if (p->linha >= 0) linha = p->linha;  \
+        p = p->proximo[0];                    \
+        acima = p->acima;                     \
+        VAI_PASSO();                          \
+    } while (0)
+#define SEGUE_CAMINHO()                                                             \
+    do {                                                                            \
+        if (p->linha >= 0) linha = p->linha;                                        \
+        const PassoLaco* const seguinte_ = p->proximo[caminho];                     \
+        if (!seguinte_) return termina(p->saida[caminho], depois, false);           \
+        p = seguinte_;                                                              \
+        acima = p->acima;                                                           \
+        VAI_PASSO();                                                                \
+    } while (0)
+#define EXIGE_PASSO(condicao) \
+    do {                      \
+        if (!(condicao)) [[unlikely]] \
+            goto falha;       \
+    } while (0)
+    acima = p->acima;
+#if TABULIX_DESPACHO_COMPUTADO
+    VAI_PASSO();
+#else
+despacho:
+    switch (p->acao) {
+#endif
+    CASO_ACAO(SALTO) {
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(p->operacao, acima, true);
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(DESVIO_GERAL) {
+        const int32_t d = *p->b;
+        int32_t r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, d, r));
+        if (p->nega) r = r == 0;
+        acima[1] = r;
+        acima[2] = d;
+        caminho = r != 1;
+        depois = acima;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(ATRIBUI) {
+        const int32_t v = *p->b;
+        acima[1] = p->enderecoDestino;
+        acima[2] = v;
+        *p->destino = v;
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(SOMA) {
+        atribuiBinaria([](int32_t e, int32_t d, int32_t& r) EMBUTIDA { r = soma32(e, d); return true; });
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(SUBTRAI) {
+        atribuiBinaria([](int32_t e, int32_t d, int32_t& r) EMBUTIDA { r = subtrai32(e, d); return true; });
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(BINARIA) {
+        EXIGE_PASSO(atribuiBinaria(
+            [&](int32_t e, int32_t d, int32_t& r) EMBUTIDA { return comparaOuCalcula(p->operador, e, d, r); }));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(INCREMENTA)
+    CASO_ACAO(INCREMENTA_QUANTIA) {
+        const int32_t quantia = *p->b;
+        acima[1] = p->enderecoDestino;
+        if (p->acao == AcaoEnquanto::INCREMENTA_QUANTIA) acima[2] = quantia;
+        *p->destino = p->nega ? subtrai32(*p->destino, quantia) : soma32(*p->destino, quantia);
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_LOCAL) {
+        copia.template operator()<false, false>();
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_LOCAL_ELEMENTO) {
+        EXIGE_PASSO((copia.template operator()<false, true>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_ELEMENTO) {
+        EXIGE_PASSO((copia.template operator()<true, false>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_ELEMENTOS) {
+        EXIGE_PASSO((copia.template operator()<true, true>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(PASSOS) {
+        EXIGE_PASSO(executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem),
+                                          fp) != FALHA_PASSOS);
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(DESVIO_PASSOS) {
+        const int32_t linhaPassos =
+            executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem), fp);
+        EXIGE_PASSO(linhaPassos != FALHA_PASSOS);
+        if (p->linhaOperacao >= 0) linha = p->linhaOperacao;
+        if (linhaPassos >= 0) linha = linhaPassos;
+        caminho = acima[1] != 1;
+        depois = acima;
+        SEGUE_CAMINHO();
+    }
+#define TABULIX_CASOS_COMPARADOS(o, compara)                                             \
+    CASO_ACAO(DESVIO_##o) {                                                              \
+        desvio(compara);                                                                 \
+        depois = acima;                                                                  \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(CURTO_##o) {                                                               \
+        caminho = 0;                                                                     \
+        curto(compara);                                                                  \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_##o) {                                                            \
+        EXIGE_PASSO((comparaElemento.template operator()<1, false>(compara)));           \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_E_##o) {                                                          \
+        EXIGE_PASSO((comparaElemento.template operator()<2, true>(compara)));            \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_OU_##o) {                                                         \
+        EXIGE_PASSO((comparaElemento.template operator()<2, false>(compara)));           \
+        SEGUE_CAMINHO();                                                                 \
+    }
+    TABULIX_CASOS_COMPARADOS(MASCARA, mascara)
+#define TABULIX_CASOS_POR_COMPARACAO(o) TABULIX_CASOS_COMPARADOS(o, comparaFixo<OperadorRapido::o>)
+    TABULIX_COMPARACOES_RAPIDAS(TABULIX_CASOS_POR_COMPARACAO)
+#undef TABULIX_CASOS_POR_COMPARACAO
+#undef TABULIX_CASOS_COMPARADOS
+#if !TABULIX_DESPACHO_COMPUTADO
+    }
+#endif
+falha:
+    return termina(p->operacao, acima, false);
+#undef EXIGE_PASSO
+#undef SEGUE_CAMINHO
+#undef SEGUE_PASSO
+#undef CASO_ACAO
+#undef VAI_PASSO
+}
+
 }  // namespace
 
 void Interpretador::executaRapido() {
@@ -2369,6 +2814,27 @@ despacho:
         EXIGE(anexaCadeia(*op, mem, inicioDados, tam, spr, fpr));
         COMPROMETE_LINHA();
         SEGUE(op->seguinte);
+    }
+
+    // A loop's backward GOTO: the jump, then the passes after it in a
+    // function of their own (see lacoEnquanto). A request pending at the
+    // jump is acted on here, as the GOTO acts on it.
+    CASO(LACO_ENQUANTO) {
+        EXIGE(op->alvo >= 0);
+        ATENDE();
+        COMPROMETE_LINHA();
+        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, operacoes, *op,
+                                             traducao.getLacosEnquanto()[static_cast<size_t>(op->x)],
+                                             traducao.getPassosInteiros().data(), linhaAtual, sonda);
+        if (fim.pedido) {
+            pc = op->pc;
+            sp = spr;
+            fp = fpr;
+            if (atendePedidosExternos()) return;
+            COMPROMETE_LINHA();
+            SEGUE(op->alvo);
+        }
+        SEGUE(fim.operacao);
     }
 
 #if !TABULIX_DESPACHO_COMPUTADO

@@ -949,6 +949,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     for (OperacaoRapida& op : operacoes) juntaElementosPasso(op);
     for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op);
     for (OperacaoRapida& op : operacoes) juntaLacoBinaria(op);
+    for (OperacaoRapida& op : operacoes) juntaLacoEnquanto(op);
     juntaEntradasChamadas();
 }
 

@@ -25,6 +25,7 @@
 
 #include "vm/OperandosRapidos.h"
 #include "vm/TraducaoRapidaInteiros.h"
+#include "vm/TraducaoRapidaLacos.h"
 #include "vm/TraducaoRapidaReais.h"
 
 #include <algorithm>
@@ -178,6 +179,10 @@ namespace tabulix {
 //   ANEXA_CADEIA      s := s + c, s := s + upcase(c), s := s + t: VAR s, VAR s VALSTR, then a char
 //                     value operand b [UPCASE 0] (z 0, or 1 with UPCASE) or a string variable's
 //                     VAR t VALSTR (b its address, z 2), ADDSTR k, ASSIGNSTR max (x = max)
+//   LACO_ENQUANTO     the backward GOTO of a loop (a `while`) whose operations, from its target
+//                     on, are all of the kinds a pass of lacoEnquanto runs (TraducaoRapidaLacos.cpp):
+//                     the GOTO, then the passes after it in one call while the loop goes on;
+//                     x indexes getLacosEnquanto. Where the loop cannot run, it is the GOTO it was
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -190,7 +195,8 @@ namespace tabulix {
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
     X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
-    X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA)
+    X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) \
+    X(LACO_ENQUANTO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -307,6 +313,7 @@ public:
         case TipoOperacao::LINHA:
         case TipoOperacao::PARADA:
         case TipoOperacao::GOTO:
+        case TipoOperacao::LACO_ENQUANTO:
         case TipoOperacao::CADEIA_CONSTANTE:
         case TipoOperacao::CARREGA_CADEIA:
         case TipoOperacao::CONCATENA:
@@ -330,6 +337,8 @@ public:
     const std::vector<EloComparacao>& getElos() const { return elos; }
     // The loops of the LACO_TROCA operations, indexed by their alvo.
     const std::vector<LacoTroca>& getLacosTroca() const { return lacosTroca; }
+    // The loops of the LACO_ENQUANTO operations, indexed by their x.
+    const std::vector<LacoEnquanto>& getLacosEnquanto() const { return lacosEnquanto; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
     // gives it.
     template <typename Escolha>
@@ -377,6 +386,9 @@ private:
     std::vector<AlcancePilha> alcances;
     std::vector<LacoTroca> lacosTroca;
     std::vector<EloComparacao> elos;
+    // In TraducaoRapidaLacos.cpp.
+    void juntaLacoEnquanto(OperacaoRapida& salto);
+    std::vector<LacoEnquanto> lacosEnquanto;
 };
 
 }  // namespace tabulix

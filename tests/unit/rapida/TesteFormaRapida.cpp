@@ -843,6 +843,23 @@ TEST(FormaRapida, InterrupcaoChegaPeloFimDeUmWhile) {
     EXPECT_EQ(parada.memoria.at(static_cast<size_t>(parada.sp + 3)), 1);
 }
 
+// A `while` run pass after pass in one call (its condition a short-circuit
+// test of a local and an element, its body an element copy and an integer
+// step): Ctrl+C reaches the loop at its backward jump and the run stops there,
+// with the last statement's line and, above sp, its words (the variable's
+// address, the value stored and the right operand).
+TEST(FormaRapida, InterrupcaoChegaDentroDeUmWhileDeElementos) {
+    const ParadaNoLaco parada = interrompeNaOperacao(
+        "enquanto",
+        "program enquanto;\nvar v: array[1..4] of integer; j: integer;\nbegin\n  writeln('enquanto'); j := 1;\n"
+        "  while (j >= 1) and (v[j] >= 0) do\n  begin\n    v[j + 1] := v[j];\n    j := j * 1;\n  end;\nend.\n",
+        [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::LACO_ENQUANTO; });
+    EXPECT_EQ(parada.linha, 8);
+    EXPECT_EQ(parada.palavra(parada.palavra(parada.sp + 1)), 1);
+    EXPECT_EQ(parada.palavra(parada.sp + 2), 1);
+    EXPECT_EQ(parada.palavra(parada.sp + 3), 1);
+}
+
 // Lists on the heap: the run that takes the whole memory cap with "new"
 // stops at the same instruction, and the walks through freed or nil
 // pointers stop on the same line, on both forms.

@@ -1,0 +1,132 @@
+// Whole loops of the fast form (see TraducaoRapida.h): a loop closed by a
+// backward GOTO (a `while`) whose operations are all of the kinds that
+// lacoEnquanto runs pass after pass in a function of its own.
+#include "vm/TraducaoRapida.h"
+
+#include <algorithm>
+
+namespace tabulix {
+
+namespace {
+
+bool simples(const OperandoRapido& o) {
+    return o.forma == FormaOperando::LOCAL || o.forma == FormaOperando::CONSTANTE;
+}
+
+// An element's range is not empty and its words follow one another.
+bool elementoSimples(const OperacaoRapida& e) { return e.x <= e.y && e.z >= 1; }
+
+}  // namespace
+
+// The loop's operations are found from the GOTO's target, following each way
+// that stays between the target and the GOTO (the loop's code); a way out
+// must go forward past the GOTO. Each operation is a step of the pass, with
+// the words above sp before it: a way that reaches a step twice must reach it
+// at the same height, and the GOTO at the loop's own. A marked line in the
+// loop (a PARADA, a kind of its own) keeps the loop apart.
+void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
+    if (salto.tipo != TipoOperacao::GOTO || !salto.volta || salto.alvo < 0) return;
+    const auto volta = static_cast<int32_t>(&salto - operacoes.data());
+    const int32_t cabeca = salto.alvo;
+    if (cabeca >= volta) return;
+    LacoEnquanto laco;
+    std::vector<int32_t> passoDe(static_cast<size_t>(volta - cabeca + 1), -1);
+    // The steps in code order: every way inside the loop but the GOTO's goes forward.
+    const auto dentro = [&](int32_t indice) { return indice >= cabeca && indice <= volta; };
+    std::vector<int32_t> alturas(passoDe.size(), INT32_MIN);
+    alturas[0] = 0;
+    for (int32_t k = cabeca; k <= volta; ++k) {
+        const int32_t altura = alturas[static_cast<size_t>(k - cabeca)];
+        if (altura == INT32_MIN) continue;  // no way of the loop reaches it
+        if (laco.quantidade == static_cast<int32_t>(LacoEnquanto::MAXIMO_PASSOS)) return;
+        const OperacaoRapida& op = operacoes[static_cast<size_t>(k)];
+        PassoEnquanto passo;
+        passo.operacao = k;
+        passo.altura = altura;
+        // The ways: their operation and the height after them.
+        int32_t caminhos[2] = {op.seguinte, -1};
+        int32_t depois[2] = {altura, altura};
+        switch (op.tipo) {
+        case TipoOperacao::GOTO:
+            if (k != volta) return;
+            if (altura != 0) return;
+            caminhos[0] = -1;
+            passo.passo[0] = 0;
+            break;
+        case TipoOperacao::DESVIO:
+            if (op.pilha != 0 || !simples(op.a) || !simples(op.b)) return;
+            caminhos[1] = op.alvo;
+            break;
+        case TipoOperacao::DESVIO_CURTO:
+            if (!simples(op.a) || !simples(op.b)) return;
+            caminhos[1] = op.alvo;
+            depois[0] = altura + 1;
+            depois[1] = altura + 1 + op.z;
+            break;
+        case TipoOperacao::ELEMENTO_DESVIO:
+            if (!simples(op.c) || !elementoSimples(op)) return;
+            caminhos[1] = op.alvo;
+            depois[0] = depois[1] = altura + 1 - op.pilha;
+            break;
+        case TipoOperacao::DESVIO_INTEIRO: caminhos[1] = op.alvo; break;
+        case TipoOperacao::EXPRESSAO_INTEIRA: break;
+        case TipoOperacao::ATRIBUI:
+            if (op.a.forma != FormaOperando::LOCAL || !simples(op.b)) return;
+            break;
+        case TipoOperacao::ATRIBUI_BINARIA:
+            if (op.a.forma != FormaOperando::LOCAL || !simples(op.b) || !simples(op.c)) return;
+            break;
+        case TipoOperacao::INCREMENTA:
+            if (op.a.forma != FormaOperando::LOCAL || op.y >= 0) return;
+            if (op.b.forma != FormaOperando::PILHA && !simples(op.b)) return;
+            break;
+        case TipoOperacao::ATRIBUI_ELEMENTO: {
+            const OperacaoRapida& valor = operacoes[static_cast<size_t>(op.seguinte)];
+            if (op.carrega == 1 && !elementoSimples(op)) return;
+            if (op.pilha == 1 && !elementoSimples(valor)) return;
+            caminhos[0] = op.pilha == 2 ? valor.seguinte : operacoes[static_cast<size_t>(valor.seguinte)].seguinte;
+            break;
+        }
+        default: return;
+        }
+        const bool ramifica = op.tipo == TipoOperacao::DESVIO || op.tipo == TipoOperacao::DESVIO_CURTO ||
+                              op.tipo == TipoOperacao::ELEMENTO_DESVIO || op.tipo == TipoOperacao::DESVIO_INTEIRO;
+        if (ramifica && op.volta) return;
+        const int caminhosDoPasso = op.tipo == TipoOperacao::GOTO ? 0 : ramifica ? 2 : 1;
+        for (int w = 0; w < caminhosDoPasso; ++w) {
+            const int32_t destino = caminhos[w];
+            if (destino < 0) return;
+            if (dentro(destino)) {
+                // Inside, a way goes forward (the GOTO alone goes back).
+                if (destino <= k) return;
+                int32_t& chegada = alturas[static_cast<size_t>(destino - cabeca)];
+                if (chegada != INT32_MIN && chegada != depois[w]) return;
+                chegada = depois[w];
+            } else if (!ramifica || destino <= volta) {
+                return;  // a way out is a branch's, forward past the loop
+            }
+            // A way inside becomes its step's number once all are numbered.
+            passo.saida[w] = destino;
+        }
+        passoDe[static_cast<size_t>(k - cabeca)] = laco.quantidade;
+        laco.passos[static_cast<size_t>(laco.quantidade++)] = passo;
+    }
+    // The GOTO reached: the loop closes.
+    if (passoDe.back() < 0) return;
+    // The ways inside, as steps.
+    for (int32_t n = 0; n < laco.quantidade; ++n) {
+        PassoEnquanto& passo = laco.passos[static_cast<size_t>(n)];
+        for (int w = 0; w < 2; ++w) {
+            const int32_t destino = passo.saida[w];
+            if (destino >= 0 && dentro(destino)) {
+                passo.passo[w] = static_cast<int8_t>(passoDe[static_cast<size_t>(destino - cabeca)]);
+                passo.saida[w] = -1;
+            }
+        }
+    }
+    salto.tipo = TipoOperacao::LACO_ENQUANTO;
+    salto.x = static_cast<int32_t>(lacosEnquanto.size());
+    lacosEnquanto.push_back(laco);
+}
+
+}  // namespace tabulix

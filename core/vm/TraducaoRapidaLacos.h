@@ -1,0 +1,113 @@
+// A `while` loop of the fast form run pass after pass in one call
+// (LACO_ENQUANTO, see TraducaoRapida.h): its steps as the translation finds
+// them, and as the fast loop decodes them for a frame (ExecucaoRapida.cpp).
+#pragma once
+
+#include "vm/OperandosRapidos.h"
+#include "vm/TraducaoRapidaInteiros.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tabulix {
+
+// What lacoEnquanto's steps run, by the operation's kind and its operator or
+// operands' forms, each operand decoded to a pointer to its word.
+//
+// The kinds of step whose comparison is fixed per handler, by comparison
+// (COMPARADO_o), or read from the step's mascara (COMPARADO_MASCARA): a
+// DESVIO of no NOT, a DESVIO_CURTO, an ELEMENTO_DESVIO alone or combined by
+// AND or OR with the word under it.
+#define TABULIX_ACOES_COMPARADAS(X, ...) \
+    X(DESVIO __VA_OPT__(, ) __VA_ARGS__) \
+    X(CURTO __VA_OPT__(, ) __VA_ARGS__) \
+    X(ELEMENTO __VA_OPT__(, ) __VA_ARGS__) \
+    X(ELEMENTO_E __VA_OPT__(, ) __VA_ARGS__) \
+    X(ELEMENTO_OU __VA_OPT__(, ) __VA_ARGS__)
+//   SALTO                 the GOTO
+//   DESVIO_GERAL          a DESVIO of another operator, or with a NOT
+//   ATRIBUI               x := b
+//   SOMA, SUBTRAI         x := b + c, x := b - c
+//   BINARIA               x := b op c, another operator
+//   INCREMENTA[_QUANTIA]  inc(x) / dec(x), with no amount or with one
+//   COPIA_LOCAL[_ELEMENTO]   an ATRIBUI_ELEMENTO of a local from a local or a constant (an element)
+//   COPIA_ELEMENTO[S]     ... of an element from a local or a constant (an element)
+//   PASSOS                an EXPRESSAO_INTEIRA: its steps
+//   DESVIO_PASSOS         a DESVIO_INTEIRO: its steps, then the branch
+#define TABULIX_ACAO_COMPARADA(o, acao, X) X(acao##_##o)
+#define TABULIX_ACOES_POR_COMPARACAO(acao, X) \
+    X(acao##_MASCARA) TABULIX_COMPARACOES_RAPIDAS(TABULIX_ACAO_COMPARADA, acao, X)
+#define TABULIX_ACOES_ENQUANTO(X)                                                                        \
+    X(SALTO) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
+    X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
+    TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X)
+enum class AcaoEnquanto : uint8_t {
+#define TABULIX_ACAO(nome) nome,
+    TABULIX_ACOES_ENQUANTO(TABULIX_ACAO)
+#undef TABULIX_ACAO
+};
+
+// An element of an array of this frame by a local index.
+struct ElementoEnquanto {
+    const int32_t* indice = nullptr;
+    int32_t* base = nullptr;
+    int32_t enderecoBase = 0;
+    int32_t origem = 0;
+    uint32_t ultimo = 0;  // the last linear index
+    int32_t tamanho = 0;
+    int32_t contagem = 0;
+};
+
+// A step decoded for a run of the loop from one frame: where its words lie.
+struct PassoLaco {
+    const void* rotulo = nullptr;  // its handler in lacoEnquanto, by acao
+    AcaoEnquanto acao = AcaoEnquanto::SALTO;
+    OperadorRapido operador = OperadorRapido::ADD;
+    bool nega = false;
+    int32_t mascara = 0;
+    int32_t linha = -1;     // the line the step leaves; a DESVIO_PASSOS's is in linhaOperacao
+    int32_t linhaOperacao = -1;
+    int32_t operacao = 0;  // its index
+    const PassoInteiro* passosInteiros = nullptr;  // PASSOS, DESVIO_PASSOS: the first step
+    int32_t* acima = nullptr;  // acima[1] is the first word above sp before the step
+    const int32_t* a = nullptr;
+    const int32_t* b = nullptr;
+    int32_t* destino = nullptr;
+    int32_t enderecoDestino = 0;
+    int32_t saidaX = 0, saidaY = 0, saidaZ = 0;  // a DESVIO_CURTO's words and sp's move on its way out
+    ElementoEnquanto elemento, valor;
+    const PassoLaco* proximo[2] = {nullptr, nullptr};
+    int32_t saida[2] = {-1, -1};
+};
+
+// A LACO_ENQUANTO's pass as steps, each one operation of the loop: where it
+// lies, the words above sp before it (from the loop's sp, which the pass
+// leaves as it found it), and where each of its two ways goes (seguinte, and
+// alvo for a branch): the step run next, or -1 when the way leaves the loop
+// at the operation in saida. The last step is the GOTO, which goes back to
+// the first.
+struct PassoEnquanto {
+    int32_t operacao = 0;
+    int32_t altura = 0;
+    int8_t passo[2] = {-1, -1};
+    int32_t saida[2] = {-1, -1};
+};
+
+struct LacoEnquanto {
+    static constexpr size_t MAXIMO_PASSOS = 12;
+    PassoEnquanto passos[MAXIMO_PASSOS];
+    int32_t quantidade = 0;
+    // The steps as lacoEnquanto last decoded them, kept while the loop runs
+    // again from the same frame and sp over the same memory: a loop entered
+    // once per pass of an outer one decodes them once.
+    struct Decodificado {
+        PassoLaco passos[MAXIMO_PASSOS];
+        const int32_t* memoria = nullptr;
+        int64_t tamanho = 0;
+        int32_t topo = 0;
+        int32_t fp = 0;
+    };
+    mutable Decodificado decodificado;
+};
+
+}  // namespace tabulix

@@ -1,0 +1,144 @@
+// A `while` loop whose condition and body are all of the kinds lacoEnquanto
+// runs (comparisons of locals, constants and elements, short-circuit tests,
+// assignments of locals and elements, inc and dec) runs its passes after the
+// first in one call: in the main program and in a procedure's frame, with
+// each comparison and operand form, each way out, an index out of its array
+// and a divisor 0 on a later pass, the loop never entered, a value that wraps
+// at maxint; and the loops it leaves apart (a call, a nested loop around
+// another). Each runs on both forms, whole and in slices.
+#include "unit/rapida/ComparacaoFormas.h"
+
+#include "vm/TraducaoRapida.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tabulix::teste {
+namespace {
+
+const std::string CAMINHO = "/tmp/lacos-enquanto.pas";
+
+struct CasoEnquanto {
+    bool procedimento;   // the loop runs in a procedure's frame
+    const char* antes;   // statements before the loop
+    const char* laco;    // the loop
+    bool junta;          // joined into one operation
+    bool erro;           // the run ends in an error inside the loop
+};
+
+// The loop is the last thing the program does, so the words it leaves above
+// sp are still there when the two runs' memories are compared.
+std::string programa(const CasoEnquanto& caso) {
+    const std::string declaracoes = "  v, w: array[1..10] of integer;\n  i, j, k, x, t, n: integer;\n";
+    const std::string corpo = std::string("  for i := 1 to 10 do begin v[i] := (i * 7 + 3) mod 11 - 5; w[i] := i end;\n") +
+                              "  i := 1; j := 10; k := 0; x := 3; t := 0; n := 10;\n  " + caso.antes + "\n  " +
+                              caso.laco + "\n";
+    if (!caso.procedimento) return "program enquanto;\nvar\n" + declaracoes + "begin\n" + corpo + "end.\n";
+    return "program enquanto;\n\nprocedure roda;\nvar\n" + declaracoes + "begin\n" + corpo +
+           "end;\n\nbegin\n  roda;\nend.\n";
+}
+
+// With the line before the loop marked alone, the run stops there on both
+// forms with the same state, and the loop then runs joined to the end.
+void comparaFatiaAntesDoLaco(const std::vector<int32_t>& codigo, const std::string& fonte) {
+    const std::string antes = "  i := 1; j := 10;";
+    const auto linha = static_cast<int32_t>(std::count(fonte.begin(), fonte.begin() + fonte.find(antes), '\n') + 1);
+    std::vector<uint8_t> marcas = marcaLinhas(codigo, 1);
+    for (size_t pc = 0; pc < marcas.size(); ++pc)
+        if (marcas[pc] != 0 && codigo[pc + 1] != linha) marcas[pc] = 0;
+    EXPECT_FALSE(TraducaoRapida(codigo, marcas).getLacosEnquanto().empty());
+    const Fatia fatia = [&](Interpretador& m) { m.executaAteLinhaMarcada(marcas); };
+    const ResultadoRun referencia = roda(codigo, CAMINHO, FormaExecucao::REFERENCIA, {}, fatia);
+    comparaRuns(roda(codigo, CAMINHO, FormaExecucao::RAPIDA, {}, fatia), referencia);
+    EXPECT_FALSE(referencia.paradas.empty());
+}
+
+TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
+    const CasoEnquanto casos[] = {
+        // Insertion: a short-circuit `and` of a local and an element, an element copied.
+        {false, "x := v[10]; j := 9;", "while (j >= 1) and (v[j] > x) do begin v[j + 1] := v[j]; j := j - 1 end;",
+         true, false},
+        {true, "x := v[10]; j := 9;", "while (j >= 1) and (v[j] > x) do begin v[j + 1] := v[j]; j := j - 1 end;",
+         true, false},
+        // An `or`, whose first test goes straight into the body.
+        {false, "j := 10; v[3] := 9; x := 5;", "while (j > 6) or (v[j] <= x) do j := j - 1;", true, false},
+        // A shift left, a search, a count down with inc and dec.
+        {true, "", "while i < n do begin v[i] := v[i + 1]; i := i + 1 end;", true, false},
+        {false, "v[7] := 42;", "while v[i] <> 42 do i := i + 1;", true, false},
+        {false, "", "while not (j <= 2) do begin dec(j); inc(k, j); inc(t); x := j end;", true, false},
+        {true, "", "while j > 0 do begin w[j] := 0; t := v[j]; x := t div 2; j := j - 2 end;", true, false},
+        {false, "", "while (i <= j) and (w[i] < 8) and (w[j] > 3) do begin w[i] := w[j]; i := i + 1; j := j - 1 end;",
+         true, false},
+        // Two arrays, indexes adjusted both ways; each comparison.
+        {false, "j := 2;", "while j <= 9 do begin w[j - 1] := v[j + 1]; v[j + 1] := x; j := j + 1 end;", true, false},
+        {false, "x := 2;", "while (i = 1) or (v[i] < x) do i := i + 1;", true, false},
+        // Whole integer statements and conditions of steps in the loop.
+        {true, "", "while (i < 10) and (v[i] < w[i]) do begin k := k + v[i] * 2 - w[j]; i := i + 1 end;", true,
+         false},
+        {true, "", "while (k < 5) and (v[k + 1] <= 5) do k := k + 1;", true, false},
+        // The loop never entered.
+        {false, "", "while i > 100 do begin v[i] := 0; i := i + 1 end;", true, false},
+        // Past maxint, the variable wraps.
+        {false, "x := 2147483645;", "while k < 6 do begin k := k + 1; x := x + 1 end;", true, false},
+        // An index out of its array on a later pass; a divisor 0 on a later pass.
+        {false, "j := 5;", "while j <= 12 do begin v[j] := v[j - 1]; j := j + 1 end;", true, true},
+        {true, "x := 3;", "while j > 0 do begin k := 60 div x; x := x - 1; j := j - 1 end;", true, true},
+        {false, "", "while i < 20 do begin t := v[i]; i := i + 1 end;", true, true},
+        {false, "", "while i < 20 do begin k := k + v[i]; i := i + 1 end;", true, true},
+        // Left apart: a call in the body, a statement of another kind.
+        {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
+        {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
+    };
+    for (const CasoEnquanto& caso : casos) {
+        const std::string fonte = programa(caso);
+        SCOPED_TRACE(fonte);
+        const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        EXPECT_EQ(operacoesDoTipo(codigo, TipoOperacao::LACO_ENQUANTO) > 0, caso.junta);
+        // A marked line in the loop keeps its operations apart.
+        const TraducaoRapida marcada(codigo, marcaLinhas(codigo, 1));
+        EXPECT_TRUE(marcada.getLacosEnquanto().empty());
+        const ResultadoRun referencia = comparaFormas(codigo, CAMINHO);
+        EXPECT_EQ(referencia.erro, caso.erro) << referencia.mensagem;
+        comparaFatias(codigo, CAMINHO);
+        if (caso.junta) comparaFatiaAntesDoLaco(codigo, fonte);
+    }
+}
+
+// Nested loops: the inner one is joined, the outer one, which holds it, runs
+// through the dispatch; a breakpoint on any one line of either keeps the
+// slices to it identical.
+TEST(LacosEnquanto, LacosAninhadosEParadaEmCadaLinha) {
+    const std::string fonte = programa(
+        {true, "",
+         "while i <= 10 do\n  begin\n    x := v[i];\n    j := i - 1;\n"
+         "    while (j >= 1) and (v[j] > x) do\n    begin\n      v[j + 1] := v[j];\n      j := j - 1;\n    end;\n"
+         "    v[j + 1] := x;\n    i := i + 1;\n  end;",
+         true, false});
+    const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+    ASSERT_FALSE(codigo.empty());
+    EXPECT_EQ(TraducaoRapida(codigo).getLacosEnquanto().size(), 1U);
+    comparaFormas(codigo, CAMINHO);
+    comparaFatiasPorLinha(codigo, CAMINHO, [](size_t, const std::vector<uint8_t>&) {});
+}
+
+// The same loop run from frames at different depths, and again from the
+// same one: each run works on its own frame's words.
+TEST(LacosEnquanto, CadaQuadroComSuasPalavras) {
+    const std::string fonte =
+        "program quadros;\n\nprocedure desloca(n: integer);\nvar\n  v: array[1..10] of integer;\n  i: integer;\n"
+        "begin\n  for i := 1 to 10 do v[i] := i * n;\n  i := 1;\n"
+        "  while i < 10 do begin v[i] := v[i + 1]; i := i + 1 end;\n"
+        "  if n > 1 then desloca(n - 1);\n  writeln(v[1], ' ', v[9], ' ', v[10]);\nend;\n\n"
+        "begin\n  desloca(3);\n  desloca(2);\nend.\n";
+    const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+    ASSERT_FALSE(codigo.empty());
+    EXPECT_EQ(TraducaoRapida(codigo).getLacosEnquanto().size(), 1U);
+    EXPECT_EQ(comparaFormas(codigo, CAMINHO).saida, "2 10 10\r\n4 20 20\r\n6 30 30\r\n2 10 10\r\n4 20 20\r\n");
+}
+
+}  // namespace
+}  // namespace tabulix::teste
