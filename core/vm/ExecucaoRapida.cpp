@@ -1793,12 +1793,12 @@ despacho:
     rotulo_CHAMADA_NIVEL1: CORPO_CHAMADA(1, true, true)
 #endif
 
+    // The frame's caller base and return address lie in the memory: one check of both.
     CASO(RETORNO_PROC) {
-        int32_t retorno, chamador;
-        LE(int64_t{fpr} + 2, retorno);
-        LE(int64_t{fpr} + 1, chamador);
-        const int32_t destino = traducao.indiceDoPc(retorno);
-        EXIGE(fpr >= 0 && destino >= 0);
+        EXIGE(fpr >= 0 && int64_t{fpr} + 2 < tam);
+        const int32_t chamador = mem[fpr + 1];
+        const int32_t destino = traducao.indiceDoPc(mem[fpr + 2]);
+        EXIGE(destino >= 0);
         COMPROMETE_LINHA();
         spr = subtrai32(fpr, soma32(op->x, 1));
         fpr = chamador;
