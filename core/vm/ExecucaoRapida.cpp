@@ -660,8 +660,8 @@ void Interpretador::executaRapido() {
     // A forward GOTO to a return (an `exit`): the return's work, done there.
     static void* const rotulos_GOTO_RETORNO[] = {&&rotulo_GOTO_RETORNO_PROC, &&rotulo_GOTO_RETORNO_FUNC,
                                                  &&rotulo_GOTO_RETORNO_FUNC_PALAVRA};
-    // `g := g op c` of a variable of an enclosing frame (a global seen from a
-    // subprogram), c a local or a constant, by operator.
+    // `g := g op c` of a variable of the frame one static link up (a global
+    // seen from a subprogram of the program), c a local or a constant, by operator.
 #define TABULIX_ROTULO_ATRIBUI_EXTERNA(o, f) &&rotulo_ATRIBUI_EXTERNA_##f##_##o,
     static void* const rotulos_ATRIBUI_EXTERNA[][static_cast<size_t>(OperadorRapido::BIGEQUAL) + 1] = {
         {TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_ATRIBUI_EXTERNA, L)},
@@ -718,8 +718,8 @@ void Interpretador::executaRapido() {
             if (retorno.tipo == TipoOperacao::RETORNO_PROC) return rotulos_GOTO_RETORNO[0];
             if (retorno.tipo == TipoOperacao::RETORNO_FUNC) return rotulos_GOTO_RETORNO[retorno.y == 1 ? 2 : 1];
         }
-        if (o.tipo == TipoOperacao::ATRIBUI_BINARIA && o.a.forma == FormaOperando::NIVEL &&
-            o.b.forma == FormaOperando::NIVEL && o.b.niveis == o.a.niveis && o.b.valor == o.a.valor &&
+        if (o.tipo == TipoOperacao::ATRIBUI_BINARIA && o.a.forma == FormaOperando::NIVEL && o.a.niveis == 1 &&
+            o.b.forma == FormaOperando::NIVEL && o.b.niveis == 1 && o.b.valor == o.a.valor &&
             atribuicaoPorForma(o.operador)) {
             if (o.c.forma == FormaOperando::LOCAL) return rotulos_ATRIBUI_EXTERNA[0][static_cast<size_t>(o.operador)];
             if (o.c.forma == FormaOperando::CONSTANTE)
@@ -1987,12 +1987,14 @@ despacho:
     rotulo_GOTO_RETORNO_FUNC_PALAVRA: GOTO_RETORNO(rotulo_RETORNO_FUNC_PALAVRA)
 #undef GOTO_RETORNO
 
-    // `g := g op c`: the variable's address found once, its word read there;
-    // the words left above sp are CORPO_ATRIBUI_BINARIA's.
+    // `g := g op c`, g one static link up: the variable's address found
+    // once, its word read there; the words left above sp are
+    // CORPO_ATRIBUI_BINARIA's.
 #define CORPO_ATRIBUI_EXTERNA(OPERADOR, FORMA_C)                             \
     {                                                                       \
-        int32_t x, e, d, r;                                                 \
-        ENDERECO_FORMA(op->a, x, FormaOperando::NIVEL);                     \
+        int32_t base, x, e, d, r;                                           \
+        LE(fpr, base);                                                      \
+        x = soma32(base, op->a.valor);                                      \
         LE(x, e);                                                           \
         VALOR_FORMA(op->c, d, (FORMA_C));                                   \
         CALCULA((OPERADOR), e, d, r);                                       \
