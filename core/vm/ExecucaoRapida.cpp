@@ -1172,6 +1172,90 @@ void Interpretador::executaRapido() {
     static void* const rotulos_ATRIBUI_PILHA_SEGUIDA[] = {&&rotulo_BINARIA_ATRIBUI_PILHA, TABULIX_ROTULOS_RETORNO(),
                                                           TABULIX_ROTULOS_RETORNO(_PALAVRA)};
 #undef TABULIX_ROTULOS_RETORNO
+    // A call's arguments pushed in one handler, which then goes on to the
+    // call's: by the parts in front of a fused call (one to three pushes of
+    // locals; an `a op b` then pushes; pushes then an `a op b`), the
+    // `a op b`'s operation (any, `local - c`, `local + c`) and the static
+    // links the call follows (0 or 1).
+#define TABULIX_ROTULOS_CHAMADA(prefixo) {&&prefixo##_NIVEL0, &&prefixo##_NIVEL1}
+    static void* const rotulos_EMPILHA_CHAMADA[] = TABULIX_ROTULOS_CHAMADA(rotulo_ARGUMENTOS_E_0);
+#define TABULIX_ROTULOS_ARGUMENTOS(ordem)                                          \
+    {TABULIX_ROTULOS_CHAMADA(rotulo_ARGUMENTOS_##ordem##_0), TABULIX_ROTULOS_CHAMADA(rotulo_ARGUMENTOS_##ordem##_1), \
+     TABULIX_ROTULOS_CHAMADA(rotulo_ARGUMENTOS_##ordem##_2)}
+    static void* const rotulos_BINARIA_EMPILHA_CHAMADA[][2] = TABULIX_ROTULOS_ARGUMENTOS(BE);
+    static void* const rotulos_EMPILHA_BINARIA_CHAMADA[][2] = TABULIX_ROTULOS_ARGUMENTOS(EB);
+#undef TABULIX_ROTULOS_ARGUMENTOS
+#undef TABULIX_ROTULOS_CHAMADA
+    // A forward GOTO to a return (an `exit`): the return's work, done there.
+    static void* const rotulos_GOTO_RETORNO[] = {&&rotulo_GOTO_RETORNO_PROC, &&rotulo_GOTO_RETORNO_FUNC,
+                                                 &&rotulo_GOTO_RETORNO_FUNC_PALAVRA};
+    // `g := g op c` of a variable of the frame one static link up (a global
+    // seen from a subprogram of the program), c a local or a constant, by operator.
+#define TABULIX_ROTULO_ATRIBUI_EXTERNA(o, f) &&rotulo_ATRIBUI_EXTERNA_##f##_##o,
+    static void* const rotulos_ATRIBUI_EXTERNA[][static_cast<size_t>(OperadorRapido::BIGEQUAL) + 1] = {
+        {TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_ATRIBUI_EXTERNA, L)},
+        {TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_ATRIBUI_EXTERNA, C)}};
+#undef TABULIX_ROTULO_ATRIBUI_EXTERNA
+    // The handlers above by the operation's shape, nullptr when none fits.
+    const auto chamadasEncadeadas = [operacoes, &tipoChamada](const OperacaoRapida& o) -> const void* {
+        const auto em = [operacoes](int32_t indice) -> const OperacaoRapida* {
+            return indice < 0 ? nullptr : operacoes + indice;
+        };
+        // The words an EMPILHA or EMPILHA_VARIOS of locals pushes, 0 when it is not one.
+        const auto empilhados = [](const OperacaoRapida* p) {
+            const auto local = [](const OperandoRapido& x) { return x.forma == FormaOperando::LOCAL; };
+            if (!p) return 0;
+            if (p->tipo == TipoOperacao::EMPILHA) return local(p->a) ? 1 : 0;
+            if (p->tipo != TipoOperacao::EMPILHA_VARIOS || !local(p->a) || !local(p->b)) return 0;
+            return p->x == 2 ? 2 : p->x == 3 && local(p->c) ? 3 : 0;
+        };
+        const auto binaria = [](const OperacaoRapida* p) {
+            const auto simples = [](const OperandoRapido& x) {
+                return x.forma == FormaOperando::LOCAL || x.forma == FormaOperando::CONSTANTE;
+            };
+            return p && p->tipo == TipoOperacao::BINARIA && p->pilha == 0 && p->a.forma == FormaOperando::LOCAL &&
+                   simples(p->b);
+        };
+        // A fused call following at most one static link: its position, else -1.
+        const auto chamada = [&tipoChamada](const OperacaoRapida* p) {
+            return p && p->tipo == TipoOperacao::CHAMADA && tipoChamada(*p) > 0 ? tipoChamada(*p) - 1 : -1;
+        };
+        // The `a op b`'s position: any, `local - c`, `local + c`.
+        const auto tipoBinaria = [](const OperacaoRapida& b) {
+            if (b.a.forma != FormaOperando::LOCAL || b.b.forma != FormaOperando::CONSTANTE) return 0;
+            return b.operador == OperadorRapido::SUBTRACT ? 1 : b.operador == OperadorRapido::ADD ? 2 : 0;
+        };
+        // The handler checks the room of the call from the first argument's
+        // word on: the parts' own rooms must lie inside it.
+        const auto cabe = [](const OperacaoRapida& primeira, int32_t antes, const OperacaoRapida& segunda,
+                             int32_t palavras, const OperacaoRapida& c) {
+            const int64_t alcance = int64_t{palavras} + c.b.valor;
+            return primeira.alcance <= alcance && int64_t{antes} + segunda.alcance <= alcance;
+        };
+        const OperacaoRapida* const segunda = em(o.seguinte);
+        const OperacaoRapida* const terceira = segunda ? em(segunda->seguinte) : nullptr;
+        const int32_t k = empilhados(&o);
+        if (k > 0 && chamada(segunda) >= 0 && cabe(o, k, *segunda, k, *segunda))
+            return rotulos_EMPILHA_CHAMADA[chamada(segunda)];
+        if (k > 0 && binaria(segunda) && chamada(terceira) >= 0 && cabe(o, k, *segunda, k + 1, *terceira))
+            return rotulos_EMPILHA_BINARIA_CHAMADA[tipoBinaria(*segunda)][chamada(terceira)];
+        const int32_t depois = empilhados(segunda);
+        if (binaria(&o) && depois > 0 && chamada(terceira) >= 0 && cabe(o, 1, *segunda, depois + 1, *terceira))
+            return rotulos_BINARIA_EMPILHA_CHAMADA[tipoBinaria(o)][chamada(terceira)];
+        if (o.tipo == TipoOperacao::GOTO && !o.volta && o.alvo >= 0) {
+            const OperacaoRapida& retorno = operacoes[o.alvo];
+            if (retorno.tipo == TipoOperacao::RETORNO_PROC) return rotulos_GOTO_RETORNO[0];
+            if (retorno.tipo == TipoOperacao::RETORNO_FUNC) return rotulos_GOTO_RETORNO[retorno.y == 1 ? 2 : 1];
+        }
+        if (o.tipo == TipoOperacao::ATRIBUI_BINARIA && o.a.forma == FormaOperando::NIVEL && o.a.niveis == 1 &&
+            o.b.forma == FormaOperando::NIVEL && o.b.niveis == 1 && o.b.valor == o.a.valor &&
+            atribuicaoPorForma(o.operador)) {
+            if (o.c.forma == FormaOperando::LOCAL) return rotulos_ATRIBUI_EXTERNA[0][static_cast<size_t>(o.operador)];
+            if (o.c.forma == FormaOperando::CONSTANTE)
+                return rotulos_ATRIBUI_EXTERNA[1][static_cast<size_t>(o.operador)];
+        }
+        return nullptr;
+    };
     const auto encadeada = [operacoes, &tipoChamada](const OperacaoRapida& o) -> const void* {
         const auto tipoDe = [operacoes](int32_t indice) {
             return indice < 0 ? TipoOperacao::REFERENCIA : operacoes[indice].tipo;
@@ -1221,7 +1305,8 @@ void Interpretador::executaRapido() {
         default: return nullptr;
         }
     };
-    if (novaTraducao) traducao.vinculaRotulos([&encadeada, &tipoChamada, operacoes](const OperacaoRapida& o) -> const void* {
+    if (novaTraducao) traducao.vinculaRotulos([&encadeada, &chamadasEncadeadas, &tipoChamada, operacoes](const OperacaoRapida& o) -> const void* {
+        if (const void* rotulo = chamadasEncadeadas(o)) return rotulo;
         if (const void* rotulo = encadeada(o)) return rotulo;
         // The position of a pair in TABULIX_FORMAS_RAPIDAS, -1 when it has none.
         const auto par = [](FormaOperando a, FormaOperando b) {
@@ -1662,15 +1747,21 @@ despacho:
         VALOR_FORMA(op->b, e, (FORMA_B));                        \
         VALOR_FORMA(op->c, d, (FORMA_C));                        \
         CALCULA((OPERADOR), e, d, r);                            \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL(x, 1)); \
-        COMPROMETE_LINHA();                                      \
-        int32_t* const acima = mem + spr;                        \
-        acima[1] = x;                                            \
-        acima[2] = r;                                            \
-        acima[3] = d;                                            \
-        mem[x] = r;                                              \
-        CAUDA;                                                   \
+        TERMINA_ATRIBUI_BINARIA(x, r, d, CAUDA);                 \
     }
+// The variable at x gets r: with the words the assignment leaves above sp
+// (the address, the result, the right operand d), once its room is checked.
+#define TERMINA_ATRIBUI_BINARIA(x, r, d, CAUDA)                              \
+    do {                                                                    \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance) && GRAVAVEL((x), 1)); \
+        COMPROMETE_LINHA();                                                 \
+        int32_t* const acima = mem + spr;                                   \
+        acima[1] = (x);                                                     \
+        acima[2] = (r);                                                     \
+        acima[3] = (d);                                                     \
+        mem[(x)] = (r);                                                     \
+        CAUDA;                                                              \
+    } while (0)
     // A LACO_BINARIA entered where its loop cannot run is the assignment alone.
     CASO(LACO_BINARIA)
     CASO(ATRIBUI_BINARIA) CORPO_ATRIBUI_BINARIA(op->operador, op->a.forma, op->b.forma, op->c.forma)
@@ -2259,12 +2350,12 @@ despacho:
     rotulo_CHAMADA_NIVEL1: CORPO_CHAMADA(1, true, true)
 #endif
 
+    // The frame's caller base and return address lie in the memory: one check of both.
     CASO(RETORNO_PROC) {
-        int32_t retorno, chamador;
-        LE(int64_t{fpr} + 2, retorno);
-        LE(int64_t{fpr} + 1, chamador);
-        const int32_t destino = traducao.indiceDoPc(retorno);
-        EXIGE(fpr >= 0 && destino >= 0);
+        EXIGE(fpr >= 0 && int64_t{fpr} + 2 < tam);
+        const int32_t chamador = mem[fpr + 1];
+        const int32_t destino = traducao.indiceDoPc(mem[fpr + 2]);
+        EXIGE(destino >= 0);
         COMPROMETE_LINHA();
         spr = subtrai32(fpr, soma32(op->x, 1));
         fpr = chamador;
@@ -2358,6 +2449,121 @@ despacho:
     CASOS_RETORNO_ENCADEADO(_PALAVRA)
 #undef CASOS_RETORNO_ENCADEADO
 #undef PARA_SEGUINTE
+#endif
+
+#if TABULIX_DESPACHO_COMPUTADO
+// A call's arguments pushed in one go, then the call's own handler, whose
+// room check then holds: each part's values read, then the room from sp + 1
+// for the words pushed and the call's own (b.valor, from the frame's first
+// word; the parts' own rooms lie inside it, seen at binding) checked; then
+// the words, the line of the parts' last LINHA and sp. When a read, the
+// operator or the room fails, nothing has changed and the first part's first
+// instruction goes to the reference step. The right operand of an `a op b`
+// is not left above it: the words after it (another argument, or the call's
+// frame) write over it.
+// VALORES_EMPILHA: the locals of an EMPILHA or EMPILHA_VARIOS.
+#define VALORES_EMPILHA(parte, valores, n)                                               \
+    do {                                                                                \
+        const OperacaoRapida* const p_ = (parte);                                       \
+        const int32_t k_ = p_->tipo == TipoOperacao::EMPILHA ? 1 : p_->x;               \
+        VALOR_FORMA(p_->a, (valores)[(n)], FormaOperando::LOCAL);                       \
+        if (k_ > 1) VALOR_FORMA(p_->b, (valores)[(n) + 1], FormaOperando::LOCAL);       \
+        if (k_ > 2) VALOR_FORMA(p_->c, (valores)[(n) + 2], FormaOperando::LOCAL);       \
+        (n) += k_;                                                                      \
+    } while (0)
+// VALOR_BINARIA: an `a op b` of no stack operand, a local a.
+#define VALOR_BINARIA(parte, OPERADOR, FORMA_B, valores, n)             \
+    do {                                                               \
+        const OperacaoRapida* const p_ = (parte);                      \
+        int32_t esquerdo_;                                             \
+        int32_t direito_;                                              \
+        VALOR_FORMA(p_->a, esquerdo_, FormaOperando::LOCAL);           \
+        VALOR_FORMA(p_->b, direito_, (FORMA_B));                       \
+        CALCULA((OPERADOR), esquerdo_, direito_, (valores)[(n)]);      \
+        ++(n);                                                         \
+    } while (0)
+// PRIMEIRA and SEGUNDA read the values of the operation and of the one after it.
+#define CORPO_ARGUMENTOS(PRIMEIRA, SEGUNDA, NIVEIS)                                                  \
+    {                                                                                               \
+        const OperacaoRapida* const segunda = operacoes + op->seguinte;                             \
+        const OperacaoRapida* const chamada =                                                       \
+            segunda->tipo == TipoOperacao::CHAMADA ? segunda : operacoes + segunda->seguinte;       \
+        int32_t valores[4] = {};                                                                    \
+        int32_t n = 0;                                                                              \
+        PRIMEIRA;                                                                                   \
+        SEGUNDA;                                                                                    \
+        const int64_t base = int64_t{spr} + 1;                                                      \
+        EXIGE(base >= inicioDados && base + n + chamada->b.valor <= tam);                            \
+        if (segunda != chamada && segunda->linha >= 0) {                                            \
+            linhaAtual = segunda->linha;                                                            \
+        } else if (op->linha >= 0) {                                                                \
+            linhaAtual = op->linha;                                                                 \
+        }                                                                                           \
+        /* n is 1 to 4: the words one by one, never a call to a block copy. */                      \
+        int32_t* const destino = mem + base;                                                        \
+        switch (n) {                                                                                \
+        case 4: destino[3] = valores[3]; [[fallthrough]];                                           \
+        case 3: destino[2] = valores[2]; [[fallthrough]];                                           \
+        case 2: destino[1] = valores[1]; [[fallthrough]];                                           \
+        default: destino[0] = valores[0];                                                           \
+        }                                                                                           \
+        spr += n;                                                                                   \
+        op = chamada;                                                                               \
+        goto rotulo_CHAMADA_NIVEL##NIVEIS;                                                          \
+    }
+#define CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, NIVEIS) \
+    rotulo_ARGUMENTOS_##nome##_##BINARIA##_NIVEL##NIVEIS: CORPO_ARGUMENTOS(PRIMEIRA, SEGUNDA, NIVEIS)
+#define CASOS_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA)      \
+    CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, 0) CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, 1)
+    CASOS_ARGUMENTOS(E, 0, VALORES_EMPILHA(op, valores, n), (void)0)
+#define CASOS_ARGUMENTOS_BINARIA(BINARIA, OPERADOR, FORMA_B)                                                    \
+    CASOS_ARGUMENTOS(BE, BINARIA, VALOR_BINARIA(op, OPERADOR, FORMA_B, valores, n),                             \
+                     VALORES_EMPILHA(segunda, valores, n))                                                      \
+    CASOS_ARGUMENTOS(EB, BINARIA, VALORES_EMPILHA(op, valores, n),                                              \
+                     VALOR_BINARIA(segunda, OPERADOR, FORMA_B, valores, n))
+    CASOS_ARGUMENTOS_BINARIA(0, (op->tipo == TipoOperacao::BINARIA ? op : segunda)->operador,
+                             (op->tipo == TipoOperacao::BINARIA ? op : segunda)->b.forma)
+    CASOS_ARGUMENTOS_BINARIA(1, OperadorRapido::SUBTRACT, FormaOperando::CONSTANTE)
+    CASOS_ARGUMENTOS_BINARIA(2, OperadorRapido::ADD, FormaOperando::CONSTANTE)
+#undef CASOS_ARGUMENTOS_BINARIA
+#undef CASOS_ARGUMENTOS
+#undef CASO_ARGUMENTOS
+#undef CORPO_ARGUMENTOS
+#undef VALOR_BINARIA
+#undef VALORES_EMPILHA
+
+    // A forward GOTO to a return: its line, then the return's handler.
+#define GOTO_RETORNO(rotulo)             \
+    {                                    \
+        COMPROMETE_LINHA();              \
+        op = operacoes + op->alvo;       \
+        goto rotulo;                     \
+    }
+    rotulo_GOTO_RETORNO_PROC: GOTO_RETORNO(rotulo_RETORNO_PROC)
+    rotulo_GOTO_RETORNO_FUNC: GOTO_RETORNO(rotulo_RETORNO_FUNC)
+    rotulo_GOTO_RETORNO_FUNC_PALAVRA: GOTO_RETORNO(rotulo_RETORNO_FUNC_PALAVRA)
+#undef GOTO_RETORNO
+
+    // `g := g op c`, g one static link up: the variable's address found
+    // once, its word read there; the words left above sp are
+    // CORPO_ATRIBUI_BINARIA's.
+#define CORPO_ATRIBUI_EXTERNA(OPERADOR, FORMA_C)                             \
+    {                                                                       \
+        int32_t base, x, e, d, r;                                           \
+        LE(fpr, base);                                                      \
+        x = soma32(base, op->a.valor);                                      \
+        LE(x, e);                                                           \
+        VALOR_FORMA(op->c, d, (FORMA_C));                                   \
+        CALCULA((OPERADOR), e, d, r);                                       \
+        TERMINA_ATRIBUI_BINARIA(x, r, d, SEGUE(op->seguinte));              \
+    }
+#define CASO_ATRIBUI_EXTERNA(o, f)                                                                   \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_EXTERNA_##f##_##o,           \
+                  rotulo_ATRIBUI_BINARIA_##o, CORPO_ATRIBUI_EXTERNA(OperadorRapido::o, TABULIX_FORMA_##f))
+    TABULIX_OPERADORES_RAPIDOS(CASO_ATRIBUI_EXTERNA, L)
+    TABULIX_OPERADORES_RAPIDOS(CASO_ATRIBUI_EXTERNA, C)
+#undef CASO_ATRIBUI_EXTERNA
+#undef CORPO_ATRIBUI_EXTERNA
 #endif
 
 // A real operand's two words: a constant's, or those of the variable at VAR k d.
@@ -2917,6 +3123,7 @@ falha:
 #undef CORPO_ATRIBUI_BINARIA
 #undef CORPO_ATRIBUI_BINARIA2
 #undef CORPO_ATRIBUI_BINARIA_CAUDA
+#undef TERMINA_ATRIBUI_BINARIA
 #undef CORPO_DESVIO_CURTO
 #undef CORPO_ELEMENTO_DESVIO
 }

@@ -32,8 +32,8 @@ public:
     // The index of a name, kept the first time it is seen.
     uint32_t registraNome(std::string_view nome);
     // Enters a scope as the innermost one. Inline while an entry is free: a
-    // call of the fast form enters one per call.
-    void empilha(uint32_t indiceNome, int32_t base) {
+    // call of the fast form enters one per call, in every handler of a call.
+    [[gnu::always_inline]] void empilha(uint32_t indiceNome, int32_t base) {
         if (quantidade < entradas.size()) [[likely]] {
             entradas[quantidade++] = EscopoVO{indiceNome, base};
         } else {
