@@ -585,6 +585,7 @@ template <OperadorRapido O>
         p.acima = mem + sp;
         p.linha = op.linha;
         p.operador = op.operador;
+        p.operador2 = op.operador2;
         p.nega = op.nega;
         for (int w = 0; w < 2; ++w) {
             p.proximo[w] = origem.passo[w] >= 0 ? passos + origem.passo[w] : nullptr;
@@ -602,6 +603,23 @@ template <OperadorRapido O>
         case TipoOperacao::LACO_ENQUANTO:  // the GOTO itself
             p.acao = AcaoEnquanto::SALTO;
             break;
+        case TipoOperacao::GOTO: p.acao = AcaoEnquanto::SALTO_ADIANTE; break;
+        case TipoOperacao::DESVIO_BINARIO:
+            p.acao = AcaoEnquanto::DESVIO_BINARIO;
+            p.mascara = op.x;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
+                     operando(op.b, semLimite, p.b) && operando(op.c, semLimite, p.c);
+            break;
+        case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA: {
+            // The third operand: a constant in x, or the local at x.
+            const int64_t terceiro = soma32(fp, op.x);
+            const bool constante = static_cast<FormaOperando>(op.y) == FormaOperando::CONSTANTE;
+            p.acao = AcaoEnquanto::BINARIA_ESQUERDA;
+            p.c = constante ? &op.x : mem + terceiro;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.a) &&
+                     operando(op.c, semLimite, p.b) && (constante || legivel(terceiro));
+            break;
+        }
         case TipoOperacao::DESVIO:
             p.mascara = mascaraComparacao(op.operador);
             p.acao = comparacao && !op.nega ? acaoComparada(AcaoEnquanto::DESVIO_MASCARA, p.mascara)
@@ -778,6 +796,13 @@ template <OperadorRapido O>
         return true;
     };
     const auto mascara = [&](int32_t e, int32_t d) EMBUTIDA { return resultadoComparacao(p->mascara, e, d); };
+    // A branch on condicao, its right operand's word over it, sp as it was.
+    const auto fimDesvio = [&](int32_t condicao, int32_t direito) EMBUTIDA {
+        acima[1] = condicao;
+        acima[2] = direito;
+        caminho = condicao != 1;
+        depois = acima;
+    };
 #if TABULIX_DESPACHO_COMPUTADO
 #define VAI_PASSO() goto* p->rotulo
 #define CASO_ACAO(nome) acao_##nome:
@@ -820,15 +845,35 @@ despacho:
             return termina(p->operacao, acima, true);
         SEGUE_PASSO();
     }
+    CASO_ACAO(SALTO_ADIANTE) {
+        caminho = 0;
+        depois = acima;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(DESVIO_BINARIO) {
+        int32_t r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, r));
+        const int32_t c = *p->c;
+        fimDesvio(resultadoComparacao(p->mascara, r, c), c);
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(BINARIA_ESQUERDA) {
+        int32_t r1, r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, r1));
+        const int32_t g = *p->c;
+        EXIGE_PASSO(comparaOuCalcula(p->operador2, r1, g, r));
+        acima[1] = p->enderecoDestino;
+        acima[2] = r;
+        acima[3] = g;
+        *p->destino = r;
+        SEGUE_PASSO();
+    }
     CASO_ACAO(DESVIO_GERAL) {
         const int32_t d = *p->b;
         int32_t r;
         EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, d, r));
         if (p->nega) r = r == 0;
-        acima[1] = r;
-        acima[2] = d;
-        caminho = r != 1;
-        depois = acima;
+        fimDesvio(r, d);
         SEGUE_CAMINHO();
     }
     CASO_ACAO(ATRIBUI) {

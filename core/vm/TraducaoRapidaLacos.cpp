@@ -48,11 +48,26 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         int32_t depois[2] = {altura, altura};
         switch (op.tipo) {
         case TipoOperacao::GOTO:
-            if (k != volta) return;
+            if (k != volta) {
+                // Forward, inside (past an `else`) or out of the loop (a `break`).
+                if (op.alvo <= k) return;
+                caminhos[0] = op.alvo;
+                break;
+            }
             if (altura != 0) return;
             caminhos[0] = -1;
             passo.passo[0] = 0;
             break;
+        case TipoOperacao::DESVIO_BINARIO:
+            if (!simples(op.a) || !simples(op.b) || !simples(op.c)) return;
+            caminhos[1] = op.alvo;
+            break;
+        case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA: {
+            OperandoRapido terceiro;
+            terceiro.forma = static_cast<FormaOperando>(op.y);
+            if (op.a.forma != FormaOperando::LOCAL || !simples(op.b) || !simples(op.c) || !simples(terceiro)) return;
+            break;
+        }
         case TipoOperacao::DESVIO:
             if (op.pilha != 0 || !simples(op.a) || !simples(op.b)) return;
             caminhos[1] = op.alvo;
@@ -90,9 +105,11 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         default: return;
         }
         const bool ramifica = op.tipo == TipoOperacao::DESVIO || op.tipo == TipoOperacao::DESVIO_CURTO ||
-                              op.tipo == TipoOperacao::ELEMENTO_DESVIO || op.tipo == TipoOperacao::DESVIO_INTEIRO;
+                              op.tipo == TipoOperacao::ELEMENTO_DESVIO || op.tipo == TipoOperacao::DESVIO_INTEIRO ||
+                              op.tipo == TipoOperacao::DESVIO_BINARIO;
         if (ramifica && op.volta) return;
-        const int caminhosDoPasso = op.tipo == TipoOperacao::GOTO ? 0 : ramifica ? 2 : 1;
+        const bool salto = op.tipo == TipoOperacao::GOTO;
+        const int caminhosDoPasso = salto && k == volta ? 0 : ramifica ? 2 : 1;
         for (int w = 0; w < caminhosDoPasso; ++w) {
             const int32_t destino = caminhos[w];
             if (destino < 0) return;
@@ -102,8 +119,8 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
                 int32_t& chegada = alturas[static_cast<size_t>(destino - cabeca)];
                 if (chegada != INT32_MIN && chegada != depois[w]) return;
                 chegada = depois[w];
-            } else if (!ramifica || destino <= volta) {
-                return;  // a way out is a branch's, forward past the loop
+            } else if ((!ramifica && !salto) || destino <= volta) {
+                return;  // a way out is a branch's or a jump's, forward past the loop
             }
             // A way inside becomes its step's number once all are numbered.
             passo.saida[w] = destino;

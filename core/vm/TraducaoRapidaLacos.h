@@ -25,6 +25,9 @@ namespace tabulix {
     X(ELEMENTO_E __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO_OU __VA_OPT__(, ) __VA_ARGS__)
 //   SALTO                 the GOTO
+//   SALTO_ADIANTE         a forward GOTO inside the loop, or out of it
+//   DESVIO_BINARIO        a DESVIO_BINARIO: a op b compared with c, and the branch
+//   BINARIA_ESQUERDA      x := (b op c) op2 t
 //   DESVIO_GERAL          a DESVIO of another operator, or with a NOT
 //   ATRIBUI               x := b
 //   SOMA, SUBTRAI         x := b + c, x := b - c
@@ -38,7 +41,7 @@ namespace tabulix {
 #define TABULIX_ACOES_POR_COMPARACAO(acao, X) \
     X(acao##_MASCARA) TABULIX_COMPARACOES_RAPIDAS(TABULIX_ACAO_COMPARADA, acao, X)
 #define TABULIX_ACOES_ENQUANTO(X)                                                                        \
-    X(SALTO) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
+    X(SALTO) X(SALTO_ADIANTE) X(DESVIO_BINARIO) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
     TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X)
 enum class AcaoEnquanto : uint8_t {
@@ -63,6 +66,7 @@ struct PassoLaco {
     const void* rotulo = nullptr;  // its handler in lacoEnquanto, by acao
     AcaoEnquanto acao = AcaoEnquanto::SALTO;
     OperadorRapido operador = OperadorRapido::ADD;
+    OperadorRapido operador2 = OperadorRapido::ADD;
     bool nega = false;
     int32_t mascara = 0;
     int32_t linha = -1;     // the line the step leaves; a DESVIO_PASSOS's is in linhaOperacao
@@ -72,6 +76,7 @@ struct PassoLaco {
     int32_t* acima = nullptr;  // acima[1] is the first word above sp before the step
     const int32_t* a = nullptr;
     const int32_t* b = nullptr;
+    const int32_t* c = nullptr;
     int32_t* destino = nullptr;
     int32_t enderecoDestino = 0;
     int32_t saidaX = 0, saidaY = 0, saidaZ = 0;  // a DESVIO_CURTO's words and sp's move on its way out

@@ -1,6 +1,7 @@
 // A `while` loop whose condition and body are all of the kinds lacoEnquanto
-// runs (comparisons of locals, constants and elements, short-circuit tests,
-// assignments of locals and elements, inc and dec) runs its passes after the
+// runs (comparisons of locals, constants, elements and an operation's
+// result, short-circuit tests, assignments of locals and elements, inc and
+// dec, an `else`'s jump and a `break`) runs its passes after the
 // first in one call: in the main program and in a procedure's frame, with
 // each comparison and operand form, each way out, an index out of its array
 // and a divisor 0 on a later pass, the loop never entered, a value that wraps
@@ -88,6 +89,25 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {true, "x := 3;", "while j > 0 do begin k := 60 div x; x := x - 1; j := j - 1 end;", true, true},
         {false, "", "while i < 20 do begin t := v[i]; i := i + 1 end;", true, true},
         {false, "", "while i < 20 do begin k := k + v[i]; i := i + 1 end;", true, true},
+        // An `if` with an `else` in the body, whose jump past the `else` stays in the loop.
+        {false, "n := 27;", "while n <> 1 do begin if n mod 2 = 0 then n := n div 2 else n := 3 * n + 1; t := t + 1 end;",
+         true, false},
+        {true, "n := 27;", "while n <> 1 do begin if n mod 2 = 0 then n := n div 2 else n := 3 * n + 1; t := t + 1 end;",
+         true, false},
+        // An assignment of two operators, the last step before the test.
+        {true, "", "while j > 0 do begin j := j - 1; k := (k + 7) * j end;", true, false},
+        // A `break`, taken and not; a test of an operation's result against a local.
+        {true, "x := 2; n := 91;", "while x * x <= n do\n  begin\n    if n mod x = 0 then\n    begin\n      k := 1;\n      break;\n"
+         "    end;\n    x := x + 1;\n  end;",
+         true, false},
+        {false, "x := 2; n := 97;", "while x * x <= n do\n  begin\n    if n mod x = 0 then\n    begin\n      k := 1;\n      break;\n"
+         "    end;\n    x := x + 1;\n  end;",
+         true, false},
+        // A divisor 0 on a later pass: in a test, in an assignment of two operators.
+        {false, "x := 3;", "while 60 mod x <> 7 do x := x - 1;", true, true},
+        {true, "x := 3;", "while j > 0 do begin k := (k + 60) div x; x := x - 1; j := j - 1 end;", true, true},
+        // The `if` last, whose `then` jumps to the loop's own jump.
+        {false, "", "while i < 10 do begin i := i + 1; if v[i] > 0 then k := k + 1 else t := t - 1 end;", true, false},
         // Left apart: a call in the body, a statement of another kind.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
         {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
