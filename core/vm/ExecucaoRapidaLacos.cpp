@@ -1,0 +1,821 @@
+// The whole loops the fast loop hands over (LacosRapidos.h): a FOR step with
+// the comparison, statement or assignment it comes back to, and a while
+// loop's passes, each in a function of its own, picked by what it holds.
+#include "vm/LacosRapidos.h"
+
+#include "vm/DivisaoConstante.h"
+#include "vm/ExecucaoRapidaInteiros.h"
+
+#include <algorithm>
+
+namespace tabulix {
+
+namespace {
+
+// An ELEMENTOS_PASSO: its comparison, checked as the ELEMENTOS_DESVIO handler
+// checks it; then, while it sends the run to the step, the step and the
+// comparison, pass after pass, each pass writing what the two operations
+// write, in their order, every word read from the memory where the pass
+// before may have written it. What holds for the whole loop is checked once
+// on entry (the room above sp for both, the variable's word writable, the
+// limit's and the indexes' words inside the memory, and from each array's
+// base every element of its range: an address above 0 inside the memory,
+// with no wrap), so a pass checks only its indexes. The limit's form and
+// the step's direction and top test are fixed per instance.
+template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
+[[gnu::noinline, gnu::flatten]] FimBusca lacoElementosPassoFixo(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo,
+                                                            int32_t fp, const OperacaoRapida* operacoes,
+                                                            const OperacaoRapida& corpo, int32_t& linhaAtual,
+                                                            SondaPedidos& sonda) {
+    const OperacaoRapida& segundo = operacoes[corpo.seguinte];
+    const OperacaoRapida& desvio = operacoes[segundo.seguinte];
+    const OperacaoRapida& passo = operacoes[desvio.alvo];
+    const auto legivel = [&](int32_t e) { return static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam); };
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    {
+        // An element's value and linear index, as the reference reads them.
+        const auto elemento = [&](const OperacaoRapida& e, int32_t& valor, int32_t& linear) EMBUTIDA {
+            const int32_t base = soma32(fp, e.a.valor), endereco = soma32(fp, e.b.valor);
+            if (!legivel(endereco)) return false;
+            linear = subtrai32(mem[endereco], e.origem);
+            if (base < 0 || static_cast<uint32_t>(linear) > static_cast<uint32_t>(subtrai32(e.y, e.x))) return false;
+            const int32_t celula = soma32(base, multiplica32(linear, e.z));
+            if (celula <= 0 || !legivel(celula)) return false;
+            valor = mem[celula];
+            return true;
+        };
+        int32_t v1, l1, v2, l2;
+        if (!(elemento(corpo, v1, l1) && elemento(segundo, v2, l2) && topo + 1 >= inicioDados &&
+              topo + 1 + corpo.alcance <= tam))
+            return FimBusca::FALHA;
+        const int32_t r =
+            resultadoComparacao(mascaraComparacao(desvio.operador) ^ (desvio.nega ? 0b111 : 0), v1, v2);
+        if (corpo.linha >= 0) linhaAtual = corpo.linha;
+        acima[1] = r;
+        acima[2] = v2;
+        acima[3] = l2;
+        acima[4] = soma32(subtrai32(segundo.y, segundo.x), 1);
+        if (r == 1) return FimBusca::ACHOU;
+    }
+    // The array's base, every word of its range reachable from it.
+    const auto vetorInteiro = [&](const OperacaoRapida& e, int32_t& base) {
+        base = soma32(fp, e.a.valor);
+        const int64_t ultima = int64_t{base} + (int64_t{e.y} - e.x) * e.z;
+        return base > 0 && ultima < tam && ultima <= INT32_MAX;
+    };
+    constexpr bool limiteLocal = LIMITE_LOCAL;
+    const int32_t variavel = soma32(fp, passo.c.valor);
+    const int32_t limite = limiteLocal ? soma32(fp, passo.a.valor) : 0;
+    const int32_t indice1 = soma32(fp, corpo.b.valor), indice2 = soma32(fp, segundo.b.valor);
+    const int64_t alcance = std::max(corpo.alcance, passo.alcance);
+    int32_t base1, base2;
+    if (!(topo + 1 + alcance <= tam && variavel >= inicioDados && variavel < tam && (!limiteLocal || legivel(limite)) &&
+          legivel(indice1) && legivel(indice2) && vetorInteiro(corpo, base1) && vetorInteiro(segundo, base2)))
+        return FimBusca::PASSO;
+    const int32_t mascara = mascaraComparacao(desvio.operador) ^ (desvio.nega ? 0b111 : 0);
+    const uint32_t ultimo1 = static_cast<uint32_t>(subtrai32(corpo.y, corpo.x));
+    const uint32_t ultimo2 = static_cast<uint32_t>(subtrai32(segundo.y, segundo.x));
+    const int32_t origem1 = corpo.origem, origem2 = segundo.origem;
+    const int32_t tamanho1 = corpo.z, tamanho2 = segundo.z;
+    const int32_t contagem2 = soma32(subtrai32(segundo.y, segundo.x), 1);
+    const int32_t linhaCorpo = corpo.linha;
+    const int32_t constanteLimite = passo.a.valor;
+    const int32_t* const elementos1 = mem + base1;
+    const int32_t* const elementos2 = mem + base2;
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto termina = [&](FimBusca fim) {
+        linhaAtual = linha;
+        sonda = sondaLaco;
+        return fim;
+    };
+    for (;;) {
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(FimBusca::PASSO);
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = limiteLocal ? mem[limite] : constanteLimite;
+            d = mem[variavel];
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA {
+                acima[1] = variavel;
+                acima[2] = d;
+                mem[variavel] = proximo(mem[variavel]);
+            },
+            rele);
+        if (fim != FimPasso::CORPO) return termina(FimBusca::SAIDA);
+        const int32_t l1 = subtrai32(mem[indice1], origem1), l2 = subtrai32(mem[indice2], origem2);
+        if (static_cast<uint32_t>(l1) > ultimo1 || static_cast<uint32_t>(l2) > ultimo2) [[unlikely]]
+            return termina(FimBusca::FALHA);
+        const int32_t v1 = elementos1[int64_t{l1} * tamanho1], v2 = elementos2[int64_t{l2} * tamanho2];
+        const int32_t r = resultadoComparacao(mascara, v1, v2);
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        acima[1] = r;
+        acima[2] = v2;
+        acima[3] = l2;
+        acima[4] = contagem2;
+        if (r == 1) return termina(FimBusca::ACHOU);
+    }
+}
+
+// A LACO_INTEIRO: the body, an integer statement run by its steps as the
+// EXPRESSAO_INTEIRA handler runs it, then the FOR step, pass after pass until
+// the loop ends. What holds for the whole loop is checked once on entry (the
+// room above sp for both, the variable's word writable, the limit's word
+// inside the memory); the steps check their own words on every pass, and
+// every word is read from the memory, where the pass before may have written
+// it. A failing step hands the statement, whose words are not yet written,
+// to its own handler; an external request hands the step to its own. The
+// limit's form and the step's direction and top test are fixed per instance.
+template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
+[[gnu::noinline, gnu::flatten]] FimLaco lacoInteiroFixo(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                                      const PassoInteiro* passos, const OperacaoRapida& corpo,
+                                      const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda) {
+    const int32_t variavel = soma32(fp, passo.c.valor);
+    const int32_t limite = LIMITE_LOCAL ? soma32(fp, passo.a.valor) : 0;
+    const int64_t alcance = std::max<int64_t>(corpo.z, passo.alcance);
+    if (!(topo + 1 >= inicioDados && topo + 1 + alcance <= tam && variavel >= inicioDados && variavel < tam &&
+          (!LIMITE_LOCAL || static_cast<uint64_t>(int64_t{limite}) < static_cast<uint64_t>(tam))))
+        return FimLaco::FALHA;
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    const int32_t constanteLimite = passo.a.valor;
+    const int32_t linhaCorpo = corpo.linha;
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto termina = [&](FimLaco fim) {
+        linhaAtual = linha;
+        sonda = sondaLaco;
+        return fim;
+    };
+    for (;;) {
+        if (executaPassosInteiros(passos, mem, tam, inicioDados, topo, fp) == FALHA_PASSOS) [[unlikely]]
+            return termina(FimLaco::FALHA);
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(FimLaco::PEDIDO);
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = LIMITE_LOCAL ? mem[limite] : constanteLimite;
+            d = mem[variavel];
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA {
+                acima[1] = variavel;
+                acima[2] = d;
+                mem[variavel] = proximo(mem[variavel]);
+            },
+            rele);
+        if (fim != FimPasso::CORPO) return termina(FimLaco::SAIDA);
+    }
+}
+
+// A LACO_BINARIA (DOIS false: x := b op c) or LACO_BINARIA2 (DOIS: x :=
+// b op2 (c op t)): the assignment, writing the words its handler writes,
+// then the FOR step, pass after pass until the loop ends. x is a local, the
+// other operands locals or constants; the operators are read from the
+// operation, and a division by a constant of 2 or more multiplies by its
+// reciprocal. What holds for the whole loop is checked once on entry (the
+// room above sp, x's and the variable's words writable, every word read
+// inside the memory, all of them at or below sp); every word is read from
+// the memory on every pass, where the pass before may have written it. The
+// assignment's first two words above sp, which the step writes over, are
+// written only when a request stops the loop before the step; a division by
+// 0 hands the assignment to its own handler. Fixed per instance: whether
+// the last operator is ADD (SOMA), the limit's form and the step's direction
+// (its top test >= upward, <= downward).
+template <bool DOIS, bool SOMA, bool LIMITE_LOCAL, bool DESCE>
+[[gnu::noinline, gnu::flatten]] FimLaco lacoBinariaFixo(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                                      const OperacaoRapida& corpo, const OperacaoRapida& passo, int32_t& linhaAtual,
+                                      SondaPedidos& sonda) {
+    const auto gravavel = [&](int32_t e) { return e >= inicioDados && int64_t{e} + 1 <= tam && e <= topo; };
+    const auto legivel = [&](const OperandoRapido& o) {
+        const int32_t e = soma32(fp, o.valor);
+        return o.forma == FormaOperando::CONSTANTE ||
+               (static_cast<uint64_t>(int64_t{e}) < static_cast<uint64_t>(tam) && e <= topo);
+    };
+    OperandoRapido terceiro;
+    terceiro.valor = corpo.x;
+    terceiro.forma = DOIS ? static_cast<FormaOperando>(corpo.y) : FormaOperando::CONSTANTE;
+    const int32_t x = soma32(fp, corpo.a.valor), variavel = soma32(fp, passo.c.valor);
+    const int64_t alcance = std::max<int64_t>(corpo.alcance, passo.alcance);
+    if (!(topo + 1 >= inicioDados && topo + 1 + alcance <= tam && gravavel(x) && gravavel(variavel) &&
+          legivel(corpo.b) && legivel(corpo.c) && (!DOIS || legivel(terceiro)) && (!LIMITE_LOCAL || legivel(passo.a))))
+        return FimLaco::FALHA;
+    // Each operand's word: a local's in the memory, a constant's here.
+    const int32_t constantes[4] = {corpo.b.valor, corpo.c.valor, terceiro.valor, passo.a.valor};
+    const auto palavra = [&](const OperandoRapido& o, int k) {
+        return o.forma == FormaOperando::CONSTANTE ? &constantes[k] : mem + soma32(fp, o.valor);
+    };
+    const int32_t* const pb = palavra(corpo.b, 0);
+    const int32_t* const pc = palavra(corpo.c, 1);
+    const int32_t* const pt = palavra(terceiro, 2);
+    const int32_t* const pa = palavra(passo.a, 3);
+    int32_t* const px = mem + x;
+    int32_t* const pv = mem + variavel;
+    int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
+    // The first operator (c op t, or b op c) by a constant divisor of 2 or
+    // more: by its reciprocal.
+    const OperadorRapido operador = corpo.operador, operador2 = corpo.operador2;
+    const OperandoRapido& divisor = DOIS ? terceiro : corpo.c;
+    const bool reciproca = (operador == OperadorRapido::DIV || operador == OperadorRapido::MOD) &&
+                           divisor.forma == FormaOperando::CONSTANTE && divisor.valor >= 2;
+    const uint64_t reciproco = reciproca ? reciprocoDivisor(divisor.valor) : 0;
+    const auto calcula = [&](int32_t e, int32_t d, int32_t& r) EMBUTIDA {
+        if (reciproca) {
+            r = operador == OperadorRapido::MOD ? restoConstante(e, d, reciproco) : quocienteConstante(e, reciproco);
+            return true;
+        }
+        return comparaOuCalcula(operador, e, d, r);
+    };
+    const int32_t linhaCorpo = corpo.linha;
+    const CamposPassoFixo<DESCE, !DESCE> campos(passo, false);
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto termina = [&](FimLaco fim) {
+        linhaAtual = linha;
+        sonda = sondaLaco;
+        return fim;
+    };
+    for (;;) {
+        int32_t r;
+        if constexpr (DOIS) {
+            const int32_t g = *pt;
+            int32_t r1;
+            if (!calcula(*pc, g, r1)) [[unlikely]]
+                return termina(FimLaco::FALHA);
+            if constexpr (SOMA) {
+                r = soma32(*pb, r1);
+            } else if (!comparaOuCalcula(operador2, *pb, r1, r)) [[unlikely]] {
+                return termina(FimLaco::FALHA);
+            }
+            acima[3] = r1;
+            acima[4] = g;
+        } else {
+            const int32_t d = *pc;
+            if constexpr (SOMA) {
+                r = soma32(*pb, d);
+            } else if (!calcula(*pb, d, r)) [[unlikely]] {
+                return termina(FimLaco::FALHA);
+            }
+            acima[3] = d;
+        }
+        if (linhaCorpo >= 0) linha = linhaCorpo;
+        *px = r;
+        if (sondaLaco.pendente()) [[unlikely]] {
+            acima[1] = x;
+            acima[2] = r;
+            return termina(FimLaco::PEDIDO);
+        }
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = *pa;
+            d = *pv;
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA { *pv = proximo(*pv); }, rele);
+        if (fim != FimPasso::CORPO) return termina(FimLaco::SAIDA);
+    }
+}
+
+// The step of that comparison (its outcomes as mascaraComparacao gives
+// them) for a kind of TABULIX_ACOES_COMPARADAS, given by its _MASCARA one.
+constexpr AcaoEnquanto acaoComparada(AcaoEnquanto mascara, int32_t comparacao) {
+    constexpr OperadorRapido comparacoes[] = {OperadorRapido::EQUAL, OperadorRapido::LESS, OperadorRapido::LESSEQUAL,
+                                              OperadorRapido::BIG, OperadorRapido::BIGEQUAL};
+    for (int n = 0; n < 5; ++n)
+        if (mascaraComparacao(comparacoes[n]) == comparacao)
+            return static_cast<AcaoEnquanto>(static_cast<int>(mascara) + 1 + n);
+    return mascara;
+}
+static_assert(acaoComparada(AcaoEnquanto::CURTO_MASCARA, 0b110) == AcaoEnquanto::CURTO_BIGEQUAL);
+static_assert(acaoComparada(AcaoEnquanto::ELEMENTO_OU_MASCARA, 0b101) == AcaoEnquanto::ELEMENTO_OU_MASCARA);
+
+// e o d for a comparison fixed at compile time: 1 when it holds, else 0.
+template <OperadorRapido O>
+[[gnu::always_inline]] inline int32_t comparaFixo(int32_t e, int32_t d) {
+    if constexpr (O == OperadorRapido::EQUAL) return e == d;
+    if constexpr (O == OperadorRapido::LESS) return e < d;
+    if constexpr (O == OperadorRapido::LESSEQUAL) return e <= d;
+    if constexpr (O == OperadorRapido::BIG) return e > d;
+    return e >= d;
+}
+
+}  // namespace
+
+FimBusca lacoElementosPasso(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                            const OperacaoRapida* operacoes, const OperacaoRapida& corpo, int32_t& linhaAtual,
+                            SondaPedidos& sonda) {
+    using Busca = FimBusca (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, const OperacaoRapida*,
+                               const OperacaoRapida&, int32_t&, SondaPedidos&);
+    static constexpr Busca buscas[2][2][2] = {
+        {{lacoElementosPassoFixo<false, false, false>, lacoElementosPassoFixo<false, false, true>},
+         {lacoElementosPassoFixo<false, true, false>, lacoElementosPassoFixo<false, true, true>}},
+        {{lacoElementosPassoFixo<true, false, false>, lacoElementosPassoFixo<true, false, true>},
+         {lacoElementosPassoFixo<true, true, false>, lacoElementosPassoFixo<true, true, true>}}};
+    const OperacaoRapida& desvio = operacoes[operacoes[corpo.seguinte].seguinte];
+    const OperacaoRapida& passo = operacoes[desvio.alvo];
+    return buscas[passo.a.forma == FormaOperando::LOCAL][passo.nega][passo.operador == OperadorRapido::BIGEQUAL](
+        mem, tam, inicioDados, topo, fp, operacoes, corpo, linhaAtual, sonda);
+}
+
+FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                    const PassoInteiro* passos, const OperacaoRapida& corpo, const OperacaoRapida& passo,
+                    int32_t& linhaAtual, SondaPedidos& sonda) {
+    using Laco = FimLaco (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, const PassoInteiro*,
+                             const OperacaoRapida&, const OperacaoRapida&, int32_t&, SondaPedidos&);
+    static constexpr Laco lacos[2][2][2] = {
+        {{lacoInteiroFixo<false, false, false>, lacoInteiroFixo<false, false, true>},
+         {lacoInteiroFixo<false, true, false>, lacoInteiroFixo<false, true, true>}},
+        {{lacoInteiroFixo<true, false, false>, lacoInteiroFixo<true, false, true>},
+         {lacoInteiroFixo<true, true, false>, lacoInteiroFixo<true, true, true>}}};
+    return lacos[passo.a.forma == FormaOperando::LOCAL][passo.nega][passo.operador == OperadorRapido::BIGEQUAL](
+        mem, tam, inicioDados, topo, fp, passos, corpo, passo, linhaAtual, sonda);
+}
+
+FimLaco lacoBinaria(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                    const OperacaoRapida& corpo, const OperacaoRapida& passo, int32_t& linhaAtual,
+                    SondaPedidos& sonda) {
+    using Laco = FimLaco (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, const OperacaoRapida&,
+                             const OperacaoRapida&, int32_t&, SondaPedidos&);
+#define TABULIX_LACOS_BINARIA(DOIS, SOMA)                                                                    \
+    {{lacoBinariaFixo<DOIS, SOMA, false, false>, lacoBinariaFixo<DOIS, SOMA, false, true>},                  \
+     {lacoBinariaFixo<DOIS, SOMA, true, false>, lacoBinariaFixo<DOIS, SOMA, true, true>}}
+    static constexpr Laco lacos[2][2][2][2] = {
+        {TABULIX_LACOS_BINARIA(false, false), TABULIX_LACOS_BINARIA(false, true)},
+        {TABULIX_LACOS_BINARIA(true, false), TABULIX_LACOS_BINARIA(true, true)}};
+#undef TABULIX_LACOS_BINARIA
+    const bool dois = corpo.tipo == TipoOperacao::LACO_BINARIA2;
+    const bool soma = (dois ? corpo.operador2 : corpo.operador) == OperadorRapido::ADD;
+    return lacos[dois][soma][passo.a.forma == FormaOperando::LOCAL][passo.nega](mem, tam, inicioDados, topo, fp,
+                                                                                corpo, passo, linhaAtual, sonda);
+}
+
+// A LACO_ENQUANTO's passes after its GOTO, each step writing what its
+// operation's handler writes, in the same order, every word read from the
+// memory where a step before may have written it. fp and sp stay as they are
+// while the loop runs, so what holds for every pass is checked once on entry,
+// as each handler checks it: the room above sp at each step, the locals'
+// words inside the memory (writable, above the code, for those written; at or
+// below sp for an element assignment's value, which its handler reads after
+// writing above sp), and from each array's base every element of its range.
+// A pass then checks only its indexes and divisors; a step whose check fails
+// hands its operation to the dispatch, with what the steps before it wrote.
+// When the entry's checks fail, nothing is done: the GOTO goes on alone.
+FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t& spr, int32_t fp,
+                                           const OperacaoRapida* operacoes, const OperacaoRapida& salto,
+                                           const LacoEnquanto& laco, const PassoInteiro* passosInteiros,
+                                           int32_t& linhaAtual, SondaPedidos& sonda) {
+    static constexpr int32_t UM = 1;
+    const int32_t topo = spr;
+    const auto legivel = [&](int64_t e) { return static_cast<uint64_t>(e) < static_cast<uint64_t>(tam); };
+    const auto gravavel = [&](int64_t e, int64_t n) { return e >= inicioDados && e + n <= tam; };
+    // A value operand: a constant's word in the operation, or a local's inside the memory, up to limite.
+    const auto operando = [&](const OperandoRapido& o, int64_t limite, const int32_t*& p) {
+        if (o.forma == FormaOperando::CONSTANTE) {
+            p = &o.valor;
+            return true;
+        }
+        const int64_t e = soma32(fp, o.valor);
+        p = mem + e;
+        return legivel(e) && e <= limite;
+    };
+    // Every word of the element's range above 0 and inside the memory, up to
+    // limite (written: above the code), its index's word up to limiteIndice.
+    const auto elemento = [&](const OperacaoRapida& e, bool escrito, int64_t limite, int64_t limiteIndice,
+                              ElementoEnquanto& r) {
+        const int64_t indice = soma32(fp, e.b.valor), base = soma32(fp, e.a.valor);
+        r.ultimo = static_cast<uint32_t>(subtrai32(e.y, e.x));
+        const int64_t ultima = base + int64_t{r.ultimo} * e.z;
+        if (!legivel(indice) || indice > limiteIndice || base <= 0 || ultima >= tam || ultima > limite) return false;
+        if (escrito && base < inicioDados) return false;
+        r.indice = mem + indice;
+        r.base = mem + base;
+        r.enderecoBase = static_cast<int32_t>(base);
+        r.origem = e.origem;
+        r.tamanho = e.z;
+        r.contagem = static_cast<int32_t>(r.ultimo + 1);
+        return true;
+    };
+#if TABULIX_DESPACHO_COMPUTADO
+    // Each step holds its handler: a pass jumps from one to the next.
+    static void* const rotulosAcao[] = {
+#define TABULIX_ROTULO_ACAO(nome) &&acao_##nome,
+        TABULIX_ACOES_ENQUANTO(TABULIX_ROTULO_ACAO)
+#undef TABULIX_ROTULO_ACAO
+    };
+#endif
+    LacoEnquanto::Decodificado& decodificado = laco.decodificado;
+    PassoLaco* const passos = decodificado.passos;
+    const int64_t semLimite = INT64_MAX;
+    const bool jaDecodificado = decodificado.memoria == mem && decodificado.tamanho == tam &&
+                                decodificado.topo == topo && decodificado.fp == fp;
+    if (!jaDecodificado) decodificado.memoria = nullptr;
+    for (int32_t n = 0; !jaDecodificado && n < laco.quantidade; ++n) {
+        const PassoEnquanto& origem = laco.passos[n];
+        const OperacaoRapida& op = operacoes[origem.operacao];
+        PassoLaco& p = passos[n];
+        const int32_t sp = topo + origem.altura;
+        p.operacao = origem.operacao;
+        p.acima = mem + sp;
+        p.linha = op.linha;
+        p.operador = op.operador;
+        p.operador2 = op.operador2;
+        p.nega = op.nega;
+        for (int w = 0; w < 2; ++w) {
+            p.proximo[w] = origem.passo[w] >= 0 ? passos + origem.passo[w] : nullptr;
+            p.saida[w] = origem.saida[w];
+        }
+        const auto destinoLocal = [&](const OperandoRapido& o) {
+            const int64_t e = soma32(fp, o.valor);
+            p.destino = mem + e;
+            p.enderecoDestino = static_cast<int32_t>(e);
+            return gravavel(e, 1);
+        };
+        const bool comparacao = op.operador >= OperadorRapido::EQUAL;
+        bool pronto = true;
+        switch (op.tipo) {
+        case TipoOperacao::LACO_ENQUANTO:  // the GOTO itself
+            p.acao = AcaoEnquanto::SALTO;
+            break;
+        case TipoOperacao::GOTO: p.acao = AcaoEnquanto::SALTO_ADIANTE; break;
+        case TipoOperacao::DESVIO_BINARIO:
+            p.acao = AcaoEnquanto::DESVIO_BINARIO;
+            p.mascara = op.x;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
+                     operando(op.b, semLimite, p.b) && operando(op.c, semLimite, p.c);
+            break;
+        case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA: {
+            // The third operand: a constant in x, or the local at x.
+            const int64_t terceiro = soma32(fp, op.x);
+            const bool constante = static_cast<FormaOperando>(op.y) == FormaOperando::CONSTANTE;
+            p.acao = AcaoEnquanto::BINARIA_ESQUERDA;
+            p.c = constante ? &op.x : mem + terceiro;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.a) &&
+                     operando(op.c, semLimite, p.b) && (constante || legivel(terceiro));
+            break;
+        }
+        case TipoOperacao::DESVIO:
+            p.mascara = mascaraComparacao(op.operador);
+            p.acao = comparacao && !op.nega ? acaoComparada(AcaoEnquanto::DESVIO_MASCARA, p.mascara)
+                                            : AcaoEnquanto::DESVIO_GERAL;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
+                     operando(op.b, semLimite, p.b);
+            break;
+        case TipoOperacao::DESVIO_CURTO:
+            p.mascara = mascaraComparacao(op.operador);
+            p.acao = acaoComparada(AcaoEnquanto::CURTO_MASCARA, p.mascara);
+            p.saidaX = op.x;
+            p.saidaY = op.y;
+            p.saidaZ = op.z;
+            pronto = comparacao && gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
+                     operando(op.b, semLimite, p.b);
+            break;
+        case TipoOperacao::ELEMENTO_DESVIO:
+            p.mascara = op.carrega;
+            p.acao = acaoComparada(op.pilha == 1                              ? AcaoEnquanto::ELEMENTO_MASCARA
+                                   : op.operador2 == OperadorRapido::AND ? AcaoEnquanto::ELEMENTO_E_MASCARA
+                                                                         : AcaoEnquanto::ELEMENTO_OU_MASCARA,
+                                   p.mascara);
+            pronto = gravavel(int64_t{sp} + 2 - op.pilha, op.alcance) &&
+                     elemento(op, false, semLimite, semLimite, p.elemento) && operando(op.c, semLimite, p.b);
+            break;
+        case TipoOperacao::ATRIBUI:
+            p.acao = AcaoEnquanto::ATRIBUI;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.b);
+            break;
+        case TipoOperacao::ATRIBUI_BINARIA:
+            p.acao = op.operador == OperadorRapido::ADD        ? AcaoEnquanto::SOMA
+                     : op.operador == OperadorRapido::SUBTRACT ? AcaoEnquanto::SUBTRAI
+                                                               : AcaoEnquanto::BINARIA;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.a) &&
+                     operando(op.c, semLimite, p.b);
+            break;
+        case TipoOperacao::INCREMENTA:
+            p.acao = op.b.forma == FormaOperando::PILHA ? AcaoEnquanto::INCREMENTA : AcaoEnquanto::INCREMENTA_QUANTIA;
+            p.b = &UM;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) &&
+                     (op.b.forma == FormaOperando::PILHA || operando(op.b, semLimite, p.b));
+            break;
+        case TipoOperacao::ATRIBUI_ELEMENTO: {
+            const OperacaoRapida& valor = operacoes[op.seguinte];
+            const bool doElemento = op.pilha == 1;
+            p.acao = op.carrega == 0 ? (doElemento ? AcaoEnquanto::COPIA_LOCAL_ELEMENTO : AcaoEnquanto::COPIA_LOCAL)
+                                     : (doElemento ? AcaoEnquanto::COPIA_ELEMENTOS : AcaoEnquanto::COPIA_ELEMENTO);
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) &&
+                     (op.carrega == 0 ? destinoLocal(op.a) : elemento(op, true, semLimite, semLimite, p.elemento)) &&
+                     (doElemento ? elemento(valor, false, sp, sp, p.valor) : operando(valor.a, sp, p.b));
+            break;
+        }
+        case TipoOperacao::EXPRESSAO_INTEIRA:
+        case TipoOperacao::DESVIO_INTEIRO:
+            p.acao = op.tipo == TipoOperacao::EXPRESSAO_INTEIRA ? AcaoEnquanto::PASSOS : AcaoEnquanto::DESVIO_PASSOS;
+            p.passosInteiros = passosInteiros + op.x;
+            if (p.acao == AcaoEnquanto::DESVIO_PASSOS) {
+                // Its steps' line comes after the operation's.
+                p.linhaOperacao = op.linha;
+                p.linha = -1;
+            }
+            pronto = gravavel(int64_t{sp} + 1, op.z);
+            break;
+        default: pronto = false;
+        }
+        if (!pronto) return {salto.alvo, false};
+#if TABULIX_DESPACHO_COMPUTADO
+        p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
+#endif
+        if (n + 1 == laco.quantidade) {
+            decodificado.memoria = mem;
+            decodificado.tamanho = tam;
+            decodificado.topo = topo;
+            decodificado.fp = fp;
+        }
+    }
+    int32_t linha = linhaAtual;
+    SondaPedidos sondaLaco = sonda;
+    const auto termina = [&](int32_t operacao, int32_t* sp, bool pedido) {
+        spr = static_cast<int32_t>(sp - mem);
+        linhaAtual = linha;
+        sonda = sondaLaco;
+        return FimEnquanto{operacao, pedido};
+    };
+    // The element's linear index from its index's word, inside its range.
+    const auto linearDe = [](const ElementoEnquanto& e, int32_t& linear) EMBUTIDA {
+        linear = subtrai32(*e.indice, e.origem);
+        return static_cast<uint32_t>(linear) <= e.ultimo;
+    };
+    const PassoLaco* p = passos;
+    int32_t* acima;
+    // Which way the step went, and sp after it.
+    int caminho = 0;
+    int32_t* depois = nullptr;
+    // The steps of a comparison, compara(e, d) giving it.
+    const auto desvio = [&](auto compara) EMBUTIDA {
+        const int32_t d = *p->b;
+        const int32_t r = compara(*p->a, d);
+        acima[1] = r;
+        acima[2] = d;
+        caminho = r != 1;
+    };
+    const auto curto = [&](auto compara) EMBUTIDA {
+        const int32_t r = compara(*p->a, *p->b);
+        if (r != static_cast<int32_t>(p->nega)) {
+            acima[1] = r;
+            acima[2] = 1;
+            depois = acima + 1;
+        } else {
+            acima[1] = p->saidaX;
+            acima[2] = p->saidaY;
+            depois = acima + 1 + p->saidaZ;
+            caminho = 1;
+        }
+    };
+    // PILHA: 1 alone, 2 combined with the word under it by AND (E) or OR.
+    const auto comparaElemento = [&]<int PILHA, bool E>(auto compara) EMBUTIDA {
+        int32_t linear;
+        if (!linearDe(p->elemento, linear)) return false;
+        const int32_t v = p->elemento.base[int64_t{linear} * p->elemento.tamanho];
+        const int32_t d = *p->b;
+        const int32_t r = compara(v, d);
+        int32_t condicao = r;
+        int32_t* const base = acima + 2 - PILHA;
+        if constexpr (PILHA == 2) {
+            condicao = E ? *base & r : *base | r;
+            if (p->nega) condicao = condicao == 0;
+        }
+        *base = condicao;
+        acima[1] = PILHA == 2 ? r : condicao;
+        acima[2] = d;
+        acima[3] = p->elemento.contagem;
+        depois = base - 1;
+        caminho = condicao != 1;
+        return true;
+    };
+    const auto atribuiBinaria = [&](auto calcula) EMBUTIDA {
+        const int32_t e = *p->a, d = *p->b;
+        int32_t r;
+        if (!calcula(e, d, r)) return false;
+        acima[1] = p->enderecoDestino;
+        acima[2] = r;
+        acima[3] = d;
+        *p->destino = r;
+        return true;
+    };
+    const auto copia = [&]<bool PARA_ELEMENTO, bool DO_ELEMENTO>() EMBUTIDA {
+        int32_t linear = 0, linearValor = 0, v;
+        int32_t* destino = p->destino;
+        int32_t enderecoDestino = p->enderecoDestino;
+        if constexpr (PARA_ELEMENTO) {
+            if (!linearDe(p->elemento, linear)) return false;
+            const int64_t deslocamento = int64_t{linear} * p->elemento.tamanho;
+            destino = p->elemento.base + deslocamento;
+            enderecoDestino = static_cast<int32_t>(p->elemento.enderecoBase + deslocamento);
+        }
+        if constexpr (DO_ELEMENTO) {
+            if (!linearDe(p->valor, linearValor)) return false;
+            v = p->valor.base[int64_t{linearValor} * p->valor.tamanho];
+        } else {
+            v = *p->b;
+        }
+        acima[1] = enderecoDestino;
+        if constexpr (PARA_ELEMENTO) {
+            acima[2] = linear;
+            acima[3] = p->elemento.contagem;
+        }
+        acima[2] = v;
+        if constexpr (DO_ELEMENTO) {
+            acima[3] = linearValor;
+            acima[4] = p->valor.contagem;
+        }
+        *destino = v;
+        return true;
+    };
+    const auto mascara = [&](int32_t e, int32_t d) EMBUTIDA { return resultadoComparacao(p->mascara, e, d); };
+    // A branch on condicao, its right operand's word over it, sp as it was.
+    const auto fimDesvio = [&](int32_t condicao, int32_t direito) EMBUTIDA {
+        acima[1] = condicao;
+        acima[2] = direito;
+        caminho = condicao != 1;
+        depois = acima;
+    };
+#if TABULIX_DESPACHO_COMPUTADO
+#define VAI_PASSO() goto* p->rotulo
+#define CASO_ACAO(nome) acao_##nome:
+#else
+#define VAI_PASSO() goto despacho
+#define CASO_ACAO(nome) case AcaoEnquanto::nome:
+#endif
+// On to the next step: the one after a step that never leaves the loop, or
+// that of the way taken, sp then at depois.
+#define SEGUE_PASSO()                         \
+    do {                                      \
+        if (p->linha >= 0) linha = p->linha;  \
+        p = p->proximo[0];                    \
+        acima = p->acima;                     \
+        VAI_PASSO();                          \
+    } while (0)
+#define SEGUE_CAMINHO()                                                             \
+    do {                                                                            \
+        if (p->linha >= 0) linha = p->linha;                                        \
+        const PassoLaco* const seguinte_ = p->proximo[caminho];                     \
+        if (!seguinte_) return termina(p->saida[caminho], depois, false);           \
+        p = seguinte_;                                                              \
+        acima = p->acima;                                                           \
+        VAI_PASSO();                                                                \
+    } while (0)
+#define EXIGE_PASSO(condicao) \
+    do {                      \
+        if (!(condicao)) [[unlikely]] \
+            goto falha;       \
+    } while (0)
+    acima = p->acima;
+#if TABULIX_DESPACHO_COMPUTADO
+    VAI_PASSO();
+#else
+despacho:
+    switch (p->acao) {
+#endif
+    CASO_ACAO(SALTO) {
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(p->operacao, acima, true);
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(SALTO_ADIANTE) {
+        caminho = 0;
+        depois = acima;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(DESVIO_BINARIO) {
+        int32_t r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, r));
+        const int32_t c = *p->c;
+        fimDesvio(resultadoComparacao(p->mascara, r, c), c);
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(BINARIA_ESQUERDA) {
+        int32_t r1, r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, r1));
+        const int32_t g = *p->c;
+        EXIGE_PASSO(comparaOuCalcula(p->operador2, r1, g, r));
+        acima[1] = p->enderecoDestino;
+        acima[2] = r;
+        acima[3] = g;
+        *p->destino = r;
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(DESVIO_GERAL) {
+        const int32_t d = *p->b;
+        int32_t r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, d, r));
+        if (p->nega) r = r == 0;
+        fimDesvio(r, d);
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(ATRIBUI) {
+        const int32_t v = *p->b;
+        acima[1] = p->enderecoDestino;
+        acima[2] = v;
+        *p->destino = v;
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(SOMA) {
+        atribuiBinaria([](int32_t e, int32_t d, int32_t& r) EMBUTIDA { r = soma32(e, d); return true; });
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(SUBTRAI) {
+        atribuiBinaria([](int32_t e, int32_t d, int32_t& r) EMBUTIDA { r = subtrai32(e, d); return true; });
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(BINARIA) {
+        EXIGE_PASSO(atribuiBinaria(
+            [&](int32_t e, int32_t d, int32_t& r) EMBUTIDA { return comparaOuCalcula(p->operador, e, d, r); }));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(INCREMENTA)
+    CASO_ACAO(INCREMENTA_QUANTIA) {
+        const int32_t quantia = *p->b;
+        acima[1] = p->enderecoDestino;
+        if (p->acao == AcaoEnquanto::INCREMENTA_QUANTIA) acima[2] = quantia;
+        *p->destino = p->nega ? subtrai32(*p->destino, quantia) : soma32(*p->destino, quantia);
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_LOCAL) {
+        copia.template operator()<false, false>();
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_LOCAL_ELEMENTO) {
+        EXIGE_PASSO((copia.template operator()<false, true>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_ELEMENTO) {
+        EXIGE_PASSO((copia.template operator()<true, false>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(COPIA_ELEMENTOS) {
+        EXIGE_PASSO((copia.template operator()<true, true>()));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(PASSOS) {
+        EXIGE_PASSO(executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem),
+                                          fp) != FALHA_PASSOS);
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(DESVIO_PASSOS) {
+        const int32_t linhaPassos =
+            executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem), fp);
+        EXIGE_PASSO(linhaPassos != FALHA_PASSOS);
+        if (p->linhaOperacao >= 0) linha = p->linhaOperacao;
+        if (linhaPassos >= 0) linha = linhaPassos;
+        caminho = acima[1] != 1;
+        depois = acima;
+        SEGUE_CAMINHO();
+    }
+#define TABULIX_CASOS_COMPARADOS(o, compara)                                             \
+    CASO_ACAO(DESVIO_##o) {                                                              \
+        desvio(compara);                                                                 \
+        depois = acima;                                                                  \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(CURTO_##o) {                                                               \
+        caminho = 0;                                                                     \
+        curto(compara);                                                                  \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_##o) {                                                            \
+        EXIGE_PASSO((comparaElemento.template operator()<1, false>(compara)));           \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_E_##o) {                                                          \
+        EXIGE_PASSO((comparaElemento.template operator()<2, true>(compara)));            \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_OU_##o) {                                                         \
+        EXIGE_PASSO((comparaElemento.template operator()<2, false>(compara)));           \
+        SEGUE_CAMINHO();                                                                 \
+    }
+    TABULIX_CASOS_COMPARADOS(MASCARA, mascara)
+#define TABULIX_CASOS_POR_COMPARACAO(o) TABULIX_CASOS_COMPARADOS(o, comparaFixo<OperadorRapido::o>)
+    TABULIX_COMPARACOES_RAPIDAS(TABULIX_CASOS_POR_COMPARACAO)
+#undef TABULIX_CASOS_POR_COMPARACAO
+#undef TABULIX_CASOS_COMPARADOS
+#if !TABULIX_DESPACHO_COMPUTADO
+    }
+#endif
+falha:
+    return termina(p->operacao, acima, false);
+#undef EXIGE_PASSO
+#undef SEGUE_CAMINHO
+#undef SEGUE_PASSO
+#undef CASO_ACAO
+#undef VAI_PASSO
+}
+
+}  // namespace tabulix
