@@ -12,6 +12,29 @@ namespace tabulix {
 
 namespace {
 
+// The FOR step of a loop run pass after pass, as the PASSO_FOR_CABECA
+// handler runs it: the limit's word at limite (a local's, or a constant
+// held by the caller), the variable's at variavel; true when the loop goes
+// on to its body.
+template <typename Campos>
+[[gnu::always_inline]] inline bool passoDoLaco(const Campos& campos, int32_t* mem, const int32_t* limite,
+                                               int32_t variavel, int32_t* acima, int32_t& linha) {
+    const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+        e = *limite;
+        d = mem[variavel];
+    };
+    int32_t e, d;
+    rele(e, d);
+    return passoFor<true>(
+               campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+               [&](auto proximo) EMBUTIDA {
+                   acima[1] = variavel;
+                   acima[2] = d;
+                   mem[variavel] = proximo(mem[variavel]);
+               },
+               rele) == FimPasso::CORPO;
+}
+
 // An ELEMENTOS_PASSO: its comparison, checked as the ELEMENTOS_DESVIO handler
 // checks it; then, while it sends the run to the step, the step and the
 // comparison, pass after pass, each pass writing what the two operations
@@ -93,21 +116,8 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
     for (;;) {
         if (sondaLaco.pendente()) [[unlikely]]
             return termina(FimBusca::PASSO);
-        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
-            e = limiteLocal ? mem[limite] : constanteLimite;
-            d = mem[variavel];
-        };
-        int32_t e, d;
-        rele(e, d);
-        const FimPasso fim = passoFor<true>(
-            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
-            [&](auto proximo) EMBUTIDA {
-                acima[1] = variavel;
-                acima[2] = d;
-                mem[variavel] = proximo(mem[variavel]);
-            },
-            rele);
-        if (fim != FimPasso::CORPO) return termina(FimBusca::SAIDA);
+        if (!passoDoLaco(campos, mem, limiteLocal ? mem + limite : &constanteLimite, variavel, acima, linha))
+            return termina(FimBusca::SAIDA);
         const int32_t l1 = subtrai32(mem[indice1], origem1), l2 = subtrai32(mem[indice2], origem2);
         if (static_cast<uint32_t>(l1) > ultimo1 || static_cast<uint32_t>(l2) > ultimo2) [[unlikely]]
             return termina(FimBusca::FALHA);
@@ -158,21 +168,8 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
         if (linhaCorpo >= 0) linha = linhaCorpo;
         if (sondaLaco.pendente()) [[unlikely]]
             return termina(FimLaco::PEDIDO);
-        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
-            e = LIMITE_LOCAL ? mem[limite] : constanteLimite;
-            d = mem[variavel];
-        };
-        int32_t e, d;
-        rele(e, d);
-        const FimPasso fim = passoFor<true>(
-            campos, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
-            [&](auto proximo) EMBUTIDA {
-                acima[1] = variavel;
-                acima[2] = d;
-                mem[variavel] = proximo(mem[variavel]);
-            },
-            rele);
-        if (fim != FimPasso::CORPO) return termina(FimLaco::SAIDA);
+        if (!passoDoLaco(campos, mem, LIMITE_LOCAL ? mem + limite : &constanteLimite, variavel, acima, linha))
+            return termina(FimLaco::SAIDA);
     }
 }
 
