@@ -991,7 +991,10 @@ despacho:
 // the step read (a local's or a constant), which stay inside the memory
 // after the commit. Every check is made before the step: the variable's word
 // is writable even when the step ends the loop without writing it.
-#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA)                     \
+#define CORPO_PASSO_FOR(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA) \
+    CORPO_PASSO_FOR_CORPO(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA, SEGUE(op->z))
+// NO_CORPO: what follows when the loop goes on to its body.
+#define CORPO_PASSO_FOR_CORPO(FORMA_A, FORMA_B, FORMA_C, CABECA, CONFERENCIA, NO_CORPO)       \
     {                                                                                       \
         ATENDE();                                                                           \
         int32_t e, d, x;                                                                    \
@@ -1016,7 +1019,7 @@ despacho:
                                    linha, avanca, rele)) {                                  \
         case FimPasso::FALHA: goto falha;                                                   \
         case FimPasso::TOPO: SEGUE(op->x);                                                  \
-        case FimPasso::CORPO: SEGUE(op->z);                                                 \
+        case FimPasso::CORPO: NO_CORPO;                                                     \
         case FimPasso::SAIDA: SEGUE(op->alvo);                                              \
         }                                                                                   \
     }
@@ -1027,6 +1030,7 @@ despacho:
 #define RELE_FORMA(o, forma) ((forma) == FormaOperando::CONSTANTE ? (o).valor : mem[soma32(fpr, (o).valor)])
     CASO(PASSO_FOR) CORPO_PASSO_FOR(op->a.forma, op->b.forma, op->c.forma, false, ConferenciaPasso::REGISTRO)
     CASOS_POR_FORMA(PASSO_FOR)
+    // A LACO_PARA entered where its loop cannot run is the step alone.
     CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true, ConferenciaPasso::REGISTRO)
     CASOS_POR_FORMA(PASSO_FOR_CABECA)
 
@@ -2128,6 +2132,27 @@ despacho:
     // A loop's backward GOTO: the jump, then the passes after it in a
     // function of their own (see lacoEnquanto). A request pending at the
     // jump is acted on here, as the GOTO acts on it.
+    // A FOR loop's step: the step, then, when the loop goes on, the passes
+    // after it in a function of their own (see lacoEnquanto). A request
+    // pending at the step's next pass is acted on here, and the step then
+    // runs as its own handler runs it.
+#define ENTRA_LACO_PARA()                                                                            \
+    do {                                                                                             \
+        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, operacoes, *op,         \
+                                             traducao.getLacosEnquanto()[static_cast<size_t>(op->x)], \
+                                             traducao.getPassosInteiros().data(), linhaAtual, sonda); \
+        if (fim.pedido) {                                                                            \
+            pc = op->pc;                                                                             \
+            sp = spr;                                                                                \
+            fp = fpr;                                                                                \
+            if (atendePedidosExternos()) return;                                                     \
+        }                                                                                            \
+        SEGUE(fim.operacao);                                                                         \
+    } while (0)
+    CASO(LACO_PARA)
+    CORPO_PASSO_FOR_CORPO(op->a.forma, op->b.forma, FormaOperando::LOCAL, true, ConferenciaPasso::REGISTRO,
+                          ENTRA_LACO_PARA())
+#undef ENTRA_LACO_PARA
     CASO(LACO_ENQUANTO) {
         EXIGE(op->alvo >= 0);
         ATENDE();
@@ -2189,6 +2214,7 @@ falha:
 #undef CASOS_POR_OPERADOR
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
+#undef CORPO_PASSO_FOR_CORPO
 #undef EMBUTIDA
 #undef CONFERE_PASSO
 #undef CORPO_ATRIBUI_ELEMENTO

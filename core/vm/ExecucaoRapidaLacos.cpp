@@ -443,6 +443,10 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         case TipoOperacao::LACO_ENQUANTO:  // the GOTO itself
             p.acao = AcaoEnquanto::SALTO;
             break;
+        case TipoOperacao::LACO_PARA:  // the step itself: the limit in a, the variable's word in destino
+            p.acao = AcaoEnquanto::PASSO_PARA;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) && destinoLocal(op.c);
+            break;
         case TipoOperacao::GOTO: p.acao = AcaoEnquanto::SALTO_ADIANTE; break;
         case TipoOperacao::DESVIO_BINARIO:
             p.acao = AcaoEnquanto::DESVIO_BINARIO;
@@ -525,7 +529,8 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             break;
         default: pronto = false;
         }
-        if (!pronto) return {salto.alvo, false};
+        // The closing operation's own way: the GOTO's target, or the body the step goes on to.
+        if (!pronto) return {salto.tipo == TipoOperacao::LACO_PARA ? salto.z : salto.alvo, false};
 #if TABULIX_DESPACHO_COMPUTADO
         p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
 #endif
@@ -684,6 +689,30 @@ despacho:
         if (sondaLaco.pendente()) [[unlikely]]
             return termina(p->operacao, acima, true);
         SEGUE_PASSO();
+    }
+    CASO_ACAO(PASSO_PARA) {
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(p->operacao, acima, true);
+        const OperacaoRapida& passo = operacoes[p->operacao];
+        int32_t* const variavel = p->destino;
+        const auto rele = [&](int32_t& e, int32_t& d) EMBUTIDA {
+            e = *p->a;
+            d = *variavel;
+        };
+        int32_t e, d;
+        rele(e, d);
+        const FimPasso fim = passoFor<true>(
+            CamposPasso<false>{passo}, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA {
+                acima[1] = p->enderecoDestino;
+                acima[2] = d;
+                *variavel = proximo(*variavel);
+            },
+            rele);
+        if (fim != FimPasso::CORPO) return termina(passo.alvo, acima, false);
+        p = p->proximo[0];
+        acima = p->acima;
+        VAI_PASSO();
     }
     CASO_ACAO(SALTO_ADIANTE) {
         caminho = 0;

@@ -25,9 +25,16 @@ bool elementoSimples(const OperacaoRapida& e) { return e.x <= e.y && e.z >= 1; }
 // at the same height, and the GOTO at the loop's own. A marked line in the
 // loop (a PARADA, a kind of its own) keeps the loop apart.
 void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
-    if (salto.tipo != TipoOperacao::GOTO || !salto.volta || salto.alvo < 0) return;
     const auto volta = static_cast<int32_t>(&salto - operacoes.data());
-    const int32_t cabeca = salto.alvo;
+    // A FOR loop's step closes its loop as the GOTO does a `while`'s: the
+    // variable's own word its value, the limit a local or a constant, the top
+    // test >= upward and <= downward, as FOR compiles them.
+    const bool para = salto.tipo == TipoOperacao::PASSO_FOR_CABECA && salto.alvo > volta &&
+                      salto.c.forma == FormaOperando::LOCAL && salto.b.forma == FormaOperando::LOCAL &&
+                      salto.b.valor == salto.c.valor && simples(salto.a) &&
+                      (salto.operador == OperadorRapido::BIGEQUAL) != salto.nega;
+    if (!para && (salto.tipo != TipoOperacao::GOTO || !salto.volta || salto.alvo < 0)) return;
+    const int32_t cabeca = para ? salto.z : salto.alvo;
     if (cabeca >= volta) return;
     LacoEnquanto laco;
     std::vector<int32_t> passoDe(static_cast<size_t>(volta - cabeca + 1), -1);
@@ -47,6 +54,13 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         int32_t caminhos[2] = {op.seguinte, -1};
         int32_t depois[2] = {altura, altura};
         switch (op.tipo) {
+        case TipoOperacao::PASSO_FOR_CABECA:
+            // The step: on to the body's first operation, or out of the loop.
+            if (k != volta || altura != 0) return;
+            caminhos[0] = -1;
+            passo.passo[0] = 0;
+            passo.saida[1] = op.alvo;
+            break;
         case TipoOperacao::GOTO:
             if (k != volta) {
                 // Forward, inside (past an `else`) or out of the loop (a `break`).
@@ -109,7 +123,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
                               op.tipo == TipoOperacao::DESVIO_BINARIO;
         if (ramifica && op.volta) return;
         const bool salto = op.tipo == TipoOperacao::GOTO;
-        const int caminhosDoPasso = salto && k == volta ? 0 : ramifica ? 2 : 1;
+        const int caminhosDoPasso = k == volta ? 0 : ramifica ? 2 : 1;
         for (int w = 0; w < caminhosDoPasso; ++w) {
             const int32_t destino = caminhos[w];
             if (destino < 0) return;
@@ -141,7 +155,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             }
         }
     }
-    salto.tipo = TipoOperacao::LACO_ENQUANTO;
+    salto.tipo = para ? TipoOperacao::LACO_PARA : TipoOperacao::LACO_ENQUANTO;
     salto.x = static_cast<int32_t>(lacosEnquanto.size());
     lacosEnquanto.push_back(laco);
 }

@@ -26,6 +26,7 @@ namespace tabulix {
     X(ELEMENTO_OU __VA_OPT__(, ) __VA_ARGS__)
 //   SALTO                 the GOTO
 //   SALTO_ADIANTE         a forward GOTO inside the loop, or out of it
+//   PASSO_PARA            a FOR loop's step, which closes it
 //   DESVIO_BINARIO        a DESVIO_BINARIO: a op b compared with c, and the branch
 //   BINARIA_ESQUERDA      x := (b op c) op2 t
 //   DESVIO_GERAL          a DESVIO of another operator, or with a NOT
@@ -41,7 +42,7 @@ namespace tabulix {
 #define TABULIX_ACOES_POR_COMPARACAO(acao, X) \
     X(acao##_MASCARA) TABULIX_COMPARACOES_RAPIDAS(TABULIX_ACAO_COMPARADA, acao, X)
 #define TABULIX_ACOES_ENQUANTO(X)                                                                        \
-    X(SALTO) X(SALTO_ADIANTE) X(DESVIO_BINARIO) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
+    X(SALTO) X(PASSO_PARA) X(SALTO_ADIANTE) X(DESVIO_BINARIO) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
     TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X)
 enum class AcaoEnquanto : uint8_t {
@@ -89,8 +90,8 @@ struct PassoLaco {
 // lies, the words above sp before it (from the loop's sp, which the pass
 // leaves as it found it), and where each of its two ways goes (seguinte, and
 // alvo for a branch): the step run next, or -1 when the way leaves the loop
-// at the operation in saida. The last step is the GOTO, which goes back to
-// the first.
+// at the operation in saida. The last step is the GOTO (a FOR loop's step),
+// which goes back to the first.
 struct PassoEnquanto {
     int32_t operacao = 0;
     int32_t altura = 0;

@@ -108,6 +108,19 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {true, "x := 3;", "while j > 0 do begin k := (k + 60) div x; x := x - 1; j := j - 1 end;", true, true},
         // The `if` last, whose `then` jumps to the loop's own jump.
         {false, "", "while i < 10 do begin i := i + 1; if v[i] > 0 then k := k + 1 else t := t - 1 end;", true, false},
+        // FOR loops, closed by their step: upward and downward, the limit a
+        // constant or a local the body changes, a `break`, the loop never
+        // entered, up to maxint, an index out of its array on a later pass.
+        {false, "", "for j := 1 to 9 do\n  begin\n    if v[j] > x then\n    begin\n      t := v[j];\n"
+         "      v[j] := w[j];\n      w[j] := t;\n    end;\n  end;", true, false},
+        {true, "", "for j := 10 downto 2 do\n  begin\n    if w[j] < x then k := k + 1 else t := t - j;\n"
+         "    w[j - 1] := w[j] + v[j];\n  end;", true, false},
+        {true, "n := 8;", "for j := 1 to n do\n  begin\n    n := n - 1;\n    k := k + n;\n  end;", true, false},
+        {false, "", "for j := 1 to 10 do\n  begin\n    if v[j] = 2 then\n    begin\n      k := j;\n      break;\n"
+         "    end;\n    t := t + v[j];\n  end;", true, false},
+        {false, "", "for j := 5 to 1 do\n  begin\n    k := k + v[j];\n    t := j;\n  end;", true, false},
+        {true, "", "for j := 2147483640 to 2147483647 do\n  begin\n    k := k + 1;\n    x := j;\n  end;", true, false},
+        {false, "", "for j := 4 to 12 do\n  begin\n    t := v[j];\n    k := k + t;\n  end;", true, true},
         // Left apart: a call in the body, a statement of another kind.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
         {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
@@ -117,7 +130,12 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         SCOPED_TRACE(fonte);
         const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
         ASSERT_FALSE(codigo.empty());
-        EXPECT_EQ(operacoesDoTipo(codigo, TipoOperacao::LACO_ENQUANTO) > 0, caso.junta);
+        // Joined: one loop more than the program without it has (the arrays' filling loop).
+        const auto juntos = [](const std::vector<int32_t>& c) {
+            return operacoesDoTipo(c, TipoOperacao::LACO_ENQUANTO) + operacoesDoTipo(c, TipoOperacao::LACO_PARA);
+        };
+        const int base = juntos(compila(programa({caso.procedimento, caso.antes, "", false, false}), CAMINHO));
+        EXPECT_EQ(juntos(codigo) > base, caso.junta);
         // A marked line in the loop keeps its operations apart.
         const TraducaoRapida marcada(codigo, marcaLinhas(codigo, 1));
         EXPECT_TRUE(marcada.getLacosEnquanto().empty());
@@ -128,9 +146,9 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
     }
 }
 
-// Nested loops: the inner one is joined, the outer one, which holds it, runs
-// through the dispatch; a breakpoint on any one line of either keeps the
-// slices to it identical.
+// Nested loops: the inner one is joined (as is the arrays' filling loop),
+// the outer one, which holds it, runs through the dispatch; a breakpoint on
+// any one line of either keeps the slices to it identical.
 TEST(LacosEnquanto, LacosAninhadosEParadaEmCadaLinha) {
     const std::string fonte = programa(
         {true, "",
@@ -140,7 +158,7 @@ TEST(LacosEnquanto, LacosAninhadosEParadaEmCadaLinha) {
          true, false});
     const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
     ASSERT_FALSE(codigo.empty());
-    EXPECT_EQ(TraducaoRapida(codigo).getLacosEnquanto().size(), 1U);
+    EXPECT_EQ(TraducaoRapida(codigo).getLacosEnquanto().size(), 2U);
     comparaFormas(codigo, CAMINHO);
     comparaFatiasPorLinha(codigo, CAMINHO, [](size_t, const std::vector<uint8_t>&) {});
 }
