@@ -1036,7 +1036,9 @@ despacho:
 
 // The limit is read once: its operands are not the variable and cannot fail.
 // The variable is held in d, and written before the words the step leaves.
-#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR, CONFERENCIA) {                                  \
+#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR, CONFERENCIA) \
+    CORPO_PASSO_FOR_EXPRESSAO_CORPO(OPERADOR, CONFERENCIA, SEGUE(op->z))
+#define CORPO_PASSO_FOR_EXPRESSAO_CORPO(OPERADOR, CONFERENCIA, NO_CORPO) {                   \
         ATENDE();                                                                           \
         int32_t e, f, limite, x, d;                                                         \
         VALOR(op->a, e);                                                                    \
@@ -1057,7 +1059,7 @@ despacho:
         const auto linha = [&]() EMBUTIDA { return linhaAtual; };                           \
         if (passoFor<true>(CamposPasso<true>{*op}, limite, d, mem + spr, linhaAtual, linha, \
                            avanca, rele) == FimPasso::CORPO)                                \
-            SEGUE(op->z);                                                                   \
+            NO_CORPO;                                                                       \
         SEGUE(op->alvo);                                                                    \
     }
     CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador, ConferenciaPasso::REGISTRO)
@@ -2152,6 +2154,8 @@ despacho:
     CASO(LACO_PARA)
     CORPO_PASSO_FOR_CORPO(op->a.forma, op->b.forma, FormaOperando::LOCAL, true, ConferenciaPasso::REGISTRO,
                           ENTRA_LACO_PARA())
+    CASO(LACO_PARA_EXPRESSAO)
+    CORPO_PASSO_FOR_EXPRESSAO_CORPO(op->operador, ConferenciaPasso::REGISTRO, ENTRA_LACO_PARA())
 #undef ENTRA_LACO_PARA
     CASO(LACO_ENQUANTO) {
         EXIGE(op->alvo >= 0);
@@ -2215,6 +2219,7 @@ falha:
 #undef CASOS_POR_FORMA
 #undef CORPO_PASSO_FOR
 #undef CORPO_PASSO_FOR_CORPO
+#undef CORPO_PASSO_FOR_EXPRESSAO_CORPO
 #undef EMBUTIDA
 #undef CONFERE_PASSO
 #undef CORPO_ATRIBUI_ELEMENTO

@@ -447,13 +447,21 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             p.acao = AcaoEnquanto::PASSO_PARA;
             pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) && destinoLocal(op.c);
             break;
-        case TipoOperacao::GOTO: p.acao = AcaoEnquanto::SALTO_ADIANTE; break;
-        case TipoOperacao::DESVIO_BINARIO:
-            p.acao = AcaoEnquanto::DESVIO_BINARIO;
-            p.mascara = op.x;
+        case TipoOperacao::LACO_PARA_EXPRESSAO:  // the same, the limit's operands in a and b
+            p.acao = AcaoEnquanto::PASSO_PARA_EXPRESSAO;
             pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
-                     operando(op.b, semLimite, p.b) && operando(op.c, semLimite, p.c);
+                     operando(op.b, semLimite, p.b) && destinoLocal(op.c);
             break;
+        case TipoOperacao::ELEMENTOS_DESVIO: {
+            const OperacaoRapida& segundo = operacoes[op.seguinte];
+            const OperacaoRapida& desvio = operacoes[segundo.seguinte];
+            p.acao = AcaoEnquanto::ELEMENTOS;
+            p.mascara = mascaraComparacao(desvio.operador) ^ (desvio.nega ? 0b111 : 0);
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && elemento(op, false, semLimite, semLimite, p.elemento) &&
+                     elemento(segundo, false, semLimite, semLimite, p.valor);
+            break;
+        }
+        case TipoOperacao::GOTO: p.acao = AcaoEnquanto::SALTO_ADIANTE; break;
         case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA: {
             // The third operand: a constant in x, or the local at x.
             const int64_t terceiro = soma32(fp, op.x);
@@ -530,7 +538,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         default: pronto = false;
         }
         // The closing operation's own way: the GOTO's target, or the body the step goes on to.
-        if (!pronto) return {salto.tipo == TipoOperacao::LACO_PARA ? salto.z : salto.alvo, false};
+        if (!pronto) return {salto.tipo == TipoOperacao::LACO_ENQUANTO ? salto.alvo : salto.z, false};
 #if TABULIX_DESPACHO_COMPUTADO
         p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
 #endif
@@ -714,16 +722,46 @@ despacho:
         acima = p->acima;
         VAI_PASSO();
     }
-    CASO_ACAO(SALTO_ADIANTE) {
-        caminho = 0;
+    CASO_ACAO(PASSO_PARA_EXPRESSAO) {
+        if (sondaLaco.pendente()) [[unlikely]]
+            return termina(p->operacao, acima, true);
+        const OperacaoRapida& passo = operacoes[p->operacao];
+        int32_t limite;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, limite));
+        int32_t* const variavel = p->destino;
+        int32_t d = *variavel;
+        const FimPasso fim = passoFor<true>(
+            CamposPasso<true>{passo}, limite, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            [&](auto proximo) EMBUTIDA {
+                d = proximo(d);
+                *variavel = d;
+            },
+            [&](int32_t& limite_, int32_t& valor) EMBUTIDA {
+                limite_ = limite;
+                valor = d;
+            });
+        if (fim != FimPasso::CORPO) return termina(passo.alvo, acima, false);
+        p = p->proximo[0];
+        acima = p->acima;
+        VAI_PASSO();
+    }
+    CASO_ACAO(ELEMENTOS) {
+        int32_t l1, l2;
+        EXIGE_PASSO(linearDe(p->elemento, l1) && linearDe(p->valor, l2));
+        const int32_t v1 = p->elemento.base[int64_t{l1} * p->elemento.tamanho];
+        const int32_t v2 = p->valor.base[int64_t{l2} * p->valor.tamanho];
+        const int32_t r = resultadoComparacao(p->mascara, v1, v2);
+        acima[1] = r;
+        acima[2] = v2;
+        acima[3] = l2;
+        acima[4] = p->valor.contagem;
+        caminho = r != 1;
         depois = acima;
         SEGUE_CAMINHO();
     }
-    CASO_ACAO(DESVIO_BINARIO) {
-        int32_t r;
-        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, r));
-        const int32_t c = *p->c;
-        fimDesvio(resultadoComparacao(p->mascara, r, c), c);
+    CASO_ACAO(SALTO_ADIANTE) {
+        caminho = 0;
+        depois = acima;
         SEGUE_CAMINHO();
     }
     CASO_ACAO(BINARIA_ESQUERDA) {

@@ -187,6 +187,7 @@ namespace tabulix {
 //                     kinds a pass of lacoEnquanto runs: the step, then the passes after it in
 //                     one call while the loop goes on; x indexes getLacosEnquanto. Where the
 //                     loop cannot run, it is the step it was
+//   LACO_PARA_EXPRESSAO the same for a PASSO_FOR_EXPRESSAO of ADD, SUBTRACT or MULTIPLY
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -200,7 +201,7 @@ namespace tabulix {
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
     X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
     X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) \
-    X(LACO_ENQUANTO) X(LACO_PARA)
+    X(LACO_ENQUANTO) X(LACO_PARA) X(LACO_PARA_EXPRESSAO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -319,6 +320,7 @@ public:
         case TipoOperacao::GOTO:
         case TipoOperacao::LACO_ENQUANTO:
         case TipoOperacao::LACO_PARA:
+        case TipoOperacao::LACO_PARA_EXPRESSAO:
         case TipoOperacao::CADEIA_CONSTANTE:
         case TipoOperacao::CARREGA_CADEIA:
         case TipoOperacao::CONCATENA:

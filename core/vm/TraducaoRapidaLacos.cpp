@@ -29,10 +29,17 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
     // A FOR loop's step closes its loop as the GOTO does a `while`'s: the
     // variable's own word its value, the limit a local or a constant, the top
     // test >= upward and <= downward, as FOR compiles them.
-    const bool para = salto.tipo == TipoOperacao::PASSO_FOR_CABECA && salto.alvo > volta &&
-                      salto.c.forma == FormaOperando::LOCAL && salto.b.forma == FormaOperando::LOCAL &&
-                      salto.b.valor == salto.c.valor && simples(salto.a) &&
-                      (salto.operador == OperadorRapido::BIGEQUAL) != salto.nega;
+    // With a limit a op b (PASSO_FOR_EXPRESSAO), its operands locals or
+    // constants and op one that cannot fail.
+    const bool cabecaSimples = salto.tipo == TipoOperacao::PASSO_FOR_CABECA && salto.b.forma == FormaOperando::LOCAL &&
+                               salto.b.valor == salto.c.valor && simples(salto.a) &&
+                               (salto.operador == OperadorRapido::BIGEQUAL) != salto.nega;
+    const bool expressao = salto.tipo == TipoOperacao::PASSO_FOR_EXPRESSAO && simples(salto.a) && simples(salto.b) &&
+                           (salto.operador == OperadorRapido::ADD || salto.operador == OperadorRapido::SUBTRACT ||
+                            salto.operador == OperadorRapido::MULTIPLY) &&
+                           (salto.operador2 == OperadorRapido::BIGEQUAL) != salto.nega;
+    const bool para =
+        (cabecaSimples || expressao) && salto.alvo > volta && salto.c.forma == FormaOperando::LOCAL;
     if (!para && (salto.tipo != TipoOperacao::GOTO || !salto.volta || salto.alvo < 0)) return;
     const int32_t cabeca = para ? salto.z : salto.alvo;
     if (cabeca >= volta) return;
@@ -55,6 +62,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         int32_t depois[2] = {altura, altura};
         switch (op.tipo) {
         case TipoOperacao::PASSO_FOR_CABECA:
+        case TipoOperacao::PASSO_FOR_EXPRESSAO:
             // The step: on to the body's first operation, or out of the loop.
             if (k != volta || altura != 0) return;
             caminhos[0] = -1;
@@ -71,10 +79,6 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             if (altura != 0) return;
             caminhos[0] = -1;
             passo.passo[0] = 0;
-            break;
-        case TipoOperacao::DESVIO_BINARIO:
-            if (!simples(op.a) || !simples(op.b) || !simples(op.c)) return;
-            caminhos[1] = op.alvo;
             break;
         case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA: {
             OperandoRapido terceiro;
@@ -98,6 +102,17 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             depois[0] = depois[1] = altura + 1 - op.pilha;
             break;
         case TipoOperacao::DESVIO_INTEIRO: caminhos[1] = op.alvo; break;
+        case TipoOperacao::ELEMENTOS_DESVIO: {
+            // Two elements compared, then the DESVIO's two ways.
+            const OperacaoRapida& segundo = operacoes[static_cast<size_t>(op.seguinte)];
+            const OperacaoRapida& desvio = operacoes[static_cast<size_t>(segundo.seguinte)];
+            if (!elementoSimples(op) || !elementoSimples(segundo) || desvio.operador < OperadorRapido::EQUAL ||
+                desvio.volta)
+                return;
+            caminhos[0] = desvio.seguinte;
+            caminhos[1] = desvio.alvo;
+            break;
+        }
         case TipoOperacao::EXPRESSAO_INTEIRA: break;
         case TipoOperacao::ATRIBUI:
             if (op.a.forma != FormaOperando::LOCAL || !simples(op.b)) return;
@@ -120,7 +135,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         }
         const bool ramifica = op.tipo == TipoOperacao::DESVIO || op.tipo == TipoOperacao::DESVIO_CURTO ||
                               op.tipo == TipoOperacao::ELEMENTO_DESVIO || op.tipo == TipoOperacao::DESVIO_INTEIRO ||
-                              op.tipo == TipoOperacao::DESVIO_BINARIO;
+                              op.tipo == TipoOperacao::ELEMENTOS_DESVIO;
         if (ramifica && op.volta) return;
         const bool salto = op.tipo == TipoOperacao::GOTO;
         const int caminhosDoPasso = k == volta ? 0 : ramifica ? 2 : 1;
@@ -155,7 +170,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             }
         }
     }
-    salto.tipo = para ? TipoOperacao::LACO_PARA : TipoOperacao::LACO_ENQUANTO;
+    salto.tipo = !para ? TipoOperacao::LACO_ENQUANTO : expressao ? TipoOperacao::LACO_PARA_EXPRESSAO : TipoOperacao::LACO_PARA;
     salto.x = static_cast<int32_t>(lacosEnquanto.size());
     lacosEnquanto.push_back(laco);
 }

@@ -27,7 +27,8 @@ namespace tabulix {
 //   SALTO                 the GOTO
 //   SALTO_ADIANTE         a forward GOTO inside the loop, or out of it
 //   PASSO_PARA            a FOR loop's step, which closes it
-//   DESVIO_BINARIO        a DESVIO_BINARIO: a op b compared with c, and the branch
+//   PASSO_PARA_EXPRESSAO  the same, its limit a op b
+//   ELEMENTOS             an ELEMENTOS_DESVIO: two elements compared, and the branch
 //   BINARIA_ESQUERDA      x := (b op c) op2 t
 //   DESVIO_GERAL          a DESVIO of another operator, or with a NOT
 //   ATRIBUI               x := b
@@ -42,7 +43,7 @@ namespace tabulix {
 #define TABULIX_ACOES_POR_COMPARACAO(acao, X) \
     X(acao##_MASCARA) TABULIX_COMPARACOES_RAPIDAS(TABULIX_ACAO_COMPARADA, acao, X)
 #define TABULIX_ACOES_ENQUANTO(X)                                                                        \
-    X(SALTO) X(PASSO_PARA) X(SALTO_ADIANTE) X(DESVIO_BINARIO) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
+    X(SALTO) X(PASSO_PARA) X(PASSO_PARA_EXPRESSAO) X(ELEMENTOS) X(SALTO_ADIANTE) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
     TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X)
 enum class AcaoEnquanto : uint8_t {

@@ -1035,7 +1035,8 @@ TEST(FormaRapida, PassoDoForComLimiteCalculadoJuntaOTesteDoTopo) {
         ASSERT_FALSE(codigo.empty());
         const auto juntos = [](const TraducaoRapida& traducao) {
             return std::ranges::count_if(traducao.getOperacoes(), [](const OperacaoRapida& op) {
-                return op.tipo == TipoOperacao::PASSO_FOR_EXPRESSAO;
+                // The step, or the step closing the loop that runs in one call.
+                return op.tipo == TipoOperacao::PASSO_FOR_EXPRESSAO || op.tipo == TipoOperacao::LACO_PARA_EXPRESSAO;
             });
         };
         EXPECT_EQ(juntos(TraducaoRapida(codigo)), caso.junta ? 1 : 0);

@@ -1,7 +1,7 @@
 // A `while` loop whose condition and body are all of the kinds lacoEnquanto
-// runs (comparisons of locals, constants, elements and an operation's
-// result, short-circuit tests, assignments of locals and elements, inc and
-// dec, an `else`'s jump and a `break`) runs its passes after the
+// runs (comparisons of locals, constants and elements, short-circuit tests,
+// assignments of locals and elements, inc and dec, an `else`'s jump and a
+// `break`), or a FOR loop so closed by its step, runs its passes after the
 // first in one call: in the main program and in a procedure's frame, with
 // each comparison and operand form, each way out, an index out of its array
 // and a divisor 0 on a later pass, the loop never entered, a value that wraps
@@ -90,21 +90,17 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {false, "", "while i < 20 do begin t := v[i]; i := i + 1 end;", true, true},
         {false, "", "while i < 20 do begin k := k + v[i]; i := i + 1 end;", true, true},
         // An `if` with an `else` in the body, whose jump past the `else` stays in the loop.
-        {false, "n := 27;", "while n <> 1 do begin if n mod 2 = 0 then n := n div 2 else n := 3 * n + 1; t := t + 1 end;",
-         true, false},
-        {true, "n := 27;", "while n <> 1 do begin if n mod 2 = 0 then n := n div 2 else n := 3 * n + 1; t := t + 1 end;",
-         true, false},
+        {false, "n := 27;", "while n > 1 do begin if n > 10 then n := n - 3 else n := n - 1; t := t + 1 end;", true,
+         false},
+        {true, "n := 27;", "while n > 1 do begin if n > 10 then n := n - 3 else n := n - 1; t := t + 1 end;", true,
+         false},
         // An assignment of two operators, the last step before the test.
         {true, "", "while j > 0 do begin j := j - 1; k := (k + 7) * j end;", true, false},
-        // A `break`, taken and not; a test of an operation's result against a local.
-        {true, "x := 2; n := 91;", "while x * x <= n do\n  begin\n    if n mod x = 0 then\n    begin\n      k := 1;\n      break;\n"
-         "    end;\n    x := x + 1;\n  end;",
-         true, false},
-        {false, "x := 2; n := 97;", "while x * x <= n do\n  begin\n    if n mod x = 0 then\n    begin\n      k := 1;\n      break;\n"
-         "    end;\n    x := x + 1;\n  end;",
-         true, false},
-        // A divisor 0 on a later pass: in a test, in an assignment of two operators.
-        {false, "x := 3;", "while 60 mod x <> 7 do x := x - 1;", true, true},
+        // A `break`, taken and not; a divisor 0 on a later pass in an assignment of two operators.
+        {true, "x := 1; n := 10;", "while x <= n do\n  begin\n    if v[x] = 2 then\n    begin\n      k := 1;\n"
+         "      break;\n    end;\n    x := x + 1;\n  end;", true, false},
+        {false, "x := 1; n := 10;", "while x <= n do\n  begin\n    if v[x] = 7 then\n    begin\n      k := 1;\n"
+         "      break;\n    end;\n    x := x + 1;\n  end;", true, false},
         {true, "x := 3;", "while j > 0 do begin k := (k + 60) div x; x := x - 1; j := j - 1 end;", true, true},
         // The `if` last, whose `then` jumps to the loop's own jump.
         {false, "", "while i < 10 do begin i := i + 1; if v[i] > 0 then k := k + 1 else t := t - 1 end;", true, false},
@@ -121,7 +117,17 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {false, "", "for j := 5 to 1 do\n  begin\n    k := k + v[j];\n    t := j;\n  end;", true, false},
         {true, "", "for j := 2147483640 to 2147483647 do\n  begin\n    k := k + 1;\n    x := j;\n  end;", true, false},
         {false, "", "for j := 4 to 12 do\n  begin\n    t := v[j];\n    k := k + t;\n  end;", true, true},
-        // Left apart: a call in the body, a statement of another kind.
+        // The limit an expression, read again at each step; two elements compared.
+        {true, "", "for j := 1 to n - 1 do\n  begin\n    if v[j] > v[j + 1] then\n    begin\n      t := v[j];\n"
+         "      v[j] := w[j];\n      w[j] := t;\n    end;\n  end;", true, false},
+        {false, "n := 4;", "for j := n * 2 downto k + 1 do\n  begin\n    if w[j] <= v[j - 1] then n := n + 1;\n"
+         "    k := k + 1;\n  end;", true, false},
+        {true, "", "for j := k + 3 to n + 1 do\n  begin\n    if v[j] <> w[j] then t := t + 1;\n    x := j;\n  end;",
+         true, true},
+        // Left apart: a test of an operation's result, which the dispatch's
+        // handlers by operator run faster; a call in the body, a statement of
+        // another kind.
+        {false, "x := 3;", "while 60 mod x <> 7 do x := x - 1;", false, true},
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
         {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
     };
@@ -132,7 +138,8 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         ASSERT_FALSE(codigo.empty());
         // Joined: one loop more than the program without it has (the arrays' filling loop).
         const auto juntos = [](const std::vector<int32_t>& c) {
-            return operacoesDoTipo(c, TipoOperacao::LACO_ENQUANTO) + operacoesDoTipo(c, TipoOperacao::LACO_PARA);
+            return operacoesDoTipo(c, TipoOperacao::LACO_ENQUANTO) + operacoesDoTipo(c, TipoOperacao::LACO_PARA) +
+                   operacoesDoTipo(c, TipoOperacao::LACO_PARA_EXPRESSAO);
         };
         const int base = juntos(compila(programa({caso.procedimento, caso.antes, "", false, false}), CAMINHO));
         EXPECT_EQ(juntos(codigo) > base, caso.junta);
