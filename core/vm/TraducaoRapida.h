@@ -370,6 +370,7 @@ private:
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     void juntaLacoTroca(OperacaoRapida& corpo);
+    bool passoQueVolta(const OperacaoRapida& passo, const OperacaoRapida& corpo) const;
     void juntaElementosPasso(OperacaoRapida& corpo) const;
     void juntaLacoInteiro(OperacaoRapida& corpo) const;
     void juntaLacoBinaria(OperacaoRapida& corpo) const;

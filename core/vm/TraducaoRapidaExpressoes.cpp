@@ -173,18 +173,23 @@ void TraducaoRapida::juntaLacoTroca(OperacaoRapida& corpo) {
 // It checks once what holds for the whole loop: the step's limit a local or a
 // constant, the variable's own word its value, each element's array and range
 // fixed (an address from each index inside the range lies in the memory).
+// A FOR step that a loop run pass after pass can take over: a
+// PASSO_FOR_CABECA coming back to corpo, with a way out, the variable's own
+// word its value and the limit a local or a constant.
+bool TraducaoRapida::passoQueVolta(const OperacaoRapida& passo, const OperacaoRapida& corpo) const {
+    return passo.tipo == TipoOperacao::PASSO_FOR_CABECA && passo.z == static_cast<int32_t>(&corpo - operacoes.data()) &&
+           passo.alvo >= 0 && passo.c.forma == FormaOperando::LOCAL && passo.b.forma == FormaOperando::LOCAL &&
+           passo.b.valor == passo.c.valor &&
+           (passo.a.forma == FormaOperando::LOCAL || passo.a.forma == FormaOperando::CONSTANTE);
+}
+
 void TraducaoRapida::juntaElementosPasso(OperacaoRapida& corpo) const {
     if (corpo.tipo != TipoOperacao::ELEMENTOS_DESVIO) return;
     const OperacaoRapida& segundo = operacoes[static_cast<size_t>(corpo.seguinte)];
     const OperacaoRapida& desvio = operacoes[static_cast<size_t>(segundo.seguinte)];
     if (desvio.volta || desvio.alvo < 0 || desvio.seguinte < 0 || desvio.operador < OperadorRapido::EQUAL) return;
     const OperacaoRapida& passo = operacoes[static_cast<size_t>(desvio.alvo)];
-    if (passo.tipo != TipoOperacao::PASSO_FOR_CABECA || passo.z != static_cast<int32_t>(&corpo - operacoes.data()) ||
-        passo.alvo < 0)
-        return;
-    if (passo.c.forma != FormaOperando::LOCAL || passo.b.forma != FormaOperando::LOCAL || passo.b.valor != passo.c.valor)
-        return;
-    if (passo.a.forma != FormaOperando::LOCAL && passo.a.forma != FormaOperando::CONSTANTE) return;
+    if (!passoQueVolta(passo, corpo)) return;
     for (const OperacaoRapida* elemento : {static_cast<const OperacaoRapida*>(&corpo), &segundo})
         if (elemento->x > elemento->y || elemento->z < 1) return;
     corpo.tipo = TipoOperacao::ELEMENTOS_PASSO;
@@ -198,12 +203,7 @@ void TraducaoRapida::juntaElementosPasso(OperacaoRapida& corpo) const {
 void TraducaoRapida::juntaLacoInteiro(OperacaoRapida& corpo) const {
     if (corpo.tipo != TipoOperacao::EXPRESSAO_INTEIRA || corpo.seguinte < 0) return;
     const OperacaoRapida& passo = operacoes[static_cast<size_t>(corpo.seguinte)];
-    if (passo.tipo != TipoOperacao::PASSO_FOR_CABECA || passo.z != static_cast<int32_t>(&corpo - operacoes.data()) ||
-        passo.alvo < 0)
-        return;
-    if (passo.c.forma != FormaOperando::LOCAL || passo.b.forma != FormaOperando::LOCAL || passo.b.valor != passo.c.valor)
-        return;
-    if (passo.a.forma != FormaOperando::LOCAL && passo.a.forma != FormaOperando::CONSTANTE) return;
+    if (!passoQueVolta(passo, corpo)) return;
     corpo.tipo = TipoOperacao::LACO_INTEIRO;
 }
 
@@ -219,13 +219,8 @@ void TraducaoRapida::juntaLacoBinaria(OperacaoRapida& corpo) const {
         (dois && !simples(static_cast<FormaOperando>(corpo.y))))
         return;
     const OperacaoRapida& passo = operacoes[static_cast<size_t>(corpo.seguinte)];
-    if (passo.tipo != TipoOperacao::PASSO_FOR_CABECA || passo.z != static_cast<int32_t>(&corpo - operacoes.data()) ||
-        passo.alvo < 0)
-        return;
-    if (passo.c.forma != FormaOperando::LOCAL || passo.b.forma != FormaOperando::LOCAL || passo.b.valor != passo.c.valor)
-        return;
     // The top test >= upward and <= downward, as FOR compiles it.
-    if (!simples(passo.a.forma) || (passo.operador == OperadorRapido::BIGEQUAL) == passo.nega) return;
+    if (!passoQueVolta(passo, corpo) || (passo.operador == OperadorRapido::BIGEQUAL) == passo.nega) return;
     corpo.tipo = dois ? TipoOperacao::LACO_BINARIA2 : TipoOperacao::LACO_BINARIA;
 }
 
