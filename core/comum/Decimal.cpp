@@ -448,63 +448,16 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
     return ((o.valor | o.outro) >> 63) == 0;
 }
 
-// valor / 10^15 rounded to a double as the extended division rounded to a
-// double gives it, computed in doubles; nothing where that cannot be shown.
-// With a candidate q = m * 2^e, the exact quotient minus q is
-// d = (valor * 2^(-15-e) - m * 5^15) / 5^15 units of 2^e, which whole
-// numbers give exactly. A candidate more than half a unit off moves toward
-// the quotient (the candidate, the rounded valor divided by 10^15, is at
-// most two units off). Once |d| <= 1/2, q is the quotient rounded once; rounding first to
-// the 64 bits of an extended float gives the same unless the quotient lies
-// within half an extended unit (2^-12 units) of a midpoint |d| = 1/2: those
-// closer than 2^-10 are left to the extended division, and so are the q
-// that are powers of two (whose lower neighbour is closer): 0.0 for those
-// (valor is not 0).
-//
-// The same for valor * 2^escala (0 <= escala < 64), valor at most 2^53 when
-// escala is not 0.
-[[gnu::always_inline]] inline double quocienteEmDouble(uint64_t valor, int escala = 0) {
-    constexpr int64_t cincoNa15 = 30517578125;  // 5^15
-    constexpr uint64_t menorMantissa = uint64_t{1} << 52;
-    // Below 2^53 both valor and 10^15 are doubles (and so is valor times a
-    // power of two), so their quotient in doubles is the quotient rounded
-    // once: |d| <= 1/2 already.
-    const double candidato =
-        static_cast<double>(valor) * std::bit_cast<double>(static_cast<uint64_t>(1023 + escala) << 52) / 1e15;
-    const auto bits = std::bit_cast<uint64_t>(candidato);
-    uint64_t mantissa = (bits & (menorMantissa - 1)) | menorMantissa;
-    const int expoente = static_cast<int>(bits >> 52) - 1023 - 52;
-    const int deslocamento = escala - 15 - expoente;
-    // Both terms are below 2^89 but their difference is within a few units
-    // (2^38): the low 64 bits of each give it exactly. (From a shift of 64
-    // on, the quotients are tiny, valor is below 2^25, and the low word of
-    // its term is 0.)
-    uint64_t escalado = 0;
-    if (static_cast<unsigned>(deslocamento) <= 63) [[likely]] {
-        escalado = valor << deslocamento;
-    } else if (deslocamento < 0) {
-        return 0.0;
-    }
-    auto diferenca = static_cast<int64_t>(escalado - mantissa * static_cast<uint64_t>(cincoNa15));
-    // From 2^53 valor itself was rounded, and the candidate may be up to two
-    // units off: two steps without branches reach the quotient; a candidate
-    // still farther off fails the test below and goes to the extended division.
-    if (valor >= (uint64_t{1} << 53)) {
-        for (int passo = 0; passo < 2; ++passo) {
-            const int64_t sobe = 2 * diferenca > cincoNa15;
-            const int64_t desce = 2 * diferenca < -cincoNa15;
-            mantissa += static_cast<uint64_t>(sobe - desce);
-            diferenca += (desce - sobe) * cincoNa15;
-        }
-    }
-    if (mantissa <= menorMantissa || mantissa >= 2 * menorMantissa) return 0.0;
-    const int64_t dobro = diferenca < 0 ? -2 * diferenca : 2 * diferenca;
-    if (dobro > cincoNa15 - (cincoNa15 >> 10)) return 0.0;
-    return std::bit_cast<double>((bits & ~(menorMantissa - 1)) | (mantissa - menorMantissa));
-}
-
 // Results below this are made back into their own magnitude in places.
 constexpr double LIMITE_RESULTADO_GUARDADO = 4.0;
+
+// A whole number of places (below 2^64, or a double) divided by 10^15 as
+// `comSinal` divides it: the extended division, rounded to 64 bits and then,
+// stored as a double, to 53. (10^15 is exact in an extended float, as the
+// table's power is.)
+[[gnu::always_inline]] inline double quocienteEstendido(long double valor) {
+    return static_cast<double>(valor / 1e15L);
+}
 
 // A magnitude of 15 places with its sign, as `comSinal` makes it.
 //
@@ -514,15 +467,9 @@ constexpr double LIMITE_RESULTADO_GUARDADO = 4.0;
 // 2^-51, of that quotient: q * 10^15 within 0.23 of valor. Converting q
 // back rounds its fraction times 10^15 (below 2^50) to 53 bits, off by at
 // most 2^-4 more, and half up: valor again (the whole part is exact).
-// valor / 10^15 through the extended division, out of the frequent path.
-[[gnu::noinline]] double quocienteEstendido(uint64_t valor) {
-    return static_cast<double>(static_cast<long double>(valor) / potencia(CASAS_ARITMETICA_REAL));
-}
-
 [[gnu::always_inline]] inline double comSinalInteiro(uint8_t sinal, uint64_t valor) {
     if (valor == 0) return 0.0;
-    double magnitude = quocienteEmDouble(valor);
-    if (magnitude == 0.0) [[unlikely]] magnitude = quocienteEstendido(valor);
+    const double magnitude = quocienteEstendido(static_cast<long double>(valor));
     if (magnitude < LIMITE_RESULTADO_GUARDADO) {
         const auto bits = std::bit_cast<uint64_t>(magnitude);
         entradaConversao(bits) = {bits, valor};
@@ -650,32 +597,29 @@ namespace {
 // worked out in full. A reduced product t from 2^64 places on is whole as a
 // double (a multiple of 2^11), so `reduz` keeps it as it is, and the result
 // is t / 10^15 rounded to 64 bits and then to 53, as for any magnitude (no
-// magnitude in places is kept for it). What that cannot show goes the
-// extended way. (Called as the last step, so that the frequent path keeps
-// few registers.)
-[[gnu::noinline]] double produtoPorExtenso(double x, double y, uint64_t valor, uint64_t outro, bool positivo) {
+// magnitude in places is kept for it). (Called as the last step, so that
+// the frequent path keeps few registers.)
+[[gnu::noinline]] double produtoPorExtenso(uint64_t valor, uint64_t outro, bool positivo) {
     const Binario reduzido = produtoReduzido(valor, outro);
     if (const uint64_t produto = arredondaMetadeParaCima(reduzido); produto != SEM_INTEIRO)
         return comSinalInteiro(positivo ? 1 : 0, produto);
-    if (reduzido.expoente < 64) {
-        const double magnitude = quocienteEmDouble(reduzido.mantissa, reduzido.expoente);
-        if (magnitude != 0.0) return positivo ? magnitude : -magnitude;
-    }
-    return multiplicaRealEstendida(x, y);
+    const double magnitude =
+        quocienteEstendido(std::ldexp(static_cast<long double>(reduzido.mantissa), reduzido.expoente));
+    return positivo ? magnitude : -magnitude;
 }
 
 // The product of two magnitudes in places below 2^64.
-[[gnu::always_inline]] inline double produtoDeMagnitudes(double x, double y, const OperandosInteiros& o) {
+[[gnu::always_inline]] inline double produtoDeMagnitudes(const OperandosInteiros& o) {
     if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
         return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
-    return produtoPorExtenso(x, y, o.valor, o.outro, o.sinal == o.outroSinal);
+    return produtoPorExtenso(o.valor, o.outro, o.sinal == o.outroSinal);
 }
 
 // x * y where a magnitude has 2^63 places or more: in whole numbers while
 // both stay below 2^64, the rest the extended way. Out of line, as above.
 [[gnu::noinline]] double produtoGrande(double x, double y, OperandosInteiros o) {
     if (o.valor == SEM_INTEIRO || o.outro == SEM_INTEIRO) return multiplicaRealEstendida(x, y);
-    return produtoDeMagnitudes(x, y, o);
+    return produtoDeMagnitudes(o);
 }
 
 }  // namespace
@@ -686,7 +630,7 @@ double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int
     OperandosInteiros o;
     if (!fixaOperandos(x, y, o)) [[unlikely]]
         return produtoGrande(x, y, o);
-    return produtoDeMagnitudes(x, y, o);
+    return produtoDeMagnitudes(o);
 }
 
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {

@@ -2126,7 +2126,7 @@ despacho:
 
     // s := s + c, s := s + t (ExecucaoRapidaCadeias.cpp).
     CASO(ANEXA_CADEIA) {
-        EXIGE(anexaCadeia(*op, mem, inicioDados, tam, spr, fpr));
+        EXIGE(anexaCadeia(*op, traducao.getPassosInteiros().data(), mem, inicioDados, tam, spr, fpr));
         COMPROMETE_LINHA();
         SEGUE(op->seguinte);
     }

@@ -5,6 +5,7 @@
 #include "comum/Limites.h"
 #include "comum/RegrasInteiros.h"
 #include "vm/BlocosCadeias.h"
+#include "vm/ExecucaoRapidaInteiros.h"
 #include "vm/RegrasCadeias.h"
 #include "vm/TraducaoRapidaCadeias.h"
 
@@ -57,20 +58,33 @@ bool valorOperando(const OperandoRapido& o, const int32_t* mem, int64_t tam, int
 
 }  // namespace
 
-// s := s + c (z 0, 1 with upcase) or s := s + t (z 2), as VAR s, VAR s
-// VALSTR, the right operand, ADDSTR and ASSIGNSTR leave it: s's address at
-// sp + 1, the result above it as ADDSTR lays it out, and, for t, t's length
-// word above that (VALSTR put it there and the result does not reach it);
-// the variable gets the characters after those it keeps. Only when the
-// concatenation keeps every character and s's words are chars from 1 to 255
-// (which ASSIGNSTR writes back as they are), both strings under the stack.
-bool anexaCadeia(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t tam, int32_t sp, int32_t fp) {
+// s := s + c (z 0, 1 with upcase, 3 with c an expression) or s := s + t
+// (z 2), as VAR s, VAR s VALSTR, the right operand, ADDSTR and ASSIGNSTR
+// leave it: s's address at sp + 1, the result above it as ADDSTR lays it
+// out, and, for t, t's length word above that (VALSTR put it there and the
+// result does not reach it), for an expression the words its steps leave
+// above the char; the variable gets the characters after those it keeps.
+// Only when the concatenation keeps every character and s's words are
+// chars from 1 to 255 (which ASSIGNSTR writes back as they are), both
+// strings under the stack.
+bool anexaCadeia(const OperacaoRapida& op, const PassoInteiro* passos, int32_t* mem, int64_t inicioDados,
+                 int64_t tam, int32_t sp, int32_t fp) {
     int32_t s = 0, t = 0, direito = 0;
     if (!enderecoOperando(op.a, mem, tam, fp, s) || s <= 0 || s >= tam) return false;
     const int32_t tamanho = mem[s];
     if (tamanho < 0 || tamanho > MAXIMO_CARACTERES_CADEIA || int64_t{s} + tamanho > sp) return false;
     int32_t acrescimo = 1;
-    if (op.z == 2) {
+    if (op.z == 3) {
+        // The expression runs over the string VALSTR pushed, its char at
+        // the top of the string's words.
+        const int64_t base = int64_t{sp} + 2 + tamanho;
+        if (!(base >= inicioDados && base + 1 + op.c.valor <= tam)) return false;
+        if (executaPassosInteiros(passos + op.y, mem, tam, inicioDados, static_cast<int32_t>(base), fp) ==
+            FALHA_PASSOS)
+            return false;
+        direito = mem[base + 1] & 0xff;
+        if (direito == 0) return false;
+    } else if (op.z == 2) {
         if (!enderecoOperando(op.b, mem, tam, fp, t) || t <= 0 || t >= tam) return false;
         acrescimo = mem[t];
         if (acrescimo < 0 || acrescimo > MAXIMO_CARACTERES_CADEIA || int64_t{t} + acrescimo > sp ||

@@ -10,10 +10,12 @@
 namespace tabulix {
 
 // An ANEXA_CADEIA on the static memory mem of tam words whose data start at
-// inicioDados, sp and fp the registers: true when it ran (the variable and
-// the words above sp written), false with nothing changed when its first
+// inicioDados, sp and fp the registers, passos the integer steps of the
+// translation: true when it ran (the variable and the words above sp
+// written), false with nothing but words above sp changed when its first
 // instruction must run through the reference step.
-bool anexaCadeia(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t tam, int32_t sp, int32_t fp);
+bool anexaCadeia(const OperacaoRapida& op, const PassoInteiro* passos, int32_t* mem, int64_t inicioDados,
+                 int64_t tam, int32_t sp, int32_t fp);
 
 // How a DESVIO_ENCADEADO's links came out: the chain's value, the link it
 // stopped at, that link's comparison and its right operand.

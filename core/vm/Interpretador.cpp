@@ -274,6 +274,20 @@ void Interpretador::reservaMemoria(size_t palavras) {
 // The slow path of every static access: the stack's part of the cap is
 // checked here, where the stack grows past the memory held so far, and never
 // per instruction.
+void Interpretador::zeraPalavras(int32_t base, int32_t primeiro, int32_t ultimo) {
+    if (ultimo < primeiro) return;
+    // The highest word first: the memory grows once, or the run stops there.
+    escreveMemoria(base, ultimo, 0);
+    const int64_t inicio = int64_t{base} + primeiro;
+    const int64_t fim = int64_t{base} + ultimo;
+    if (base > 0 && inicio >= 0 && fim <= static_cast<int64_t>(memoria.size())) {
+        if (inicio < fim && inicio < tamanhoCodigo) codigoEscrito = true;
+        std::fill(memoria.begin() + inicio, memoria.begin() + fim, 0);
+        return;
+    }
+    for (int32_t i = ultimo - 1; i >= primeiro; --i) escreveMemoria(base, i, 0);
+}
+
 int32_t& Interpretador::palavraEstatica(int64_t indice) {
     if (indice < 0) geraErroExecucao(deUtf8(mensagens::ENDERECO_INVALIDO) + std::to_string(indice));
     const int64_t palavras = indice + 1;
@@ -759,8 +773,7 @@ void Interpretador::laco() {
             const int32_t globais = operando(1);
             const int32_t inicio = operando(3);
             inicioPilha = int64_t{fp} + globais + 4;
-            // The highest word first, so memory grows once.
-            for (int32_t i = soma32(globais, 3); i >= 3; --i) escreveMemoria(fp, i, 0);
+            zeraPalavras(fp, 3, soma32(globais, 3));
             sp = soma32(fp, soma32(globais, 3));
             VERIFICA_PILHA(pisoPilha.piso = sp;)
             pc = inicio;
@@ -768,7 +781,7 @@ void Interpretador::laco() {
         }
         case FUNCTION: {
             const int32_t locais = operando(1);
-            for (int32_t i = locais; i >= 1; --i) escreveMemoria(sp, i, 0);
+            zeraPalavras(sp, 1, locais);
             sp = soma32(sp, locais);
             VERIFICA_PILHA(pisoPilha.piso = sp;)
             pc = soma32(pc, 3);

@@ -338,6 +338,9 @@ private:
     // The word at a static index outside the current memory: grows it or
     // stops the run (an index below 0, or past the memory cap).
     int32_t& palavraEstatica(int64_t indice);
+    // The words base + primeiro .. base + ultimo set to 0, as stores from the
+    // highest down set them (the locals of a frame, the globals).
+    void zeraPalavras(int32_t base, int32_t primeiro, int32_t ultimo);
     // The word a value at base address A <= 0 reaches: a heap word, or an
     // error for nil and for words outside the live blocks.
     int32_t& palavraApontada(int32_t endereco, int32_t deslocamento);

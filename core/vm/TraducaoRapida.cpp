@@ -26,6 +26,9 @@ constexpr int64_t MAXIMO_ALCANCE = 1 << 20;
 // The fewest operations a statement or condition takes as the other groups
 // for a group of steps to run it in their place.
 constexpr size_t MINIMO_OPERACOES_PASSOS = 5;
+// The most instructions of the expression of a char that a string append
+// takes as its steps.
+constexpr size_t MAXIMO_INSTRUCOES_CARACTERE = 64;
 
 struct InstrucaoDecodificada {
     int32_t pc = 0;
@@ -555,8 +558,9 @@ private:
     }
 
     // An ANEXA_CADEIA from i: VAR s, VAR s VALSTR, the right operand (a char
-    // value [UPCASE 0], or VAR t VALSTR), ADDSTR of those kinds, ASSIGNSTR max.
-    bool anexaCadeia(size_t i, OperacaoRapida& op, size_t& fim) const {
+    // value [UPCASE 0], VAR t VALSTR, or the integer expression of a char),
+    // ADDSTR of those kinds, ASSIGNSTR max.
+    bool anexaCadeia(size_t i, OperacaoRapida& op, size_t& fim) {
         OperandoRapido destino, origem, direito;
         if (endereco(i, destino) != 1 || endereco(i + 1, origem) != 1 || origem.forma != destino.forma ||
             origem.valor != destino.valor || origem.niveis != destino.niveis || !eh(i + 2, VALSTR))
@@ -566,16 +570,21 @@ private:
         if (eh(k + 1, VALSTR) && endereco(k, direito) == 1) {
             forma = 2;
             k += 2;
-        } else {
-            const size_t n = valor(k, direito);
-            if (n == 0) return false;
+        } else if (const size_t n = valor(k, direito); n != 0 && (eh(k + n, ADDSTR) || eh(k + n, UPCASE))) {
             k += n;
             if (eh(k, UPCASE) && operando(k, 0) == formaTexto::CARACTERE) {
                 forma = 1;
                 ++k;
             }
+        } else if (!expressaoCaractere(k, op)) {
+            return false;
+        } else {
+            forma = 3;
         }
-        if (!eh(k, ADDSTR) || !eh(k + 1, ASSIGNSTR)) return false;
+        if (!eh(k, ADDSTR) || !eh(k + 1, ASSIGNSTR)) {
+            if (forma == 3) passosInteiros.resize(static_cast<size_t>(op.y));
+            return false;
+        }
         const int32_t operandosSoma = operando(k, 0);
         const bool duasCadeias = operandosSoma < operandosCadeia::CARACTERE_E_CADEIA ||
                                  operandosSoma > operandosCadeia::DOIS_CARACTERES;
@@ -586,6 +595,29 @@ private:
         op.z = forma;
         op.x = operando(k + 1, 0);
         fim = k + 2;
+        return true;
+    }
+
+    // The integer expression of a char from k up to the ADDSTR after it, as
+    // steps (their first in op.y, the words above its sp they write in
+    // op.c.valor), k then at the ADDSTR.
+    bool expressaoCaractere(size_t& k, OperacaoRapida& op) {
+        size_t soma = k;
+        while (soma < instrucoes.size() && soma - k < MAXIMO_INSTRUCOES_CARACTERE && !eh(soma, ADDSTR)) ++soma;
+        if (soma >= instrucoes.size() || !eh(soma, ADDSTR)) return false;
+        const std::optional<ExpressaoInteira> expressao =
+            reconheceExpressaoInteira(codigo, static_cast<size_t>(instrucoes[k].pc), passosInteiros,
+                                      static_cast<size_t>(instrucoes[soma].pc));
+        if (!expressao) return false;
+        AlcancePilha alcance;
+        for (size_t j = k; j < soma; ++j) alcance = alcance.seguido(alcanceDe(instrucoes[j]));
+        if (!alcance.conhecido || alcance.abaixo > 0 || alcance.saldo != 1) {
+            passosInteiros.resize(static_cast<size_t>(expressao->primeiro));
+            return false;
+        }
+        op.y = expressao->primeiro;
+        op.c.valor = alcance.acima;
+        k = soma;
         return true;
     }
 

@@ -177,8 +177,10 @@ namespace tabulix {
 //                     (getElos) from x, y of them, operador2 OR or AND, nega the last NOT;
 //                     pilha 1 when every link compares the same local with a constant
 //   ANEXA_CADEIA      s := s + c, s := s + upcase(c), s := s + t: VAR s, VAR s VALSTR, then a char
-//                     value operand b [UPCASE 0] (z 0, or 1 with UPCASE) or a string variable's
-//                     VAR t VALSTR (b its address, z 2), ADDSTR k, ASSIGNSTR max (x = max)
+//                     value operand b [UPCASE 0] (z 0, or 1 with UPCASE), a string variable's
+//                     VAR t VALSTR (b its address, z 2) or the integer expression of a char (z 3:
+//                     its steps from y, c.valor the words above their sp they write), ADDSTR k,
+//                     ASSIGNSTR max (x = max)
 //   LACO_ENQUANTO     the backward GOTO of a loop (a `while`) whose operations, from its target
 //                     on, are all of the kinds a pass of lacoEnquanto runs (TraducaoRapidaLacos.cpp):
 //                     the GOTO, then the passes after it in one call while the loop goes on;

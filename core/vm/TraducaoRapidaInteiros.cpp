@@ -247,7 +247,7 @@ std::optional<OperadorRapido> operadorInteiro(int32_t codigo) {
 }
 
 std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_t> codigo, size_t pc,
-                                                          std::vector<PassoInteiro>& passos) {
+                                                          std::vector<PassoInteiro>& passos, size_t fimValor) {
     const Leitor leitor(codigo);
     const size_t antes = passos.size();
     const auto recusa = [&passos, antes]() -> std::optional<ExpressaoInteira> {
@@ -271,6 +271,16 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
     int32_t altura = 0;
     size_t p = pc;
     for (;;) {
+        if (fimValor != 0 && p == fimValor) {
+            // The value asked for, at sp + 1.
+            if (altura != 1) return recusa();
+            PassoInteiro passo;
+            passo.altura = altura;
+            passo.tipo = TipoPassoInteiro::CONDICAO;
+            poe(passo, p);
+            expressao.fim = p;
+            break;
+        }
         if (!leitor.inteira(p)) return recusa();
         PassoInteiro passo;
         passo.altura = altura;
@@ -410,7 +420,7 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
         if (destino <= salto.passo || passos[antes + destino].altura != passo.altura - 1) return recusa();
         passo.destino = static_cast<int32_t>(destino);
     }
-    juntaPassos(passos, antes, expressao.condicao);
+    juntaPassos(passos, antes, expressao.condicao || fimValor != 0);
     expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
     return expressao;
 }

@@ -142,7 +142,10 @@ std::optional<OperadorRapido> operadorInteiro(int32_t codigo);
 
 // The statement or condition that starts at pc, its steps appended to
 // passos; nothing (and passos as it was) when the code there is not one.
+// With fimValor, the value that the code from pc leaves on the stack when
+// it reaches the instruction at fimValor, as a condition's (its last step a
+// CONDICAO, its value at sp + 1, `fim` fimValor and no branch).
 std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_t> codigo, size_t pc,
-                                                          std::vector<PassoInteiro>& passos);
+                                                          std::vector<PassoInteiro>& passos, size_t fimValor = 0);
 
 }  // namespace tabulix

@@ -1,10 +1,10 @@
 // The tests of three operations of the fast form: a FOR step whose limit is
 // the length of a string variable, a chain of comparisons joined by `or` or
-// by `and` with its branch, and a string variable's append of a char or of
-// another string. Each program ends with the tested statement, whose words
-// stay above the stack; on the fast form the runs must end as on the
-// reference step, whole and in slices, with the same output, memory (those
-// words too), error, line and pc.
+// by `and` with its branch, and a string variable's append of a char (a
+// value or an integer expression) or of another string. Each program ends
+// with the tested statement, whose words stay above the stack; on the fast
+// form the runs must end as on the reference step, whole and in slices,
+// with the same output, memory (those words too), error, line and pc.
 #include "unit/rapida/ComparacaoFormas.h"
 
 #include "vm/TraducaoRapida.h"
@@ -121,6 +121,22 @@ TEST(CadeiasEncadeadas, ComoNaReferencia) {
          ANEXA_CADEIA, false},
         {"anexa_aninhada", "s := s + upcase(c); g := g + t; t := t + c;", "dentro; c := 'b'; dentro;", ANEXA_CADEIA,
          false},
+        // Appends of a char computed by an integer expression: of locals,
+        // an element and an enclosing frame's variables; its words left
+        // above the string; cut at the capacity and at 255 characters; a
+        // char 0 and a code beyond 255 (its low byte); its errors.
+        {"anexa_expressao", "",
+         "t := ''; for k := 1 to 30 do t := t + chr(97 + (k + n) mod 26);"
+         "for k := 1 to length(s) do curta := curta + chr(ord(s[k]) + 1); s := s + chr(ord(c) - k * 2 + n);",
+         ANEXA_CADEIA, false},
+        {"anexa_expressao_255", "", "for k := 1 to 300 do g := g + chr(65 + k mod 26); s := s + chr(n * 300 + 1);",
+         ANEXA_CADEIA, false},
+        {"anexa_expressao_zero", "", "t := t + chr(k - k); k := length(t); s := s + chr(256 * n);", ANEXA_CADEIA,
+         false},
+        {"anexa_expressao_aninhada", "g := g + chr(gn + n); t := t + chr(m + ord(c));", "gn := 64; dentro; dentro;",
+         ANEXA_CADEIA, false},
+        {"anexa_expressao_divide_zero", "", "t := t + chr(65 + k div (n - 2));", ANEXA_CADEIA, true},
+        {"anexa_expressao_indice", "", "t := t + chr(ord(s[k + 70]) + 1);", ANEXA_CADEIA, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
