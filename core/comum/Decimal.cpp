@@ -603,8 +603,10 @@ namespace {
     const Binario reduzido = produtoReduzido(valor, outro);
     if (const uint64_t produto = arredondaMetadeParaCima(reduzido); produto != SEM_INTEIRO)
         return comSinalInteiro(positivo ? 1 : 0, produto);
-    const double magnitude =
-        quocienteEstendido(std::ldexp(static_cast<long double>(reduzido.mantissa), reduzido.expoente));
+    // t = mantissa * 2^expoente, exactly: from 2^64 places on, expoente is
+    // from 11 up, and a double holds the power.
+    const double potenciaDois = std::bit_cast<double>(static_cast<uint64_t>(1023 + reduzido.expoente) << 52);
+    const double magnitude = quocienteEstendido(static_cast<long double>(reduzido.mantissa) * potenciaDois);
     return positivo ? magnitude : -magnitude;
 }
 
