@@ -179,6 +179,16 @@ void Interpretador::executaRapido() {
             if (atendePedidosExternos()) return;    \
         }                                           \
     } while (0)
+// The operation at the return address of the frame at fpr, or gives up (no
+// instruction starts there): traducao.indiceDoPc, whose table has an entry
+// for each word of the code, below inicioDados.
+#define OPERACAO_RETORNO(destino)                                                          \
+    do {                                                                                   \
+        const int64_t r_ = mem[fpr + 2];                                                   \
+        EXIGE(static_cast<uint64_t>(r_) < static_cast<uint64_t>(inicioDados));             \
+        (destino) = traducao.getIndice()[r_];                                              \
+        EXIGE((destino) >= 0);                                                             \
+    } while (0)
 #define SEGUE(indice)              \
     do {                           \
         op = operacoes + (indice); \
@@ -329,6 +339,10 @@ void Interpretador::executaRapido() {
         {TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_ATRIBUI_EXTERNA, L)},
         {TABULIX_OPERADORES_RAPIDOS(TABULIX_ROTULO_ATRIBUI_EXTERNA, C)}};
 #undef TABULIX_ROTULO_ATRIBUI_EXTERNA
+    // A sum of the two words on top assigned (`f := f(n - 1) + f(n - 2)`), then
+    // nothing more, a function's return, the return of a one-word result.
+    static void* const rotulos_SOMA_ATRIBUI_PILHA[] = {&&rotulo_SOMA_ATRIBUI_PILHA, &&rotulo_SOMA_ATRIBUI_PILHA_RETORNO,
+                                                       &&rotulo_SOMA_ATRIBUI_PILHA_RETORNO_PALAVRA};
     // The handlers above by the operation's shape, nullptr when none fits.
     const auto chamadasEncadeadas = [operacoes, &tipoChamada](const OperacaoRapida& o) -> const void* {
         const auto em = [operacoes](int32_t indice) -> const OperacaoRapida* {
@@ -410,8 +424,12 @@ void Interpretador::executaRapido() {
             }
             if (o.pilha == 2 && depois == TipoOperacao::ATRIBUI_PILHA) {
                 const int32_t depoisAtribui = operacoes[o.seguinte].seguinte;
-                if (tipoDe(depoisAtribui) == TipoOperacao::RETORNO_FUNC) return retorno(depoisAtribui, 1);
-                return rotulos_ATRIBUI_PILHA_SEGUIDA[0];
+                const bool soma = o.operador == OperadorRapido::ADD;
+                if (tipoDe(depoisAtribui) == TipoOperacao::RETORNO_FUNC) {
+                    if (soma) return rotulos_SOMA_ATRIBUI_PILHA[operacoes[depoisAtribui].y == 1 ? 2 : 1];
+                    return retorno(depoisAtribui, 1);
+                }
+                return soma ? rotulos_SOMA_ATRIBUI_PILHA[0] : rotulos_ATRIBUI_PILHA_SEGUIDA[0];
             }
             return nullptr;
         case TipoOperacao::ATRIBUI_BINARIA: {
@@ -1463,8 +1481,8 @@ despacho:
     CASO(RETORNO_PROC) {
         EXIGE(fpr >= 0 && int64_t{fpr} + 2 < tam);
         const int32_t chamador = mem[fpr + 1];
-        const int32_t destino = traducao.indiceDoPc(mem[fpr + 2]);
-        EXIGE(destino >= 0);
+        int32_t destino;
+        OPERACAO_RETORNO(destino);
         COMPROMETE_LINHA();
         spr = subtrai32(fpr, soma32(op->x, 1));
         fpr = chamador;
@@ -1483,8 +1501,8 @@ despacho:
         const int32_t palavras = (PALAVRAS);                                            \
         EXIGE(int64_t{fpr} - op->x >= inicioDados && resultado + palavras <= tam);        \
         const int32_t chamador = mem[fpr + 1];                                          \
-        const int32_t destino = traducao.indiceDoPc(mem[fpr + 2]);                      \
-        EXIGE(destino >= 0);                                                            \
+        int32_t destino;                                                                \
+        OPERACAO_RETORNO(destino);                                                      \
         const int32_t novoSp = fpr - op->x - 1;                                         \
         COMPROMETE_LINHA();                                                             \
         /* The result moves down, so copying from its first word is safe. */            \
@@ -1557,6 +1575,14 @@ despacho:
     CASOS_RETORNO_ENCADEADO()
     CASOS_RETORNO_ENCADEADO(_PALAVRA)
 #undef CASOS_RETORNO_ENCADEADO
+    // The same of a sum, its operator known here.
+#define CASO_SOMA_ATRIBUI_PILHA(rotulo, destino)                                                        \
+    rotulo: CORPO_BINARIA_CAUDA(OperadorRapido::ADD, 2, FormaOperando::PILHA, FormaOperando::PILHA,     \
+                                PARA_SEGUINTE(destino))
+    CASO_SOMA_ATRIBUI_PILHA(rotulo_SOMA_ATRIBUI_PILHA, rotulo_ATRIBUI_PILHA)
+    CASO_SOMA_ATRIBUI_PILHA(rotulo_SOMA_ATRIBUI_PILHA_RETORNO, rotulo_ATRIBUI_PILHA_RETORNO)
+    CASO_SOMA_ATRIBUI_PILHA(rotulo_SOMA_ATRIBUI_PILHA_RETORNO_PALAVRA, rotulo_ATRIBUI_PILHA_RETORNO_PALAVRA)
+#undef CASO_SOMA_ATRIBUI_PILHA
 #undef PARA_SEGUINTE
 #endif
 
@@ -1591,19 +1617,19 @@ despacho:
         CALCULA((OPERADOR), esquerdo_, direito_, (valores)[(n)]);      \
         ++(n);                                                         \
     } while (0)
-// PRIMEIRA and SEGUNDA read the values of the operation and of the one after it.
-#define CORPO_ARGUMENTOS(PRIMEIRA, SEGUNDA, NIVEIS)                                                  \
+// PRIMEIRA and SEGUNDA read the values of the operation and of the one after
+// it; UMA_PARTE: the one after it is the call (SEGUNDA reads nothing).
+#define CORPO_ARGUMENTOS(PRIMEIRA, SEGUNDA, NIVEIS, UMA_PARTE)                                       \
     {                                                                                               \
         const OperacaoRapida* const segunda = operacoes + op->seguinte;                             \
-        const OperacaoRapida* const chamada =                                                       \
-            segunda->tipo == TipoOperacao::CHAMADA ? segunda : operacoes + segunda->seguinte;       \
+        const OperacaoRapida* const chamada = (UMA_PARTE) ? segunda : operacoes + segunda->seguinte; \
         int32_t valores[4] = {};                                                                    \
         int32_t n = 0;                                                                              \
         PRIMEIRA;                                                                                   \
         SEGUNDA;                                                                                    \
         const int64_t base = int64_t{spr} + 1;                                                      \
         EXIGE(base >= inicioDados && base + n + chamada->b.valor <= tam);                            \
-        if (segunda != chamada && segunda->linha >= 0) {                                            \
+        if (!(UMA_PARTE) && segunda->linha >= 0) {                                                  \
             linhaAtual = segunda->linha;                                                            \
         } else if (op->linha >= 0) {                                                                \
             linhaAtual = op->linha;                                                                 \
@@ -1620,16 +1646,17 @@ despacho:
         op = chamada;                                                                               \
         goto rotulo_CHAMADA_NIVEL##NIVEIS;                                                          \
     }
-#define CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, NIVEIS) \
-    rotulo_ARGUMENTOS_##nome##_##BINARIA##_NIVEL##NIVEIS: CORPO_ARGUMENTOS(PRIMEIRA, SEGUNDA, NIVEIS)
-#define CASOS_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA)      \
-    CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, 0) CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, 1)
-    CASOS_ARGUMENTOS(E, 0, VALORES_EMPILHA(op, valores, n), (void)0)
+#define CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, NIVEIS, UMA_PARTE) \
+    rotulo_ARGUMENTOS_##nome##_##BINARIA##_NIVEL##NIVEIS: CORPO_ARGUMENTOS(PRIMEIRA, SEGUNDA, NIVEIS, UMA_PARTE)
+#define CASOS_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, UMA_PARTE)                         \
+    CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, 0, UMA_PARTE)                           \
+    CASO_ARGUMENTOS(nome, BINARIA, PRIMEIRA, SEGUNDA, 1, UMA_PARTE)
+    CASOS_ARGUMENTOS(E, 0, VALORES_EMPILHA(op, valores, n), (void)0, true)
 #define CASOS_ARGUMENTOS_BINARIA(BINARIA, OPERADOR, FORMA_B)                                                    \
     CASOS_ARGUMENTOS(BE, BINARIA, VALOR_BINARIA(op, OPERADOR, FORMA_B, valores, n),                             \
-                     VALORES_EMPILHA(segunda, valores, n))                                                      \
+                     VALORES_EMPILHA(segunda, valores, n), false)                                               \
     CASOS_ARGUMENTOS(EB, BINARIA, VALORES_EMPILHA(op, valores, n),                                              \
-                     VALOR_BINARIA(segunda, OPERADOR, FORMA_B, valores, n))
+                     VALOR_BINARIA(segunda, OPERADOR, FORMA_B, valores, n), false)
     CASOS_ARGUMENTOS_BINARIA(0, (op->tipo == TipoOperacao::BINARIA ? op : segunda)->operador,
                              (op->tipo == TipoOperacao::BINARIA ? op : segunda)->b.forma)
     CASOS_ARGUMENTOS_BINARIA(1, OperadorRapido::SUBTRACT, FormaOperando::CONSTANTE)

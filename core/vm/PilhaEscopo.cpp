@@ -11,6 +11,7 @@ uint32_t PilhaEscopo::registraNome(std::string_view nome) {
 
 void PilhaEscopo::acrescenta(uint32_t indiceNome, int32_t base) {
     entradas.push_back(EscopoVO{indiceNome, base});
+    reservadas = entradas.size();
     ++quantidade;
 }
 

@@ -34,7 +34,7 @@ public:
     // Enters a scope as the innermost one. Inline while an entry is free: a
     // call of the fast form enters one per call, in every handler of a call.
     [[gnu::always_inline]] void empilha(uint32_t indiceNome, int32_t base) {
-        if (quantidade < entradas.size()) [[likely]] {
+        if (quantidade < reservadas) [[likely]] {
             entradas[quantidade++] = EscopoVO{indiceNome, base};
         } else {
             acrescenta(indiceNome, base);
@@ -64,6 +64,7 @@ private:
 
     std::vector<EscopoVO> entradas;  // innermost at index quantidade - 1
     size_t quantidade = 0;          // live entries; those above are reused
+    size_t reservadas = 0;          // entradas.size(), read by each call without its two pointers
     std::vector<std::string> nomes;
     std::unordered_map<std::string, uint32_t> indices;
 };

@@ -292,6 +292,8 @@ public:
         if (static_cast<uint64_t>(pc) >= indice.size()) return -1;
         return indice[static_cast<size_t>(pc)];
     }
+    // indiceDoPc's table: one entry for each word of the code translated.
+    const int32_t* getIndice() const { return indice.data(); }
     const std::vector<OperacaoRapida>& getOperacoes() const { return operacoes; }
     // Translated with exactly these marks.
     bool traduzidaCom(std::span<const uint8_t> marcas) const {

@@ -1,10 +1,11 @@
 // Calls and returns of the fast form: a call's arguments pushed with the
 // call (one to three locals, an `a op b` before or after them, of a nested
-// subprogram or of one at the same level), `exit` going to the return, and
-// `g := g op c` of an enclosing frame's variable. Each program runs on both
-// forms, whole and in slices, and must end as on the reference step: the same
-// output, memory (the words left above the stack that an uninitialised local
-// reads among them), error, line and pc.
+// subprogram or of one at the same level; `x := f(n - 1) ...`, x a local),
+// a sum of two calls assigned, `exit` going to the return, and `g := g op c`
+// of an enclosing frame's variable. Each program runs on both forms, whole
+// and in slices, and must end as on the reference step: the same output,
+// memory (the words left above the stack that an uninitialised local reads
+// among them), error, line and pc.
 #include "unit/rapida/ComparacaoFormas.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,37 @@ const CasoChamada CASOS[] = {
      "  k := x * 100 + y;\nend;\n"
      "begin\n  g := 0;\n  p;\n  writeln(k, ' ', g);\nend.\n",
      false},
+    // `x := f(n - c) ...`, x a local: its address pushed, then the argument
+    // and the call, of a function at the same level (a recursion) or nested.
+    {"ResultadoDeChamadaComArgumentoLocalMaisOuMenosConstante",
+     "function fib(n: integer): integer;\nbegin\n  if n < 2 then\n    fib := n\n  else\n"
+     "    fib := fib(n - 1) + fib(n - 2);\nend;\n"
+     "function sobe(n: integer): integer;\nbegin\n  if n >= 12 then\n    sobe := n\n  else\n"
+     "    sobe := sobe(n + 3) * 2 - n;\nend;\n"
+     "procedure p(n: integer);\nvar r, s: integer;\n"
+     "  function g(a: integer): integer;\n  begin\n    g := a * 5 + r;\n  end;\n"
+     "begin\n  r := 1;\n  s := g(n - 4) + 1;\n  r := g(n + 2147483647) - s;\n  k := k + r + s;\nend;\n"
+     "begin\n  k := 0;\n  p(9);\n  p(-3);\n  p(2147483647);\n"
+     "  writeln(fib(15), ' ', sobe(-7), ' ', sobe(40), ' ', k);\nend.\n",
+     false},
+    // A sum of two words on the stack assigned: through a pointer (nil at the
+    // end), to a field, a local, a function's result before its return.
+    {"SomaDeChamadasAtribuida",
+     "type par = record a, b: integer end;\n"
+     "function soma(n: integer): integer;\nbegin\n  if n = 0 then\n    soma := 0\n  else\n"
+     "    soma := soma(n - 1) + r1(n);\nend;\n"
+     "procedure p(nulo: boolean);\nvar q: ^integer; x: integer; r: par;\nbegin\n"
+     "  new(q);\n  q^ := r1(3) + r1(4);\n  x := q^ + r1(x);\n"
+     "  r.a := r1(x) + r1(x + 1);\n  r.b := r.a + r1(r.a);\n"
+     "  k := k + x + q^ + r.a + r.b + r1(715827882) + r1(715827882);\n"
+     "  if nulo then\n    q := nil;\n  q^ := r1(1) + r1(2);\nend;\n"
+     "begin\n  k := soma(20);\n  p(false);\n  writeln(k);\n  p(true);\nend.\n",
+     true},
+    {"ResultadoDeRecursaoQueEstouraAPilha",
+     "function fundo(n: integer): integer;\nvar folga: array[1..3000] of integer;\n"
+     "begin\n  folga[1] := n;\n  fundo := fundo(n + 1) + 1;\nend;\n"
+     "begin\n  writeln(fundo(0));\nend.\n",
+     true},
 };
 
 void PrintTo(const CasoChamada& caso, std::ostream* saida) { *saida << caso.nome; }
