@@ -281,6 +281,7 @@ void Interpretador::executaRapido() {
     // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
     static void* const rotulos_ELEMENTO_DESVIO[2][2] = {{&&rotulo_ELEMENTO_DESVIO_1L, &&rotulo_ELEMENTO_DESVIO_1C},
                                                         {&&rotulo_ELEMENTO_DESVIO_2L, &&rotulo_ELEMENTO_DESVIO_2C}};
+    static void* const rotulos_ELEMENTO_DESVIO_VALOR[] = {&&rotulo_ELEMENTO_DESVIO_0};
     // DESVIO_CURTO by the forms of its operands and its comparison.
 #define TABULIX_ROTULO_DESVIO_CURTO(o, f) &&rotulo_DESVIO_CURTO_##f##_##o,
 #define TABULIX_TABELA_DESVIO_CURTO(f, fa, fb) {TABULIX_COMPARACOES_RAPIDAS(TABULIX_ROTULO_DESVIO_CURTO, f)},
@@ -535,6 +536,7 @@ void Interpretador::executaRapido() {
         case TipoOperacao::LACO_BINARIA:
         case TipoOperacao::LACO_BINARIA2: return rotulos_LACO_BINARIA[0];
         case TipoOperacao::ELEMENTO_DESVIO:
+            if (o.pilha == 0) return rotulos_ELEMENTO_DESVIO_VALOR[0];
             if (o.c.forma != FormaOperando::LOCAL && o.c.forma != FormaOperando::CONSTANTE) break;
             return rotulos_ELEMENTO_DESVIO[o.pilha - 1][o.c.forma == FormaOperando::LOCAL ? 0 : 1];
         case TipoOperacao::DESVIO_CURTO: {
@@ -1195,8 +1197,29 @@ despacho:
         spr = static_cast<int32_t>(base - 1);                                    \
         SEGUE(desvia ? op->alvo : op->seguinte);                                 \
     }
-    CASO(ELEMENTO_DESVIO) CORPO_ELEMENTO_DESVIO(op->pilha, op->c.forma)
+    // The value itself the condition (pilha 0): the words ELEMENTO and the
+    // [NOT] DO leave.
+#define CORPO_ELEMENTO_DESVIO_VALOR                                              \
+    {                                                                            \
+        int32_t v, linear;                                                       \
+        VALOR_ELEMENTO(op, v, linear);                                           \
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                          \
+        const int32_t condicao = op->nega ? v == 0 : v;                          \
+        const bool desvia = condicao != 1;                                       \
+        if (desvia && op->volta) ATENDE();                                       \
+        COMPROMETE_LINHA();                                                      \
+        int32_t* const acima = mem + spr;                                        \
+        acima[1] = condicao;                                                     \
+        acima[2] = linear;                                                       \
+        acima[3] = soma32(subtrai32(op->y, op->x), 1);                           \
+        SEGUE(desvia ? op->alvo : op->seguinte);                                 \
+    }
+    CASO(ELEMENTO_DESVIO) {
+        if (op->pilha == 0) CORPO_ELEMENTO_DESVIO_VALOR
+        CORPO_ELEMENTO_DESVIO(op->pilha, op->c.forma)
+    }
 #if TABULIX_DESPACHO_COMPUTADO
+    rotulo_ELEMENTO_DESVIO_0: CORPO_ELEMENTO_DESVIO_VALOR
     rotulo_ELEMENTO_DESVIO_1L: CORPO_ELEMENTO_DESVIO(1, FormaOperando::LOCAL)
     rotulo_ELEMENTO_DESVIO_1C: CORPO_ELEMENTO_DESVIO(1, FormaOperando::CONSTANTE)
     rotulo_ELEMENTO_DESVIO_2L: CORPO_ELEMENTO_DESVIO(2, FormaOperando::LOCAL)
@@ -2287,6 +2310,7 @@ falha:
 #undef TERMINA_ATRIBUI_BINARIA
 #undef CORPO_DESVIO_CURTO
 #undef CORPO_ELEMENTO_DESVIO
+#undef CORPO_ELEMENTO_DESVIO_VALOR
 }
 
 }  // namespace tabulix

@@ -489,6 +489,11 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
                      operando(op.b, semLimite, p.b);
             break;
         case TipoOperacao::ELEMENTO_DESVIO:
+            if (op.pilha == 0) {
+                p.acao = AcaoEnquanto::ELEMENTO_VALOR;
+                pronto = gravavel(int64_t{sp} + 1, op.alcance) && elemento(op, false, semLimite, semLimite, p.elemento);
+                break;
+            }
             p.mascara = op.carrega;
             p.acao = acaoComparada(op.pilha == 1                              ? AcaoEnquanto::ELEMENTO_MASCARA
                                    : op.operador2 == OperadorRapido::AND ? AcaoEnquanto::ELEMENTO_E_MASCARA
@@ -840,6 +845,18 @@ despacho:
         if (linhaPassos >= 0) linha = linhaPassos;
         caminho = acima[1] != 1;
         depois = acima;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(ELEMENTO_VALOR) {
+        int32_t linear;
+        EXIGE_PASSO(linearDe(p->elemento, linear));
+        const int32_t v = p->elemento.base[int64_t{linear} * p->elemento.tamanho];
+        const int32_t condicao = p->nega ? v == 0 : v;
+        acima[1] = condicao;
+        acima[2] = linear;
+        acima[3] = p->elemento.contagem;
+        depois = acima;
+        caminho = condicao != 1;
         SEGUE_CAMINHO();
     }
 #define TABULIX_CASOS_COMPARADOS(o, compara)                                             \

@@ -103,6 +103,8 @@ const OperacaoRapida* elementoDesvio(const std::vector<OperacaoRapida>& operacoe
         elemento.b.forma != FormaOperando::LOCAL)
         return nullptr;
     const OperacaoRapida* comparacao = operacaoEm(operacoes, elemento.seguinte);
+    // The element's value itself the branch's condition (a boolean, `not` it).
+    if (comparacao && comparacao->tipo == TipoOperacao::DO) return comparacao->alvo >= 0 ? comparacao : nullptr;
     if (!comparacao || comparacao->pilha != 1 || comparacao->b.forma == FormaOperando::PILHA) return nullptr;
     if (comparacao->operador < OperadorRapido::EQUAL) return nullptr;
     if (comparacao->tipo == TipoOperacao::DESVIO) return comparacao->alvo >= 0 ? comparacao : nullptr;
@@ -1209,6 +1211,18 @@ void TraducaoRapida::juntaDesvioCurto(OperacaoRapida& binaria) const {
 void TraducaoRapida::juntaElementoDesvio(OperacaoRapida& elemento) const {
     const OperacaoRapida* desvio = elementoDesvio(operacoes, elemento);
     if (!desvio) return;
+    if (desvio->tipo == TipoOperacao::DO) {
+        if (!juntaAlcance(elemento, {&elemento, desvio})) return;
+        elemento.tipo = TipoOperacao::ELEMENTO_DESVIO;
+        elemento.pilha = 0;
+        elemento.carrega = 0;
+        elemento.nega = desvio->nega;
+        if (desvio->linha >= 0) elemento.linha = desvio->linha;
+        elemento.alvo = desvio->alvo;
+        elemento.volta = desvio->volta;
+        elemento.seguinte = desvio->seguinte;
+        return;
+    }
     const OperacaoRapida& comparacao = operacoes[static_cast<size_t>(elemento.seguinte)];
     const bool combina = &comparacao != desvio;
     const OperacaoRapida& depois = operacoes[static_cast<size_t>(comparacao.seguinte)];

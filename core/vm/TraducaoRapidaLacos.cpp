@@ -97,9 +97,10 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             depois[1] = altura + 1 + op.z;
             break;
         case TipoOperacao::ELEMENTO_DESVIO:
-            if (!simples(op.c) || !elementoSimples(op)) return;
+            if ((op.pilha != 0 && !simples(op.c)) || !elementoSimples(op)) return;
             caminhos[1] = op.alvo;
-            depois[0] = depois[1] = altura + 1 - op.pilha;
+            // The value tested itself (pilha 0) leaves sp as it found it.
+            depois[0] = depois[1] = op.pilha == 0 ? altura : altura + 1 - op.pilha;
             break;
         case TipoOperacao::DESVIO_INTEIRO: caminhos[1] = op.alvo; break;
         case TipoOperacao::ELEMENTOS_DESVIO: {

@@ -31,6 +31,7 @@ namespace tabulix {
 //   ELEMENTOS             an ELEMENTOS_DESVIO: two elements compared, and the branch
 //   BINARIA_ESQUERDA      x := (b op c) op2 t
 //   DESVIO_GERAL          a DESVIO of another operator, or with a NOT
+//   ELEMENTO_VALOR        an ELEMENTO_DESVIO that tests the element's value itself [NOT applied]
 //   ATRIBUI               x := b
 //   SOMA, SUBTRAI         x := b + c, x := b - c
 //   BINARIA               x := b op c, another operator
@@ -45,6 +46,7 @@ namespace tabulix {
 #define TABULIX_ACOES_ENQUANTO(X)                                                                        \
     X(SALTO) X(PASSO_PARA) X(PASSO_PARA_EXPRESSAO) X(ELEMENTOS) X(SALTO_ADIANTE) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
+    X(ELEMENTO_VALOR) \
     TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X)
 enum class AcaoEnquanto : uint8_t {
 #define TABULIX_ACAO(nome) nome,

@@ -3,10 +3,11 @@
 // assignments of locals and elements, inc and dec, an `else`'s jump and a
 // `break`), or a FOR loop so closed by its step, runs its passes after the
 // first in one call: in the main program and in a procedure's frame, with
-// each comparison and operand form, each way out, an index out of its array
-// and a divisor 0 on a later pass, the loop never entered, a value that wraps
-// at maxint; and the loops it leaves apart (a call, a nested loop around
-// another). Each runs on both forms, whole and in slices.
+// each comparison and operand form, a boolean element tested as it is, each
+// way out, an index out of its array and a divisor 0 on a later pass, the
+// loop never entered, a value that wraps at maxint; and the loops it leaves
+// apart (a call, a nested loop around another). Each runs on both forms,
+// whole and in slices.
 #include "unit/rapida/ComparacaoFormas.h"
 
 #include "vm/TraducaoRapida.h"
@@ -33,8 +34,10 @@ struct CasoEnquanto {
 // The loop is the last thing the program does, so the words it leaves above
 // sp are still there when the two runs' memories are compared.
 std::string programa(const CasoEnquanto& caso) {
-    const std::string declaracoes = "  v, w: array[1..10] of integer;\n  i, j, k, x, t, n: integer;\n";
-    const std::string corpo = std::string("  for i := 1 to 10 do begin v[i] := (i * 7 + 3) mod 11 - 5; w[i] := i end;\n") +
+    const std::string declaracoes =
+        "  v, w: array[1..10] of integer;\n  b: array[1..10] of boolean;\n  i, j, k, x, t, n: integer;\n";
+    const std::string corpo =
+        std::string("  for i := 1 to 10 do begin v[i] := (i * 7 + 3) mod 11 - 5; w[i] := i; b[i] := i mod 3 <> 0 end;\n") +
                               "  i := 1; j := 10; k := 0; x := 3; t := 0; n := 10;\n  " + caso.antes + "\n  " +
                               caso.laco + "\n";
     if (!caso.procedimento) return "program enquanto;\nvar\n" + declaracoes + "begin\n" + corpo + "end.\n";
@@ -124,6 +127,15 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
          "    k := k + 1;\n  end;", true, false},
         {true, "", "for j := k + 3 to n + 1 do\n  begin\n    if v[j] <> w[j] then t := t + 1;\n    x := j;\n  end;",
          true, true},
+        // A boolean element tested as it is, or with `not`: in a FOR loop and
+        // a `while`, with an `else`, an index out of its array on a later
+        // pass; and through the dispatch, in a loop left apart.
+        {false, "", "for j := 1 to 10 do if not b[j] then k := k + j;", true, false},
+        {true, "", "while b[i] do i := i + 1;", true, false},
+        {true, "", "for j := 10 downto 1 do if b[j] then k := k + 1 else t := t + j;", true, false},
+        {false, "b[3] := true; b[6] := true; b[9] := true;", "while b[i] do i := i + 1;", true, true},
+        {false, "", "for j := 3 to 12 do if not b[j] then k := k + 1;", true, true},
+        {true, "", "while i < 5 do begin if not b[i] then write(i); i := i + 1 end;", false, false},
         // Left apart: a test of an operation's result, which the dispatch's
         // handlers by operator run faster; a call in the body, a statement of
         // another kind.
