@@ -1197,12 +1197,14 @@ despacho:
         spr = static_cast<int32_t>(base - 1);                                    \
         SEGUE(desvia ? op->alvo : op->seguinte);                                 \
     }
-    // The value itself the condition (pilha 0): the words ELEMENTO and the
-    // [NOT] DO leave.
+    // The word itself the condition (pilha 0, c.valor words into the
+    // element): the words ELEMENTO, its field's CAMPO and the [NOT] DO leave.
 #define CORPO_ELEMENTO_DESVIO_VALOR                                              \
     {                                                                            \
-        int32_t v, linear;                                                       \
-        VALOR_ELEMENTO(op, v, linear);                                           \
+        int32_t v, linear, endereco;                                             \
+        ENDERECO_ELEMENTO(op, endereco, linear);                                 \
+        EXIGE(endereco > 0);                                                     \
+        LE(soma32(endereco, op->c.valor), v);                                    \
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->alcance));                          \
         const int32_t condicao = op->nega ? v == 0 : v;                          \
         const bool desvia = condicao != 1;                                       \

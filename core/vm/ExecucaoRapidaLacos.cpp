@@ -490,8 +490,13 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             break;
         case TipoOperacao::ELEMENTO_DESVIO:
             if (op.pilha == 0) {
+                // The word tested, op.c.valor words into the element, in mascara.
                 p.acao = AcaoEnquanto::ELEMENTO_VALOR;
-                pronto = gravavel(int64_t{sp} + 1, op.alcance) && elemento(op, false, semLimite, semLimite, p.elemento);
+                p.mascara = op.c.valor;
+                pronto = gravavel(int64_t{sp} + 1, op.alcance) &&
+                         elemento(op, false, semLimite, semLimite, p.elemento) && p.mascara >= 0 &&
+                         legivel(int64_t{p.elemento.enderecoBase} + int64_t{p.elemento.ultimo} * p.elemento.tamanho +
+                                 p.mascara);
                 break;
             }
             p.mascara = op.carrega;
@@ -850,7 +855,7 @@ despacho:
     CASO_ACAO(ELEMENTO_VALOR) {
         int32_t linear;
         EXIGE_PASSO(linearDe(p->elemento, linear));
-        const int32_t v = p->elemento.base[int64_t{linear} * p->elemento.tamanho];
+        const int32_t v = p->elemento.base[int64_t{linear} * p->elemento.tamanho + p->mascara];
         const int32_t condicao = p->nega ? v == 0 : v;
         acima[1] = condicao;
         acima[2] = linear;

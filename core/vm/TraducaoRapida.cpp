@@ -97,14 +97,28 @@ const OperacaoRapida* desvioCurto(const std::vector<OperacaoRapida>& operacoes, 
 // word of a local array by a local index, then either a DESVIO comparing it
 // with a decoded operand, or a BINARIA comparing it so (and a NEGA) and a
 // DESVIO of AND or OR combining the result with the word under it. That
-// DESVIO, or nullptr.
+// DESVIO, or nullptr. `if [not] v[i] then`, `if [not] v[i].f then`: the
+// element's word, or its address and the CAMPO that loads a field's, then
+// a [NOT] DO: that DO.
 const OperacaoRapida* elementoDesvio(const std::vector<OperacaoRapida>& operacoes, const OperacaoRapida& elemento) {
-    if (elemento.tipo != TipoOperacao::ELEMENTO || elemento.carrega != 1 || elemento.a.forma != FormaOperando::LOCAL ||
+    if (elemento.tipo != TipoOperacao::ELEMENTO || elemento.a.forma != FormaOperando::LOCAL ||
         elemento.b.forma != FormaOperando::LOCAL)
         return nullptr;
+    // The element's value itself, or a field of it, the branch's condition
+    // (a boolean, `not` it): the [NOT] DO.
+    const auto testado = [](const OperacaoRapida* o) {
+        return o && o->tipo == TipoOperacao::DO && o->alvo >= 0 ? o : nullptr;
+    };
+    if (elemento.carrega == 0) {
+        const OperacaoRapida* campo = operacaoEm(operacoes, elemento.seguinte);
+        if (!campo || campo->tipo != TipoOperacao::CAMPO || campo->a.forma != FormaOperando::PILHA ||
+            campo->carrega != 1 || campo->linha >= 0)
+            return nullptr;
+        return testado(operacaoEm(operacoes, campo->seguinte));
+    }
+    if (elemento.carrega != 1) return nullptr;
     const OperacaoRapida* comparacao = operacaoEm(operacoes, elemento.seguinte);
-    // The element's value itself the branch's condition (a boolean, `not` it).
-    if (comparacao && comparacao->tipo == TipoOperacao::DO) return comparacao->alvo >= 0 ? comparacao : nullptr;
+    if (comparacao && comparacao->tipo == TipoOperacao::DO) return testado(comparacao);
     if (!comparacao || comparacao->pilha != 1 || comparacao->b.forma == FormaOperando::PILHA) return nullptr;
     if (comparacao->operador < OperadorRapido::EQUAL) return nullptr;
     if (comparacao->tipo == TipoOperacao::DESVIO) return comparacao->alvo >= 0 ? comparacao : nullptr;
@@ -1212,7 +1226,11 @@ void TraducaoRapida::juntaElementoDesvio(OperacaoRapida& elemento) const {
     const OperacaoRapida* desvio = elementoDesvio(operacoes, elemento);
     if (!desvio) return;
     if (desvio->tipo == TipoOperacao::DO) {
-        if (!juntaAlcance(elemento, {&elemento, desvio})) return;
+        // The word tested lies c.valor words into the element: a field's offset, or 0.
+        const OperacaoRapida* campo = elemento.carrega == 0 ? &operacoes[static_cast<size_t>(elemento.seguinte)] : nullptr;
+        if (campo ? !juntaAlcance(elemento, {&elemento, campo, desvio}) : !juntaAlcance(elemento, {&elemento, desvio}))
+            return;
+        elemento.c = {.valor = campo ? campo->x : 0, .forma = FormaOperando::CONSTANTE};
         elemento.tipo = TipoOperacao::ELEMENTO_DESVIO;
         elemento.pilha = 0;
         elemento.carrega = 0;

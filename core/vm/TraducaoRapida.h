@@ -149,8 +149,10 @@ namespace tabulix {
 //                     the group in one. c is the operand compared with, carrega the comparison
 //                     as the mask of its outcomes (mascaraComparacao; alone, the NOT applied),
 //                     operador2 and nega the combining DESVIO's; alvo, volta and seguinte the
-//                     DESVIO's; or followed by a [NOT] DO that tests the value itself (pilha 0, nega
-//                     the NOT): alvo, volta and seguinte the DO's
+//                     DESVIO's; or, loading the element's word or (carrega 0) its address and then
+//                     a field's word by a CAMPO, followed by a [NOT] DO that tests that word itself
+//                     (pilha 0, nega the NOT, c.valor the field's offset or 0): alvo, volta and
+//                     seguinte the DO's
 //   ELEMENTOS_PASSO   an ELEMENTOS_DESVIO whose branch goes forward to a PASSO_FOR_CABECA (the
 //                     variable's own word its value, the limit a local or a constant) that comes
 //                     back to it: the comparison and the step run pass after pass while the

@@ -31,7 +31,8 @@ namespace tabulix {
 //   ELEMENTOS             an ELEMENTOS_DESVIO: two elements compared, and the branch
 //   BINARIA_ESQUERDA      x := (b op c) op2 t
 //   DESVIO_GERAL          a DESVIO of another operator, or with a NOT
-//   ELEMENTO_VALOR        an ELEMENTO_DESVIO that tests the element's value itself [NOT applied]
+//   ELEMENTO_VALOR        an ELEMENTO_DESVIO that tests the element's word itself (a field's, mascara
+//                         words in) [NOT applied]
 //   ATRIBUI               x := b
 //   SOMA, SUBTRAI         x := b + c, x := b - c
 //   BINARIA               x := b op c, another operator

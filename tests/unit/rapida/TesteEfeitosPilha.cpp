@@ -396,7 +396,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::RAIZ_REAL: return 2;
     case TipoOperacao::EMPILHA_VARIOS: return op.x;  // the words pushed
     case TipoOperacao::ELEMENTO_DESVIO:     // the word combined with (pilha 2), then the element's three
-        return 2 + int64_t{op.pilha};
+        return op.pilha == 2 ? 4 : 3;
     case TipoOperacao::ATRIBUI_BINARIA:     // VAR, b, c
     case TipoOperacao::LACO_BINARIA:        // the assignment's, and a pass writes no more
     case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA:  // VAR, b, c (then t over c)

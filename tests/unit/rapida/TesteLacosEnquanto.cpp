@@ -35,9 +35,10 @@ struct CasoEnquanto {
 // sp are still there when the two runs' memories are compared.
 std::string programa(const CasoEnquanto& caso) {
     const std::string declaracoes =
-        "  v, w: array[1..10] of integer;\n  b: array[1..10] of boolean;\n  i, j, k, x, t, n: integer;\n";
+        "  v, w: array[1..10] of integer;\n  b: array[1..10] of boolean;\n"
+        "  r: array[1..10] of record x: integer; ok: boolean end;\n  i, j, k, x, t, n: integer;\n";
     const std::string corpo =
-        std::string("  for i := 1 to 10 do begin v[i] := (i * 7 + 3) mod 11 - 5; w[i] := i; b[i] := i mod 3 <> 0 end;\n") +
+        std::string("  for i := 1 to 10 do begin v[i] := (i * 7 + 3) mod 11 - 5; w[i] := i end;\n") +
                               "  i := 1; j := 10; k := 0; x := 3; t := 0; n := 10;\n  " + caso.antes + "\n  " +
                               caso.laco + "\n";
     if (!caso.procedimento) return "program enquanto;\nvar\n" + declaracoes + "begin\n" + corpo + "end.\n";
@@ -130,12 +131,18 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         // A boolean element tested as it is, or with `not`: in a FOR loop and
         // a `while`, with an `else`, an index out of its array on a later
         // pass; and through the dispatch, in a loop left apart.
-        {false, "", "for j := 1 to 10 do if not b[j] then k := k + j;", true, false},
-        {true, "", "while b[i] do i := i + 1;", true, false},
-        {true, "", "for j := 10 downto 1 do if b[j] then k := k + 1 else t := t + j;", true, false},
-        {false, "b[3] := true; b[6] := true; b[9] := true;", "while b[i] do i := i + 1;", true, true},
-        {false, "", "for j := 3 to 12 do if not b[j] then k := k + 1;", true, true},
-        {true, "", "while i < 5 do begin if not b[i] then write(i); i := i + 1 end;", false, false},
+        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "for j := 1 to 10 do if not b[j] then k := k + j;", true, false},
+        {true, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "while b[i] do i := i + 1;", true, false},
+        {true, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "for j := 10 downto 1 do if b[j] then k := k + 1 else t := t + j;", true, false},
+        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0; b[3] := true; b[6] := true; b[9] := true;", "while b[i] do i := i + 1;", true, true},
+        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "for j := 3 to 12 do if not b[j] then k := k + 1;", true, true},
+        {true, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "while i < 5 do begin if not b[i] then write(i); i := i + 1 end;", false, false},
+        // A boolean field of a record element, as it is and with `not`.
+        {true, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "for j := 1 to 10 do if r[j].ok then k := k + r[j].x;", true, false},
+        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "for j := 1 to 10 do begin if not r[j].ok then t := t + 1 else x := x - j; k := k + j end;", true, false},
+        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end; i := 2;", "while r[i].ok do i := i + 1;", true, false},
+        {true, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "for j := 8 to 11 do if not r[j].ok then k := k + 1;", true, true},
+        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "while i < 5 do begin if r[i].ok then write(i); i := i + 1 end;", false, false},
         // Left apart: a test of an operation's result, which the dispatch's
         // handlers by operator run faster; a call in the body, a statement of
         // another kind.
