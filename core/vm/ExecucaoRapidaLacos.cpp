@@ -535,6 +535,12 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             }
             pronto = gravavel(int64_t{sp} + 1, op.z);
             break;
+        case TipoOperacao::DESVIO_BINARIO:
+            p.acao = AcaoEnquanto::DESVIO_BINARIO;
+            p.mascara = op.x;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
+                     operando(op.b, semLimite, p.b) && operando(op.c, semLimite, p.c);
+            break;
         default: pronto = false;
         }
         // The closing operation's own way: the GOTO's target, or the body the step goes on to.
@@ -672,11 +678,18 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         acima = p->acima;                     \
         VAI_PASSO();                          \
     } while (0)
+// A branch on the way taken, not a load indexed by it: the next step's
+// words are then read before the comparison is known, not after it.
 #define SEGUE_CAMINHO()                                                             \
     do {                                                                            \
         if (p->linha >= 0) linha = p->linha;                                        \
-        const PassoLaco* const seguinte_ = p->proximo[caminho];                     \
-        if (!seguinte_) return termina(p->saida[caminho], depois, false);           \
+        if (caminho != 0) SEGUE_POR(1);                                             \
+        SEGUE_POR(0);                                                               \
+    } while (0)
+#define SEGUE_POR(w)                                                                \
+    do {                                                                            \
+        const PassoLaco* const seguinte_ = p->proximo[w];                           \
+        if (!seguinte_) return termina(p->saida[w], depois, false);                 \
         p = seguinte_;                                                              \
         acima = p->acima;                                                           \
         VAI_PASSO();                                                                \
@@ -842,6 +855,14 @@ despacho:
         depois = acima;
         SEGUE_CAMINHO();
     }
+    // a op b, then its comparison with c.
+    CASO_ACAO(DESVIO_BINARIO) {
+        int32_t r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, r));
+        const int32_t c = *p->c;
+        fimDesvio(resultadoComparacao(p->mascara, r, c), c);
+        SEGUE_CAMINHO();
+    }
 #define TABULIX_CASOS_COMPARADOS(o, compara)                                             \
     CASO_ACAO(DESVIO_##o) {                                                              \
         desvio(compara);                                                                 \
@@ -877,6 +898,7 @@ falha:
     return termina(p->operacao, acima, false);
 #undef EXIGE_PASSO
 #undef SEGUE_CAMINHO
+#undef SEGUE_POR
 #undef SEGUE_PASSO
 #undef CASO_ACAO
 #undef VAI_PASSO

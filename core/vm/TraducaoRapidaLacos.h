@@ -39,13 +39,14 @@ namespace tabulix {
 //   COPIA_ELEMENTO[S]     ... of an element from a local or a constant (an element)
 //   PASSOS                an EXPRESSAO_INTEIRA: its steps
 //   DESVIO_PASSOS         a DESVIO_INTEIRO: its steps, then the branch
+//   DESVIO_BINARIO        a DESVIO_BINARIO: a op b compared with c, and the branch
 #define TABULIX_ACAO_COMPARADA(o, acao, X) X(acao##_##o)
 #define TABULIX_ACOES_POR_COMPARACAO(acao, X) \
     X(acao##_MASCARA) TABULIX_COMPARACOES_RAPIDAS(TABULIX_ACAO_COMPARADA, acao, X)
 #define TABULIX_ACOES_ENQUANTO(X)                                                                        \
     X(SALTO) X(PASSO_PARA) X(PASSO_PARA_EXPRESSAO) X(ELEMENTOS) X(SALTO_ADIANTE) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
-    TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X)
+    TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X) X(DESVIO_BINARIO)
 enum class AcaoEnquanto : uint8_t {
 #define TABULIX_ACAO(nome) nome,
     TABULIX_ACOES_ENQUANTO(TABULIX_ACAO)
