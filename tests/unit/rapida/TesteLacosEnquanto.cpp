@@ -137,6 +137,15 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {false, "", "while i * 2 > 100 do i := i + 1;", true, false},
         {true, "x := 2; n := 91;", "while x * x <= n do\n  begin\n    if n mod x = 0 then\n    begin\n      k := x;\n"
          "      break;\n    end;\n    x := x + 1;\n  end;", true, false},
+        // A div or mod by a constant, by its reciprocal: negative values, the
+        // least integer, in a test and in an assignment, over lines of its own.
+        {false, "x := -1000; n := -1;", "while x < n do begin t := x mod 7; x := x div 3 end;", true, false},
+        {true, "x := 1000;", "while x mod 7 <> 0 do x := x - 1;", true, false},
+        {false, "x := -50; n := -3;", "while x div 4 < n do x := x + 1;", true, false},
+        {true, "x := -2147483647; x := x - 1; n := -5;",
+         "while x div 2 < n do begin t := x mod 10; x := x div 1000 end;", true, false},
+        {true, "n := 27;", "while n <> 1 do\n  begin\n    if n mod 2 = 0 then\n      n := n div 2\n    else\n"
+         "      n := 3 * n + 1;\n    t := t + 1;\n  end;", true, false},
         // Left apart: a call in the body, a statement of another kind.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
         {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
