@@ -55,7 +55,7 @@ TEST(QuedasFormaRapida, LacosDosBenchmarksNaoCaemACadaPasso) {
         {"insercao.pas", "N = 6000", "N = 20", "N = 60"},
         // Its file read a char at a time: eof, the read and the FOR step of a
         // longint variable all fused.
-        {"leitura.pas", "30000", "20", "200"},
+        {"leitura.pas", "to 30000 do", "to 20 do", "to 200 do"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.arquivo);
