@@ -2037,6 +2037,19 @@ despacho:
         SEGUE(op->seguinte);
     }
 
+    // `s := s + c` from ADDSTR on (ExecucaoRapidaCadeias.cpp), past the
+    // ASSIGNSTR; when the string is not the variable's, the ADDSTR alone.
+    CASO(ANEXA_PILHA) {
+        const int32_t topo = anexaCaractereDaPilha(mem, inicioDados, tam, spr, op->z);
+        if (topo >= 0) {
+            COMPROMETE_LINHA();
+            spr = topo;
+            SEGUE(operacoes[op->seguinte].seguinte);
+        }
+    }
+#if !TABULIX_DESPACHO_COMPUTADO
+        [[fallthrough]];
+#endif
     // ADDSTR k: the result ends before its first character 0, at 255 at most.
     CASO(CONCATENA) {
         EXIGE(GRAVAVEL(int64_t{spr}, 1));
@@ -2225,6 +2238,44 @@ despacho:
             SEGUE(op->alvo);
         }
         SEGUE(fim.operacao);
+    }
+
+    // FEOF and FEOLN, and the READARQ of a char, on the file the list
+    // remembers (InterpretadorArquivos.cpp); another file, or a target
+    // outside the static memory, through the reference step.
+    CASO(FIM_ARQUIVO) {
+        const int32_t topo = fimArquivoRapido(op->x != 0, inicioDados, spr);
+        EXIGE(topo >= 0);
+        COMPROMETE_LINHA();
+        spr = topo;
+        SEGUE(op->seguinte);
+    }
+    CASO(LE_CARACTERE) {
+        EXIGE(GRAVAVEL(int64_t{spr} - 1, 2));
+        EXIGE(leCaractereRapido(mem[spr - 1], mem[spr], op->x == fimLinhaLeitura::TERMINAR, inicioDados));
+        COMPROMETE_LINHA();
+        spr -= 2;
+        SEGUE(op->seguinte);
+    }
+
+    // The step of a FOR loop whose variable has a range: the words VAR and
+    // CLONE leave, the variable moved and its new value checked against the
+    // range before the commit.
+    CASO(INCREMENTA_FAIXA) {
+        int32_t x;
+        ENDERECO(op->a, x);
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, 2) && GRAVAVEL(x, 1) && x <= spr);
+        const int32_t v = op->nega ? subtrai32(mem[x], 1) : soma32(mem[x], 1);
+        EXIGE(v >= op->x && v <= op->y);
+        if (op->z != 0) {
+            EXIGE(op->alvo >= 0);
+            if (op->volta) ATENDE();
+        }
+        COMPROMETE_LINHA();
+        mem[spr + 1] = x;
+        mem[spr + 2] = x;
+        mem[x] = v;
+        SEGUE(op->z != 0 ? op->alvo : op->seguinte);
     }
 
 #if !TABULIX_DESPACHO_COMPUTADO

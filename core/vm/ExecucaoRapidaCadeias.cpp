@@ -121,6 +121,39 @@ bool anexaCadeia(const OperacaoRapida& op, const PassoInteiro* passos, int32_t* 
     return true;
 }
 
+// `s := s + c` with c any char expression: VAR s, VAR s VALSTR, c's code,
+// ADDSTR, ASSIGNSTR. The string on the stack (its length word at sp - 1, its
+// first character under it) must be word for word the variable's, whose
+// address lies under it, each a char from 1 to 255, and the char not 0: the
+// concatenation then keeps every character and ASSIGNSTR writes the
+// variable's words back as they are. ADDSTR's result lies where the string
+// did, a word higher, the char last (lowest); the variable gets its new
+// length and the char.
+int32_t anexaCaractereDaPilha(int32_t* mem, int64_t inicioDados, int64_t tam, int32_t sp, int32_t maximo) {
+    const int64_t topo = sp;
+    if (topo >= tam || topo - 2 < inicioDados) return -1;
+    const int32_t caractere = mem[topo] & 0xff;
+    const int32_t tamanho = mem[topo - 1];
+    if (caractere == 0 || tamanho < 0 || tamanho >= std::min(maximo, MAXIMO_CARACTERES_CADEIA)) return -1;
+    const int64_t base = topo - 1 - tamanho;
+    if (base - 1 < inicioDados) return -1;
+    const int32_t s = mem[base - 1];
+    if (s < inicioDados || int64_t{s} + tamanho + 1 >= base - 1 || mem[s] != tamanho) return -1;
+    const int32_t* variavel = mem + s + 1;
+    const int32_t* pilha = mem + topo - 2;
+    uint32_t fora = 0;
+    for (int32_t i = 0; i < tamanho; ++i)
+        fora |= static_cast<uint32_t>(variavel[i] != *(pilha - i)) |
+                static_cast<uint32_t>(static_cast<uint32_t>(variavel[i]) - 1 >= 255);
+    if (fora != 0) return -1;
+    std::copy_backward(mem + base, mem + base + tamanho, mem + base + tamanho + 1);
+    mem[base] = caractere;
+    mem[topo] = tamanho + 1;
+    mem[s] = tamanho + 1;
+    mem[s + tamanho + 1] = caractere;
+    return static_cast<int32_t>(base - 2);
+}
+
 // An `or` chain stops at the first link that holds, an `and` chain at the
 // first that fails; either at its last link.
 bool comparaEncadeado(const OperacaoRapida& op, const EloComparacao* elos, const int32_t* mem, int64_t tam,

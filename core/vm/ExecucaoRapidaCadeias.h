@@ -17,6 +17,12 @@ namespace tabulix {
 bool anexaCadeia(const OperacaoRapida& op, const PassoInteiro* passos, int32_t* mem, int64_t inicioDados,
                  int64_t tam, int32_t sp, int32_t fp);
 
+// An ANEXA_PILHA (ADDSTR of a string and a char, then ASSIGNSTR maximo) when
+// the string on the stack is the one the variable under it holds: the new sp
+// (under the address) once the result is laid out and stored; -1 with
+// nothing changed otherwise.
+int32_t anexaCaractereDaPilha(int32_t* mem, int64_t inicioDados, int64_t tam, int32_t sp, int32_t maximo);
+
 // How a DESVIO_ENCADEADO's links came out: the chain's value, the link it
 // stopped at, that link's comparison and its right operand.
 struct SaidaEncadeada {

@@ -6,6 +6,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "vm/DespachoPassos.h"
+#include "vm/DivisaoConstante.h"
 
 namespace tabulix {
 
@@ -105,6 +106,13 @@ struct Maquina : MemoriaPassos {
             if (!carrega<F>(p, topo)) return false;
         }
         int32_t r;
+        if constexpr (F == FormaPassoInteiro::CONSTANTE && (O == OperadorRapido::DIV || O == OperadorRapido::MOD)) {
+            if (p.reciproco != 0) {
+                esquerdo[0] = O == OperadorRapido::MOD ? restoConstante(esquerdo[0], p.valor, p.reciproco)
+                                                       : quocienteConstante(esquerdo[0], p.reciproco);
+                return true;
+            }
+        }
         if (!comparaOuCalcula(O, esquerdo[0], esquerdo[1], r)) return false;
         esquerdo[0] = r;
         return true;

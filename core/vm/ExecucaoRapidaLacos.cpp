@@ -356,6 +356,20 @@ FimLaco lacoBinaria(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
                                                                                 corpo, passo, linhaAtual, sonda);
 }
 
+namespace {
+
+// Whether o is DIV or MOD and its divisor a constant from 2 on: then its
+// reciprocal, in p.
+bool divisorConstante(OperadorRapido o, const OperandoRapido& divisor, PassoLaco& p) {
+    if ((o != OperadorRapido::DIV && o != OperadorRapido::MOD) || divisor.forma != FormaOperando::CONSTANTE ||
+        divisor.valor < 2)
+        return false;
+    p.reciproco = reciprocoDivisor(divisor.valor);
+    return true;
+}
+
+}  // namespace
+
 // A LACO_ENQUANTO's passes after its GOTO, each step writing what its
 // operation's handler writes, in the same order, every word read from the
 // memory where a step before may have written it. fp and sp stay as they are
@@ -514,6 +528,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         case TipoOperacao::ATRIBUI_BINARIA:
             p.acao = op.operador == OperadorRapido::ADD        ? AcaoEnquanto::SOMA
                      : op.operador == OperadorRapido::SUBTRACT ? AcaoEnquanto::SUBTRAI
+                     : divisorConstante(op.operador, op.c, p)  ? AcaoEnquanto::BINARIA_RECIPROCA
                                                                : AcaoEnquanto::BINARIA;
             pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.a) &&
                      operando(op.c, semLimite, p.b);
@@ -544,6 +559,13 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
                 p.linha = -1;
             }
             pronto = gravavel(int64_t{sp} + 1, op.z);
+            break;
+        case TipoOperacao::DESVIO_BINARIO:
+            p.acao = divisorConstante(op.operador, op.b, p) ? AcaoEnquanto::DESVIO_RECIPROCO
+                                                            : AcaoEnquanto::DESVIO_BINARIO;
+            p.mascara = op.x;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
+                     operando(op.b, semLimite, p.b) && operando(op.c, semLimite, p.c);
             break;
         default: pronto = false;
         }
@@ -659,6 +681,10 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         return true;
     };
     const auto mascara = [&](int32_t e, int32_t d) EMBUTIDA { return resultadoComparacao(p->mascara, e, d); };
+    const auto divideConstante = [&](int32_t e, int32_t d) EMBUTIDA {
+        return p->operador == OperadorRapido::MOD ? restoConstante(e, d, p->reciproco)
+                                                  : quocienteConstante(e, p->reciproco);
+    };
     // A branch on condicao, its right operand's word over it, sp as it was.
     const auto fimDesvio = [&](int32_t condicao, int32_t direito) EMBUTIDA {
         acima[1] = condicao;
@@ -682,11 +708,18 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         acima = p->acima;                     \
         VAI_PASSO();                          \
     } while (0)
+// A branch on the way taken, not a load indexed by it: the next step's
+// words are then read before the comparison is known, not after it.
 #define SEGUE_CAMINHO()                                                             \
     do {                                                                            \
         if (p->linha >= 0) linha = p->linha;                                        \
-        const PassoLaco* const seguinte_ = p->proximo[caminho];                     \
-        if (!seguinte_) return termina(p->saida[caminho], depois, false);           \
+        if (caminho != 0) SEGUE_POR(1);                                             \
+        SEGUE_POR(0);                                                               \
+    } while (0)
+#define SEGUE_POR(w)                                                                \
+    do {                                                                            \
+        const PassoLaco* const seguinte_ = p->proximo[w];                           \
+        if (!seguinte_) return termina(p->saida[w], depois, false);                 \
         p = seguinte_;                                                              \
         acima = p->acima;                                                           \
         VAI_PASSO();                                                                \
@@ -864,6 +897,27 @@ despacho:
         caminho = condicao != 1;
         SEGUE_CAMINHO();
     }
+    // A div or mod by a constant from 2 on, by its reciprocal.
+    CASO_ACAO(DESVIO_RECIPROCO) {
+        const int32_t c = *p->c;
+        fimDesvio(resultadoComparacao(p->mascara, divideConstante(*p->a, *p->b), c), c);
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(BINARIA_RECIPROCA) {
+        atribuiBinaria([&](int32_t e, int32_t d, int32_t& r) EMBUTIDA {
+            r = divideConstante(e, d);
+            return true;
+        });
+        SEGUE_PASSO();
+    }
+    // a op b, then its comparison with c.
+    CASO_ACAO(DESVIO_BINARIO) {
+        int32_t r;
+        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, r));
+        const int32_t c = *p->c;
+        fimDesvio(resultadoComparacao(p->mascara, r, c), c);
+        SEGUE_CAMINHO();
+    }
 #define TABULIX_CASOS_COMPARADOS(o, compara)                                             \
     CASO_ACAO(DESVIO_##o) {                                                              \
         desvio(compara);                                                                 \
@@ -899,6 +953,7 @@ falha:
     return termina(p->operacao, acima, false);
 #undef EXIGE_PASSO
 #undef SEGUE_CAMINHO
+#undef SEGUE_POR
 #undef SEGUE_PASSO
 #undef CASO_ACAO
 #undef VAI_PASSO

@@ -473,6 +473,16 @@ private:
     // The open file named by the file variable at the address, or the
     // run-time error for a file not open for that use.
     ArquivoAberto& arquivoDaVariavel(int32_t endereco, UsoArquivo uso, std::string_view erroFechado);
+    // eof (eoln when fimLinha) of an open file: 1 or 0.
+    int32_t fimArquivo(ArquivoAberto& arquivo, bool fimLinha);
+    // A char read from a text file; linhaLida when it took the line's end.
+    int32_t leCaractereArquivo(FluxoArquivo& fluxo, bool& linhaLida);
+    // The fast form's FEOF and FEOLN and its READARQ of a char, for the file
+    // the list remembers only: false, with nothing changed, for any other
+    // (the reference step then looks the name up or raises the error).
+    // fimArquivoRapido gives the new top (the result's word), -1 when it did not run.
+    int32_t fimArquivoRapido(bool fimLinha, int64_t inicioDados, int32_t topo);
+    bool leCaractereRapido(int32_t enderecoArquivo, int32_t alvo, bool terminaLinha, int64_t inicioDados);
     // The run's folders, from the file system's starting folder.
     void iniciaPastas();
     // A folder or new-file name given by the program: absolute, or in the

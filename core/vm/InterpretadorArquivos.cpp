@@ -418,19 +418,35 @@ void Interpretador::executaFimArquivo(int32_t codigo) {
                                 [this](std::string_view n) { return montaCaminhoArquivo(n); });
     }
     if (!arquivo) geraErroExecucao(deUtf8(mensagens::ARQUIVO_FECHADO_EOF));
-    FluxoArquivo& fluxo = *arquivo->fluxo;
-    erroArquivo = ErroArquivo::NENHUM;
-    const bool fimLinha = static_cast<CodigoInstrucao>(codigo) == CodigoInstrucao::FEOLN;
-    if (!fimLinha || arquivo->binario) {
-        const int c = fluxo.espiaByte();
-        empilha(c == FIM || (fimLinha && c == LINE_FEED) ? 1 : 0);
-    } else {
-        const int64_t antes = fluxo.posicao();
-        const int c = leCaractereTexto(fluxo);
-        empilha(c == FIM || c == LINE_FEED ? 1 : 0);
-        if (c != FIM) fluxo.posiciona(antes);
-    }
+    empilha(fimArquivo(*arquivo, static_cast<CodigoInstrucao>(codigo) == CodigoInstrucao::FEOLN));
     pc = soma32(pc, 1);
+}
+
+int32_t Interpretador::fimArquivo(ArquivoAberto& arquivo, bool fimLinha) {
+    FluxoArquivo& fluxo = *arquivo.fluxo;
+    erroArquivo = ErroArquivo::NENHUM;
+    if (!fimLinha || arquivo.binario) {
+        const int c = fluxo.espiaByte();
+        return c == FIM || (fimLinha && c == LINE_FEED) ? 1 : 0;
+    }
+    const int64_t antes = fluxo.posicao();
+    const int c = leCaractereTexto(fluxo);
+    if (c != FIM) fluxo.posiciona(antes);
+    return c == FIM || c == LINE_FEED ? 1 : 0;
+}
+
+// The name on the stack, its length word at topo, as FEOF finds it
+// remembered: the result takes the place of the name's first word, the new
+// top. Only above the code, where the reference would write it too.
+int32_t Interpretador::fimArquivoRapido(bool fimLinha, int64_t inicioDados, int32_t topo) {
+    const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
+    const auto tamanho = static_cast<int64_t>(lembranca.palavrasPilha.size());
+    const int64_t destino = int64_t{topo} - tamanho;
+    if (!lembranca.entrada || destino < inicioDados ||
+        !memoriaTemNome(memoria, topo, destino, lembranca.palavrasPilha))
+        return -1;
+    memoria[static_cast<size_t>(destino)] = fimArquivo(*lembranca.entrada, fimLinha);
+    return static_cast<int32_t>(destino);
 }
 
 // ---------------------------------------------------------------------------
@@ -477,22 +493,7 @@ void Interpretador::executaReadArq() {
         escreveMemoria(alvo, 0, valor);
         break;
     }
-    case tipoLeitura::CARACTERE: {
-        int32_t caractere = LINE_FEED;
-        if (lfPendente) {
-            lfPendente = false;
-        } else {
-            const int lido = leCaractereTexto(fluxo);
-            caractere = lido == FIM ? BRANCO : lido;
-            if (lido == LINE_FEED) {
-                caractere = CARRIAGE_RETURN;
-                lfPendente = true;
-                linhaLida = true;
-            }
-        }
-        escreveMemoria(alvo, 0, caractere);
-        break;
-    }
+    case tipoLeitura::CARACTERE: escreveMemoria(alvo, 0, leCaractereArquivo(fluxo, linhaLida)); break;
     case tipoLeitura::BOOLEANO: {
         std::string palavra;
         pulaBrancos(fluxo);
@@ -526,6 +527,42 @@ void Interpretador::executaReadArq() {
     }
     sp = subtrai32(sp, semAlvo ? 1 : 2);
     pc = soma32(pc, 3);
+}
+
+// A line end gives 13, then 10 on the next read; the end of the file a blank.
+int32_t Interpretador::leCaractereArquivo(FluxoArquivo& fluxo, bool& linhaLida) {
+    if (lfPendente) {
+        lfPendente = false;
+        linhaLida = true;
+        return LINE_FEED;
+    }
+    const int lido = leCaractereTexto(fluxo);
+    if (lido == LINE_FEED) {
+        lfPendente = true;
+        linhaLida = true;
+        return CARRIAGE_RETURN;
+    }
+    return lido == FIM ? BRANCO : lido;
+}
+
+// READARQ of a char as executaReadArq runs it, for the remembered file and a
+// target word of the static memory from inicioDados on (sp moves in the
+// caller).
+bool Interpretador::leCaractereRapido(int32_t enderecoArquivo, int32_t alvo, bool terminaLinha, int64_t inicioDados) {
+    const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
+    if (!lembranca.entrada || alvo < inicioDados || static_cast<uint64_t>(alvo) >= memoria.size() ||
+        !memoriaTemNome(memoria, enderecoArquivo, int64_t{enderecoArquivo} + 1, lembranca.palavras) ||
+        !serveAoUso(*lembranca.entrada, UsoArquivo::LEITURA))
+        return false;
+    erroArquivo = ErroArquivo::NENHUM;
+    FluxoArquivo& fluxo = *lembranca.entrada->fluxo;
+    bool linhaLida = false;
+    memoria[static_cast<size_t>(alvo)] = leCaractereArquivo(fluxo, linhaLida);
+    if (terminaLinha) {
+        if (!linhaLida) pulaLinha(fluxo);
+        lfPendente = false;
+    }
+    return true;
 }
 
 // READARQSTR maxLen lineEnd: file address, target address -> (at most maxLen

@@ -346,7 +346,12 @@ private:
             return true;
         case STRING: return cadeia(i, TipoOperacao::CADEIA_CONSTANTE, op, fim);
         case VALSTR: return cadeia(i, TipoOperacao::CARREGA_CADEIA, op, fim);
-        case ADDSTR: return cadeia(i, TipoOperacao::CONCATENA, op, fim);
+        case ADDSTR:
+            if (in.operandos[0] == operandosCadeia::CADEIA_E_CARACTERE && eh(i + 1, ASSIGNSTR)) {
+                op.z = operando(i + 1, 0);
+                return cadeia(i, TipoOperacao::ANEXA_PILHA, op, fim);
+            }
+            return cadeia(i, TipoOperacao::CONCATENA, op, fim);
         case ASSIGNSTR: return cadeia(i, TipoOperacao::ATRIBUI_CADEIA, op, fim);
         case LENGTH: return cadeia(i, TipoOperacao::COMPRIMENTO, op, fim);
         case POS: return cadeia(i, TipoOperacao::POSICAO, op, fim);
@@ -373,6 +378,18 @@ private:
             return true;
         case DELETA_PONTEIRO:
             op.tipo = TipoOperacao::LIBERA_PONTEIRO;
+            fim = i + 1;
+            return true;
+        case FEOF:
+        case FEOLN:
+            op.tipo = TipoOperacao::FIM_ARQUIVO;
+            op.x = static_cast<CodigoInstrucao>(in.codigo) == FEOLN ? 1 : 0;
+            fim = i + 1;
+            return true;
+        case READARQ:
+            if (in.operandos[0] != tipoLeitura::CARACTERE) return false;
+            op.tipo = TipoOperacao::LE_CARACTERE;
+            op.x = in.operandos[1];
             fim = i + 1;
             return true;
         case CLONE:
@@ -775,6 +792,18 @@ private:
             if ((eh(j, INC) || eh(j, DEC)) && operando(j, 0) != 0) return incremento(j, v1, op, fim);
         }
         if ((eh(i + 1, INC) || eh(i + 1, DEC)) && operando(i + 1, 0) == 0) return incremento(i + 1, {}, op, fim);
+        // VAR k d CLONE 1 INC|DEC 0 INS_BETWEEN_INTERVALO min max [GOTO t]: the
+        // step of a FOR loop whose variable has a range.
+        if (eh(i + 1, CLONE) && operando(i + 1, 0) == 1 && (eh(i + 2, INC) || eh(i + 2, DEC)) &&
+            operando(i + 2, 0) == 0 && eh(i + 3, INS_BETWEEN_INTERVALO)) {
+            incremento(i + 3, {}, op, fim);
+            op.tipo = TipoOperacao::INCREMENTA_FAIXA;
+            op.nega = eh(i + 2, DEC);
+            op.x = operando(i + 3, 0);
+            op.y = operando(i + 3, 1);
+            op.z = fim == i + 5 ? 1 : 0;
+            return true;
+        }
         // VAR k d VAL 1 is a value: the groups that start with one.
         if (eh(i + 1, VAL) && operando(i + 1, 0) == 1) return false;
         if (eh(i + 1, VAL) && operando(i + 1, 0) == 2) return real(i, op, fim);

@@ -193,6 +193,15 @@ namespace tabulix {
 //                     one call while the loop goes on; x indexes getLacosEnquanto. Where the
 //                     loop cannot run, it is the step it was
 //   LACO_PARA_EXPRESSAO the same for a PASSO_FOR_EXPRESSAO of ADD, SUBTRACT or MULTIPLY
+//   FIM_ARQUIVO       FEOF (x 0) or FEOLN (x 1), the file's name on the stack
+//   LE_CARACTERE      READARQ 2 f: a char read from a text file (x = f, the line end's
+//                     operand), the file variable's address and the target's on the stack
+//   INCREMENTA_FAIXA  VAR k d, CLONE 1, INC|DEC 0, INS_BETWEEN_INTERVALO x y [, GOTO t (z 1)]:
+//                     the step of a FOR loop whose variable has the range x .. y
+//   ANEXA_PILHA       ADDSTR k of a string and a char (x = k, y = its address) whose next
+//                     instruction is ASSIGNSTR z: when the string is the one the variable
+//                     under it holds, the two in one (seguinte is the ASSIGNSTR's operation);
+//                     otherwise the CONCATENA it is
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
@@ -206,7 +215,8 @@ namespace tabulix {
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
     X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
     X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) \
-    X(LACO_ENQUANTO) X(LACO_PARA) X(LACO_PARA_EXPRESSAO)
+    X(LACO_ENQUANTO) X(LACO_PARA) X(LACO_PARA_EXPRESSAO) \
+    X(FIM_ARQUIVO) X(LE_CARACTERE) X(INCREMENTA_FAIXA) X(ANEXA_PILHA)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -343,7 +353,11 @@ public:
         case TipoOperacao::LACO_INTEIRO:
         case TipoOperacao::DESVIO_INTEIRO:
         case TipoOperacao::PASSO_FOR_COMPRIMENTO:
-        case TipoOperacao::ANEXA_CADEIA: return false;
+        case TipoOperacao::ANEXA_CADEIA:
+        case TipoOperacao::FIM_ARQUIVO:
+        case TipoOperacao::LE_CARACTERE:
+        case TipoOperacao::INCREMENTA_FAIXA:
+        case TipoOperacao::ANEXA_PILHA: return false;
         default: return true;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/OperandosInstrucoes.h"
+#include "vm/DivisaoConstante.h"
 #include "vm/Interpretador.h"
 #include "vm/LeitorCodigo.h"
 
@@ -291,6 +292,9 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
             if (operador && altura >= 1) {
                 // Loaded and used at once: the word under it is the left operand.
                 passo.tipo = passoOperaInteiro(forma, *operador);
+                if (forma == FormaPassoInteiro::CONSTANTE && passo.valor >= 2 &&
+                    (*operador == OperadorRapido::DIV || *operador == OperadorRapido::MOD))
+                    passo.reciproco = reciprocoDivisor(passo.valor);
                 poe(passo, p);
                 p = leitor.depois(q);
             } else {

@@ -123,6 +123,9 @@ struct PassoInteiro {
     int32_t destino = 0;    // SALTA, CURTO: the step it goes on at
     int32_t campo = 0;      // an element's field offset (a FIELD after its CALCPOSVET; none when 0)
     IndicePasso indices[2];
+    // OPERA_CONSTANTE_DIV and _MOD by a constant from 2 on: its reciprocal
+    // (DivisaoConstante.h); 0 otherwise.
+    uint64_t reciproco = 0;
 };
 
 // A group recognised: its steps passos[primeiro .. primeiro + quantidade),

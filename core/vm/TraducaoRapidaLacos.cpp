@@ -103,6 +103,10 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             depois[0] = depois[1] = op.pilha == 0 ? altura : altura + 1 - op.pilha;
             break;
         case TipoOperacao::DESVIO_INTEIRO: caminhos[1] = op.alvo; break;
+        case TipoOperacao::DESVIO_BINARIO:
+            if (!simples(op.a) || !simples(op.b) || !simples(op.c)) return;
+            caminhos[1] = op.alvo;
+            break;
         case TipoOperacao::ELEMENTOS_DESVIO: {
             // Two elements compared, then the DESVIO's two ways.
             const OperacaoRapida& segundo = operacoes[static_cast<size_t>(op.seguinte)];
@@ -136,7 +140,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         }
         const bool ramifica = op.tipo == TipoOperacao::DESVIO || op.tipo == TipoOperacao::DESVIO_CURTO ||
                               op.tipo == TipoOperacao::ELEMENTO_DESVIO || op.tipo == TipoOperacao::DESVIO_INTEIRO ||
-                              op.tipo == TipoOperacao::ELEMENTOS_DESVIO;
+                              op.tipo == TipoOperacao::ELEMENTOS_DESVIO || op.tipo == TipoOperacao::DESVIO_BINARIO;
         if (ramifica && op.volta) return;
         const bool salto = op.tipo == TipoOperacao::GOTO;
         const int caminhosDoPasso = k == volta ? 0 : ramifica ? 2 : 1;

@@ -41,6 +41,9 @@ namespace tabulix {
 //   COPIA_ELEMENTO[S]     ... of an element from a local or a constant (an element)
 //   PASSOS                an EXPRESSAO_INTEIRA: its steps
 //   DESVIO_PASSOS         a DESVIO_INTEIRO: its steps, then the branch
+//   DESVIO_BINARIO        a DESVIO_BINARIO: a op b compared with c, and the branch
+//   DESVIO_RECIPROCO      the same for a div or mod by a constant from 2 on
+//   BINARIA_RECIPROCA     x := b div|mod c, c a constant from 2 on
 #define TABULIX_ACAO_COMPARADA(o, acao, X) X(acao##_##o)
 #define TABULIX_ACOES_POR_COMPARACAO(acao, X) \
     X(acao##_MASCARA) TABULIX_COMPARACOES_RAPIDAS(TABULIX_ACAO_COMPARADA, acao, X)
@@ -48,7 +51,7 @@ namespace tabulix {
     X(SALTO) X(PASSO_PARA) X(PASSO_PARA_EXPRESSAO) X(ELEMENTOS) X(SALTO_ADIANTE) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
     X(ELEMENTO_VALOR) \
-    TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X)
+    TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X) X(DESVIO_BINARIO) X(DESVIO_RECIPROCO) X(BINARIA_RECIPROCA)
 enum class AcaoEnquanto : uint8_t {
 #define TABULIX_ACAO(nome) nome,
     TABULIX_ACOES_ENQUANTO(TABULIX_ACAO)
@@ -86,6 +89,7 @@ struct PassoLaco {
     int32_t enderecoDestino = 0;
     int32_t saidaX = 0, saidaY = 0, saidaZ = 0;  // a DESVIO_CURTO's words and sp's move on its way out
     ElementoEnquanto elemento, valor;
+    uint64_t reciproco = 0;  // DESVIO_RECIPROCO, BINARIA_RECIPROCA: the divisor's (DivisaoConstante.h)
     const PassoLaco* proximo[2] = {nullptr, nullptr};
     int32_t saida[2] = {-1, -1};
 };

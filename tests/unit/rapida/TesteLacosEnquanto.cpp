@@ -1,5 +1,5 @@
 // A `while` loop whose condition and body are all of the kinds lacoEnquanto
-// runs (comparisons of locals, constants and elements, short-circuit tests,
+// runs (comparisons of locals, constants, elements and an operation's result, short-circuit tests,
 // assignments of locals and elements, inc and dec, an `else`'s jump and a
 // `break`), or a FOR loop so closed by its step, runs its passes after the
 // first in one call: in the main program and in a procedure's frame, with
@@ -143,10 +143,29 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end; i := 2;", "while r[i].ok do i := i + 1;", true, false},
         {true, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "for j := 8 to 11 do if not r[j].ok then k := k + 1;", true, true},
         {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "while i < 5 do begin if r[i].ok then write(i); i := i + 1 end;", false, false},
-        // Left apart: a test of an operation's result, which the dispatch's
-        // handlers by operator run faster; a call in the body, a statement of
-        // another kind.
-        {false, "x := 3;", "while 60 mod x <> 7 do x := x - 1;", false, true},
+        // A test of an operation's result: each operator, each form of its
+        // operands, a divisor 0 on a later pass, past maxint, never entered;
+        // trial division with a `break` over lines of its own.
+        {false, "x := 3;", "while 60 mod x <> 7 do x := x - 1;", true, true},
+        {true, "x := 3;", "while 100 div x > j do x := x - 1;", true, true},
+        {false, "x := 1; n := 50;", "while x * x < n do x := x + 1;", true, false},
+        {true, "", "while j div 2 > k do j := j - 1;", true, false},
+        {false, "", "while i + 5 <> j do i := i + 1;", true, false},
+        {true, "", "while k - 3 < j do k := k + 2;", true, false},
+        {false, "x := 2147483600;", "while x + 100 > 0 do begin x := x + 10; k := k + 1 end;", true, false},
+        {false, "", "while i * 2 > 100 do i := i + 1;", true, false},
+        {true, "x := 2; n := 91;", "while x * x <= n do\n  begin\n    if n mod x = 0 then\n    begin\n      k := x;\n"
+         "      break;\n    end;\n    x := x + 1;\n  end;", true, false},
+        // A div or mod by a constant, by its reciprocal: negative values, the
+        // least integer, in a test and in an assignment, over lines of its own.
+        {false, "x := -1000; n := -1;", "while x < n do begin t := x mod 7; x := x div 3 end;", true, false},
+        {true, "x := 1000;", "while x mod 7 <> 0 do x := x - 1;", true, false},
+        {false, "x := -50; n := -3;", "while x div 4 < n do x := x + 1;", true, false},
+        {true, "x := -2147483647; x := x - 1; n := -5;",
+         "while x div 2 < n do begin t := x mod 10; x := x div 1000 end;", true, false},
+        {true, "n := 27;", "while n <> 1 do\n  begin\n    if n mod 2 = 0 then\n      n := n div 2\n    else\n"
+         "      n := 3 * n + 1;\n    t := t + 1;\n  end;", true, false},
+        // Left apart: a call in the body, a statement of another kind.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
         {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
     };

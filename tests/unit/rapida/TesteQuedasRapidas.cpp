@@ -53,6 +53,9 @@ TEST(QuedasFormaRapida, LacosDosBenchmarksNaoCaemACadaPasso) {
         {"lista.pas", "1000000", "300", "3000"},
         {"matriz.pas", "N = 250", "N = 5", "N = 15"},
         {"insercao.pas", "N = 6000", "N = 20", "N = 60"},
+        // Its file read a char at a time: eof, the read and the FOR step of a
+        // longint variable all fused.
+        {"leitura.pas", "to 30000 do", "to 20 do", "to 200 do"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.arquivo);
