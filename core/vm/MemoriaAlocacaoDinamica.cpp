@@ -23,6 +23,17 @@ bool MemoriaAlocacaoDinamica::cabe(int64_t n) const {
 
 int32_t MemoriaAlocacaoDinamica::aloca(int32_t n) {
     const int64_t inicio = proximoEndereco;
+    const auto bit = static_cast<unsigned>(static_cast<uint64_t>(inicio) % PALAVRAS_PAGINA);
+    if (n > 0 && bit + static_cast<unsigned>(n) <= PALAVRAS_PAGINA) {
+        // Inside one page, the one the last block started in as a rule.
+        const bool mesma = ultimaCriada != nullptr && inicio / PALAVRAS_PAGINA == numeroUltimaCriada;
+        Pagina& pagina = mesma ? *ultimaCriada : paginaCriada(inicio);
+        pagina.vivas |= faixa(bit, bit + static_cast<unsigned>(n) - 1);
+        pagina.inicios |= uint64_t{1} << bit;
+        emUso += n;
+        proximoEndereco = inicio + n;
+        return static_cast<int32_t>(-inicio);
+    }
     if (n <= 0) {
         proximoEndereco = inicio + 1;
         descartaSeVazia(inicio);
@@ -46,8 +57,21 @@ void MemoriaAlocacaoDinamica::libera(int32_t endereco) {
     if (endereco >= 0 || endereco == std::numeric_limits<int32_t>::min()) return;
     const int64_t inicio = -int64_t{endereco};
     if (inicio < PRIMEIRO_ENDERECO || inicio >= proximoEndereco) return;
-    const Pagina* primeira = paginaDe(inicio);
-    if (primeira == nullptr || ((primeira->inicios >> (inicio % PALAVRAS_PAGINA)) & 1U) == 0) return;
+    Pagina* primeira = paginaDe(inicio);
+    const auto bit = static_cast<unsigned>(static_cast<uint64_t>(inicio) % PALAVRAS_PAGINA);
+    if (primeira == nullptr || ((primeira->inicios >> bit) & 1U) == 0) return;
+    // A block that ends inside its first page: the next start or the first
+    // dead position after it lies there.
+    const uint64_t daqui = ~uint64_t{0} << bit;
+    if (const uint64_t fronteiras = (primeira->inicios & (daqui << 1)) | (~primeira->vivas & daqui)) {
+        const auto ultimo = static_cast<unsigned>(__builtin_ctzll(fronteiras)) - 1;
+        const uint64_t mascara = faixa(bit, ultimo);
+        primeira->vivas &= ~mascara;
+        primeira->inicios &= ~mascara;
+        emUso -= ultimo - bit + 1;
+        if (primeira->vivas == 0) descartaSeVazia(inicio);
+        return;
+    }
     const int64_t fim = fimDoBloco(inicio);
     for (int64_t posicao = inicio; posicao <= fim;) {
         const int64_t base = posicao - posicao % PALAVRAS_PAGINA;
@@ -94,6 +118,8 @@ int64_t MemoriaAlocacaoDinamica::palavrasAteFimBloco(int64_t endereco) {
 }
 
 MemoriaAlocacaoDinamica::Pagina& MemoriaAlocacaoDinamica::paginaCriada(int64_t posicao) {
+    const int64_t numero = posicao / PALAVRAS_PAGINA;
+    if (numero == numeroUltimaCriada && ultimaCriada != nullptr) return *ultimaCriada;
     const auto g = static_cast<size_t>(posicao / POSICOES_GRUPO);
     if (g >= grupos.size()) grupos.resize(g + 1);
     if (!grupos[g]) grupos[g] = std::make_unique<Grupo>();
@@ -104,6 +130,8 @@ MemoriaAlocacaoDinamica::Pagina& MemoriaAlocacaoDinamica::paginaCriada(int64_t p
         ++grupo.existentes;
         ++paginas;
     }
+    numeroUltimaCriada = numero;
+    ultimaCriada = pagina.get();
     return *pagina;
 }
 
@@ -115,6 +143,7 @@ void MemoriaAlocacaoDinamica::descartaSeVazia(int64_t posicao) {
     Grupo& grupo = *grupos[g];
     auto& pagina = grupo.paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)];
     if (!pagina || pagina->vivas != 0) return;
+    if (pagina.get() == ultimaCriada) ultimaCriada = nullptr;
     pagina.reset();
     --paginas;
     if (--grupo.existentes == 0) grupos[g].reset();
@@ -122,6 +151,7 @@ void MemoriaAlocacaoDinamica::descartaSeVazia(int64_t posicao) {
 
 void MemoriaAlocacaoDinamica::limpa() {
     grupos.clear();
+    ultimaCriada = nullptr;
     proximoEndereco = PRIMEIRO_ENDERECO;
     emUso = 0;
     paginas = 0;

@@ -109,6 +109,10 @@ private:
     int64_t fimDoBloco(int64_t posicao) const;
 
     std::vector<std::unique_ptr<Grupo>> grupos;  // by posicao / POSICOES_GRUPO
+    // The page paginaCriada gave last and its number (posicao / PALAVRAS_PAGINA):
+    // blocks follow one another, most of them in the page before.
+    Pagina* ultimaCriada = nullptr;
+    int64_t numeroUltimaCriada = -1;
     int64_t proximoEndereco = PRIMEIRO_ENDERECO;  // only grows
     int64_t emUso = 0;
     int64_t paginas = 0;

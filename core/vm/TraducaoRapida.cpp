@@ -614,14 +614,15 @@ private:
         } else {
             forma = 3;
         }
-        if (!eh(k, ADDSTR) || !eh(k + 1, ASSIGNSTR)) {
+        const int32_t operandosSoma = eh(k, ADDSTR) ? operando(k, 0) : 0;
+        const bool duasCadeias = operandosSoma < operandosCadeia::CARACTERE_E_CADEIA ||
+                                 operandosSoma > operandosCadeia::DOIS_CARACTERES;
+        if (!eh(k, ADDSTR) || !eh(k + 1, ASSIGNSTR) ||
+            (forma == 2 ? !duasCadeias : operandosSoma != operandosCadeia::CADEIA_E_CARACTERE)) {
+            // The expression's steps go with it.
             if (forma == 3) passosInteiros.resize(static_cast<size_t>(op.y));
             return false;
         }
-        const int32_t operandosSoma = operando(k, 0);
-        const bool duasCadeias = operandosSoma < operandosCadeia::CARACTERE_E_CADEIA ||
-                                 operandosSoma > operandosCadeia::DOIS_CARACTERES;
-        if (forma == 2 ? !duasCadeias : operandosSoma != operandosCadeia::CADEIA_E_CARACTERE) return false;
         op.tipo = TipoOperacao::ANEXA_CADEIA;
         op.a = destino;
         op.b = direito;

@@ -131,18 +131,28 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         // A boolean element tested as it is, or with `not`: in a FOR loop and
         // a `while`, with an `else`, an index out of its array on a later
         // pass; and through the dispatch, in a loop left apart.
-        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "for j := 1 to 10 do if not b[j] then k := k + j;", true, false},
+        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "for j := 1 to 10 do if not b[j] then k := k + j;",
+         true, false},
         {true, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "while b[i] do i := i + 1;", true, false},
-        {true, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "for j := 10 downto 1 do if b[j] then k := k + 1 else t := t + j;", true, false},
-        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0; b[3] := true; b[6] := true; b[9] := true;", "while b[i] do i := i + 1;", true, true},
-        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "for j := 3 to 12 do if not b[j] then k := k + 1;", true, true},
-        {true, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "while i < 5 do begin if not b[i] then write(i); i := i + 1 end;", false, false},
+        {true, "for j := 1 to 10 do b[j] := j mod 3 <> 0;",
+         "for j := 10 downto 1 do if b[j] then k := k + 1 else t := t + j;", true, false},
+        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0; b[3] := true; b[6] := true; b[9] := true;",
+         "while b[i] do i := i + 1;", true, true},
+        {false, "for j := 1 to 10 do b[j] := j mod 3 <> 0;", "for j := 3 to 12 do if not b[j] then k := k + 1;",
+         true, true},
+        {true, "for j := 1 to 10 do b[j] := j mod 3 <> 0;",
+         "while i < 5 do begin if not b[i] then write(i); i := i + 1 end;", false, false},
         // A boolean field of a record element, as it is and with `not`.
-        {true, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "for j := 1 to 10 do if r[j].ok then k := k + r[j].x;", true, false},
-        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "for j := 1 to 10 do begin if not r[j].ok then t := t + 1 else x := x - j; k := k + j end;", true, false},
-        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end; i := 2;", "while r[i].ok do i := i + 1;", true, false},
-        {true, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "for j := 8 to 11 do if not r[j].ok then k := k + 1;", true, true},
-        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;", "while i < 5 do begin if r[i].ok then write(i); i := i + 1 end;", false, false},
+        {true, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;",
+         "for j := 1 to 10 do if r[j].ok then k := k + r[j].x;", true, false},
+        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;",
+         "for j := 1 to 10 do begin if not r[j].ok then t := t + 1 else x := x - j; k := k + j end;", true, false},
+        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end; i := 2;",
+         "while r[i].ok do i := i + 1;", true, false},
+        {true, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;",
+         "for j := 8 to 11 do if not r[j].ok then k := k + 1;", true, true},
+        {false, "for j := 1 to 10 do begin r[j].x := j; r[j].ok := j mod 4 <> 1 end;",
+         "while i < 5 do begin if r[i].ok then write(i); i := i + 1 end;", false, false},
         // A test of an operation's result: each operator, each form of its
         // operands, a divisor 0 on a later pass, past maxint, never entered;
         // trial division with a `break` over lines of its own.
