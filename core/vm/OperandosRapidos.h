@@ -69,6 +69,8 @@ struct OperandoRapido {
     int32_t valor = 0;
     FormaOperando forma = FormaOperando::PILHA;
     uint8_t niveis = 0;
+
+    friend bool operator==(const OperandoRapido&, const OperandoRapido&) = default;
 };
 
 }  // namespace tabulix

@@ -1078,39 +1078,32 @@ void TraducaoRapida::juntaEntradasChamadas() {
 // (so the limit is the same after the increment), the first becomes the
 // whole step.
 void TraducaoRapida::juntaPassoExpressao(OperacaoRapida& limite) const {
-    const auto operacao = [this](int32_t indice) -> const OperacaoRapida* {
-        if (indice < 0 || static_cast<size_t>(indice) >= operacoes.size()) return nullptr;
-        return &operacoes[static_cast<size_t>(indice)];
-    };
-    const auto igual = [](const OperandoRapido& x, const OperandoRapido& y) {
-        return x.forma == y.forma && x.valor == y.valor && x.niveis == y.niveis;
-    };
     if (limite.pilha != 0) return;
     if (limite.operador != OperadorRapido::ADD && limite.operador != OperadorRapido::SUBTRACT &&
         limite.operador != OperadorRapido::MULTIPLY)
         return;
-    const OperacaoRapida* teste = operacao(limite.seguinte);
+    const OperacaoRapida* teste = operacaoEm(limite.seguinte);
     if (!teste || teste->tipo != TipoOperacao::DESVIO || teste->pilha != 1 || !teste->nega ||
         teste->operador != OperadorRapido::EQUAL || teste->linha >= 0 || teste->alvo < 0)
         return;
-    const OperacaoRapida* incremento = operacao(teste->seguinte);
+    const OperacaoRapida* incremento = operacaoEm(teste->seguinte);
     if (!incremento || incremento->tipo != TipoOperacao::INCREMENTA || incremento->y < 0 || !incremento->volta ||
         incremento->b.forma != FormaOperando::PILHA)
         return;
     const OperandoRapido variavel = incremento->a;
-    if (variavel.forma != FormaOperando::LOCAL || !igual(teste->b, variavel)) return;
+    if (variavel.forma != FormaOperando::LOCAL || teste->b != variavel) return;
     for (const OperandoRapido& o : {limite.a, limite.b}) {
         if (o.forma == FormaOperando::CONSTANTE) continue;
         if (o.forma != FormaOperando::LOCAL || o.valor == variavel.valor) return;
     }
-    const OperacaoRapida* cabeca = operacao(incremento->alvo);
+    const OperacaoRapida* cabeca = operacaoEm(incremento->alvo);
     if (!cabeca || cabeca->tipo != TipoOperacao::BINARIA || cabeca->pilha != 0 ||
-        cabeca->operador != limite.operador || !igual(cabeca->a, limite.a) || !igual(cabeca->b, limite.b))
+        cabeca->operador != limite.operador || cabeca->a != limite.a || cabeca->b != limite.b)
         return;
-    const OperacaoRapida* topo = operacao(cabeca->seguinte);
+    const OperacaoRapida* topo = operacaoEm(cabeca->seguinte);
     if (!topo || topo->tipo != TipoOperacao::DESVIO || topo->pilha != 1 || topo->nega ||
         (topo->operador != OperadorRapido::BIGEQUAL && topo->operador != OperadorRapido::LESSEQUAL) ||
-        !igual(topo->b, variavel) || topo->alvo != teste->alvo || topo->seguinte < 0)
+        topo->b != variavel || topo->alvo != teste->alvo || topo->seguinte < 0)
         return;
     if (!juntaAlcance(limite, {&limite, teste, incremento, cabeca, topo})) return;
     juntaPassoCabeca(limite, TipoOperacao::PASSO_FOR_EXPRESSAO, variavel, *teste, *incremento, *cabeca, *topo);
@@ -1300,7 +1293,7 @@ void TraducaoRapida::juntaElementoDesvio(OperacaoRapida& elemento) const {
 // joins run from the first operation up, so those after it are still plain.
 void TraducaoRapida::juntaEmpilhamentos(OperacaoRapida& primeiro) const {
     const auto empilha = [this](int32_t indice) -> const OperacaoRapida* {
-        const OperacaoRapida* o = operacaoEm(operacoes, indice);
+        const OperacaoRapida* o = operacaoEm(indice);
         return o && o->tipo == TipoOperacao::EMPILHA && o->linha < 0 ? o : nullptr;
     };
     const OperacaoRapida* segundo = empilha(primeiro.seguinte);
@@ -1348,14 +1341,11 @@ void TraducaoRapida::juntaCabeca(OperacaoRapida& passo) const {
     const auto simples = [](const OperandoRapido& o) {
         return o.forma == FormaOperando::LOCAL || o.forma == FormaOperando::CONSTANTE;
     };
-    const auto igual = [](const OperandoRapido& x, const OperandoRapido& y) {
-        return x.forma == y.forma && x.valor == y.valor && x.niveis == y.niveis;
-    };
     if (passo.x < 0 || passo.c.forma != FormaOperando::LOCAL) return;
     const OperacaoRapida& cabeca = operacoes[static_cast<size_t>(passo.x)];
     if (cabeca.tipo != TipoOperacao::DESVIO || cabeca.pilha != 0 || cabeca.nega) return;
     if (cabeca.operador != OperadorRapido::BIGEQUAL && cabeca.operador != OperadorRapido::LESSEQUAL) return;
-    if (!simples(passo.a) || !simples(passo.b) || !igual(cabeca.a, passo.a) || !igual(cabeca.b, passo.b)) return;
+    if (!simples(passo.a) || !simples(passo.b) || cabeca.a != passo.a || cabeca.b != passo.b) return;
     if (cabeca.alvo < 0 || cabeca.alvo != passo.alvo || cabeca.seguinte < 0) return;
     if (!juntaAlcance(passo, {&passo, &cabeca})) return;
     passo.tipo = TipoOperacao::PASSO_FOR_CABECA;

@@ -376,6 +376,11 @@ public:
 
 private:
     void juntaCabeca(OperacaoRapida& passo) const;
+    // The operation at indice, or nullptr outside the list.
+    const OperacaoRapida* operacaoEm(int32_t indice) const {
+        if (indice < 0 || static_cast<size_t>(indice) >= operacoes.size()) return nullptr;
+        return &operacoes[static_cast<size_t>(indice)];
+    }
     void juntaPassoExpressao(OperacaoRapida& limite) const;
     // Makes passo a FOR step of that kind joined with its head, from the
     // operations of its bottom test, its increment and the head's two.

@@ -161,22 +161,15 @@ bool insere(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t
 // increment leaves the string as it was); the others stay entries of their
 // own.
 void TraducaoRapida::juntaPassoComprimento(OperacaoRapida& endereco) const {
-    const auto operacao = [this](int32_t indice) -> const OperacaoRapida* {
-        if (indice < 0 || static_cast<size_t>(indice) >= operacoes.size()) return nullptr;
-        return &operacoes[static_cast<size_t>(indice)];
-    };
-    const auto igual = [](const OperandoRapido& x, const OperandoRapido& y) {
-        return x.forma == y.forma && x.valor == y.valor && x.niveis == y.niveis;
-    };
     // VAR s VALSTR LENGTH from o, then a compare-and-branch with the
     // variable: that DESVIO, or nullptr.
     const auto testeComprimento = [&](const OperacaoRapida* o) -> const OperacaoRapida* {
-        if (!o || o->tipo != TipoOperacao::EMPILHA_ENDERECO || !igual(o->a, endereco.a)) return nullptr;
-        const OperacaoRapida* carrega = operacao(o->seguinte);
+        if (!o || o->tipo != TipoOperacao::EMPILHA_ENDERECO || o->a != endereco.a) return nullptr;
+        const OperacaoRapida* carrega = operacaoEm(o->seguinte);
         if (!carrega || carrega->tipo != TipoOperacao::CARREGA_CADEIA || carrega->linha >= 0) return nullptr;
-        const OperacaoRapida* mede = operacao(carrega->seguinte);
+        const OperacaoRapida* mede = operacaoEm(carrega->seguinte);
         if (!mede || mede->tipo != TipoOperacao::COMPRIMENTO || mede->linha >= 0) return nullptr;
-        const OperacaoRapida* desvio = operacao(mede->seguinte);
+        const OperacaoRapida* desvio = operacaoEm(mede->seguinte);
         if (!desvio || desvio->tipo != TipoOperacao::DESVIO || desvio->pilha != 1 || desvio->alvo < 0 ||
             desvio->b.forma != FormaOperando::LOCAL)
             return nullptr;
@@ -185,14 +178,14 @@ void TraducaoRapida::juntaPassoComprimento(OperacaoRapida& endereco) const {
     if (endereco.a.forma == FormaOperando::PILHA) return;
     const OperacaoRapida* teste = testeComprimento(&endereco);
     if (!teste || !teste->nega || teste->operador != OperadorRapido::EQUAL || teste->linha >= 0) return;
-    const OperacaoRapida* incremento = operacao(teste->seguinte);
+    const OperacaoRapida* incremento = operacaoEm(teste->seguinte);
     if (!incremento || incremento->tipo != TipoOperacao::INCREMENTA || incremento->y < 0 || !incremento->volta ||
-        incremento->b.forma != FormaOperando::PILHA || !igual(incremento->a, teste->b))
+        incremento->b.forma != FormaOperando::PILHA || incremento->a != teste->b)
         return;
     const OperandoRapido variavel = teste->b;
-    const OperacaoRapida* cabeca = operacao(incremento->alvo);
+    const OperacaoRapida* cabeca = operacaoEm(incremento->alvo);
     const OperacaoRapida* topo = testeComprimento(cabeca);
-    if (!topo || topo->nega || !igual(topo->b, variavel) || topo->alvo != teste->alvo || topo->seguinte < 0 ||
+    if (!topo || topo->nega || topo->b != variavel || topo->alvo != teste->alvo || topo->seguinte < 0 ||
         (topo->operador != OperadorRapido::BIGEQUAL && topo->operador != OperadorRapido::LESSEQUAL))
         return;
     juntaPassoCabeca(endereco, TipoOperacao::PASSO_FOR_COMPRIMENTO, variavel, *teste, *incremento, *cabeca, *topo);

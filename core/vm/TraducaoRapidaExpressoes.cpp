@@ -72,10 +72,6 @@ void TraducaoRapida::juntaAtribuicaoElemento(OperacaoRapida& primeiro) const {
 // anywhere in the loop keeps its operations apart, and the loop is not joined.
 void TraducaoRapida::juntaLacoTroca(OperacaoRapida& corpo) {
     if (corpo.tipo != TipoOperacao::ELEMENTOS_DESVIO) return;
-    const auto operacao = [this](int32_t indice) -> const OperacaoRapida* {
-        if (indice < 0 || static_cast<size_t>(indice) >= operacoes.size()) return nullptr;
-        return &operacoes[static_cast<size_t>(indice)];
-    };
     // The same element: array, index, adjustment and range.
     const auto mesmoElemento = [](const OperacaoRapida& e, const OperacaoRapida& f) {
         return e.a.forma == f.a.forma && e.a.valor == f.a.valor && e.b.forma == f.b.forma && e.b.valor == f.b.valor &&
@@ -83,43 +79,43 @@ void TraducaoRapida::juntaLacoTroca(OperacaoRapida& corpo) {
                                           (e.c.valor == f.c.valor && e.operador == f.operador)) &&
                e.x == f.x && e.y == f.y && e.z == f.z;
     };
-    const OperacaoRapida* segundo = operacao(corpo.seguinte);
-    const OperacaoRapida* desvio = segundo ? operacao(segundo->seguinte) : nullptr;
+    const OperacaoRapida* segundo = operacaoEm(corpo.seguinte);
+    const OperacaoRapida* desvio = segundo ? operacaoEm(segundo->seguinte) : nullptr;
     if (!desvio || desvio->volta) return;
     // One array, one index: the elements differ only in their adjustment.
     if (segundo->a.valor != corpo.a.valor || segundo->b.valor != corpo.b.valor || segundo->x != corpo.x ||
         segundo->y != corpo.y || segundo->z != corpo.z || corpo.x > corpo.y || corpo.z < 1)
         return;
     // t := Ei, with Ei one of the compared elements.
-    const OperacaoRapida* primeira = operacao(desvio->seguinte);
+    const OperacaoRapida* primeira = operacaoEm(desvio->seguinte);
     if (!primeira || primeira->tipo != TipoOperacao::ATRIBUI_ELEMENTO || primeira->carrega != 0 || primeira->pilha != 1)
         return;
-    const OperacaoRapida* valor = operacao(primeira->seguinte);
+    const OperacaoRapida* valor = operacaoEm(primeira->seguinte);
     if (!valor || (!mesmoElemento(*valor, corpo) && !mesmoElemento(*valor, *segundo))) return;
     const bool invertida = !mesmoElemento(*valor, corpo);
     const OperacaoRapida& ei = invertida ? *segundo : corpo;
     const OperacaoRapida& ek = invertida ? corpo : *segundo;
-    const OperacaoRapida* guarda = operacao(valor->seguinte);
+    const OperacaoRapida* guarda = operacaoEm(valor->seguinte);
     // Ei := Ek.
-    const OperacaoRapida* segunda = guarda ? operacao(guarda->seguinte) : nullptr;
+    const OperacaoRapida* segunda = guarda ? operacaoEm(guarda->seguinte) : nullptr;
     if (!segunda || segunda->tipo != TipoOperacao::ATRIBUI_ELEMENTO || segunda->carrega != 1 || segunda->pilha != 1 ||
         !mesmoElemento(*segunda, ei))
         return;
-    valor = operacao(segunda->seguinte);
-    guarda = valor ? operacao(valor->seguinte) : nullptr;
+    valor = operacaoEm(segunda->seguinte);
+    guarda = valor ? operacaoEm(valor->seguinte) : nullptr;
     if (!guarda || !mesmoElemento(*valor, ek)) return;
     // Ek := t.
-    const OperacaoRapida* terceira = operacao(guarda->seguinte);
+    const OperacaoRapida* terceira = operacaoEm(guarda->seguinte);
     if (!terceira || terceira->tipo != TipoOperacao::ATRIBUI_ELEMENTO || terceira->carrega != 1 ||
         terceira->pilha == 1 || !mesmoElemento(*terceira, ek))
         return;
-    valor = operacao(terceira->seguinte);
+    valor = operacaoEm(terceira->seguinte);
     if (!valor || valor->a.forma != FormaOperando::LOCAL || valor->a.valor != primeira->a.valor) return;
-    const OperacaoRapida* const guardaTerceira = terceira->pilha == 2 ? valor : operacao(valor->seguinte);
+    const OperacaoRapida* const guardaTerceira = terceira->pilha == 2 ? valor : operacaoEm(valor->seguinte);
     if (!guardaTerceira) return;
     const int32_t depois = guardaTerceira->seguinte;
     // Both ways go to the step, which comes back to this operation.
-    const OperacaoRapida* passo = operacao(desvio->alvo);
+    const OperacaoRapida* passo = operacaoEm(desvio->alvo);
     // The step leaves a line (the head's LINHA, as the compiler emits it):
     // the handler works out the body's only on the ways out before it.
     if (!passo || depois != desvio->alvo || passo->z != static_cast<int32_t>(&corpo - operacoes.data()) ||

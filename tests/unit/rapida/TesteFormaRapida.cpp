@@ -728,49 +728,43 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     EXPECT_EQ(parada.palavra(parada.sp + 2), 0);
 }
 
-// A loop of one arithmetic assignment, run as one operation: Ctrl+C reaches
-// it there and the run stops at its step, with what the reference leaves
-// there: the body's line and, above sp, the words of its assignment (the
-// variable's address and the value stored).
+// A loop of one arithmetic assignment, or of one integer statement run by
+// its steps, joined with its step as one operation: Ctrl+C reaches it there
+// and the run stops at the step, with what the reference leaves there: the
+// body's line and, above sp, the words of its assignment (the variable's
+// address and the value stored).
 TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaAtribuicao) {
-    const std::string fonte = "program soma;\nvar i, s: integer;\nbegin\n  writeln('soma');\n  s := 0;\n"
-                              "  while true do\n    for i := 1 to 2000000000 do\n      s := s + i mod 7;\nend.\n";
-    const std::vector<int32_t> codigo = compila(fonte, "/tmp/soma.pas");
-    ASSERT_FALSE(codigo.empty());
-    const TraducaoRapida traducao(codigo);
-    const auto laco = std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_BINARIA2, &OperacaoRapida::tipo);
-    ASSERT_NE(laco, traducao.getOperacoes().end());
-    const int32_t passo = traducao.getOperacoes()[static_cast<size_t>(laco->seguinte)].pc;
-    const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/soma.pas");
-    EXPECT_EQ(parada.saida.rfind("soma", 0), 0U);
-    EXPECT_EQ(parada.pc, passo);
-    EXPECT_EQ(parada.linha, 8);
-    const int32_t s = parada.fp + laco->a.valor;
-    EXPECT_EQ(parada.palavra(parada.sp + 1), s);
-    EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
-}
-
-// A loop of one integer statement run by its steps, joined with its step:
-// Ctrl+C reaches it there and the run stops at the step, with what the
-// reference leaves there: the statement's line and, above sp, the words of
-// its assignment (the variable's address and the value stored).
-TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeUmaExpressaoInteira) {
-    const std::string fonte = "program soma;\nvar v: array[1..5] of integer; i, k, s: integer;\nbegin\n"
-                              "  writeln('soma');\n  k := 3; s := 0;\n  while true do\n"
-                              "    for i := 1 to 2000000000 do\n      s := (s + v[k] + i) mod 1000;\nend.\n";
-    const std::vector<int32_t> codigo = compila(fonte, "/tmp/soma.pas");
-    ASSERT_FALSE(codigo.empty());
-    const TraducaoRapida traducao(codigo);
-    const auto laco = std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_INTEIRO, &OperacaoRapida::tipo);
-    ASSERT_NE(laco, traducao.getOperacoes().end());
-    const int32_t passo = traducao.getOperacoes()[static_cast<size_t>(laco->seguinte)].pc;
-    const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/soma.pas");
-    EXPECT_EQ(parada.saida.rfind("soma", 0), 0U);
-    EXPECT_EQ(parada.pc, passo);
-    EXPECT_EQ(parada.linha, 8);
-    const int32_t s = parada.palavra(parada.sp + 1);
-    EXPECT_EQ(s, parada.fp + 10);  // v from the frame's word 3, then i, k and s
-    EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
+    struct Caso {
+        const char* fonte;
+        TipoOperacao tipo;
+        int32_t s;  // s's word in the frame
+    };
+    const Caso casos[] = {
+        {"program soma;\nvar i, s: integer;\nbegin\n  writeln('soma');\n  s := 0;\n"
+         "  while true do\n    for i := 1 to 2000000000 do\n      s := s + i mod 7;\nend.\n",
+         TipoOperacao::LACO_BINARIA2, 4},
+        // v from the frame's word 3, then i, k and s.
+        {"program soma;\nvar v: array[1..5] of integer; i, k, s: integer;\nbegin\n"
+         "  writeln('soma');\n  k := 3; s := 0;\n  while true do\n"
+         "    for i := 1 to 2000000000 do\n      s := (s + v[k] + i) mod 1000;\nend.\n",
+         TipoOperacao::LACO_INTEIRO, 10},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.fonte);
+        const std::vector<int32_t> codigo = compila(caso.fonte, "/tmp/soma.pas");
+        ASSERT_FALSE(codigo.empty());
+        const TraducaoRapida traducao(codigo);
+        const auto laco = std::ranges::find(traducao.getOperacoes(), caso.tipo, &OperacaoRapida::tipo);
+        ASSERT_NE(laco, traducao.getOperacoes().end());
+        const int32_t passo = traducao.getOperacoes()[static_cast<size_t>(laco->seguinte)].pc;
+        const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/soma.pas");
+        EXPECT_EQ(parada.saida.rfind("soma", 0), 0U);
+        EXPECT_EQ(parada.pc, passo);
+        EXPECT_EQ(parada.linha, 8);
+        const int32_t s = parada.fp + caso.s;
+        EXPECT_EQ(parada.palavra(parada.sp + 1), s);
+        EXPECT_EQ(parada.palavra(parada.sp + 2), parada.palavra(s));
+    }
 }
 
 // Compiles `nome`, a program that writes its name and then loops for ever,
