@@ -14,6 +14,10 @@
 set -uo pipefail
 kvync=$1
 pasta=$(mktemp -d)
+# A tmux server of this script's own: another test may start and end one at
+# the same time, and the default server ends with its last session.
+export TMUX_TMPDIR="$pasta"
+unset TMUX
 sessao="tabulix-interrupcao-$$"
 xvfb=""
 limpar() {

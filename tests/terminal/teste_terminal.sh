@@ -8,6 +8,10 @@ kvync=$1
 aqui=$(cd "$(dirname "$0")" && pwd)
 sessao="tabulix-terminal-$$"
 pasta=$(mktemp -d)
+# A tmux server of this script's own: another test may start and end one at
+# the same time, and the default server ends with its last session.
+export TMUX_TMPDIR="$pasta"
+unset TMUX
 trap 'tmux kill-session -t "$sessao" 2>/dev/null || true; rm -rf "$pasta"' EXIT
 cp "$aqui/cores.pas" "$aqui/fim_entrada.pas" "$pasta/"
 
