@@ -67,35 +67,31 @@ struct Maquina : MemoriaPassos {
     }
 };
 
-// The conversion of the last result, handed on to the operation that takes
-// it: that operation need not wait for the result's bits (see
-// somaEmCasas). `palavras` is where the result lies on the stack, or null.
-struct ResultadoConhecido {
-    const int32_t* palavras = nullptr;
-    CasasReal casas = CASAS_DESCONHECIDAS;
-
-    [[gnu::always_inline]] CasasReal de(const int32_t* real) const {
-        return real == palavras ? casas : CASAS_DESCONHECIDAS;
-    }
-};
-
 // x op y of the words at x (x's, then y's), the result over x's; false for
 // a divisor 0 (the reference step raises that error).
-template <OperacaoReal OPERACAO>
-[[gnu::always_inline]] inline bool opera(int32_t* x, ResultadoConhecido& conhecido) {
+//
+// `casas` is the conversion of the real on top before the step, when known:
+// that of the result of an operation right before, handed on so that this
+// one need not wait for the result's bits (see somaEmCasas). The real on
+// top is x, or y when y is on the stack too. After the step, it is the
+// result's.
+template <OperacaoReal OPERACAO, FormaReal FORMA>
+[[gnu::always_inline]] inline bool opera(int32_t* x, CasasReal& casas) {
+    const CasasReal casasX = FORMA == FormaReal::PILHA ? CASAS_DESCONHECIDAS : casas;
+    const CasasReal casasY = FORMA == FormaReal::PILHA ? casas : CASAS_DESCONHECIDAS;
     RealComCasas r;
     if constexpr (OPERACAO == OperacaoReal::SOMA) {
-        r = somaEmCasas(junta(x), conhecido.de(x), junta(x + 2), conhecido.de(x + 2));
+        r = somaEmCasas(junta(x), casasX, junta(x + 2), casasY);
     } else if constexpr (OPERACAO == OperacaoReal::SUBTRACAO) {
-        r = subtraiEmCasas(junta(x), conhecido.de(x), junta(x + 2), conhecido.de(x + 2));
+        r = subtraiEmCasas(junta(x), casasX, junta(x + 2), casasY);
     } else if constexpr (OPERACAO == OperacaoReal::MULTIPLICACAO) {
-        r = multiplicaEmCasas(junta(x), conhecido.de(x), junta(x + 2), conhecido.de(x + 2));
+        r = multiplicaEmCasas(junta(x), casasX, junta(x + 2), casasY);
     } else {
         if (junta(x + 2) == 0.0) return false;
         r = {static_cast<double>(divideReal(x[1], x[0], x[3], x[2])), CASAS_DESCONHECIDAS};
     }
     separa(r.valor, x);
-    conhecido = {x, r.casas};
+    casas = r.casas;
     return true;
 }
 
@@ -107,7 +103,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
     const PassoReal* passo = passos;
     int32_t* topo = acima + passo->altura;
-    ResultadoConhecido conhecido;
+    CasasReal casas = CASAS_DESCONHECIDAS;  // of the real on top (see opera)
 #define TABULIX_PASSOS_REAIS(X)                                                                        \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_LOCAL) X(CARREGA_ELEMENTO)         \
     X(OPERA_PILHA_SOMA) X(OPERA_PILHA_SUBTRACAO) X(OPERA_PILHA_MULTIPLICACAO) X(OPERA_PILHA_DIVISAO)   \
@@ -148,6 +144,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
 #define TABULIX_CASO_CARREGA(forma)                                                     \
     CASO_PASSO(CARREGA_##forma) {                                                       \
         if (!q.carrega<FormaReal::forma>(passo->operando, topo + 1)) return false;      \
+        casas = CASAS_DESCONHECIDAS;                                                    \
         PROXIMO();                                                                      \
     }
     TABULIX_CASO_CARREGA(CONSTANTE)
@@ -164,7 +161,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         if constexpr (FormaReal::forma != FormaReal::PILHA) {                                            \
             if (!q.carrega<FormaReal::forma>(passo->operando, x + 2)) return false;                      \
         }                                                                                                \
-        if (!opera<OperacaoReal::operacao>(x, conhecido)) return false;                                  \
+        if (!opera<OperacaoReal::operacao, FormaReal::forma>(x, casas)) return false;                    \
         PROXIMO();                                                                                       \
     }
 #define TABULIX_CASOS_OPERA(forma)                                                                      \
@@ -183,7 +180,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         // A negative argument stops the run in the reference step.
         if (argumento < 0.0) return false;
         separa(std::sqrt(argumento), topo - 1);
-        conhecido = {};
+        casas = CASAS_DESCONHECIDAS;
         PROXIMO();
     }
     CASO_PASSO(ATRIBUI) {

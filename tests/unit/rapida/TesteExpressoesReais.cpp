@@ -62,6 +62,9 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
          "  dx := 2.0;\n  for k := 1 to 3 do\n  begin\n    e := (dx + 0.5 - 0.75) * 3.0 / 8.0 + e;\n"
          "    e := (e + dx - dt) * dx / dt;\n    e := (e + x[1] - x[2]) * x[3] / x[4];\n"
          "    e := e + (dx * 2.0) - (dx / 3.0) * (dt + 1.0) / (dx - 0.5);\n    dx := dx - e / 1e6;\n  end;\n"},
+        {"raiz de uma expressão",
+         "  dx := 0.5;\n  dy := 0.7;\n  for k := 1 to 3 do\n  begin\n"
+         "    e := sqrt(dx * dx + dy * dy) * 3.0 + sqrt(dx * dy) / 2.0;\n    dx := dx + e / 8.0;\n  end;\n"},
         {"reais enormes e minúsculos",
          "  e := 1e30;\n  e := e * e * e * e - e;\n  e := e * e / 7.0;\n  dx := 1e-20;\n"
          "  dx := dx * dx + dx / 3.0;\n  x[1] := e / 1e-20 * e;\n"},
