@@ -439,13 +439,30 @@ constinit thread_local std::array<EntradaConversao, size_t{1} << BITS_INDICE_CON
     return magnitudeNova(x, entrada, bits);
 }
 
+// A real's sign and magnitude in places: the known ones, or its own.
+// (An unknown magnitude is SEM_INTEIRO, as one the table cannot give.)
+static_assert(CASAS_DESCONHECIDAS == SEM_INTEIRO);
+constexpr uint64_t BIT_SINAL = uint64_t{1} << 63;
+[[gnu::always_inline]] inline void fixaOperando(double x, CasasReal casas, uint8_t& sinal, uint64_t& valor) {
+    if (casas != CASAS_DESCONHECIDAS) {
+        sinal = static_cast<uint8_t>((casas >> 63) ^ 1);
+        valor = casas & ~BIT_SINAL;
+    } else {
+        sinal = x < 0.0 ? 0 : 1;
+        valor = magnitudeGuardada(x);
+    }
+}
+
 // (SEM_INTEIRO has the top bit set, so the test below refuses it too.)
-[[gnu::always_inline]] inline bool fixaOperandos(double x, double y, OperandosInteiros& o) {
-    o.valor = magnitudeGuardada(x);
-    o.outro = magnitudeGuardada(y);
-    o.sinal = x < 0.0 ? 0 : 1;
-    o.outroSinal = y < 0.0 ? 0 : 1;
+[[gnu::always_inline]] inline bool fixaOperandos(double x, CasasReal casasX, double y, CasasReal casasY,
+                                                 OperandosInteiros& o) {
+    fixaOperando(x, casasX, o.sinal, o.valor);
+    fixaOperando(y, casasY, o.outroSinal, o.outro);
     return ((o.valor | o.outro) >> 63) == 0;
+}
+
+[[gnu::always_inline]] inline bool fixaOperandos(double x, double y, OperandosInteiros& o) {
+    return fixaOperandos(x, CASAS_DESCONHECIDAS, y, CASAS_DESCONHECIDAS, o);
 }
 
 // Results below this are made back into their own magnitude in places.
@@ -467,22 +484,36 @@ constexpr double LIMITE_RESULTADO_GUARDADO = 4.0;
 // 2^-51, of that quotient: q * 10^15 within 0.23 of valor. Converting q
 // back rounds its fraction times 10^15 (below 2^50) to 53 bits, off by at
 // most 2^-4 more, and half up: valor again (the whole part is exact).
-[[gnu::always_inline]] inline double comSinalInteiro(uint8_t sinal, uint64_t valor) {
-    if (valor == 0) return 0.0;
+//
+// When `casas` is given, that conversion goes there instead (0.0 has sign
+// 1, as any converted 0.0), known from valor alone: the operation it is
+// handed on to need not wait for the division, nor for the table. (Kept in
+// the table as well, it was met again too soon after: the runs measured
+// slower.) A later use converts the result again, and keeps it then.
+[[gnu::always_inline]] inline double comSinalInteiro(uint8_t sinal, uint64_t valor, CasasReal* casas = nullptr) {
+    if (valor == 0) {
+        if (casas) *casas = 0;
+        return 0.0;
+    }
     const double magnitude = quocienteEstendido(static_cast<long double>(valor));
-    if (magnitude < LIMITE_RESULTADO_GUARDADO) {
-        const auto bits = std::bit_cast<uint64_t>(magnitude);
-        entradaConversao(bits) = {bits, valor};
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    // (The quotient is below 4 exactly when valor is below 4 * 10^15: the
+    // test on valor keeps the division out of what `casas` waits for.)
+    if (valor < static_cast<uint64_t>(LIMITE_RESULTADO_GUARDADO * 1e15)) {
+        if (casas) *casas = valor | (sinal == 0 ? BIT_SINAL : 0);
+        else entradaConversao(bits) = {bits, valor};
+    } else if (casas) {
+        *casas = CASAS_DESCONHECIDAS;
     }
     return sinal == 0 ? -magnitude : magnitude;
 }
 
 // a + b of two magnitudes with their signs, as `somaMagnitudes` does it.
 [[gnu::always_inline]] inline double somaInteiros(uint8_t sinal, uint64_t valor, uint8_t outroSinal,
-                                                       uint64_t outro) {
-    if (sinal == outroSinal) return comSinalInteiro(sinal, valor + outro);
-    if (outro <= valor) return comSinalInteiro(sinal, valor - outro);
-    return comSinalInteiro(sinal == 0 ? 1 : 0, outro - valor);
+                                                       uint64_t outro, CasasReal* casas = nullptr) {
+    if (sinal == outroSinal) return comSinalInteiro(sinal, valor + outro, casas);
+    if (outro <= valor) return comSinalInteiro(sinal, valor - outro, casas);
+    return comSinalInteiro(sinal == 0 ? 1 : 0, outro - valor, casas);
 }
 
 // The extended float 10^-15 that `reduz` multiplies by, as mantissa * 2^expoente:
@@ -573,22 +604,40 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// x + y (x - y when `subtrai`), with the conversions of x and y where they
+// are known; the result's in `casas` when given.
+[[gnu::always_inline]] inline double somaComCasas(double x, CasasReal casasX, double y, CasasReal casasY,
+                                                  bool subtrai, CasasReal* casas = nullptr) {
+    if (OperandosInteiros o; fixaOperandos(x, casasX, y, casasY, o)) [[likely]] {
+        return somaInteiros(o.sinal, o.valor, subtrai ? (o.outroSinal == 0 ? 1 : 0) : o.outroSinal, o.outro, casas);
+    } else {
+        if (casas) *casas = CASAS_DESCONHECIDAS;
+        return somaGrande(x, y, o, subtrai);
+    }
+}
+
+}  // namespace
+
 double somaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    const double x = junta(xBaixa, xAlta);
-    const double y = junta(yBaixa, yAlta);
-    if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]]
-        return somaInteiros(o.sinal, o.valor, o.outroSinal, o.outro);
-    else
-        return somaGrande(x, y, o, false);
+    return somaComCasas(junta(xBaixa, xAlta), CASAS_DESCONHECIDAS, junta(yBaixa, yAlta), CASAS_DESCONHECIDAS, false);
 }
 
 double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    const double x = junta(xBaixa, xAlta);
-    const double y = junta(yBaixa, yAlta);
-    if (OperandosInteiros o; fixaOperandos(x, y, o)) [[likely]]
-        return somaInteiros(o.sinal, o.valor, o.outroSinal == 0 ? 1 : 0, o.outro);
-    else
-        return somaGrande(x, y, o, true);
+    return somaComCasas(junta(xBaixa, xAlta), CASAS_DESCONHECIDAS, junta(yBaixa, yAlta), CASAS_DESCONHECIDAS, true);
+}
+
+RealComCasas somaEmCasas(double x, CasasReal casasX, double y, CasasReal casasY) {
+    CasasReal casas;
+    const double soma = somaComCasas(x, casasX, y, casasY, false, &casas);
+    return {soma, casas};
+}
+
+RealComCasas subtraiEmCasas(double x, CasasReal casasX, double y, CasasReal casasY) {
+    CasasReal casas;
+    const double diferenca = somaComCasas(x, casasX, y, casasY, true, &casas);
+    return {diferenca, casas};
 }
 
 namespace {
@@ -610,10 +659,12 @@ namespace {
     return positivo ? magnitude : -magnitude;
 }
 
-// The product of two magnitudes in places below 2^64.
-[[gnu::always_inline]] inline double produtoDeMagnitudes(const OperandosInteiros& o) {
+// The product of two magnitudes in places below 2^64; its conversion in
+// `casas` when given.
+[[gnu::always_inline]] inline double produtoDeMagnitudes(const OperandosInteiros& o, CasasReal* casas = nullptr) {
     if (const uint64_t produto = produtoInteiro(o.valor, o.outro); produto != SEM_INTEIRO) [[likely]]
-        return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto);
+        return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, produto, casas);
+    if (casas) *casas = CASAS_DESCONHECIDAS;
     return produtoPorExtenso(o.valor, o.outro, o.sinal == o.outroSinal);
 }
 
@@ -626,13 +677,30 @@ namespace {
 
 }  // namespace
 
-double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    const double x = junta(xBaixa, xAlta);
-    const double y = junta(yBaixa, yAlta);
+namespace {
+
+// x * y, with the conversions of x and y where they are known; the
+// result's in `casas` when given.
+[[gnu::always_inline]] inline double produtoComCasas(double x, CasasReal casasX, double y, CasasReal casasY,
+                                                     CasasReal* casas = nullptr) {
     OperandosInteiros o;
-    if (!fixaOperandos(x, y, o)) [[unlikely]]
+    if (!fixaOperandos(x, casasX, y, casasY, o)) [[unlikely]] {
+        if (casas) *casas = CASAS_DESCONHECIDAS;
         return produtoGrande(x, y, o);
-    return produtoDeMagnitudes(o);
+    }
+    return produtoDeMagnitudes(o, casas);
+}
+
+}  // namespace
+
+double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return produtoComCasas(junta(xBaixa, xAlta), CASAS_DESCONHECIDAS, junta(yBaixa, yAlta), CASAS_DESCONHECIDAS);
+}
+
+RealComCasas multiplicaEmCasas(double x, CasasReal casasX, double y, CasasReal casasY) {
+    CasasReal casas;
+    const double produto = produtoComCasas(x, casasX, y, casasY, &casas);
+    return {produto, casas};
 }
 
 long double somaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {

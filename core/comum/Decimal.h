@@ -71,6 +71,27 @@ long double multiplicaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_
 double somaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 double subtraiRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 double multiplicaRealEmDouble(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+
+// A real as the three operations above convert it at 15 places, in one
+// word: its magnitude in places (below 2^63), with the top bit set for a
+// negative sign; or CASAS_DESCONHECIDAS when that is not known.
+using CasasReal = uint64_t;
+inline constexpr CasasReal CASAS_DESCONHECIDAS = ~uint64_t{0};
+
+// A result, with its conversion when that is known without converting it
+// (CASAS_DESCONHECIDAS otherwise).
+struct RealComCasas {
+    double valor;
+    CasasReal casas;
+};
+
+// The same three where the conversions of x and y may be known already (a
+// run of operations hands each result on to the next, which then need not
+// wait for the result's bits): the same double. A conversion passed in
+// must be x's (y's) own.
+RealComCasas somaEmCasas(double x, CasasReal casasX, double y, CasasReal casasY);
+RealComCasas subtraiEmCasas(double x, CasasReal casasX, double y, CasasReal casasY);
+RealComCasas multiplicaEmCasas(double x, CasasReal casasX, double y, CasasReal casasY);
 // The divisor is not 0.0 (the machine refuses that first). A divisor whose
 // magnitude rounds to 0 at 15 places is divided in binary instead, so the
 // quotient stays finite and right.

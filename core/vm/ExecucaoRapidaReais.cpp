@@ -14,6 +14,19 @@ namespace tabulix {
 
 namespace {
 
+// A real's two words, high word first on the stack, as the reference's
+// REALCONST and arithmetic leave them.
+[[gnu::always_inline]] inline double junta(const int32_t* palavras) {
+    return std::bit_cast<double>((uint64_t{static_cast<uint32_t>(palavras[0])} << 32) |
+                                 static_cast<uint32_t>(palavras[1]));
+}
+
+[[gnu::always_inline]] inline void separa(double valor, int32_t* palavras) {
+    const auto bits = std::bit_cast<uint64_t>(valor);
+    palavras[0] = static_cast<int32_t>(static_cast<uint32_t>(bits >> 32));
+    palavras[1] = static_cast<int32_t>(static_cast<uint32_t>(bits));
+}
+
 struct Maquina : MemoriaPassos {
     // The address of the element an ELEMENTO operand names, or false.
     [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& endereco, int32_t& linear) const {
@@ -31,53 +44,54 @@ struct Maquina : MemoriaPassos {
     // (low); an element's load also leaves its range's count in destino[2].
     template <FormaReal FORMA>
     [[gnu::always_inline]] bool carrega(const OperandoReal& o, int32_t* destino) const {
+        constexpr bool inteiro = FORMA == FormaReal::INTEIRO_LOCAL || FORMA == FormaReal::INTEIRO_ELEMENTO;
         if constexpr (FORMA == FormaReal::CONSTANTE) {
             destino[0] = o.alta;
             destino[1] = o.baixa;
         } else {
             int32_t e = soma32(fp, o.variavel);
-            if constexpr (FORMA == FormaReal::ELEMENTO) {
+            if constexpr (FORMA == FormaReal::ELEMENTO || FORMA == FormaReal::INTEIRO_ELEMENTO) {
                 int32_t linear;
                 if (!elemento(o, e, linear)) return false;
                 destino[2] = soma32(subtrai32(o.maximo, o.minimo), 1);
             }
-            if (!(e > 0 && int64_t{e} + 1 < tam)) return false;
-            destino[0] = mem[e];
-            destino[1] = mem[e + 1];
+            if (!(e > 0 && int64_t{e} + (inteiro ? 0 : 1) < tam)) return false;
+            if constexpr (inteiro) {
+                separa(static_cast<double>(mem[e]), destino);
+            } else {
+                destino[0] = mem[e];
+                destino[1] = mem[e + 1];
+            }
         }
         return true;
     }
 };
 
-// A real's two words, high word first on the stack, as the reference's
-// REALCONST and arithmetic leave them.
-[[gnu::always_inline]] inline double junta(const int32_t* palavras) {
-    return std::bit_cast<double>((uint64_t{static_cast<uint32_t>(palavras[0])} << 32) |
-                                 static_cast<uint32_t>(palavras[1]));
-}
-
-[[gnu::always_inline]] inline void separa(double valor, int32_t* palavras) {
-    const auto bits = std::bit_cast<uint64_t>(valor);
-    palavras[0] = static_cast<int32_t>(static_cast<uint32_t>(bits >> 32));
-    palavras[1] = static_cast<int32_t>(static_cast<uint32_t>(bits));
-}
-
 // x op y of the words at x (x's, then y's), the result over x's; false for
 // a divisor 0 (the reference step raises that error).
-template <OperacaoReal OPERACAO>
-[[gnu::always_inline]] inline bool opera(int32_t* x) {
-    double r;
+//
+// `casas` is the conversion of the real on top before the step, when known:
+// that of the result of an operation right before, handed on so that this
+// one need not wait for the result's bits (see somaEmCasas). The real on
+// top is x, or y when y is on the stack too. After the step, it is the
+// result's.
+template <OperacaoReal OPERACAO, FormaReal FORMA>
+[[gnu::always_inline]] inline bool opera(int32_t* x, CasasReal& casas) {
+    const CasasReal casasX = FORMA == FormaReal::PILHA ? CASAS_DESCONHECIDAS : casas;
+    const CasasReal casasY = FORMA == FormaReal::PILHA ? casas : CASAS_DESCONHECIDAS;
+    RealComCasas r;
     if constexpr (OPERACAO == OperacaoReal::SOMA) {
-        r = somaRealEmDouble(x[1], x[0], x[3], x[2]);
+        r = somaEmCasas(junta(x), casasX, junta(x + 2), casasY);
     } else if constexpr (OPERACAO == OperacaoReal::SUBTRACAO) {
-        r = subtraiRealEmDouble(x[1], x[0], x[3], x[2]);
+        r = subtraiEmCasas(junta(x), casasX, junta(x + 2), casasY);
     } else if constexpr (OPERACAO == OperacaoReal::MULTIPLICACAO) {
-        r = multiplicaRealEmDouble(x[1], x[0], x[3], x[2]);
+        r = multiplicaEmCasas(junta(x), casasX, junta(x + 2), casasY);
     } else {
         if (junta(x + 2) == 0.0) return false;
-        r = static_cast<double>(divideReal(x[1], x[0], x[3], x[2]));
+        r = {static_cast<double>(divideReal(x[1], x[0], x[3], x[2])), CASAS_DESCONHECIDAS};
     }
-    separa(r, x);
+    separa(r.valor, x);
+    casas = r.casas;
     return true;
 }
 
@@ -89,14 +103,18 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
     const PassoReal* passo = passos;
     int32_t* topo = acima + passo->altura;
+    CasasReal casas = CASAS_DESCONHECIDAS;  // of the real on top (see opera)
 #define TABULIX_PASSOS_REAIS(X)                                                                        \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_LOCAL) X(CARREGA_ELEMENTO)         \
     X(OPERA_PILHA_SOMA) X(OPERA_PILHA_SUBTRACAO) X(OPERA_PILHA_MULTIPLICACAO) X(OPERA_PILHA_DIVISAO)   \
     X(OPERA_CONSTANTE_SOMA) X(OPERA_CONSTANTE_SUBTRACAO) X(OPERA_CONSTANTE_MULTIPLICACAO)              \
     X(OPERA_CONSTANTE_DIVISAO) X(OPERA_LOCAL_SOMA) X(OPERA_LOCAL_SUBTRACAO)                            \
     X(OPERA_LOCAL_MULTIPLICACAO) X(OPERA_LOCAL_DIVISAO) X(OPERA_ELEMENTO_SOMA)                         \
-    X(OPERA_ELEMENTO_SUBTRACAO) X(OPERA_ELEMENTO_MULTIPLICACAO) X(OPERA_ELEMENTO_DIVISAO) X(RAIZ)      \
-    X(ATRIBUI)
+    X(OPERA_ELEMENTO_SUBTRACAO) X(OPERA_ELEMENTO_MULTIPLICACAO) X(OPERA_ELEMENTO_DIVISAO)              \
+    X(OPERA_INTEIRO_LOCAL_SOMA) X(OPERA_INTEIRO_LOCAL_SUBTRACAO) X(OPERA_INTEIRO_LOCAL_MULTIPLICACAO)  \
+    X(OPERA_INTEIRO_LOCAL_DIVISAO) X(OPERA_INTEIRO_ELEMENTO_SOMA) X(OPERA_INTEIRO_ELEMENTO_SUBTRACAO)  \
+    X(OPERA_INTEIRO_ELEMENTO_MULTIPLICACAO) X(OPERA_INTEIRO_ELEMENTO_DIVISAO)                          \
+    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(RAIZ) X(ATRIBUI)
 #if TABULIX_PASSOS_COMPUTADOS
 #define TABULIX_ROTULO_PASSO_REAL(nome) &&passo_##nome,
     static void* const rotulos[] = {TABULIX_PASSOS_REAIS(TABULIX_ROTULO_PASSO_REAL)};
@@ -126,11 +144,14 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
 #define TABULIX_CASO_CARREGA(forma)                                                     \
     CASO_PASSO(CARREGA_##forma) {                                                       \
         if (!q.carrega<FormaReal::forma>(passo->operando, topo + 1)) return false;      \
+        casas = CASAS_DESCONHECIDAS;                                                    \
         PROXIMO();                                                                      \
     }
     TABULIX_CASO_CARREGA(CONSTANTE)
     TABULIX_CASO_CARREGA(LOCAL)
     TABULIX_CASO_CARREGA(ELEMENTO)
+    TABULIX_CASO_CARREGA(INTEIRO_LOCAL)
+    TABULIX_CASO_CARREGA(INTEIRO_ELEMENTO)
 #undef TABULIX_CASO_CARREGA
     // The operand on the stack: x's words under y's. Any other: loaded over
     // the words above the real on top.
@@ -140,7 +161,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         if constexpr (FormaReal::forma != FormaReal::PILHA) {                                            \
             if (!q.carrega<FormaReal::forma>(passo->operando, x + 2)) return false;                      \
         }                                                                                                \
-        if (!opera<OperacaoReal::operacao>(x)) return false;                                             \
+        if (!opera<OperacaoReal::operacao, FormaReal::forma>(x, casas)) return false;                    \
         PROXIMO();                                                                                       \
     }
 #define TABULIX_CASOS_OPERA(forma)                                                                      \
@@ -150,6 +171,8 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     TABULIX_CASOS_OPERA(CONSTANTE)
     TABULIX_CASOS_OPERA(LOCAL)
     TABULIX_CASOS_OPERA(ELEMENTO)
+    TABULIX_CASOS_OPERA(INTEIRO_LOCAL)
+    TABULIX_CASOS_OPERA(INTEIRO_ELEMENTO)
 #undef TABULIX_CASOS_OPERA
 #undef TABULIX_CASO_OPERA
     CASO_PASSO(RAIZ) {
@@ -157,6 +180,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         // A negative argument stops the run in the reference step.
         if (argumento < 0.0) return false;
         separa(std::sqrt(argumento), topo - 1);
+        casas = CASAS_DESCONHECIDAS;
         PROXIMO();
     }
     CASO_PASSO(ATRIBUI) {

@@ -4,6 +4,7 @@
 #include "vm/TraducaoRapidaReais.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "vm/Interpretador.h"
 #include "vm/LeitorCodigo.h"
@@ -73,38 +74,74 @@ public:
         return depois(pc);
     }
 
-    // REALCONST lo hi, VAR 0 d VAL 2, or an element with VAL 2: a real
-    // operand. The pc after it, or 0.
-    // o is left as it was when there is none.
-    size_t real(size_t pc, OperandoReal& o) const {
+    // A constant's words, as REALCONST baixa alta holds them.
+    static OperandoReal constante(double valor) {
+        int32_t palavras[2];
+        separaReal(valor, palavras);
+        return {.forma = FormaReal::CONSTANTE, .alta = palavras[1], .baixa = palavras[0]};
+    }
+
+    // VAR 0 d VAL n, or an element with VAL n: a variable's value of n
+    // words, of the form `formaLocal` or `formaElemento`. The pc after it,
+    // or 0; o is left as it was when there is none.
+    size_t variavel(size_t pc, OperandoReal& o, int32_t palavras, FormaReal formaLocal,
+                    FormaReal formaElemento) const {
         OperandoReal lido;
-        if (eh(pc, REALCONST)) {
-            lido.forma = FormaReal::CONSTANTE;
-            lido.baixa = operando(pc, 0);
-            lido.alta = operando(pc, 1);
-            o = lido;
-            return depois(pc);
-        }
         if (local(pc, lido.variavel)) {
             const size_t p = depois(pc);
-            if (eh(p, VAL) && operando(p, 0) == 2) {
-                lido.forma = FormaReal::LOCAL;
+            if (eh(p, VAL) && operando(p, 0) == palavras) {
+                lido.forma = formaLocal;
                 o = lido;
                 return depois(p);
             }
         }
         const size_t p = elemento(pc, lido);
-        if (p == 0 || !eh(p, VAL) || operando(p, 0) != 2) return 0;
+        if (p == 0 || !eh(p, VAL) || operando(p, 0) != palavras) return 0;
+        lido.forma = formaElemento;
         o = lido;
         return depois(p);
     }
+
+    // CONST k, or an integer variable: an integer operand, as the real it is
+    // made (CONST k as the constant k). The pc after it, or 0.
+    size_t inteiro(size_t pc, OperandoReal& o) const {
+        if (eh(pc, CONST)) {
+            o = constante(operando(pc, 0));
+            return depois(pc);
+        }
+        return variavel(pc, o, 1, FormaReal::INTEIRO_LOCAL, FormaReal::INTEIRO_ELEMENTO);
+    }
+
+    // CASTINTTOREAL at pc, of the integer on top (or of the one under the
+    // real on top).
+    bool convertido(size_t pc, bool noTopo) const {
+        return eh(pc, CASTINTTOREAL) && (operando(pc, 0) == posicaoInteiro::TOPO) == noTopo;
+    }
+
+    // REALCONST lo hi, a real variable, or an integer operand made real on
+    // top: a real operand. The pc after it, or 0; o is left as it was when
+    // there is none.
+    size_t real(size_t pc, OperandoReal& o) const {
+        if (OperandoReal lido; const size_t p = inteiro(pc, lido)) {
+            if (!convertido(p, true)) return 0;
+            o = lido;
+            return depois(p);
+        }
+        if (eh(pc, REALCONST)) {
+            o = {.forma = FormaReal::CONSTANTE, .alta = operando(pc, 1), .baixa = operando(pc, 0)};
+            return depois(pc);
+        }
+        return variavel(pc, o, 2, FormaReal::LOCAL, FormaReal::ELEMENTO);
+    }
 };
 
-// The step that loads an operand of this form, or uses it in an operation.
+// The step that loads an operand of this form.
 TipoPassoReal carga(FormaReal forma) {
     switch (forma) {
     case FormaReal::CONSTANTE: return TipoPassoReal::CARREGA_CONSTANTE;
     case FormaReal::LOCAL: return TipoPassoReal::CARREGA_LOCAL;
+    case FormaReal::INTEIRO_LOCAL: return TipoPassoReal::CARREGA_INTEIRO_LOCAL;
+    case FormaReal::INTEIRO_ELEMENTO: return TipoPassoReal::CARREGA_INTEIRO_ELEMENTO;
     default: return TipoPassoReal::CARREGA_ELEMENTO;
     }
 }
@@ -136,22 +173,52 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
     passos.push_back(destino);
     int32_t altura = PALAVRAS_ENDERECO;
 
+    // A real operand whose instructions end before pc q (where its
+    // operation may follow), of the height before it.
+    const auto operandoReal = [&](const OperandoReal& operando, size_t q) {
+        PassoReal passo;
+        passo.altura = altura;
+        passo.operando = operando;
+        const std::optional<OperacaoReal> operacao = leitor.operacao(q);
+        if (operacao && altura >= PALAVRAS_ENDERECO + PALAVRAS_REAL) {
+            // Loaded and used at once: the real under it is the left operand.
+            passo.tipo = passoOpera(operando.forma, *operacao);
+            p = leitor.depois(q);
+        } else {
+            passo.tipo = carga(operando.forma);
+            altura += PALAVRAS_REAL;
+            p = q;
+        }
+        passos.push_back(passo);
+    };
+
     // The expression, up to the ASSIGN 2 that stores it.
     for (;;) {
         PassoReal passo;
         passo.altura = altura;
-        if (const size_t q = leitor.real(p, passo.operando); q != 0) {
-            const std::optional<OperacaoReal> operacao = leitor.operacao(q);
-            if (operacao && altura >= PALAVRAS_ENDERECO + PALAVRAS_REAL) {
-                // Loaded and used at once: the real under it is the left operand.
-                passo.tipo = passoOpera(passo.operando.forma, *operacao);
-                p = leitor.depois(q);
-            } else {
-                passo.tipo = carga(passo.operando.forma);
-                altura += PALAVRAS_REAL;
-                p = q;
-            }
-        } else if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
+        OperandoReal operando;
+        OperandoReal seguinte;
+        size_t q = leitor.real(p, operando);
+        if (q != 0) {
+            operandoReal(operando, q);
+            continue;
+        }
+        q = leitor.inteiro(p, operando);
+        if (const size_t r = q != 0 ? leitor.real(q, seguinte) : 0;
+            r != 0 && leitor.convertido(r, false) &&
+            seguinte.forma != FormaReal::ELEMENTO && seguinte.forma != FormaReal::INTEIRO_ELEMENTO) {
+            // An integer made real under the real that follows it: the same
+            // words as the integer's real loaded first, then that real's
+            // (not an element's, whose count the reference leaves a word
+            // lower).
+            passo.operando = operando;
+            passo.tipo = carga(operando.forma);
+            passos.push_back(passo);
+            altura += PALAVRAS_REAL;
+            operandoReal(seguinte, leitor.depois(r));
+            continue;
+        }
+        if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
             if (altura < PALAVRAS_ENDERECO + 2 * PALAVRAS_REAL) return recusa();
             passo.tipo = passoOpera(FormaReal::PILHA, *operacao);
             altura -= PALAVRAS_REAL;

@@ -29,20 +29,25 @@ namespace tabulix {
 // Where a real operand's two words come from.
 enum class FormaReal : uint8_t {
     PILHA,      // already on the stack
-    CONSTANTE,  // REALCONST baixa alta
+    CONSTANTE,  // REALCONST baixa alta, or CONST k made real (k's real words)
     LOCAL,      // VAR 0 variavel, VAL 2
     ELEMENTO,   // VAR 0 variavel, VAR 0 indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT], INDEX minimo maximo,
                 // CALCPOSVET 1 tamanho, VAL 2 (or no VAL: the element's address)
+    INTEIRO_LOCAL,     // an integer made real: VAR 0 variavel, VAL 1
+    INTEIRO_ELEMENTO,  // an integer element made real: as ELEMENTO, with VAL 1
 };
+// (An integer is made real by CASTINTTOREAL: on top, right after it, or
+// under the real that follows it, which then is no element. Either way the
+// words left are the integer's real under that real's.)
 
 struct OperandoReal {
     FormaReal forma = FormaReal::PILHA;
     int32_t alta = 0, baixa = 0;  // CONSTANTE: the real's words
-    int32_t variavel = 0;         // LOCAL, ELEMENTO: the variable's (the array's) offset from fp
-    int32_t indice = 0;           // ELEMENTO: the index's offset from fp, or the index itself
-    bool indiceConstante = false; // ELEMENTO: CONST indice in place of VAR 0 indice, VAL 1
-    int32_t ajuste = 0;           // ELEMENTO: added to the index (c, or -c for SUBTRACT)
-    int32_t minimo = 0, maximo = 0, tamanho = 0;  // ELEMENTO: the range and the element's words
+    int32_t variavel = 0;         // the others: the variable's (the array's) offset from fp
+    int32_t indice = 0;           // the elements: the index's offset from fp, or the index itself
+    bool indiceConstante = false; // the elements: CONST indice in place of VAR 0 indice, VAL 1
+    int32_t ajuste = 0;           // the elements: added to the index (c, or -c for SUBTRACT)
+    int32_t minimo = 0, maximo = 0, tamanho = 0;  // the elements: the range and the element's words
 };
 
 // The four operations, as ADDREAL, SUBTRACTREAL, MULTIPLYREAL and DIVREAL.
@@ -65,6 +70,11 @@ enum class TipoPassoReal : uint8_t {
     OPERA_CONSTANTE_SOMA, OPERA_CONSTANTE_SUBTRACAO, OPERA_CONSTANTE_MULTIPLICACAO, OPERA_CONSTANTE_DIVISAO,
     OPERA_LOCAL_SOMA, OPERA_LOCAL_SUBTRACAO, OPERA_LOCAL_MULTIPLICACAO, OPERA_LOCAL_DIVISAO,
     OPERA_ELEMENTO_SOMA, OPERA_ELEMENTO_SUBTRACAO, OPERA_ELEMENTO_MULTIPLICACAO, OPERA_ELEMENTO_DIVISAO,
+    OPERA_INTEIRO_LOCAL_SOMA, OPERA_INTEIRO_LOCAL_SUBTRACAO, OPERA_INTEIRO_LOCAL_MULTIPLICACAO,
+    OPERA_INTEIRO_LOCAL_DIVISAO,
+    OPERA_INTEIRO_ELEMENTO_SOMA, OPERA_INTEIRO_ELEMENTO_SUBTRACAO, OPERA_INTEIRO_ELEMENTO_MULTIPLICACAO,
+    OPERA_INTEIRO_ELEMENTO_DIVISAO,
+    CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO,
     RAIZ, ATRIBUI,
 };
 
@@ -75,6 +85,8 @@ constexpr TipoPassoReal passoOpera(FormaReal forma, OperacaoReal operacao) {
 }
 static_assert(passoOpera(FormaReal::ELEMENTO, OperacaoReal::DIVISAO) == TipoPassoReal::OPERA_ELEMENTO_DIVISAO);
 static_assert(passoOpera(FormaReal::LOCAL, OperacaoReal::SUBTRACAO) == TipoPassoReal::OPERA_LOCAL_SUBTRACAO);
+static_assert(passoOpera(FormaReal::INTEIRO_ELEMENTO, OperacaoReal::DIVISAO) ==
+              TipoPassoReal::OPERA_INTEIRO_ELEMENTO_DIVISAO);
 
 struct PassoReal {
     TipoPassoReal tipo = TipoPassoReal::RAIZ;

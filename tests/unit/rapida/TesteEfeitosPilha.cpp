@@ -421,7 +421,8 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
         return op.pilha == 1 ? 4 : op.carrega == 1 ? 3 : 2;
     case TipoOperacao::EXPRESSAO_REAL: {
         // The destination's words, then each operand loaded over the height
-        // before it: an element takes three words while its address is made.
+        // before it: an element (real or integer) takes three words while
+        // its address is made.
         const auto passos = std::span(traducao.getPassosReais()).subspan(static_cast<size_t>(op.x),
                                                                           static_cast<size_t>(op.y));
         int64_t palavras = passos.front().tipo == TipoPassoReal::ENDERECO_ELEMENTO ? 3 : 1;
@@ -431,7 +432,9 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
                 continue;
             if (passo.tipo >= TipoPassoReal::OPERA_PILHA_SOMA && passo.tipo <= TipoPassoReal::OPERA_PILHA_DIVISAO)
                 continue;
-            palavras = std::max<int64_t>(palavras, passo.altura + (passo.operando.forma == FormaReal::ELEMENTO ? 3 : 2));
+            const bool elemento = passo.operando.forma == FormaReal::ELEMENTO ||
+                                  passo.operando.forma == FormaReal::INTEIRO_ELEMENTO;
+            palavras = std::max<int64_t>(palavras, passo.altura + (elemento ? 3 : 2));
         }
         return palavras;
     }

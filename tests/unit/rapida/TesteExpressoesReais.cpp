@@ -1,7 +1,8 @@
 // Real assignment statements run as one operation of the fast form: the
 // statements of an n-body step (`dx := x[i] - x[j]`, `d2 := dx * dx + ...`,
-// `vx[i] := vx[i] - dx * m[j] * mag`), their errors in the middle of the
-// statement, and stops at marked lines around them, against the reference.
+// `vx[i] := vx[i] - dx * m[j] * mag`), integers made real among their
+// operands, their errors in the middle of the statement, and stops at
+// marked lines around them, against the reference.
 #include "unit/rapida/ComparacaoFormas.h"
 
 #include "comum/ConjuntoInstrucoes.h"
@@ -17,18 +18,19 @@ namespace {
 
 const std::string CAMINHO = "/tmp/expressoes-reais.pas";
 
-// The program around a body: real globals and arrays, a procedure with real
-// locals and a local array (fp-relative words of another frame), globals
-// read from the procedure (through the static link, left unfused).
+// The program around a body: real globals and arrays, an integer array, a
+// procedure with real locals and a local array (fp-relative words of
+// another frame), globals read from the procedure (through the static
+// link, left unfused).
 std::string programa(const std::string& corpo) {
-    return "program reais;\nvar\n  x, v, m: array[1..4] of real;\n  i, j, k: integer;\n"
+    return "program reais;\nvar\n  x, v, m: array[1..4] of real;\n  i, j, k: integer; w: array[1..4] of integer;\n"
            "  dx, dy, d2, mag, dt, e: real;\n\n"
            "procedure local(n: integer);\nvar\n  a: array[0..3] of real;\n  t, u, w: real;\n  q: integer;\n"
            "begin\n  t := 0.5;\n  for q := 0 to 3 do a[q] := q * t;\n"
            "  for q := 1 to 3 do\n  begin\n    u := a[q] * a[q - 1] + t / (a[q] + 1.0);\n"
            "    a[q - 1] := a[q] - u * sqrt(a[q]);\n    t := t + a[q - 1] * dt;\n  end;\n"
            "  w := n;\n  a[n] := t / (a[3] - a[3] * w);\n  writeln(t:0:12, ' ', a[1]:0:12);\nend;\n\n"
-           "begin\n  dt := 0.01;\n  for i := 1 to 4 do\n  begin\n    x[i] := i * 0.75;\n    v[i] := 0.0;\n"
+           "begin\n  dt := 0.01;\n  for i := 1 to 4 do\n  begin\n    x[i] := i * 0.75; w[i] := 3 * i - 7;\n    v[i] := 0.0;\n"
            "    m[i] := 1.0 / i;\n  end;\n" +
            corpo + "  writeln(x[1]:0:12, ' ', v[2]:0:12, ' ', dx:0:12, ' ', e:0:12);\nend.\n";
 }
@@ -60,6 +62,9 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
          "  dx := 2.0;\n  for k := 1 to 3 do\n  begin\n    e := (dx + 0.5 - 0.75) * 3.0 / 8.0 + e;\n"
          "    e := (e + dx - dt) * dx / dt;\n    e := (e + x[1] - x[2]) * x[3] / x[4];\n"
          "    e := e + (dx * 2.0) - (dx / 3.0) * (dt + 1.0) / (dx - 0.5);\n    dx := dx - e / 1e6;\n  end;\n"},
+        {"raiz de uma expressão",
+         "  dx := 0.5;\n  dy := 0.7;\n  for k := 1 to 3 do\n  begin\n"
+         "    e := sqrt(dx * dx + dy * dy) * 3.0 + sqrt(dx * dy) / 2.0;\n    dx := dx + e / 8.0;\n  end;\n"},
         {"reais enormes e minúsculos",
          "  e := 1e30;\n  e := e * e * e * e - e;\n  e := e * e / 7.0;\n  dx := 1e-20;\n"
          "  dx := dx * dx + dx / 3.0;\n  x[1] := e / 1e-20 * e;\n"},
@@ -78,6 +83,18 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
         {"divisão por zero por um local",
          "  dy := 2.0;\n  for k := 1 downto 0 do\n  begin\n    dy := dy - 1.0;\n    e := e + dx / dy;\n  end;\n"},
         {"divisão por zero em procedimento", "  local(0);\n  local(1);\n"},
+        // Integers made real: constants, locals and elements, on the right
+        // (made real on top) and on the left (made real under the right
+        // operand), the largest integers, and their errors.
+        {"inteiros como operandos",
+         "  dx := 1.5;\n  w[4] := 2147483647;\n  for i := 1 to 4 do\n  begin\n    e := e + dx / 100 - 3 * dx + i;\n"
+         "    dy := w[i] * dx + dx * w[i] - i * 0.25 + dx / i - 7 / i;\n    x[i] := dy / w[i] + w[i] / dt;\n"
+         "    d2 := i / k + w[i] / k - k * w[i];\n    k := k + 1;\n  end;\n"},
+        {"índice de inteiro fora do vetor", "  dx := 2.0;\n  for i := 1 to 5 do e := e + w[i] / dx;\n"},
+        {"índice de inteiro à esquerda fora do vetor",
+         "  dx := 2.0;\n  for i := 4 to 5 do e := w[i] * dx + e;\n"},
+        {"divisão por zero por um inteiro",
+         "  dx := 3.0;\n  for k := 2 downto 0 do e := dx / k + e / 2;\n"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -88,10 +105,38 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
     }
 }
 
+// A loop whose last statement ends the program leaves that statement's
+// words above sp in the memory compared at the end (the loop's own words lie
+// under them): they must be the reference's, operand by operand (an
+// element's count among them), for integers made real on top and under the
+// real that follows. (The first pass may go to the reference while the
+// memory grows; on the second, the fast form's, a deep expression before
+// the statement has left other words where the statement writes.)
+TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
+    const char* const comandos[] = {
+        "e := dx / 100",          "e := 2 * dx",         "e := dx * i",          "e := i * dx",
+        "e := dx - w[i]",         "e := w[i] * dx",      "e := w[i] / 4",        "e := i / j",
+        "e := dx * (dx + w[j])",  "x[j] := w[i] - dx",   "e := (i + 0.5) * j",   "e := 7 / (w[j] + dx)",
+        "e := 3 * x[j]",          "e := i * x[j] - dx",  "e := w[i] * x[j]",
+    };
+    for (const char* comando : comandos) {
+        SCOPED_TRACE(comando);
+        const std::string fonte = std::string("program fim;\nvar x: array[1..4] of real; w: array[1..4] of integer;\n"
+                                              "  i, j, k: integer; dx, e, f: real;\nbegin\n  i := 2; j := 3; dx := 1.25;\n"
+                                              "  w[2] := -7; w[3] := 2147483647;\n  for k := 1 to 2 do\n  begin\n"
+                                              "    f := 0.5 * (1.5 - 2.5 * (3.5 + 4.5 * (5.5 - 6.5 * (7.5 + dx))));\n    ") +
+                                  comando + ";\n  end;\nend.\n";
+        const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        comparaFormas(codigo, CAMINHO);
+    }
+}
+
 // Which statements are one operation: real operands of the running frame,
-// the four operations and sqrt; anything else (an integer converted, a
-// function call, a global read from a procedure) leaves the statement to
-// the smaller operations.
+// integer ones made real, the four operations and sqrt; anything else (an
+// integer expression made real, an integer element made real under a real
+// element, a function call, a global read from a procedure) leaves the
+// statement to the smaller operations.
 TEST(ExpressoesReais, ComandosReconhecidos) {
     struct Caso {
         const char* comando;
@@ -104,7 +149,13 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"v[i] := v[i] - dx * m[j] * mag", true},
         {"x[j + 1] := x[j - 1]", true},
         {"e := dx", true},
-        {"e := i * 0.5", false},
+        {"e := i * 0.5", true},
+        {"e := dx / 100", true},
+        {"e := 2 * dx - k", true},
+        {"e := w[i] * dx", true},
+        {"e := dx * w[i] + i / k", true},
+        {"e := w[i] * x[j]", false},
+        {"e := dx / (2 * i + 1)", false},
         {"e := sin(dx)", false},
         {"k := trunc(dx * dy)", false},
     };

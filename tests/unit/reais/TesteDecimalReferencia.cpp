@@ -343,7 +343,8 @@ TEST(DecimalReferencia, DivisoesNasBordasDoQuocienteDaoOsBitsDaReferencia) {
     std::mt19937_64 gerador(1612);
     constexpr int RODADAS = 1 << 16;
     std::uniform_real_distribution<double> divisores(-50.0, 50.0);
-    std::uniform_int_distribution<int> forma(0, 5);
+    std::uniform_real_distribution<double> grande(-20000.0, 20000.0);
+    std::uniform_int_distribution<int> forma(0, 7);
     std::uniform_int_distribution<int64_t> casas(0, 999999999999999);
     std::uniform_int_distribution<int> vizinho(-2, 2);
     for (int i = 0; i < RODADAS; ++i) {
@@ -388,20 +389,23 @@ TEST(DecimalReferencia, DivisoesPorDivisoresGrandesDaoOsBitsDaReferencia) {
     }
 }
 
-// A small result is kept at once as the conversion of its own bits, for
-// the operation that takes it as an operand: results fed straight back
-// must give the reference's bits, with magnitudes on both sides of the
-// largest kept (4), products aimed just below and above it and around
-// 2^53 places (9.007199254740992, from where the places are no double),
-// and places ending in a half.
+// A small result is kept at once as the conversion of its own bits, and
+// handed on with its conversion to the operation that takes it (the
+// ...EmCasas functions): results fed straight back, either way and as
+// either operand, must give the reference's bits, with magnitudes on both
+// sides of the largest kept (4), products aimed just below and above it
+// and around 2^53 places (9.007199254740992, from where the places are no
+// double), places ending in a half, and large results.
 TEST(DecimalReferencia, ResultadosReusadosComoOperandosDaoOsBitsDaReferencia) {
     std::mt19937_64 gerador(1412);
     constexpr int RODADAS = 1 << 17;
     std::uniform_real_distribution<double> pequeno(-16.0, 16.0);
-    std::uniform_int_distribution<int> forma(0, 5);
+    std::uniform_real_distribution<double> grande(-20000.0, 20000.0);
+    std::uniform_int_distribution<int> forma(0, 7);
     std::uniform_int_distribution<int64_t> casas(0, 999999999999999);
     std::uniform_int_distribution<int> vizinho(-40, 40);
     double x = 1.5;
+    CasasReal casasX = CASAS_DESCONHECIDAS;
     for (int i = 0; i < RODADAS; ++i) {
         double y;
         switch (forma(gerador)) {
@@ -410,20 +414,53 @@ TEST(DecimalReferencia, ResultadosReusadosComoOperandosDaoOsBitsDaReferencia) {
         case 2: y = std::nextafter(4.0, 0.0) / x; break;
         case 3: y = (4.0 + vizinho(gerador) * 1e-15) / x; break;
         case 4: y = (9.007199254740992 + vizinho(gerador) * 1e-15) / x; break;
+        case 5: y = grande(gerador); break;
+        case 6: y = grande(gerador) / x; break;
         default: y = std::floor(pequeno(gerador)) + (static_cast<double>(casas(gerador)) + 0.5) * 1e-15; break;
         }
         const std::string d = diferenca(x, y);
         ASSERT_TRUE(d.empty()) << d;
-        const auto [xb, xa, yb, ya] = operandos(x, y);
+        // The last result as the first operand or as the second, with the
+        // conversion handed on.
+        const bool primeiro = i % 8 < 4;
+        const double a = primeiro ? x : y;
+        const double b = primeiro ? y : x;
+        const CasasReal casasA = primeiro ? casasX : CASAS_DESCONHECIDAS;
+        const CasasReal casasB = primeiro ? CASAS_DESCONHECIDAS : casasX;
+        const auto [ab, aa, bb, ba] = operandos(a, b);
+        RealComCasas resultado{};
+        double esperado;
         switch (i % 4) {
-        case 0: x = multiplicaRealEmDouble(xb, xa, yb, ya); break;
-        case 1: x = somaRealEmDouble(xb, xa, yb, ya); break;
-        case 2: x = subtraiRealEmDouble(xb, xa, yb, ya); break;
-        default: x = y != 0.0 ? static_cast<double>(divideReal(xb, xa, yb, ya)) : x; break;
+        case 0:
+            resultado = multiplicaEmCasas(a, casasA, b, casasB);
+            esperado = static_cast<double>(referencia::multiplicaReal(ab, aa, bb, ba));
+            break;
+        case 1:
+            resultado = somaEmCasas(a, casasA, b, casasB);
+            esperado = static_cast<double>(referencia::somaReal(ab, aa, bb, ba));
+            break;
+        case 2:
+            resultado = subtraiEmCasas(a, casasA, b, casasB);
+            esperado = static_cast<double>(referencia::subtraiReal(ab, aa, bb, ba));
+            break;
+        default:
+            resultado = {b != 0.0 ? static_cast<double>(divideReal(ab, aa, bb, ba)) : x, CASAS_DESCONHECIDAS};
+            esperado = resultado.valor;
+            break;
         }
+        x = resultado.valor;
+        casasX = resultado.casas;
+        ASSERT_EQ(std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(esperado))
+            << std::hexfloat << a << " op" << i % 4 << " " << b;
+        // A third of the passes forget the conversion, as a run of operations
+        // that does not hand it on.
+        if (i % 3 == 0) casasX = CASAS_DESCONHECIDAS;
         // The next pass takes the result as its first operand; one far
-        // off the small range starts over.
-        if (!(std::fabs(x) > 1e-3 && std::fabs(x) < 16.0)) x = pequeno(gerador);
+        // off the range starts over.
+        if (!(std::fabs(x) > 1e-3 && std::fabs(x) < 20000.0)) {
+            x = pequeno(gerador);
+            casasX = CASAS_DESCONHECIDAS;
+        }
     }
 }
 
