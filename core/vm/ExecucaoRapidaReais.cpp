@@ -6,6 +6,7 @@
 #include "comum/Decimal.h"
 #include "comum/RegrasInteiros.h"
 #include "vm/DespachoPassos.h"
+#include "vm/ExecucaoRapidaInteiros.h"
 
 #include <bit>
 #include <cmath>
@@ -28,6 +29,9 @@ namespace {
 }
 
 struct Maquina : MemoriaPassos {
+    int64_t inicioDados;
+    const PassoInteiro* passosInteiros;
+
     // The address of the element an ELEMENTO operand names, or false.
     [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& endereco, int32_t& linear) const {
         const int32_t base = soma32(fp, o.variavel);
@@ -41,11 +45,18 @@ struct Maquina : MemoriaPassos {
     }
 
     // A real operand's two words into destino[0] (high) and destino[1]
-    // (low); an element's load also leaves its range's count in destino[2].
+    // (low); an element's load also leaves its range's count in destino[2],
+    // and an integer expression's steps their words from destino[0] up.
     template <FormaReal FORMA>
     [[gnu::always_inline]] bool carrega(const OperandoReal& o, int32_t* destino) const {
         constexpr bool inteiro = FORMA == FormaReal::INTEIRO_LOCAL || FORMA == FormaReal::INTEIRO_ELEMENTO;
-        if constexpr (FORMA == FormaReal::CONSTANTE) {
+        if constexpr (FORMA == FormaReal::INTEIRO_EXPRESSAO) {
+            // Its value at destino[0], the first word above the sp given.
+            const auto base = static_cast<int32_t>(destino - 1 - mem);
+            if (executaPassosInteiros(passosInteiros + o.variavel, mem, tam, inicioDados, base, fp) == FALHA_PASSOS)
+                return false;
+            separa(static_cast<double>(destino[0]), destino);
+        } else if constexpr (FORMA == FormaReal::CONSTANTE) {
             destino[0] = o.alta;
             destino[1] = o.baixa;
         } else {
@@ -97,9 +108,10 @@ template <OperacaoReal OPERACAO, FormaReal FORMA>
 
 }  // namespace
 
-bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade, int32_t* const mem,
-                        const int64_t tam, const int64_t inicioDados, const int32_t sp, const int32_t fp) {
-    const Maquina q{{mem, tam, fp}};
+bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
+                        const PassoInteiro* const passosInteiros, int32_t* const mem, const int64_t tam,
+                        const int64_t inicioDados, const int32_t sp, const int32_t fp) {
+    const Maquina q{{mem, tam, fp}, inicioDados, passosInteiros};
     int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
     const PassoReal* passo = passos;
     int32_t* topo = acima + passo->altura;
@@ -114,7 +126,9 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     X(OPERA_INTEIRO_LOCAL_SOMA) X(OPERA_INTEIRO_LOCAL_SUBTRACAO) X(OPERA_INTEIRO_LOCAL_MULTIPLICACAO)  \
     X(OPERA_INTEIRO_LOCAL_DIVISAO) X(OPERA_INTEIRO_ELEMENTO_SOMA) X(OPERA_INTEIRO_ELEMENTO_SUBTRACAO)  \
     X(OPERA_INTEIRO_ELEMENTO_MULTIPLICACAO) X(OPERA_INTEIRO_ELEMENTO_DIVISAO)                          \
-    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(RAIZ) X(ATRIBUI)
+    X(OPERA_INTEIRO_EXPRESSAO_SOMA) X(OPERA_INTEIRO_EXPRESSAO_SUBTRACAO)                               \
+    X(OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO) X(OPERA_INTEIRO_EXPRESSAO_DIVISAO)                        \
+    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO) X(RAIZ) X(ATRIBUI)
 #if TABULIX_PASSOS_COMPUTADOS
 #define TABULIX_ROTULO_PASSO_REAL(nome) &&passo_##nome,
     static void* const rotulos[] = {TABULIX_PASSOS_REAIS(TABULIX_ROTULO_PASSO_REAL)};
@@ -152,6 +166,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     TABULIX_CASO_CARREGA(ELEMENTO)
     TABULIX_CASO_CARREGA(INTEIRO_LOCAL)
     TABULIX_CASO_CARREGA(INTEIRO_ELEMENTO)
+    TABULIX_CASO_CARREGA(INTEIRO_EXPRESSAO)
 #undef TABULIX_CASO_CARREGA
     // The operand on the stack: x's words under y's. Any other: loaded over
     // the words above the real on top.
@@ -173,6 +188,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     TABULIX_CASOS_OPERA(ELEMENTO)
     TABULIX_CASOS_OPERA(INTEIRO_LOCAL)
     TABULIX_CASOS_OPERA(INTEIRO_ELEMENTO)
+    TABULIX_CASOS_OPERA(INTEIRO_EXPRESSAO)
 #undef TABULIX_CASOS_OPERA
 #undef TABULIX_CASO_OPERA
     CASO_PASSO(RAIZ) {

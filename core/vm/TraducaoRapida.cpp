@@ -503,12 +503,14 @@ private:
 
     // A real assignment statement from i (TraducaoRapidaReais.h).
     bool expressaoReal(size_t i, OperacaoRapida& op, size_t& fim) {
+        const size_t inteirosAntes = passosInteiros.size();
         const std::optional<ExpressaoReal> expressao =
-            reconheceExpressaoReal(codigo, static_cast<size_t>(instrucoes[i].pc), passosReais);
+            reconheceExpressaoReal(codigo, static_cast<size_t>(instrucoes[i].pc), passosReais, passosInteiros);
         if (!expressao) return false;
         const int32_t seguinte = indiceDoAlvo(static_cast<int32_t>(expressao->fim));
         if (seguinte < 0) {
             passosReais.resize(static_cast<size_t>(expressao->primeiro));
+            passosInteiros.resize(inteirosAntes);
             return false;
         }
         op.tipo = TipoOperacao::EXPRESSAO_REAL;

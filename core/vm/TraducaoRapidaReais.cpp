@@ -17,6 +17,9 @@ namespace {
 
 using enum CodigoInstrucao;
 
+// The instructions an integer expression made real may take.
+constexpr int MAXIMO_INSTRUCOES_INTEIRAS = 64;
+
 // The words an assignment's address and a real leave on the stack.
 constexpr int32_t PALAVRAS_ENDERECO = 1;
 constexpr int32_t PALAVRAS_REAL = 2;
@@ -112,6 +115,22 @@ public:
         return variavel(pc, o, 1, FormaReal::INTEIRO_LOCAL, FormaReal::INTEIRO_ELEMENTO);
     }
 
+    // An integer expression from pc made real on top by the first
+    // CASTINTTOREAL after it (within MAXIMO_INSTRUCOES_INTEIRAS), as its
+    // integer steps, appended to passos. The pc after the CASTINTTOREAL, or
+    // 0 (and passos as it was).
+    size_t expressaoConvertida(size_t pc, OperandoReal& o, std::vector<PassoInteiro>& passos) const {
+        size_t conversao = pc;
+        for (int n = 0; n < MAXIMO_INSTRUCOES_INTEIRAS && conversao < codigo.size() && !eh(conversao, CASTINTTOREAL);
+             ++n)
+            conversao = depois(conversao);
+        if (conversao >= codigo.size() || !convertido(conversao, true)) return 0;
+        const std::optional<ExpressaoInteira> expressao = reconheceExpressaoInteira(codigo, pc, passos, conversao);
+        if (!expressao) return 0;
+        o = {.forma = FormaReal::INTEIRO_EXPRESSAO, .variavel = expressao->primeiro};
+        return depois(conversao);
+    }
+
     // CASTINTTOREAL at pc, of the integer on top (or of the one under the
     // real on top).
     bool convertido(size_t pc, bool noTopo) const {
@@ -142,17 +161,21 @@ TipoPassoReal carga(FormaReal forma) {
     case FormaReal::LOCAL: return TipoPassoReal::CARREGA_LOCAL;
     case FormaReal::INTEIRO_LOCAL: return TipoPassoReal::CARREGA_INTEIRO_LOCAL;
     case FormaReal::INTEIRO_ELEMENTO: return TipoPassoReal::CARREGA_INTEIRO_ELEMENTO;
+    case FormaReal::INTEIRO_EXPRESSAO: return TipoPassoReal::CARREGA_INTEIRO_EXPRESSAO;
     default: return TipoPassoReal::CARREGA_ELEMENTO;
     }
 }
 }  // namespace
 
 std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
-                                                    std::vector<PassoReal>& passos) {
+                                                    std::vector<PassoReal>& passos,
+                                                    std::vector<PassoInteiro>& passosInteiros) {
     const Leitor leitor(codigo);
     const size_t antes = passos.size();
-    const auto recusa = [&passos, antes]() -> std::optional<ExpressaoReal> {
+    const size_t inteirosAntes = passosInteiros.size();
+    const auto recusa = [&passos, antes, &passosInteiros, inteirosAntes]() -> std::optional<ExpressaoReal> {
         passos.resize(antes);
+        passosInteiros.resize(inteirosAntes);
         return std::nullopt;
     };
     ExpressaoReal expressao;
@@ -216,6 +239,10 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             passos.push_back(passo);
             altura += PALAVRAS_REAL;
             operandoReal(seguinte, leitor.depois(r));
+            continue;
+        }
+        if (const size_t r = leitor.expressaoConvertida(p, operando, passosInteiros)) {
+            operandoReal(operando, r);
             continue;
         }
         if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {

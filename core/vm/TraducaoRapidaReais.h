@@ -18,6 +18,8 @@
 // again on its way to the error.
 #pragma once
 
+#include "vm/TraducaoRapidaInteiros.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -33,17 +35,20 @@ enum class FormaReal : uint8_t {
     LOCAL,      // VAR 0 variavel, VAL 2
     ELEMENTO,   // VAR 0 variavel, VAR 0 indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT], INDEX minimo maximo,
                 // CALCPOSVET 1 tamanho, VAL 2 (or no VAL: the element's address)
-    INTEIRO_LOCAL,     // an integer made real: VAR 0 variavel, VAL 1
-    INTEIRO_ELEMENTO,  // an integer element made real: as ELEMENTO, with VAL 1
+    INTEIRO_LOCAL,      // an integer made real: VAR 0 variavel, VAL 1
+    INTEIRO_ELEMENTO,   // an integer element made real: as ELEMENTO, with VAL 1
+    INTEIRO_EXPRESSAO,  // an integer expression made real, run by its integer steps
 };
 // (An integer is made real by CASTINTTOREAL: on top, right after it, or
 // under the real that follows it, which then is no element. Either way the
-// words left are the integer's real under that real's.)
+// words left are the integer's real under that real's. An integer
+// expression is taken only made real on top.)
 
 struct OperandoReal {
     FormaReal forma = FormaReal::PILHA;
     int32_t alta = 0, baixa = 0;  // CONSTANTE: the real's words
-    int32_t variavel = 0;         // the others: the variable's (the array's) offset from fp
+    int32_t variavel = 0;         // the others: the variable's (the array's) offset from fp;
+                                  // INTEIRO_EXPRESSAO: its first integer step
     int32_t indice = 0;           // the elements: the index's offset from fp, or the index itself
     bool indiceConstante = false; // the elements: CONST indice in place of VAR 0 indice, VAL 1
     int32_t ajuste = 0;           // the elements: added to the index (c, or -c for SUBTRACT)
@@ -74,7 +79,9 @@ enum class TipoPassoReal : uint8_t {
     OPERA_INTEIRO_LOCAL_DIVISAO,
     OPERA_INTEIRO_ELEMENTO_SOMA, OPERA_INTEIRO_ELEMENTO_SUBTRACAO, OPERA_INTEIRO_ELEMENTO_MULTIPLICACAO,
     OPERA_INTEIRO_ELEMENTO_DIVISAO,
-    CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO,
+    OPERA_INTEIRO_EXPRESSAO_SOMA, OPERA_INTEIRO_EXPRESSAO_SUBTRACAO, OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO,
+    OPERA_INTEIRO_EXPRESSAO_DIVISAO,
+    CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO, CARREGA_INTEIRO_EXPRESSAO,
     RAIZ, ATRIBUI,
 };
 
@@ -85,8 +92,8 @@ constexpr TipoPassoReal passoOpera(FormaReal forma, OperacaoReal operacao) {
 }
 static_assert(passoOpera(FormaReal::ELEMENTO, OperacaoReal::DIVISAO) == TipoPassoReal::OPERA_ELEMENTO_DIVISAO);
 static_assert(passoOpera(FormaReal::LOCAL, OperacaoReal::SUBTRACAO) == TipoPassoReal::OPERA_LOCAL_SUBTRACAO);
-static_assert(passoOpera(FormaReal::INTEIRO_ELEMENTO, OperacaoReal::DIVISAO) ==
-              TipoPassoReal::OPERA_INTEIRO_ELEMENTO_DIVISAO);
+static_assert(passoOpera(FormaReal::INTEIRO_EXPRESSAO, OperacaoReal::DIVISAO) ==
+              TipoPassoReal::OPERA_INTEIRO_EXPRESSAO_DIVISAO);
 
 struct PassoReal {
     TipoPassoReal tipo = TipoPassoReal::RAIZ;
@@ -103,9 +110,11 @@ struct ExpressaoReal {
     size_t fim = 0;
 };
 
-// The statement that starts at pc, its steps appended to passos; nothing
-// (and passos as it was) when the code there is not one.
+// The statement that starts at pc, its steps appended to passos (and those
+// of its integer expressions to passosInteiros); nothing (and both as they
+// were) when the code there is not one.
 std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
-                                                    std::vector<PassoReal>& passos);
+                                                    std::vector<PassoReal>& passos,
+                                                    std::vector<PassoInteiro>& passosInteiros);
 
 }  // namespace tabulix

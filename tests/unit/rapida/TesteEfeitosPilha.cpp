@@ -427,6 +427,9 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
                                                                           static_cast<size_t>(op.y));
         int64_t palavras = passos.front().tipo == TipoPassoReal::ENDERECO_ELEMENTO ? 3 : 1;
         for (const PassoReal& passo : passos) {
+            // (An integer expression's steps write its instructions' own
+            // words, whatever they reach: not looked at here.)
+            if (passo.operando.forma == FormaReal::INTEIRO_EXPRESSAO) return -1;
             if (passo.tipo == TipoPassoReal::ENDERECO || passo.tipo == TipoPassoReal::ENDERECO_ELEMENTO ||
                 passo.tipo == TipoPassoReal::RAIZ || passo.tipo == TipoPassoReal::ATRIBUI)
                 continue;

@@ -93,6 +93,14 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
         {"índice de inteiro fora do vetor", "  dx := 2.0;\n  for i := 1 to 5 do e := e + w[i] / dx;\n"},
         {"índice de inteiro à esquerda fora do vetor",
          "  dx := 2.0;\n  for i := 4 to 5 do e := w[i] * dx + e;\n"},
+        {"expressões inteiras como operandos",
+         "  dx := 1.5;\n  for i := 1 to 4 do\n  begin\n    e := e + dx / (2 * i + 1) - (w[i] * w[i] - k) * dx;\n"
+         "    dy := dx * (w[i] div 2 - i) + (i mod 3) - x[i] / (i + k);\n    k := k + 1;\n  end;\n"},
+        {"índice fora do vetor numa expressão inteira",
+         "  dx := 2.0;\n  for i := 2 to 5 do e := e + dx * (w[i] + w[i - 1]);\n"},
+        {"divisão inteira por zero numa expressão", "  dx := 2.0;\n  for k := 2 downto 0 do e := dx * (6 div k) + e;\n"},
+        {"divisão por zero por uma expressão inteira",
+         "  dx := 3.0;\n  for k := 2 downto 0 do e := dx / (k * 2) + e / 2;\n"},
         {"divisão por zero por um inteiro",
          "  dx := 3.0;\n  for k := 2 downto 0 do e := dx / k + e / 2;\n"},
     };
@@ -118,6 +126,7 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "e := dx - w[i]",         "e := w[i] * dx",      "e := w[i] / 4",        "e := i / j",
         "e := dx * (dx + w[j])",  "x[j] := w[i] - dx",   "e := (i + 0.5) * j",   "e := 7 / (w[j] + dx)",
         "e := 3 * x[j]",          "e := i * x[j] - dx",  "e := w[i] * x[j]",
+        "e := dx / (2 * i + 1)",  "e := dx * (w[i] + w[j] * 3) - x[i]",
     };
     for (const char* comando : comandos) {
         SCOPED_TRACE(comando);
@@ -133,10 +142,11 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
 }
 
 // Which statements are one operation: real operands of the running frame,
-// integer ones made real, the four operations and sqrt; anything else (an
-// integer expression made real, an integer element made real under a real
-// element, a function call, a global read from a procedure) leaves the
-// statement to the smaller operations.
+// integer ones and integer expressions made real, the four operations and
+// sqrt; anything else (an integer expression made real under a real, an
+// integer element made real under a real element, a function call, a
+// global read from a procedure) leaves the statement to the smaller
+// operations.
 TEST(ExpressoesReais, ComandosReconhecidos) {
     struct Caso {
         const char* comando;
@@ -155,7 +165,9 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"e := w[i] * dx", true},
         {"e := dx * w[i] + i / k", true},
         {"e := w[i] * x[j]", false},
-        {"e := dx / (2 * i + 1)", false},
+        {"e := dx / (2 * i + 1)", true},
+        {"e := dx * (w[i] div 2) - (k mod 3)", true},
+        {"e := (i - 1) * dx", false},
         {"e := sin(dx)", false},
         {"k := trunc(dx * dy)", false},
     };
