@@ -241,10 +241,6 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             operandoReal(seguinte, leitor.depois(r));
             continue;
         }
-        if (const size_t r = leitor.expressaoConvertida(p, operando, passosInteiros)) {
-            operandoReal(operando, r);
-            continue;
-        }
         if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
             if (altura < PALAVRAS_ENDERECO + 2 * PALAVRAS_REAL) return recusa();
             passo.tipo = passoOpera(FormaReal::PILHA, *operacao);
@@ -261,6 +257,9 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
             expressao.fim = leitor.depois(p);
             return expressao;
+        } else if (const size_t r = leitor.expressaoConvertida(p, operando, passosInteiros)) {
+            operandoReal(operando, r);
+            continue;
         } else {
             return recusa();
         }
