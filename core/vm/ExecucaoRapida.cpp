@@ -1841,8 +1841,8 @@ despacho:
     // would; only the last one changes a variable.
     CASO(EXPRESSAO_REAL) {
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->z));
-        EXIGE(executaPassosReais(traducao.getPassosReais().data() + op->x, op->y,
-                                 traducao.getPassosInteiros().data(), mem, tam, inicioDados, spr, fpr));
+        EXIGE(executaPassosReais(traducao.getPassosReais().data() + op->x, op->y, mem, tam, spr, fpr, inicioDados,
+                                 traducao.getPassosInteiros().data()));
         COMPROMETE_LINHA();
         SEGUE(op->seguinte);
     }

@@ -108,9 +108,9 @@ template <OperacaoReal OPERACAO, FormaReal FORMA>
 
 }  // namespace
 
-bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
-                        const PassoInteiro* const passosInteiros, int32_t* const mem, const int64_t tam,
-                        const int64_t inicioDados, const int32_t sp, const int32_t fp) {
+bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade, int32_t* const mem,
+                        const int64_t tam, const int32_t sp, const int32_t fp, const int64_t inicioDados,
+                        const PassoInteiro* const passosInteiros) {
     const Maquina q{{mem, tam, fp}, inicioDados, passosInteiros};
     int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
     const PassoReal* passo = passos;

@@ -14,7 +14,9 @@ namespace tabulix {
 // tam - 1, the code's below inicioDados. False when a check fails (an index out of range, a divisor
 // 0, the root of a negative, an address outside the memory), with nothing
 // but words above sp written. The room above sp is the caller's to check.
-bool executaPassosReais(const PassoReal* passos, int32_t quantidade, const PassoInteiro* passosInteiros,
-                        int32_t* mem, int64_t tam, int64_t inicioDados, int32_t sp, int32_t fp);
+// (sp and fp come before the two seldom read, so that they stay in
+// registers.)
+bool executaPassosReais(const PassoReal* passos, int32_t quantidade, int32_t* mem, int64_t tam, int32_t sp,
+                        int32_t fp, int64_t inicioDados, const PassoInteiro* passosInteiros);
 
 }  // namespace tabulix
