@@ -10,6 +10,7 @@
 #include "vm/LeitorCodigo.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tabulix {
 
@@ -131,6 +132,41 @@ public:
         return depois(conversao);
     }
 
+    // An integer expression from pc made real under the real operand that
+    // follows it (CASTINTTOREAL of the integer under the real on top), that
+    // real not an element (see the loop below): the expression as its
+    // integer steps, appended to passos, and that real in seguinte. The pc
+    // after the CASTINTTOREAL, or 0 (and passos as it was).
+    size_t expressaoConvertidaSob(size_t pc, OperandoReal& o, OperandoReal& seguinte,
+                                  std::vector<PassoInteiro>& passos) const {
+        // The real ends at the conversion, itself an integer made real on
+        // top when another conversion comes first; it is one to three
+        // instructions long (REALCONST; VAR VAL; CONST or VAR VAL, and
+        // CASTINTTOREAL), the last ones before the conversion. (An element
+        // takes more; refused all the same, should that change.)
+        std::array<size_t, MAXIMO_INSTRUCOES_INTEIRAS> inicios;
+        int n = 0;
+        size_t conversao = pc;
+        for (; n < MAXIMO_INSTRUCOES_INTEIRAS && conversao < codigo.size() && !eh(conversao, CASTINTTOREAL); ++n) {
+            inicios[static_cast<size_t>(n)] = conversao;
+            conversao = depois(conversao);
+        }
+        if (conversao < codigo.size() && convertido(conversao, true)) conversao = depois(conversao);
+        if (conversao >= codigo.size() || !convertido(conversao, false)) return 0;
+        for (int k = n - 1; k >= std::max(1, n - 3); --k) {
+            const size_t inicio = inicios[static_cast<size_t>(k)];
+            OperandoReal lido;
+            if (real(inicio, lido) != conversao) continue;
+            if (lido.forma == FormaReal::ELEMENTO || lido.forma == FormaReal::INTEIRO_ELEMENTO) return 0;
+            const std::optional<ExpressaoInteira> expressao = reconheceExpressaoInteira(codigo, pc, passos, inicio);
+            if (!expressao) return 0;
+            o = {.forma = FormaReal::INTEIRO_EXPRESSAO, .variavel = expressao->primeiro};
+            seguinte = lido;
+            return depois(conversao);
+        }
+        return 0;
+    }
+
     // CASTINTTOREAL at pc, of the integer on top (or of the one under the
     // real on top).
     bool convertido(size_t pc, bool noTopo) const {
@@ -215,6 +251,20 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
         passos.push_back(passo);
     };
 
+    // An integer (an integer expression) made real under the real that
+    // follows it, whose instructions end before pc q: the same words as the
+    // integer's real loaded first, then that real's (not an element's,
+    // whose count the reference leaves a word lower).
+    const auto inteiroSobReal = [&](const OperandoReal& inteiro, const OperandoReal& seguinte, size_t q) {
+        PassoReal passo;
+        passo.altura = altura;
+        passo.operando = inteiro;
+        passo.tipo = carga(inteiro.forma);
+        passos.push_back(passo);
+        altura += PALAVRAS_REAL;
+        operandoReal(seguinte, q);
+    };
+
     // The expression, up to the ASSIGN 2 that stores it.
     for (;;) {
         PassoReal passo;
@@ -230,15 +280,7 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
         if (const size_t r = q != 0 ? leitor.real(q, seguinte) : 0;
             r != 0 && leitor.convertido(r, false) &&
             seguinte.forma != FormaReal::ELEMENTO && seguinte.forma != FormaReal::INTEIRO_ELEMENTO) {
-            // An integer made real under the real that follows it: the same
-            // words as the integer's real loaded first, then that real's
-            // (not an element's, whose count the reference leaves a word
-            // lower).
-            passo.operando = operando;
-            passo.tipo = carga(operando.forma);
-            passos.push_back(passo);
-            altura += PALAVRAS_REAL;
-            operandoReal(seguinte, leitor.depois(r));
+            inteiroSobReal(operando, seguinte, leitor.depois(r));
             continue;
         }
         if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
@@ -259,6 +301,9 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             return expressao;
         } else if (const size_t r = leitor.expressaoConvertida(p, operando, passosInteiros)) {
             operandoReal(operando, r);
+            continue;
+        } else if (const size_t r = leitor.expressaoConvertidaSob(p, operando, seguinte, passosInteiros)) {
+            inteiroSobReal(operando, seguinte, r);
             continue;
         } else {
             return recusa();

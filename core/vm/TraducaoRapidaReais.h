@@ -39,10 +39,10 @@ enum class FormaReal : uint8_t {
     INTEIRO_ELEMENTO,   // an integer element made real: as ELEMENTO, with VAL 1
     INTEIRO_EXPRESSAO,  // an integer expression made real, run by its integer steps
 };
-// (An integer is made real by CASTINTTOREAL: on top, right after it, or
-// under the real that follows it, which then is no element. Either way the
-// words left are the integer's real under that real's. An integer
-// expression is taken only made real on top.)
+// (An integer or an integer expression is made real by CASTINTTOREAL: on
+// top, right after it, or under the real that follows it, which then is no
+// element. Either way the words left are the integer's real under that
+// real's.)
 
 struct OperandoReal {
     FormaReal forma = FormaReal::PILHA;

@@ -103,6 +103,16 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
          "  dx := 3.0;\n  for k := 2 downto 0 do e := dx / (k * 2) + e / 2;\n"},
         {"divisão por zero por um inteiro",
          "  dx := 3.0;\n  for k := 2 downto 0 do e := dx / k + e / 2;\n"},
+        // Integer expressions made real under the real that follows them:
+        // a local, a constant, an integer made real on top; their errors.
+        {"expressões inteiras sob um real",
+         "  dx := 0.125;\n  for i := 1 to 4 do\n  begin\n    e := e + (i - 1) * dx + (w[i] mod 3) / 2.5;\n"
+         "    dy := (i + k) / j - (w[i] * w[i]) * dx;\n    j := j + 2;\n  end;\n"},
+        {"índice fora do vetor numa expressão sob um real",
+         "  dx := 2.0;\n  for i := 3 to 5 do e := e + (w[i] - 1) * dx;\n"},
+        {"divisão inteira por zero sob um real", "  dx := 2.0;\n  for k := 2 downto 0 do e := (6 div k) * dx + e;\n"},
+        {"divisão por zero de uma expressão sob um inteiro",
+         "  dx := 3.0;\n  for k := 2 downto 0 do e := (k + 1) / k + e / 2;\n"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -127,6 +137,7 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "e := dx * (dx + w[j])",  "x[j] := w[i] - dx",   "e := (i + 0.5) * j",   "e := 7 / (w[j] + dx)",
         "e := 3 * x[j]",          "e := i * x[j] - dx",  "e := w[i] * x[j]",
         "e := dx / (2 * i + 1)",  "e := dx * (w[i] + w[j] * 3) - x[i]",
+        "e := (i - 1) * dx",      "e := (w[i] + j) / 2.5", "e := (i * j) / k",  "e := (i + 1) * x[j]",
     };
     for (const char* comando : comandos) {
         SCOPED_TRACE(comando);
@@ -143,10 +154,9 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
 
 // Which statements are one operation: real operands of the running frame,
 // integer ones and integer expressions made real, the four operations and
-// sqrt; anything else (an integer expression made real under a real, an
-// integer element made real under a real element, a function call, a
-// global read from a procedure) leaves the statement to the smaller
-// operations.
+// sqrt; anything else (an integer or an integer expression made real under
+// a real element, a function call, a global read from a procedure) leaves
+// the statement to the smaller operations.
 TEST(ExpressoesReais, ComandosReconhecidos) {
     struct Caso {
         const char* comando;
@@ -167,7 +177,10 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"e := w[i] * x[j]", false},
         {"e := dx / (2 * i + 1)", true},
         {"e := dx * (w[i] div 2) - (k mod 3)", true},
-        {"e := (i - 1) * dx", false},
+        {"e := (i - 1) * dx", true},
+        {"e := dx + (w[i] mod 7) / 3.5", true},
+        {"e := (i + 1) / k", true},
+        {"e := (i + 1) * x[j]", false},
         {"e := sin(dx)", false},
         {"k := trunc(dx * dy)", false},
     };
