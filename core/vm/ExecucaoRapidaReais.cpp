@@ -128,7 +128,8 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     X(OPERA_INTEIRO_ELEMENTO_MULTIPLICACAO) X(OPERA_INTEIRO_ELEMENTO_DIVISAO)                          \
     X(OPERA_INTEIRO_EXPRESSAO_SOMA) X(OPERA_INTEIRO_EXPRESSAO_SUBTRACAO)                               \
     X(OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO) X(OPERA_INTEIRO_EXPRESSAO_DIVISAO)                        \
-    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO) X(RAIZ) X(ATRIBUI)
+    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO) X(RAIZ)         \
+    X(OPOSTO) X(ABSOLUTO) X(QUADRADO) X(ATRIBUI)
 #if TABULIX_PASSOS_COMPUTADOS
 #define TABULIX_ROTULO_PASSO_REAL(nome) &&passo_##nome,
     static void* const rotulos[] = {TABULIX_PASSOS_REAIS(TABULIX_ROTULO_PASSO_REAL)};
@@ -196,6 +197,25 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         // A negative argument stops the run in the reference step.
         if (argumento < 0.0) return false;
         separa(std::sqrt(argumento), topo - 1);
+        casas = CASAS_DESCONHECIDAS;
+        PROXIMO();
+    }
+    // As the reference steps: the sign bit of the high word turned; |x|
+    // (of -0.0 too; not a number stays as it is); x * x in binary.
+    CASO_PASSO(OPOSTO) {
+        topo[-1] = static_cast<int32_t>(static_cast<uint32_t>(topo[-1]) ^ (uint32_t{1} << 31));
+        casas = CASAS_DESCONHECIDAS;
+        PROXIMO();
+    }
+    CASO_PASSO(ABSOLUTO) {
+        const double argumento = junta(topo - 1);
+        if (argumento < 0.0 || (argumento == 0.0 && std::signbit(argumento))) separa(-argumento, topo - 1);
+        casas = CASAS_DESCONHECIDAS;
+        PROXIMO();
+    }
+    CASO_PASSO(QUADRADO) {
+        const double argumento = junta(topo - 1);
+        separa(argumento * argumento, topo - 1);
         casas = CASAS_DESCONHECIDAS;
         PROXIMO();
     }

@@ -46,6 +46,15 @@ public:
         return operacaoDe(codigo[pc]);
     }
 
+    // MINUSREAL, or SQRT, ABS or SQR of a real, at pc: its step.
+    std::optional<TipoPassoReal> funcao(size_t pc) const {
+        if (eh(pc, MINUSREAL)) return TipoPassoReal::OPOSTO;
+        if (!eh(pc, SQRT) && !eh(pc, ABS) && !eh(pc, SQR)) return std::nullopt;
+        if (operando(pc, 0) == argumentoNumerico::INTEIRO) return std::nullopt;
+        if (eh(pc, SQRT)) return TipoPassoReal::RAIZ;
+        return eh(pc, ABS) ? TipoPassoReal::ABSOLUTO : TipoPassoReal::QUADRADO;
+    }
+
     // VAR 0 d at pc: a local's offset.
     bool local(size_t pc, int32_t& deslocamento) const {
         if (!eh(pc, VAR) || operando(pc, 0) != 0) return false;
@@ -288,9 +297,9 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             passo.tipo = passoOpera(FormaReal::PILHA, *operacao);
             altura -= PALAVRAS_REAL;
             p = leitor.depois(p);
-        } else if (leitor.eh(p, SQRT) && leitor.operando(p, 0) != argumentoNumerico::INTEIRO) {
+        } else if (const std::optional<TipoPassoReal> funcao = leitor.funcao(p)) {
             if (altura < PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();
-            passo.tipo = TipoPassoReal::RAIZ;
+            passo.tipo = *funcao;
             p = leitor.depois(p);
         } else if (leitor.eh(p, ASSIGN) && leitor.operando(p, 0) == 2) {
             if (altura != PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();

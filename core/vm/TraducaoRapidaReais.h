@@ -2,8 +2,8 @@
 //
 // `v := e` and `a[i] := e`, with e built of real constants, real locals,
 // elements of local real arrays by a local or constant index (`a[i]`,
-// `a[i + 1]`, `a[3]`), the
-// four operations and sqrt, is a straight line of stack code: the compiler's
+// `a[i + 1]`, `a[3]`), the four operations, the sign, sqrt, abs and sqr,
+// is a straight line of stack code: the compiler's
 // VAR, REALCONST, VAL 2, INDEX, CALCPOSVET, ADDREAL... and ASSIGN 2. The
 // operation runs it as a list of steps (PassoReal) that keep the stack
 // layout of that code: each step knows, from the translation, how many words
@@ -64,6 +64,7 @@ enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
 // OPERA_f_o      the operation o on the real under the top and the operand of
 //                the form f (PILHA: the real on top)
 // RAIZ           sqrt of the real on top
+// OPOSTO, ABSOLUTO, QUADRADO  MINUSREAL, abs and sqr of the real on top
 // ATRIBUI        ASSIGN 2 (last step)
 // The operand's form and the operation are in the kind so that the fast loop
 // tells them apart in the same jump as the step. The operations of one form
@@ -82,7 +83,7 @@ enum class TipoPassoReal : uint8_t {
     OPERA_INTEIRO_EXPRESSAO_SOMA, OPERA_INTEIRO_EXPRESSAO_SUBTRACAO, OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO,
     OPERA_INTEIRO_EXPRESSAO_DIVISAO,
     CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO, CARREGA_INTEIRO_EXPRESSAO,
-    RAIZ, ATRIBUI,
+    RAIZ, OPOSTO, ABSOLUTO, QUADRADO, ATRIBUI,
 };
 
 // The step of operacao with an operand of that form.

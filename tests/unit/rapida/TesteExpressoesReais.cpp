@@ -62,6 +62,9 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
          "  dx := 2.0;\n  for k := 1 to 3 do\n  begin\n    e := (dx + 0.5 - 0.75) * 3.0 / 8.0 + e;\n"
          "    e := (e + dx - dt) * dx / dt;\n    e := (e + x[1] - x[2]) * x[3] / x[4];\n"
          "    e := e + (dx * 2.0) - (dx / 3.0) * (dt + 1.0) / (dx - 0.5);\n    dx := dx - e / 1e6;\n  end;\n"},
+        {"sinal, abs e sqr",
+         "  dx := -2.5;\n  for i := 1 to 4 do\n  begin\n    e := -dx * abs(x[i] - 2.0) + sqr(dx - x[i]) - abs(-0.0);\n"
+         "    dx := -sqr(e / 3) + abs(dx) * 0.5;\n    x[i] := -(x[i] - e);\n    dy := sqr(-dx * 1e20) - abs(dy);\n    mag := abs(-d2);\n  end;\n"},
         {"raiz de uma expressão",
          "  dx := 0.5;\n  dy := 0.7;\n  for k := 1 to 3 do\n  begin\n"
          "    e := sqrt(dx * dx + dy * dy) * 3.0 + sqrt(dx * dy) / 2.0;\n    dx := dx + e / 8.0;\n  end;\n"},
@@ -138,6 +141,7 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "e := 3 * x[j]",          "e := i * x[j] - dx",  "e := w[i] * x[j]",
         "e := dx / (2 * i + 1)",  "e := dx * (w[i] + w[j] * 3) - x[i]",
         "e := (i - 1) * dx",      "e := (w[i] + j) / 2.5", "e := (i * j) / k",  "e := (i + 1) * x[j]",
+        "e := -abs(x[j] - dx)",   "e := sqr(-dx) * 2",
     };
     for (const char* comando : comandos) {
         SCOPED_TRACE(comando);
@@ -153,8 +157,8 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
 }
 
 // Which statements are one operation: real operands of the running frame,
-// integer ones and integer expressions made real, the four operations and
-// sqrt; anything else (an integer or an integer expression made real under
+// integer ones and integer expressions made real, the four operations, the
+// sign, sqrt, abs and sqr; anything else (an integer or an integer expression made real under
 // a real element, a function call, a global read from a procedure) leaves
 // the statement to the smaller operations.
 TEST(ExpressoesReais, ComandosReconhecidos) {
@@ -182,6 +186,8 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"e := (i + 1) / k", true},
         {"e := (i + 1) * x[j]", false},
         {"e := sin(dx)", false},
+        {"e := -dx * abs(dx - dy) + sqr(dy)", true},
+        {"e := abs(k)", false},
         {"k := trunc(dx * dy)", false},
     };
     for (const Caso& caso : casos) {
