@@ -754,19 +754,29 @@ constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
     const double x = junta(xBaixa, xAlta);
     const double y = junta(yBaixa, yAlta);
-    if (OperandosInteiros o; fixaOperandos(x, y, o) && o.outro != 0) {
-        if (const std::optional<uint64_t> quociente =
-                quocienteInteiro(static_cast<long double>(o.valor), static_cast<long double>(o.outro)))
-            return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
-    } else if (const uint64_t valor = magnitudeGuardada(x); valor != SEM_INTEIRO) {
-        // A large divisor (a small quotient of it still has whole places):
-        // its magnitude as the extended float the decimal holds.
-        uint8_t outroSinal;
-        long double outro;
-        fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    OperandosInteiros o;
+    if (fixaOperandos(x, y, o)) {
+        if (o.outro != 0) {
+            if (const std::optional<uint64_t> quociente =
+                    quocienteInteiro(static_cast<long double>(o.valor), static_cast<long double>(o.outro)))
+                return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
+        }
+    } else {
+        // A magnitude from 2^63 places (a small quotient of it may still
+        // have whole places): the magnitudes as the extended floats the
+        // decimals hold, the ones known and the others made the extended
+        // way.
+        const auto magnitude = [](double real, uint64_t conhecida) {
+            if (conhecida != SEM_INTEIRO) return static_cast<long double>(conhecida);
+            uint8_t sinal;
+            long double valor;
+            fixaEstendido(CASAS_ARITMETICA_REAL, real, sinal, valor);
+            return valor;
+        };
+        const long double outro = magnitude(y, o.outro);
         if (outro != 0) {
-            if (const std::optional<uint64_t> quociente = quocienteInteiro(static_cast<long double>(valor), outro))
-                return comSinalInteiro((x < 0.0 ? 0 : 1) == outroSinal ? 1 : 0, *quociente);
+            if (const std::optional<uint64_t> quociente = quocienteInteiro(magnitude(x, o.valor), outro))
+                return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
         }
     }
     return divideRealEstendida(x, y);
