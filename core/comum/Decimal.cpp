@@ -59,6 +59,18 @@ constexpr double DOIS_A_52 = 4503599627370496.0;
     return x - *parteInteira;
 }
 
+// modf of a nonnegative extended float, without the C library's call below
+// 2^63: adding 2^63 rounds it to a whole number (the sum's last place is
+// 1), one less when that went up; what is left is exact.
+[[gnu::always_inline]] inline long double separaEstendido(long double x, long double* parteInteira) {
+    constexpr long double DOIS_A_63 = 9223372036854775808.0L;
+    if (!(x < DOIS_A_63)) return std::modf(x, parteInteira);
+    long double inteira = (x + DOIS_A_63) - DOIS_A_63;
+    if (inteira > x) inteira -= 1;
+    *parteInteira = inteira;
+    return x - inteira;
+}
+
 // A positive number as mantissa * 2^expoente.
 struct Binario {
     uint64_t mantissa;
@@ -246,7 +258,7 @@ template <uint16_t CASAS>
     const double fracao = separa(quociente, &parteInteira);
     const long double escala = potencia(casas);
     long double inteirasFracao;
-    const long double resto = std::modf(fracao * escala, &inteirasFracao);
+    const long double resto = separaEstendido(fracao * escala, &inteirasFracao);
     long double resultado = parteInteira * escala + inteirasFracao;
     if (arredondaParaCima(resto)) resultado += 1;
     return resultado;
