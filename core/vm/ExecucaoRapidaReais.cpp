@@ -33,14 +33,18 @@ struct Maquina : MemoriaPassos {
     const PassoInteiro* passosInteiros;
 
     // The address of the element an ELEMENTO operand names, or false.
-    [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& endereco, int32_t& linear) const {
-        const int32_t base = soma32(fp, o.variavel);
+    [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& posicao, int32_t& linear) const {
+        int32_t base;
+        if (!endereco(o.niveis, o.variavel, base)) return false;
         int32_t indice = o.indice;
-        if (!o.indiceConstante && !le(soma32(fp, o.indice), indice)) return false;
+        if (!o.indiceConstante) {
+            int32_t e;
+            if (!endereco(o.niveisIndice, o.indice, e) || !le(e, indice)) return false;
+        }
         indice = soma32(indice, o.ajuste);
         if (!(base > 0 && indice >= o.minimo && indice <= o.maximo)) return false;
         linear = subtrai32(indice, o.minimo);
-        endereco = soma32(base, multiplica32(linear, o.tamanho));
+        posicao = soma32(base, multiplica32(linear, o.tamanho));
         return true;
     }
 
@@ -60,7 +64,8 @@ struct Maquina : MemoriaPassos {
             destino[0] = o.alta;
             destino[1] = o.baixa;
         } else {
-            int32_t e = soma32(fp, o.variavel);
+            int32_t e;
+            if (!endereco(o.niveis, o.variavel, e)) return false;
             if constexpr (FORMA == FormaReal::ELEMENTO || FORMA == FormaReal::INTEIRO_ELEMENTO) {
                 int32_t linear;
                 if (!elemento(o, e, linear)) return false;
@@ -145,7 +150,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
 #define PROXIMO() TABULIX_PROXIMO_PASSO()
     TABULIX_INICIO_PASSOS()
     CASO_PASSO(ENDERECO) {
-        topo[1] = soma32(fp, passo->operando.variavel);
+        if (!q.endereco(passo->operando.niveis, passo->operando.variavel, topo[1])) return false;
         PROXIMO();
     }
     CASO_PASSO(ENDERECO_ELEMENTO) {

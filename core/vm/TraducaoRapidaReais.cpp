@@ -55,9 +55,10 @@ public:
         return eh(pc, ABS) ? TipoPassoReal::ABSOLUTO : TipoPassoReal::QUADRADO;
     }
 
-    // VAR 0 d at pc: a local's offset.
-    bool local(size_t pc, int32_t& deslocamento) const {
-        if (!eh(pc, VAR) || operando(pc, 0) != 0) return false;
+    // VAR k d at pc: a variable's frame, k static links up, and its offset there.
+    bool local(size_t pc, uint8_t& niveis, int32_t& deslocamento) const {
+        if (!eh(pc, VAR) || operando(pc, 0) < 0 || operando(pc, 0) > UINT8_MAX) return false;
+        niveis = static_cast<uint8_t>(operando(pc, 0));
         deslocamento = operando(pc, 1);
         return true;
     }
@@ -65,13 +66,13 @@ public:
     // VAR 0 a, VAR 0 i VAL 1 | CONST i, [CONST c ADD|SUBTRACT], INDEX min
     // max, CALCPOSVET 1 s: an element's address. The pc after it, or 0.
     size_t elemento(size_t pc, OperandoReal& o) const {
-        if (!local(pc, o.variavel)) return 0;
+        if (!local(pc, o.niveis, o.variavel)) return 0;
         pc = depois(pc);
         o.indiceConstante = eh(pc, CONST);
         if (o.indiceConstante) {
             o.indice = operando(pc, 0);
         } else {
-            if (!local(pc, o.indice)) return 0;
+            if (!local(pc, o.niveisIndice, o.indice)) return 0;
             pc = depois(pc);
             if (!eh(pc, VAL) || operando(pc, 0) != 1) return 0;
         }
@@ -100,7 +101,7 @@ public:
     size_t variavel(size_t pc, OperandoReal& o, int32_t palavras, FormaReal formaLocal,
                     FormaReal formaElemento) const {
         OperandoReal lido;
-        if (local(pc, lido.variavel)) {
+        if (local(pc, lido.niveis, lido.variavel)) {
             const size_t p = depois(pc);
             if (eh(p, VAL) && operando(p, 0) == palavras) {
                 lido.forma = formaLocal;
@@ -231,8 +232,8 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
     size_t p = leitor.elemento(pc, destino.operando);
     if (p != 0 && !(leitor.eh(p, VAL))) {
         destino.tipo = TipoPassoReal::ENDERECO_ELEMENTO;
-    } else if (leitor.local(pc, destino.operando.variavel)) {
-        destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel};
+    } else if (uint8_t niveis; leitor.local(pc, niveis, destino.operando.variavel)) {
+        destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel, .niveis = niveis};
         destino.tipo = TipoPassoReal::ENDERECO;
         p = leitor.depois(pc);
     } else {

@@ -32,10 +32,10 @@ namespace tabulix {
 enum class FormaReal : uint8_t {
     PILHA,      // already on the stack
     CONSTANTE,  // REALCONST baixa alta, or CONST k made real (k's real words)
-    LOCAL,      // VAR 0 variavel, VAL 2
-    ELEMENTO,   // VAR 0 variavel, VAR 0 indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT], INDEX minimo maximo,
-                // CALCPOSVET 1 tamanho, VAL 2 (or no VAL: the element's address)
-    INTEIRO_LOCAL,      // an integer made real: VAR 0 variavel, VAL 1
+    LOCAL,      // VAR niveis variavel, VAL 2
+    ELEMENTO,   // VAR niveis variavel, VAR niveisIndice indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT],
+                // INDEX minimo maximo, CALCPOSVET 1 tamanho, VAL 2 (or no VAL: the element's address)
+    INTEIRO_LOCAL,      // an integer made real: VAR niveis variavel, VAL 1
     INTEIRO_ELEMENTO,   // an integer element made real: as ELEMENTO, with VAL 1
     INTEIRO_EXPRESSAO,  // an integer expression made real, run by its integer steps
 };
@@ -47,9 +47,11 @@ enum class FormaReal : uint8_t {
 struct OperandoReal {
     FormaReal forma = FormaReal::PILHA;
     int32_t alta = 0, baixa = 0;  // CONSTANTE: the real's words
-    int32_t variavel = 0;         // the others: the variable's (the array's) offset from fp;
+    int32_t variavel = 0;         // the others: the variable's (the array's) offset from its frame;
                                   // INTEIRO_EXPRESSAO: its first integer step
-    int32_t indice = 0;           // the elements: the index's offset from fp, or the index itself
+    uint8_t niveis = 0;           // the variable's frame: that many static links up from fp
+    uint8_t niveisIndice = 0;     // the same for the index variable
+    int32_t indice = 0;           // the elements: the index's offset from its frame, or the index itself
     bool indiceConstante = false; // the elements: CONST indice in place of VAR 0 indice, VAL 1
     int32_t ajuste = 0;           // the elements: added to the index (c, or -c for SUBTRACT)
     int32_t minimo = 0, maximo = 0, tamanho = 0;  // the elements: the range and the element's words

@@ -38,6 +38,21 @@ std::string programa(const std::string& corpo) {
 // The line of the body's first statement in `programa`.
 constexpr int32_t LINHA_DO_CORPO = 34;
 
+// The pc of a line's LINHA.
+size_t pcDaLinha(const std::vector<int32_t>& codigo, int32_t linha) {
+    size_t pc = 0;
+    while (pc < codigo.size() && !(codigo[pc] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pc + 1] == linha))
+        pc += static_cast<size_t>(palavrasDaInstrucao(codigo, pc));
+    EXPECT_LT(pc, codigo.size()) << linha;
+    return pc;
+}
+
+// The operation that the statement of a line begins with.
+const OperacaoRapida& operacaoDaLinha(const TraducaoRapida& traducao, const std::vector<int32_t>& codigo,
+                                      int32_t linha) {
+    return traducao.getOperacoes()[static_cast<size_t>(traducao.indiceDoPc(pcDaLinha(codigo, linha)))];
+}
+
 // Each body runs on both forms, whole and in slices to marked lines.
 TEST(ExpressoesReais, TerminamIgualANaReferencia) {
     struct Caso {
@@ -126,6 +141,39 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
     }
 }
 
+// Variables of the frames around a procedure's (static links up): globals
+// and an enclosing procedure's locals, as operands, indexes and the variable
+// assigned, one and two levels up; an index out of range among them.
+TEST(ExpressoesReais, VariaveisDeQuadrosAcimaComoNaReferencia) {
+    // (externo's j and interno's q lie at the same offset of their frames,
+    // so an index read from the wrong frame shows.)
+    const auto fonte = [](const std::string& m) {
+        return "program niveis;\nvar\n  g: array[1..4] of real;\n  i, k, m: integer; w: array[1..4] of integer;\n"
+               "  s, t: real;\n\n"
+               "procedure externo;\nvar\n  j: integer;\n  a: array[0..3] of real;\n  u: real;\n\n"
+               "  procedure interno;\n  var q: integer; v: real;\n  begin\n    for q := 0 to 3 do\n    begin\n"
+               "      v := a[q] * g[q + 1] - u / (w[k] + 0.5);\n      g[k] := g[k] + v * t - s;\n"
+               "      a[q] := -(a[q] + g[j + 1]) * 0.5;\n      u := u + (q - j) * t - a[j];\n    end;\n  end;\n\n"
+               "begin\n  u := 1.25;\n  for j := 0 to 3 do a[j] := j * t + s;\n  j := m;\n"
+               "  for k := 1 to 4 do\n  begin\n    t := t + g[k] / 4 - a[k - 1] * u;\n    interno;\n  end;\n"
+               "  s := s + abs(u - a[1]);\n  writeln(s:0:12, ' ', t:0:12, ' ', g[2]:0:12);\nend;\n\n"
+               "begin\n  s := 0.5; t := 0.25;\n  for i := 1 to 4 do\n  begin\n    g[i] := i * 0.75; w[i] := 2 * i - 5;\n  end;\n"
+               "  m := 2;\n  externo;\n  m := " + m + ";\n  externo;\n  writeln(s:0:12, ' ', t:0:12);\nend.\n";
+    };
+    // m = 4 indexes g by 5 in interno.
+    for (const char* m : {"1", "4"}) {
+        SCOPED_TRACE(m);
+        const std::vector<int32_t> codigo = compila(fonte(m), CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        // interno's four statements and two of externo's are one operation each.
+        const TraducaoRapida traducao(codigo);
+        for (const int32_t linha : {18, 19, 20, 21, 31, 34})
+            EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha).tipo, TipoOperacao::EXPRESSAO_REAL) << linha;
+        comparaFormas(codigo, CAMINHO);
+        comparaFatias(codigo, CAMINHO);
+    }
+}
+
 // A loop whose last statement ends the program leaves that statement's
 // words above sp in the memory compared at the end (the loop's own words lie
 // under them): they must be the reference's, operand by operand (an
@@ -159,8 +207,8 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
 // Which statements are one operation: real operands of the running frame,
 // integer ones and integer expressions made real, the four operations, the
 // sign, sqrt, abs and sqr; anything else (an integer or an integer expression made real under
-// a real element, a function call, a global read from a procedure) leaves
-// the statement to the smaller operations.
+// a real element, a function call) leaves the statement to the smaller
+// operations.
 TEST(ExpressoesReais, ComandosReconhecidos) {
     struct Caso {
         const char* comando;
@@ -194,14 +242,9 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         SCOPED_TRACE(caso.comando);
         const std::vector<int32_t> codigo = compila(programa(std::string("  ") + caso.comando + ";\n"), CAMINHO);
         ASSERT_FALSE(codigo.empty());
-        size_t pcLinha = 0;
-        while (pcLinha < codigo.size() &&
-               !(codigo[pcLinha] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pcLinha + 1] == LINHA_DO_CORPO))
-            pcLinha += static_cast<size_t>(palavrasDaInstrucao(codigo, pcLinha));
-        ASSERT_LT(pcLinha, codigo.size());
+        const size_t pcLinha = pcDaLinha(codigo, LINHA_DO_CORPO);
         const TraducaoRapida livre(codigo);
-        const OperacaoRapida& comando = livre.getOperacoes()[static_cast<size_t>(livre.indiceDoPc(pcLinha))];
-        EXPECT_EQ(comando.tipo == TipoOperacao::EXPRESSAO_REAL, caso.junta);
+        EXPECT_EQ(operacaoDaLinha(livre, codigo, LINHA_DO_CORPO).tipo == TipoOperacao::EXPRESSAO_REAL, caso.junta);
         // A marked line stays a stop of its own in front of the statement.
         const TraducaoRapida marcada(codigo, marcaLinhas(codigo, 1));
         const OperacaoRapida& parada = marcada.getOperacoes()[static_cast<size_t>(marcada.indiceDoPc(pcLinha))];
