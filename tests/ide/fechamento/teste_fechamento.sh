@@ -57,15 +57,33 @@ pids+=($!)
 esperar test -s "$pasta/tela" || { echo "o Xvfb não iniciou" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$pasta/tela")
 
-# The window manager. Should it have stopped (which the IDE can't cause, and
-# once left every later key unheard), what it said is shown and a new one
-# takes its place, so that the cases still test the IDE.
+# The window manager. It runs once its check window is on the screen (xprop
+# alone succeeds without one); a start that fails is tried again. Should it
+# stop later (which the IDE can't cause, and which once left every later key
+# unheard), what it said is shown and a new one takes its place, so that the
+# cases still test the IDE.
 gerenciador=
+gerenciador_ativo() {
+  kill -0 "$gerenciador" 2>/dev/null || return 1
+  local id
+  id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') || return 1
+  xprop -id "$id" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+}
 iniciar_gerenciador() {
-  openbox --sm-disable >>"$pasta/openbox.log" 2>&1 &
-  gerenciador=$!
-  pids+=($gerenciador)
-  esperar xprop -root _NET_SUPPORTING_WM_CHECK || { echo "o openbox não iniciou" >&2; exit 1; }
+  local fim=$((SECONDS + LIMITE_S))
+  until gerenciador_ativo; do
+    if ! kill -0 "$gerenciador" 2>/dev/null; then
+      openbox --sm-disable >>"$pasta/openbox.log" 2>&1 &
+      gerenciador=$!
+      pids+=($gerenciador)
+    fi
+    if [ $SECONDS -ge $fim ]; then
+      echo "o openbox não iniciou; o que disse:" >&2
+      cat "$pasta/openbox.log" >&2
+      exit 1
+    fi
+    sleep 0.2
+  done
 }
 conferir_gerenciador() {
   kill -0 "$gerenciador" 2>/dev/null && return
