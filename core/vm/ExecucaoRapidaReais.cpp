@@ -32,7 +32,22 @@ struct Maquina : MemoriaPassos {
     int64_t inicioDados;
     const PassoInteiro* passosInteiros;
 
-    // The address of the element an ELEMENTO operand names, or false.
+    // A variable's (an element's) address moved to its field, as FIELD
+    // moves it; false where FIELD stops the run or would move it down.
+    [[gnu::always_inline]] static bool campo(const OperandoReal& o, int32_t& e) {
+        if (o.registro) {
+            if (e < 1) return false;
+            e = soma32(e, o.campo);
+        }
+        return true;
+    }
+
+    // The variable's address, static links and field included, or false.
+    [[gnu::always_inline]] bool variavel(const OperandoReal& o, int32_t& e) const {
+        return endereco(o.niveis, o.variavel, e) && campo(o, e);
+    }
+
+    // The address of the element an ELEMENTO operand names (at its field), or false.
     [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& posicao, int32_t& linear) const {
         int32_t base;
         if (!endereco(o.niveis, o.variavel, base)) return false;
@@ -45,7 +60,7 @@ struct Maquina : MemoriaPassos {
         if (!(base > 0 && indice >= o.minimo && indice <= o.maximo)) return false;
         linear = subtrai32(indice, o.minimo);
         posicao = soma32(base, multiplica32(linear, o.tamanho));
-        return true;
+        return campo(o, posicao);
     }
 
     // A real operand's two words into destino[0] (high) and destino[1]
@@ -65,11 +80,12 @@ struct Maquina : MemoriaPassos {
             destino[1] = o.baixa;
         } else {
             int32_t e;
-            if (!endereco(o.niveis, o.variavel, e)) return false;
             if constexpr (FORMA == FormaReal::ELEMENTO || FORMA == FormaReal::INTEIRO_ELEMENTO) {
                 int32_t linear;
                 if (!elemento(o, e, linear)) return false;
                 destino[2] = soma32(subtrai32(o.maximo, o.minimo), 1);
+            } else {
+                if (!variavel(o, e)) return false;
             }
             if (!(e > 0 && int64_t{e} + (inteiro ? 0 : 1) < tam)) return false;
             if constexpr (inteiro) {
@@ -150,7 +166,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
 #define PROXIMO() TABULIX_PROXIMO_PASSO()
     TABULIX_INICIO_PASSOS()
     CASO_PASSO(ENDERECO) {
-        if (!q.endereco(passo->operando.niveis, passo->operando.variavel, topo[1])) return false;
+        if (!q.variavel(passo->operando, topo[1])) return false;
         PROXIMO();
     }
     CASO_PASSO(ENDERECO_ELEMENTO) {

@@ -85,6 +85,14 @@ public:
         if (!eh(pc, CALCPOSVET) || operando(pc, 0) != 1) return 0;
         o.tamanho = operando(pc, 1);
         o.forma = FormaReal::ELEMENTO;
+        return campo(depois(pc), o);
+    }
+
+    // FIELD campo at pc, taken into o: the pc after it (pc when there is none).
+    size_t campo(size_t pc, OperandoReal& o) const {
+        if (!eh(pc, FIELD)) return pc;
+        o.registro = true;
+        o.campo = operando(pc, 0);
         return depois(pc);
     }
 
@@ -102,17 +110,18 @@ public:
                     FormaReal formaElemento) const {
         OperandoReal lido;
         if (local(pc, lido.niveis, lido.variavel)) {
-            const size_t p = depois(pc);
+            const size_t p = campo(depois(pc), lido);
             if (eh(p, VAL) && operando(p, 0) == palavras) {
                 lido.forma = formaLocal;
                 o = lido;
                 return depois(p);
             }
         }
-        const size_t p = elemento(pc, lido);
+        OperandoReal elementoLido;
+        const size_t p = elemento(pc, elementoLido);
         if (p == 0 || !eh(p, VAL) || operando(p, 0) != palavras) return 0;
-        lido.forma = formaElemento;
-        o = lido;
+        elementoLido.forma = formaElemento;
+        o = elementoLido;
         return depois(p);
     }
 
@@ -235,7 +244,7 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
     } else if (uint8_t niveis; leitor.local(pc, niveis, destino.operando.variavel)) {
         destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel, .niveis = niveis};
         destino.tipo = TipoPassoReal::ENDERECO;
-        p = leitor.depois(pc);
+        p = leitor.campo(leitor.depois(pc), destino.operando);
     } else {
         return recusa();
     }

@@ -1,10 +1,12 @@
 // A real assignment statement as one operation of the fast form.
 //
-// `v := e` and `a[i] := e`, with e built of real constants, real locals,
-// elements of local real arrays by a local or constant index (`a[i]`,
-// `a[i + 1]`, `a[3]`), the four operations, the sign, sqrt, abs and sqr,
-// is a straight line of stack code: the compiler's
-// VAR, REALCONST, VAL 2, INDEX, CALCPOSVET, ADDREAL... and ASSIGN 2. The
+// `v := e` and `a[i] := e`, with e built of real constants, real variables
+// (of the running frame or of those around it), elements of real arrays by
+// a variable or constant index (`a[i]`, `a[i + 1]`, `a[3]`), fields of
+// records and of their elements (`r.x`, `a[i].x`), integers made real, the
+// four operations, the sign, sqrt, abs and sqr, is a straight line of stack
+// code: the compiler's VAR, REALCONST, VAL 2, INDEX, CALCPOSVET, FIELD,
+// ADDREAL... and ASSIGN 2. The
 // operation runs it as a list of steps (PassoReal) that keep the stack
 // layout of that code: each step knows, from the translation, how many words
 // lie above sp before it, and writes the words its instructions would
@@ -32,10 +34,11 @@ namespace tabulix {
 enum class FormaReal : uint8_t {
     PILHA,      // already on the stack
     CONSTANTE,  // REALCONST baixa alta, or CONST k made real (k's real words)
-    LOCAL,      // VAR niveis variavel, VAL 2
+    LOCAL,      // VAR niveis variavel, [FIELD campo], VAL 2
     ELEMENTO,   // VAR niveis variavel, VAR niveisIndice indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT],
-                // INDEX minimo maximo, CALCPOSVET 1 tamanho, VAL 2 (or no VAL: the element's address)
-    INTEIRO_LOCAL,      // an integer made real: VAR niveis variavel, VAL 1
+                // INDEX minimo maximo, CALCPOSVET 1 tamanho, [FIELD campo], VAL 2 (or no VAL: the element's
+                // address)
+    INTEIRO_LOCAL,      // an integer made real: VAR niveis variavel, [FIELD campo], VAL 1
     INTEIRO_ELEMENTO,   // an integer element made real: as ELEMENTO, with VAL 1
     INTEIRO_EXPRESSAO,  // an integer expression made real, run by its integer steps
 };
@@ -55,6 +58,8 @@ struct OperandoReal {
     bool indiceConstante = false; // the elements: CONST indice in place of VAR 0 indice, VAL 1
     int32_t ajuste = 0;           // the elements: added to the index (c, or -c for SUBTRACT)
     int32_t minimo = 0, maximo = 0, tamanho = 0;  // the elements: the range and the element's words
+    bool registro = false;        // a FIELD campo after the variable's (the element's) address
+    int32_t campo = 0;
 };
 
 // The four operations, as ADDREAL, SUBTRACTREAL, MULTIPLYREAL and DIVREAL.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,19 +39,21 @@ std::string programa(const std::string& corpo) {
 // The line of the body's first statement in `programa`.
 constexpr int32_t LINHA_DO_CORPO = 34;
 
-// The pc of a line's LINHA.
+// The pc of a line's LINHA (the code's size when there is none).
 size_t pcDaLinha(const std::vector<int32_t>& codigo, int32_t linha) {
     size_t pc = 0;
-    while (pc < codigo.size() && !(codigo[pc] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pc + 1] == linha))
+    while (pc + 1 < codigo.size() && !(codigo[pc] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pc + 1] == linha))
         pc += static_cast<size_t>(palavrasDaInstrucao(codigo, pc));
-    EXPECT_LT(pc, codigo.size()) << linha;
-    return pc;
+    return pc + 1 < codigo.size() ? pc : codigo.size();
 }
 
-// The operation that the statement of a line begins with.
-const OperacaoRapida& operacaoDaLinha(const TraducaoRapida& traducao, const std::vector<int32_t>& codigo,
-                                      int32_t linha) {
-    return traducao.getOperacoes()[static_cast<size_t>(traducao.indiceDoPc(pcDaLinha(codigo, linha)))];
+// The kind of the operation that the statement of a line begins with;
+// nothing when the line has no LINHA.
+std::optional<TipoOperacao> operacaoDaLinha(const TraducaoRapida& traducao, const std::vector<int32_t>& codigo,
+                                            int32_t linha) {
+    const size_t pc = pcDaLinha(codigo, linha);
+    if (pc == codigo.size()) return std::nullopt;
+    return traducao.getOperacoes()[static_cast<size_t>(traducao.indiceDoPc(pc))].tipo;
 }
 
 // Each body runs on both forms, whole and in slices to marked lines.
@@ -168,7 +171,33 @@ TEST(ExpressoesReais, VariaveisDeQuadrosAcimaComoNaReferencia) {
         // interno's four statements and two of externo's are one operation each.
         const TraducaoRapida traducao(codigo);
         for (const int32_t linha : {18, 19, 20, 21, 31, 34})
-            EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha).tipo, TipoOperacao::EXPRESSAO_REAL) << linha;
+            EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha), TipoOperacao::EXPRESSAO_REAL) << linha;
+        comparaFormas(codigo, CAMINHO);
+        comparaFatias(codigo, CAMINHO);
+    }
+}
+
+// Real (and integer) fields of records: of a record variable, of elements
+// of an array of records, one frame up; an index out of range among them.
+TEST(ExpressoesReais, CamposDeRegistrosComoNaReferencia) {
+    const auto fonte = [](const std::string& ultimo) {
+        return "program campos;\ntype\n  Aluno = record\n    codigo: integer;\n    n1, n2: real;\n    peso: integer;\n"
+               "    media: real;\n  end;\nvar\n  t: array[1..4] of Aluno;\n  a: Aluno;\n  i: integer;\n  s: real;\n\n"
+               "procedure ajusta(k: integer);\nvar b: Aluno;\nbegin\n  b.n1 := t[k].media * 0.5;\n"
+               "  t[k].n2 := b.n1 - a.media / t[k].peso;\n  a.media := a.media + t[k].n2;\nend;\n\n"
+               "begin\n  for i := 1 to 4 do\n  begin\n    t[i].codigo := i; t[i].peso := i + 1;\n"
+               "    t[i].n1 := i * 1.5;\n    t[i].n2 := 10.0 - i;\n  end;\n  a.n1 := 2.5; a.n2 := 7.25; a.peso := 3;\n"
+               "  for i := 1 to 4 do\n  begin\n    t[i].media := (t[i].n1 * t[i].peso + t[i].n2) / (t[i].peso + 1);\n"
+               "    a.media := a.n1 * 0.4 + a.n2 * a.peso - t[i].media;\n    s := s + t[i].media - a.media;\n"
+               "    ajusta(i);\n  end;\n  " + ultimo + ";\n  writeln(s:0:12, ' ', a.media:0:12, ' ', t[2].n2:0:12);\nend.\n";
+    };
+    for (const char* ultimo : {"ajusta(2)", "ajusta(5)"}) {
+        SCOPED_TRACE(ultimo);
+        const std::vector<int32_t> codigo = compila(fonte(ultimo), CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        const TraducaoRapida traducao(codigo);
+        for (const int32_t linha : {18, 19, 20, 33, 34, 35})
+            EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha), TipoOperacao::EXPRESSAO_REAL) << linha;
         comparaFormas(codigo, CAMINHO);
         comparaFatias(codigo, CAMINHO);
     }
@@ -244,7 +273,8 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         ASSERT_FALSE(codigo.empty());
         const size_t pcLinha = pcDaLinha(codigo, LINHA_DO_CORPO);
         const TraducaoRapida livre(codigo);
-        EXPECT_EQ(operacaoDaLinha(livre, codigo, LINHA_DO_CORPO).tipo == TipoOperacao::EXPRESSAO_REAL, caso.junta);
+        ASSERT_LT(pcLinha, codigo.size());
+        EXPECT_EQ(operacaoDaLinha(livre, codigo, LINHA_DO_CORPO) == TipoOperacao::EXPRESSAO_REAL, caso.junta);
         // A marked line stays a stop of its own in front of the statement.
         const TraducaoRapida marcada(codigo, marcaLinhas(codigo, 1));
         const OperacaoRapida& parada = marcada.getOperacoes()[static_cast<size_t>(marcada.indiceDoPc(pcLinha))];
