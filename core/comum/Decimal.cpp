@@ -59,6 +59,18 @@ constexpr double DOIS_A_52 = 4503599627370496.0;
     return x - *parteInteira;
 }
 
+// modf of a nonnegative extended float, without the C library's call below
+// 2^63: adding 2^63 rounds it to a whole number (the sum's last place is
+// 1), one less when that went up; what is left is exact.
+[[gnu::always_inline]] inline long double separaEstendido(long double x, long double* parteInteira) {
+    constexpr long double DOIS_A_63 = 9223372036854775808.0L;
+    if (!(x < DOIS_A_63)) return std::modf(x, parteInteira);
+    long double inteira = (x + DOIS_A_63) - DOIS_A_63;
+    if (inteira > x) inteira -= 1;
+    *parteInteira = inteira;
+    return x - inteira;
+}
+
 // A positive number as mantissa * 2^expoente.
 struct Binario {
     uint64_t mantissa;
@@ -246,7 +258,7 @@ template <uint16_t CASAS>
     const double fracao = separa(quociente, &parteInteira);
     const long double escala = potencia(casas);
     long double inteirasFracao;
-    const long double resto = std::modf(fracao * escala, &inteirasFracao);
+    const long double resto = separaEstendido(fracao * escala, &inteirasFracao);
     long double resultado = parteInteira * escala + inteirasFracao;
     if (arredondaParaCima(resto)) resultado += 1;
     return resultado;
@@ -754,19 +766,29 @@ constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
     const double x = junta(xBaixa, xAlta);
     const double y = junta(yBaixa, yAlta);
-    if (OperandosInteiros o; fixaOperandos(x, y, o) && o.outro != 0) {
-        if (const std::optional<uint64_t> quociente =
-                quocienteInteiro(static_cast<long double>(o.valor), static_cast<long double>(o.outro)))
-            return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
-    } else if (const uint64_t valor = magnitudeGuardada(x); valor != SEM_INTEIRO) {
-        // A large divisor (a small quotient of it still has whole places):
-        // its magnitude as the extended float the decimal holds.
-        uint8_t outroSinal;
-        long double outro;
-        fixa(CASAS_ARITMETICA_REAL, y, outroSinal, outro);
+    OperandosInteiros o;
+    if (fixaOperandos(x, y, o)) {
+        if (o.outro != 0) {
+            if (const std::optional<uint64_t> quociente =
+                    quocienteInteiro(static_cast<long double>(o.valor), static_cast<long double>(o.outro)))
+                return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
+        }
+    } else {
+        // A magnitude from 2^63 places (a small quotient of it may still
+        // have whole places): the magnitudes as the extended floats the
+        // decimals hold, the ones known and the others made the extended
+        // way.
+        const auto magnitude = [](double real, uint64_t conhecida) {
+            if (conhecida != SEM_INTEIRO) return static_cast<long double>(conhecida);
+            uint8_t sinal;
+            long double valor;
+            fixaEstendido(CASAS_ARITMETICA_REAL, real, sinal, valor);
+            return valor;
+        };
+        const long double outro = magnitude(y, o.outro);
         if (outro != 0) {
-            if (const std::optional<uint64_t> quociente = quocienteInteiro(static_cast<long double>(valor), outro))
-                return comSinalInteiro((x < 0.0 ? 0 : 1) == outroSinal ? 1 : 0, *quociente);
+            if (const std::optional<uint64_t> quociente = quocienteInteiro(magnitude(x, o.valor), outro))
+                return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
         }
     }
     return divideRealEstendida(x, y);

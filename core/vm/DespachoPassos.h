@@ -11,6 +11,8 @@
 // TABULIX_FIM_PASSOS().
 #pragma once
 
+#include "comum/RegrasInteiros.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -28,6 +30,20 @@ struct MemoriaPassos {
     [[gnu::always_inline]] bool le(int64_t endereco, int32_t& valor) const {
         if (static_cast<uint64_t>(endereco) >= static_cast<uint64_t>(tam)) return false;
         valor = mem[endereco];
+        return true;
+    }
+
+    // VAR niveis valor: the variable's address, niveis static links up
+    // (wrapping, as the reference computes it); false when a link lies
+    // outside the memory.
+    [[gnu::always_inline]] bool endereco(uint8_t niveis, int32_t valor, int32_t& e) const {
+        int32_t base = fp;
+        if (niveis != 0) [[unlikely]] {
+            for (uint8_t n = niveis; n > 0; --n) {
+                if (!le(base, base)) return false;
+            }
+        }
+        e = soma32(base, valor);
         return true;
     }
 };

@@ -14,18 +14,6 @@ namespace {
 
 struct Maquina : MemoriaPassos {
 
-    // VAR niveis valor: the variable's address (wrapping, as the reference computes it).
-    [[gnu::always_inline]] bool endereco(uint8_t niveis, int32_t valor, int32_t& e) const {
-        int32_t base = fp;
-        if (niveis != 0) [[unlikely]] {
-            for (uint8_t n = niveis; n > 0; --n) {
-                if (!le(base, base)) return false;
-            }
-        }
-        e = soma32(base, valor);
-        return true;
-    }
-
     // An index's value plus its adjustment, checked against its range: its
     // offset from the range's start.
     [[gnu::always_inline]] bool deslocamento(const IndicePasso& indice, int32_t& d) const {

@@ -32,16 +32,35 @@ struct Maquina : MemoriaPassos {
     int64_t inicioDados;
     const PassoInteiro* passosInteiros;
 
-    // The address of the element an ELEMENTO operand names, or false.
-    [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& endereco, int32_t& linear) const {
-        const int32_t base = soma32(fp, o.variavel);
+    // A variable's (an element's) address moved to its field, as FIELD
+    // moves it; false where FIELD stops the run or would move it down.
+    [[gnu::always_inline]] static bool campo(const OperandoReal& o, int32_t& e) {
+        if (o.registro) {
+            if (e < 1) return false;
+            e = soma32(e, o.campo);
+        }
+        return true;
+    }
+
+    // The variable's address, static links and field included, or false.
+    [[gnu::always_inline]] bool variavel(const OperandoReal& o, int32_t& e) const {
+        return endereco(o.niveis, o.variavel, e) && campo(o, e);
+    }
+
+    // The address of the element an ELEMENTO operand names (at its field), or false.
+    [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& posicao, int32_t& linear) const {
+        int32_t base;
+        if (!endereco(o.niveis, o.variavel, base)) return false;
         int32_t indice = o.indice;
-        if (!o.indiceConstante && !le(soma32(fp, o.indice), indice)) return false;
+        if (!o.indiceConstante) {
+            int32_t e;
+            if (!endereco(o.niveisIndice, o.indice, e) || !le(e, indice)) return false;
+        }
         indice = soma32(indice, o.ajuste);
         if (!(base > 0 && indice >= o.minimo && indice <= o.maximo)) return false;
         linear = subtrai32(indice, o.minimo);
-        endereco = soma32(base, multiplica32(linear, o.tamanho));
-        return true;
+        posicao = soma32(base, multiplica32(linear, o.tamanho));
+        return campo(o, posicao);
     }
 
     // A real operand's two words into destino[0] (high) and destino[1]
@@ -60,11 +79,13 @@ struct Maquina : MemoriaPassos {
             destino[0] = o.alta;
             destino[1] = o.baixa;
         } else {
-            int32_t e = soma32(fp, o.variavel);
+            int32_t e;
             if constexpr (FORMA == FormaReal::ELEMENTO || FORMA == FormaReal::INTEIRO_ELEMENTO) {
                 int32_t linear;
                 if (!elemento(o, e, linear)) return false;
                 destino[2] = soma32(subtrai32(o.maximo, o.minimo), 1);
+            } else {
+                if (!variavel(o, e)) return false;
             }
             if (!(e > 0 && int64_t{e} + (inteiro ? 0 : 1) < tam)) return false;
             if constexpr (inteiro) {
@@ -128,7 +149,8 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     X(OPERA_INTEIRO_ELEMENTO_MULTIPLICACAO) X(OPERA_INTEIRO_ELEMENTO_DIVISAO)                          \
     X(OPERA_INTEIRO_EXPRESSAO_SOMA) X(OPERA_INTEIRO_EXPRESSAO_SUBTRACAO)                               \
     X(OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO) X(OPERA_INTEIRO_EXPRESSAO_DIVISAO)                        \
-    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO) X(RAIZ) X(ATRIBUI)
+    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO) X(RAIZ)         \
+    X(OPOSTO) X(ABSOLUTO) X(QUADRADO) X(ATRIBUI)
 #if TABULIX_PASSOS_COMPUTADOS
 #define TABULIX_ROTULO_PASSO_REAL(nome) &&passo_##nome,
     static void* const rotulos[] = {TABULIX_PASSOS_REAIS(TABULIX_ROTULO_PASSO_REAL)};
@@ -144,7 +166,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
 #define PROXIMO() TABULIX_PROXIMO_PASSO()
     TABULIX_INICIO_PASSOS()
     CASO_PASSO(ENDERECO) {
-        topo[1] = soma32(fp, passo->operando.variavel);
+        if (!q.variavel(passo->operando, topo[1])) return false;
         PROXIMO();
     }
     CASO_PASSO(ENDERECO_ELEMENTO) {
@@ -196,6 +218,25 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         // A negative argument stops the run in the reference step.
         if (argumento < 0.0) return false;
         separa(std::sqrt(argumento), topo - 1);
+        casas = CASAS_DESCONHECIDAS;
+        PROXIMO();
+    }
+    // As the reference steps: the sign bit of the high word turned; |x|
+    // (of -0.0 too; not a number stays as it is); x * x in binary.
+    CASO_PASSO(OPOSTO) {
+        topo[-1] = static_cast<int32_t>(static_cast<uint32_t>(topo[-1]) ^ (uint32_t{1} << 31));
+        casas = CASAS_DESCONHECIDAS;
+        PROXIMO();
+    }
+    CASO_PASSO(ABSOLUTO) {
+        const double argumento = junta(topo - 1);
+        if (argumento < 0.0 || (argumento == 0.0 && std::signbit(argumento))) separa(-argumento, topo - 1);
+        casas = CASAS_DESCONHECIDAS;
+        PROXIMO();
+    }
+    CASO_PASSO(QUADRADO) {
+        const double argumento = junta(topo - 1);
+        separa(argumento * argumento, topo - 1);
         casas = CASAS_DESCONHECIDAS;
         PROXIMO();
     }

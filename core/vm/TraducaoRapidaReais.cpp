@@ -10,6 +10,7 @@
 #include "vm/LeitorCodigo.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tabulix {
 
@@ -45,9 +46,19 @@ public:
         return operacaoDe(codigo[pc]);
     }
 
-    // VAR 0 d at pc: a local's offset.
-    bool local(size_t pc, int32_t& deslocamento) const {
-        if (!eh(pc, VAR) || operando(pc, 0) != 0) return false;
+    // MINUSREAL, or SQRT, ABS or SQR of a real, at pc: its step.
+    std::optional<TipoPassoReal> funcao(size_t pc) const {
+        if (eh(pc, MINUSREAL)) return TipoPassoReal::OPOSTO;
+        if (!eh(pc, SQRT) && !eh(pc, ABS) && !eh(pc, SQR)) return std::nullopt;
+        if (operando(pc, 0) == argumentoNumerico::INTEIRO) return std::nullopt;
+        if (eh(pc, SQRT)) return TipoPassoReal::RAIZ;
+        return eh(pc, ABS) ? TipoPassoReal::ABSOLUTO : TipoPassoReal::QUADRADO;
+    }
+
+    // VAR k d at pc: a variable's frame, k static links up, and its offset there.
+    bool local(size_t pc, uint8_t& niveis, int32_t& deslocamento) const {
+        if (!eh(pc, VAR) || operando(pc, 0) < 0 || operando(pc, 0) > UINT8_MAX) return false;
+        niveis = static_cast<uint8_t>(operando(pc, 0));
         deslocamento = operando(pc, 1);
         return true;
     }
@@ -55,13 +66,13 @@ public:
     // VAR 0 a, VAR 0 i VAL 1 | CONST i, [CONST c ADD|SUBTRACT], INDEX min
     // max, CALCPOSVET 1 s: an element's address. The pc after it, or 0.
     size_t elemento(size_t pc, OperandoReal& o) const {
-        if (!local(pc, o.variavel)) return 0;
+        if (!local(pc, o.niveis, o.variavel)) return 0;
         pc = depois(pc);
         o.indiceConstante = eh(pc, CONST);
         if (o.indiceConstante) {
             o.indice = operando(pc, 0);
         } else {
-            if (!local(pc, o.indice)) return 0;
+            if (!local(pc, o.niveisIndice, o.indice)) return 0;
             pc = depois(pc);
             if (!eh(pc, VAL) || operando(pc, 0) != 1) return 0;
         }
@@ -74,6 +85,14 @@ public:
         if (!eh(pc, CALCPOSVET) || operando(pc, 0) != 1) return 0;
         o.tamanho = operando(pc, 1);
         o.forma = FormaReal::ELEMENTO;
+        return campo(depois(pc), o);
+    }
+
+    // FIELD campo at pc, taken into o: the pc after it (pc when there is none).
+    size_t campo(size_t pc, OperandoReal& o) const {
+        if (!eh(pc, FIELD)) return pc;
+        o.registro = true;
+        o.campo = operando(pc, 0);
         return depois(pc);
     }
 
@@ -90,18 +109,19 @@ public:
     size_t variavel(size_t pc, OperandoReal& o, int32_t palavras, FormaReal formaLocal,
                     FormaReal formaElemento) const {
         OperandoReal lido;
-        if (local(pc, lido.variavel)) {
-            const size_t p = depois(pc);
+        if (local(pc, lido.niveis, lido.variavel)) {
+            const size_t p = campo(depois(pc), lido);
             if (eh(p, VAL) && operando(p, 0) == palavras) {
                 lido.forma = formaLocal;
                 o = lido;
                 return depois(p);
             }
         }
-        const size_t p = elemento(pc, lido);
+        OperandoReal elementoLido;
+        const size_t p = elemento(pc, elementoLido);
         if (p == 0 || !eh(p, VAL) || operando(p, 0) != palavras) return 0;
-        lido.forma = formaElemento;
-        o = lido;
+        elementoLido.forma = formaElemento;
+        o = elementoLido;
         return depois(p);
     }
 
@@ -129,6 +149,41 @@ public:
         if (!expressao) return 0;
         o = {.forma = FormaReal::INTEIRO_EXPRESSAO, .variavel = expressao->primeiro};
         return depois(conversao);
+    }
+
+    // An integer expression from pc made real under the real operand that
+    // follows it (CASTINTTOREAL of the integer under the real on top), that
+    // real not an element (see the loop below): the expression as its
+    // integer steps, appended to passos, and that real in seguinte. The pc
+    // after the CASTINTTOREAL, or 0 (and passos as it was).
+    size_t expressaoConvertidaSob(size_t pc, OperandoReal& o, OperandoReal& seguinte,
+                                  std::vector<PassoInteiro>& passos) const {
+        // The real ends at the conversion, itself an integer made real on
+        // top when another conversion comes first; it is one to three
+        // instructions long (REALCONST; VAR VAL; CONST or VAR VAL, and
+        // CASTINTTOREAL), the last ones before the conversion. (An element
+        // takes more; refused all the same, should that change.)
+        std::array<size_t, MAXIMO_INSTRUCOES_INTEIRAS> inicios;
+        int n = 0;
+        size_t conversao = pc;
+        for (; n < MAXIMO_INSTRUCOES_INTEIRAS && conversao < codigo.size() && !eh(conversao, CASTINTTOREAL); ++n) {
+            inicios[static_cast<size_t>(n)] = conversao;
+            conversao = depois(conversao);
+        }
+        if (conversao < codigo.size() && convertido(conversao, true)) conversao = depois(conversao);
+        if (conversao >= codigo.size() || !convertido(conversao, false)) return 0;
+        for (int k = n - 1; k >= std::max(1, n - 3); --k) {
+            const size_t inicio = inicios[static_cast<size_t>(k)];
+            OperandoReal lido;
+            if (real(inicio, lido) != conversao) continue;
+            if (lido.forma == FormaReal::ELEMENTO || lido.forma == FormaReal::INTEIRO_ELEMENTO) return 0;
+            const std::optional<ExpressaoInteira> expressao = reconheceExpressaoInteira(codigo, pc, passos, inicio);
+            if (!expressao) return 0;
+            o = {.forma = FormaReal::INTEIRO_EXPRESSAO, .variavel = expressao->primeiro};
+            seguinte = lido;
+            return depois(conversao);
+        }
+        return 0;
     }
 
     // CASTINTTOREAL at pc, of the integer on top (or of the one under the
@@ -186,10 +241,10 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
     size_t p = leitor.elemento(pc, destino.operando);
     if (p != 0 && !(leitor.eh(p, VAL))) {
         destino.tipo = TipoPassoReal::ENDERECO_ELEMENTO;
-    } else if (leitor.local(pc, destino.operando.variavel)) {
-        destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel};
+    } else if (uint8_t niveis; leitor.local(pc, niveis, destino.operando.variavel)) {
+        destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel, .niveis = niveis};
         destino.tipo = TipoPassoReal::ENDERECO;
-        p = leitor.depois(pc);
+        p = leitor.campo(leitor.depois(pc), destino.operando);
     } else {
         return recusa();
     }
@@ -215,6 +270,20 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
         passos.push_back(passo);
     };
 
+    // An integer (an integer expression) made real under the real that
+    // follows it, whose instructions end before pc q: the same words as the
+    // integer's real loaded first, then that real's (not an element's,
+    // whose count the reference leaves a word lower).
+    const auto inteiroSobReal = [&](const OperandoReal& inteiro, const OperandoReal& seguinte, size_t q) {
+        PassoReal passo;
+        passo.altura = altura;
+        passo.operando = inteiro;
+        passo.tipo = carga(inteiro.forma);
+        passos.push_back(passo);
+        altura += PALAVRAS_REAL;
+        operandoReal(seguinte, q);
+    };
+
     // The expression, up to the ASSIGN 2 that stores it.
     for (;;) {
         PassoReal passo;
@@ -230,15 +299,7 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
         if (const size_t r = q != 0 ? leitor.real(q, seguinte) : 0;
             r != 0 && leitor.convertido(r, false) &&
             seguinte.forma != FormaReal::ELEMENTO && seguinte.forma != FormaReal::INTEIRO_ELEMENTO) {
-            // An integer made real under the real that follows it: the same
-            // words as the integer's real loaded first, then that real's
-            // (not an element's, whose count the reference leaves a word
-            // lower).
-            passo.operando = operando;
-            passo.tipo = carga(operando.forma);
-            passos.push_back(passo);
-            altura += PALAVRAS_REAL;
-            operandoReal(seguinte, leitor.depois(r));
+            inteiroSobReal(operando, seguinte, leitor.depois(r));
             continue;
         }
         if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
@@ -246,9 +307,9 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             passo.tipo = passoOpera(FormaReal::PILHA, *operacao);
             altura -= PALAVRAS_REAL;
             p = leitor.depois(p);
-        } else if (leitor.eh(p, SQRT) && leitor.operando(p, 0) != argumentoNumerico::INTEIRO) {
+        } else if (const std::optional<TipoPassoReal> funcao = leitor.funcao(p)) {
             if (altura < PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();
-            passo.tipo = TipoPassoReal::RAIZ;
+            passo.tipo = *funcao;
             p = leitor.depois(p);
         } else if (leitor.eh(p, ASSIGN) && leitor.operando(p, 0) == 2) {
             if (altura != PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();
@@ -259,6 +320,9 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             return expressao;
         } else if (const size_t r = leitor.expressaoConvertida(p, operando, passosInteiros)) {
             operandoReal(operando, r);
+            continue;
+        } else if (const size_t r = leitor.expressaoConvertidaSob(p, operando, seguinte, passosInteiros)) {
+            inteiroSobReal(operando, seguinte, r);
             continue;
         } else {
             return recusa();

@@ -1,10 +1,12 @@
 // A real assignment statement as one operation of the fast form.
 //
-// `v := e` and `a[i] := e`, with e built of real constants, real locals,
-// elements of local real arrays by a local or constant index (`a[i]`,
-// `a[i + 1]`, `a[3]`), the
-// four operations and sqrt, is a straight line of stack code: the compiler's
-// VAR, REALCONST, VAL 2, INDEX, CALCPOSVET, ADDREAL... and ASSIGN 2. The
+// `v := e` and `a[i] := e`, with e built of real constants, real variables
+// (of the running frame or of those around it), elements of real arrays by
+// a variable or constant index (`a[i]`, `a[i + 1]`, `a[3]`), fields of
+// records and of their elements (`r.x`, `a[i].x`), integers made real, the
+// four operations, the sign, sqrt, abs and sqr, is a straight line of stack
+// code: the compiler's VAR, REALCONST, VAL 2, INDEX, CALCPOSVET, FIELD,
+// ADDREAL... and ASSIGN 2. The
 // operation runs it as a list of steps (PassoReal) that keep the stack
 // layout of that code: each step knows, from the translation, how many words
 // lie above sp before it, and writes the words its instructions would
@@ -32,27 +34,32 @@ namespace tabulix {
 enum class FormaReal : uint8_t {
     PILHA,      // already on the stack
     CONSTANTE,  // REALCONST baixa alta, or CONST k made real (k's real words)
-    LOCAL,      // VAR 0 variavel, VAL 2
-    ELEMENTO,   // VAR 0 variavel, VAR 0 indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT], INDEX minimo maximo,
-                // CALCPOSVET 1 tamanho, VAL 2 (or no VAL: the element's address)
-    INTEIRO_LOCAL,      // an integer made real: VAR 0 variavel, VAL 1
+    LOCAL,      // VAR niveis variavel, [FIELD campo], VAL 2
+    ELEMENTO,   // VAR niveis variavel, VAR niveisIndice indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT],
+                // INDEX minimo maximo, CALCPOSVET 1 tamanho, [FIELD campo], VAL 2 (or no VAL: the element's
+                // address)
+    INTEIRO_LOCAL,      // an integer made real: VAR niveis variavel, [FIELD campo], VAL 1
     INTEIRO_ELEMENTO,   // an integer element made real: as ELEMENTO, with VAL 1
     INTEIRO_EXPRESSAO,  // an integer expression made real, run by its integer steps
 };
-// (An integer is made real by CASTINTTOREAL: on top, right after it, or
-// under the real that follows it, which then is no element. Either way the
-// words left are the integer's real under that real's. An integer
-// expression is taken only made real on top.)
+// (An integer or an integer expression is made real by CASTINTTOREAL: on
+// top, right after it, or under the real that follows it, which then is no
+// element. Either way the words left are the integer's real under that
+// real's.)
 
 struct OperandoReal {
     FormaReal forma = FormaReal::PILHA;
     int32_t alta = 0, baixa = 0;  // CONSTANTE: the real's words
-    int32_t variavel = 0;         // the others: the variable's (the array's) offset from fp;
+    int32_t variavel = 0;         // the others: the variable's (the array's) offset from its frame;
                                   // INTEIRO_EXPRESSAO: its first integer step
-    int32_t indice = 0;           // the elements: the index's offset from fp, or the index itself
+    uint8_t niveis = 0;           // the variable's frame: that many static links up from fp
+    uint8_t niveisIndice = 0;     // the same for the index variable
+    int32_t indice = 0;           // the elements: the index's offset from its frame, or the index itself
     bool indiceConstante = false; // the elements: CONST indice in place of VAR 0 indice, VAL 1
     int32_t ajuste = 0;           // the elements: added to the index (c, or -c for SUBTRACT)
     int32_t minimo = 0, maximo = 0, tamanho = 0;  // the elements: the range and the element's words
+    bool registro = false;        // a FIELD campo after the variable's (the element's) address
+    int32_t campo = 0;
 };
 
 // The four operations, as ADDREAL, SUBTRACTREAL, MULTIPLYREAL and DIVREAL.
@@ -64,6 +71,7 @@ enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
 // OPERA_f_o      the operation o on the real under the top and the operand of
 //                the form f (PILHA: the real on top)
 // RAIZ           sqrt of the real on top
+// OPOSTO, ABSOLUTO, QUADRADO  MINUSREAL, abs and sqr of the real on top
 // ATRIBUI        ASSIGN 2 (last step)
 // The operand's form and the operation are in the kind so that the fast loop
 // tells them apart in the same jump as the step. The operations of one form
@@ -82,7 +90,7 @@ enum class TipoPassoReal : uint8_t {
     OPERA_INTEIRO_EXPRESSAO_SOMA, OPERA_INTEIRO_EXPRESSAO_SUBTRACAO, OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO,
     OPERA_INTEIRO_EXPRESSAO_DIVISAO,
     CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO, CARREGA_INTEIRO_EXPRESSAO,
-    RAIZ, ATRIBUI,
+    RAIZ, OPOSTO, ABSOLUTO, QUADRADO, ATRIBUI,
 };
 
 // The step of operacao with an operand of that form.

@@ -50,14 +50,50 @@ principal() { xdotool search --name "$TITULO" 2>/dev/null | head -n 1; }
 titulo_ativo() { xdotool getactivewindow getwindowname 2>/dev/null; }
 ativa_e() { [ "$(titulo_ativo)" = "$1" ]; }
 
-# An X server of the test's own, on a display number it picks itself.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$pasta/tela" 2>/dev/null &
+# An X server of the test's own, on a display number it picks itself; it
+# keeps its state when its last client leaves (-noreset).
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$pasta/tela" 2>"$pasta/xvfb.log" &
 pids+=($!)
 esperar test -s "$pasta/tela" || { echo "o Xvfb não iniciou" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$pasta/tela")
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-esperar xprop -root _NET_SUPPORTING_WM_CHECK || { echo "o openbox não iniciou" >&2; exit 1; }
+
+# The window manager. It runs once its check window is on the screen (xprop
+# alone succeeds without one); a start that fails is tried again. Should it
+# stop later (which the IDE can't cause, and which once left every later key
+# unheard), what it said is shown and a new one takes its place, so that the
+# cases still test the IDE.
+gerenciador=
+gerenciador_ativo() {
+  kill -0 "$gerenciador" 2>/dev/null || return 1
+  local id
+  id=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*') || return 1
+  xprop -id "$id" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+}
+iniciar_gerenciador() {
+  local fim=$((SECONDS + LIMITE_S))
+  until gerenciador_ativo; do
+    if ! kill -0 "$gerenciador" 2>/dev/null; then
+      openbox --sm-disable >>"$pasta/openbox.log" 2>&1 &
+      gerenciador=$!
+      pids+=($gerenciador)
+    fi
+    if [ $SECONDS -ge $fim ]; then
+      echo "o openbox não iniciou; o que disse:" >&2
+      cat "$pasta/openbox.log" >&2
+      exit 1
+    fi
+    sleep 0.2
+  done
+}
+conferir_gerenciador() {
+  kill -0 "$gerenciador" 2>/dev/null && return
+  echo "o openbox parou; o que disse:" >&2
+  cat "$pasta/openbox.log" >&2
+  iniciar_gerenciador
+  # It takes over the windows already shown before it answers for them.
+  sleep 2
+}
+iniciar_gerenciador
 
 export XDG_CONFIG_HOME=$pasta/config HOME=$pasta KVYN_SEM_ESPERA=1 QT_QPA_PLATFORM=xcb
 TITULO='^Tabulix versão'
@@ -77,6 +113,7 @@ caso() {
   local antes=$falhas
   local arquivo="$pasta/$nome.pas"
   printf '%s\n' "$fonte" >"$arquivo"
+  conferir_gerenciador
   "$KVYN" "$arquivo" >"$pasta/$nome.log" 2>&1 &
   local kvyn=$!
   if ! esperar existe_janela "$TITULO"; then
@@ -90,6 +127,7 @@ caso() {
 
   # Alt+F4 is the window manager's close; the window may be minimised
   # during a run, and activating it brings it back first.
+  conferir_gerenciador
   xdotool windowactivate --sync "$(principal)" >/dev/null 2>&1
   xdotool key alt+F4
   if ! esperar existe_janela '^Tabulix!$'; then

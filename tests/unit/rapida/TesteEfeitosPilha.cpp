@@ -431,8 +431,10 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
             // words, whatever they reach: not looked at here.)
             if (passo.operando.forma == FormaReal::INTEIRO_EXPRESSAO) return -1;
             if (passo.tipo == TipoPassoReal::ENDERECO || passo.tipo == TipoPassoReal::ENDERECO_ELEMENTO ||
-                passo.tipo == TipoPassoReal::RAIZ || passo.tipo == TipoPassoReal::ATRIBUI)
+                passo.tipo == TipoPassoReal::ATRIBUI)
                 continue;
+            // sqrt, the sign, abs and sqr: on the real on top.
+            if (passo.tipo >= TipoPassoReal::RAIZ && passo.tipo <= TipoPassoReal::QUADRADO) continue;
             if (passo.tipo >= TipoPassoReal::OPERA_PILHA_SOMA && passo.tipo <= TipoPassoReal::OPERA_PILHA_DIVISAO)
                 continue;
             const bool elemento = passo.operando.forma == FormaReal::ELEMENTO ||

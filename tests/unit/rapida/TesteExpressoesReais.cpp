@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,23 @@ std::string programa(const std::string& corpo) {
 // The line of the body's first statement in `programa`.
 constexpr int32_t LINHA_DO_CORPO = 34;
 
+// The pc of a line's LINHA (the code's size when there is none).
+size_t pcDaLinha(const std::vector<int32_t>& codigo, int32_t linha) {
+    size_t pc = 0;
+    while (pc + 1 < codigo.size() && !(codigo[pc] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pc + 1] == linha))
+        pc += static_cast<size_t>(palavrasDaInstrucao(codigo, pc));
+    return pc + 1 < codigo.size() ? pc : codigo.size();
+}
+
+// The kind of the operation that the statement of a line begins with;
+// nothing when the line has no LINHA.
+std::optional<TipoOperacao> operacaoDaLinha(const TraducaoRapida& traducao, const std::vector<int32_t>& codigo,
+                                            int32_t linha) {
+    const size_t pc = pcDaLinha(codigo, linha);
+    if (pc == codigo.size()) return std::nullopt;
+    return traducao.getOperacoes()[static_cast<size_t>(traducao.indiceDoPc(pc))].tipo;
+}
+
 // Each body runs on both forms, whole and in slices to marked lines.
 TEST(ExpressoesReais, TerminamIgualANaReferencia) {
     struct Caso {
@@ -62,6 +80,9 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
          "  dx := 2.0;\n  for k := 1 to 3 do\n  begin\n    e := (dx + 0.5 - 0.75) * 3.0 / 8.0 + e;\n"
          "    e := (e + dx - dt) * dx / dt;\n    e := (e + x[1] - x[2]) * x[3] / x[4];\n"
          "    e := e + (dx * 2.0) - (dx / 3.0) * (dt + 1.0) / (dx - 0.5);\n    dx := dx - e / 1e6;\n  end;\n"},
+        {"sinal, abs e sqr",
+         "  dx := -2.5;\n  for i := 1 to 4 do\n  begin\n    e := -dx * abs(x[i] - 2.0) + sqr(dx - x[i]) - abs(-0.0);\n"
+         "    dx := -sqr(e / 3) + abs(dx) * 0.5;\n    x[i] := -(x[i] - e);\n    dy := sqr(-dx * 1e20) - abs(dy);\n    mag := abs(-d2);\n  end;\n"},
         {"raiz de uma expressão",
          "  dx := 0.5;\n  dy := 0.7;\n  for k := 1 to 3 do\n  begin\n"
          "    e := sqrt(dx * dx + dy * dy) * 3.0 + sqrt(dx * dy) / 2.0;\n    dx := dx + e / 8.0;\n  end;\n"},
@@ -103,11 +124,80 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
          "  dx := 3.0;\n  for k := 2 downto 0 do e := dx / (k * 2) + e / 2;\n"},
         {"divisão por zero por um inteiro",
          "  dx := 3.0;\n  for k := 2 downto 0 do e := dx / k + e / 2;\n"},
+        // Integer expressions made real under the real that follows them:
+        // a local, a constant, an integer made real on top; their errors.
+        {"expressões inteiras sob um real",
+         "  dx := 0.125;\n  for i := 1 to 4 do\n  begin\n    e := e + (i - 1) * dx + (w[i] mod 3) / 2.5;\n"
+         "    dy := (i + k) / j - (w[i] * w[i]) * dx;\n    j := j + 2;\n  end;\n"},
+        {"índice fora do vetor numa expressão sob um real",
+         "  dx := 2.0;\n  for i := 3 to 5 do e := e + (w[i] - 1) * dx;\n"},
+        {"divisão inteira por zero sob um real", "  dx := 2.0;\n  for k := 2 downto 0 do e := (6 div k) * dx + e;\n"},
+        {"divisão por zero de uma expressão sob um inteiro",
+         "  dx := 3.0;\n  for k := 2 downto 0 do e := (k + 1) / k + e / 2;\n"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         const std::vector<int32_t> codigo = compila(programa(caso.corpo), CAMINHO);
         ASSERT_FALSE(codigo.empty());
+        comparaFormas(codigo, CAMINHO);
+        comparaFatias(codigo, CAMINHO);
+    }
+}
+
+// Variables of the frames around a procedure's (static links up): globals
+// and an enclosing procedure's locals, as operands, indexes and the variable
+// assigned, one and two levels up; an index out of range among them.
+TEST(ExpressoesReais, VariaveisDeQuadrosAcimaComoNaReferencia) {
+    // (externo's j and interno's q lie at the same offset of their frames,
+    // so an index read from the wrong frame shows.)
+    const auto fonte = [](const std::string& m) {
+        return "program niveis;\nvar\n  g: array[1..4] of real;\n  i, k, m: integer; w: array[1..4] of integer;\n"
+               "  s, t: real;\n\n"
+               "procedure externo;\nvar\n  j: integer;\n  a: array[0..3] of real;\n  u: real;\n\n"
+               "  procedure interno;\n  var q: integer; v: real;\n  begin\n    for q := 0 to 3 do\n    begin\n"
+               "      v := a[q] * g[q + 1] - u / (w[k] + 0.5);\n      g[k] := g[k] + v * t - s;\n"
+               "      a[q] := -(a[q] + g[j + 1]) * 0.5;\n      u := u + (q - j) * t - a[j];\n    end;\n  end;\n\n"
+               "begin\n  u := 1.25;\n  for j := 0 to 3 do a[j] := j * t + s;\n  j := m;\n"
+               "  for k := 1 to 4 do\n  begin\n    t := t + g[k] / 4 - a[k - 1] * u;\n    interno;\n  end;\n"
+               "  s := s + abs(u - a[1]);\n  writeln(s:0:12, ' ', t:0:12, ' ', g[2]:0:12);\nend;\n\n"
+               "begin\n  s := 0.5; t := 0.25;\n  for i := 1 to 4 do\n  begin\n    g[i] := i * 0.75; w[i] := 2 * i - 5;\n  end;\n"
+               "  m := 2;\n  externo;\n  m := " + m + ";\n  externo;\n  writeln(s:0:12, ' ', t:0:12);\nend.\n";
+    };
+    // m = 4 indexes g by 5 in interno.
+    for (const char* m : {"1", "4"}) {
+        SCOPED_TRACE(m);
+        const std::vector<int32_t> codigo = compila(fonte(m), CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        // interno's four statements and two of externo's are one operation each.
+        const TraducaoRapida traducao(codigo);
+        for (const int32_t linha : {18, 19, 20, 21, 31, 34})
+            EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha), TipoOperacao::EXPRESSAO_REAL) << linha;
+        comparaFormas(codigo, CAMINHO);
+        comparaFatias(codigo, CAMINHO);
+    }
+}
+
+// Real (and integer) fields of records: of a record variable, of elements
+// of an array of records, one frame up; an index out of range among them.
+TEST(ExpressoesReais, CamposDeRegistrosComoNaReferencia) {
+    const auto fonte = [](const std::string& ultimo) {
+        return "program campos;\ntype\n  Aluno = record\n    codigo: integer;\n    n1, n2: real;\n    peso: integer;\n"
+               "    media: real;\n  end;\nvar\n  t: array[1..4] of Aluno;\n  a: Aluno;\n  i: integer;\n  s: real;\n\n"
+               "procedure ajusta(k: integer);\nvar b: Aluno;\nbegin\n  b.n1 := t[k].media * 0.5;\n"
+               "  t[k].n2 := b.n1 - a.media / t[k].peso;\n  a.media := a.media + t[k].n2;\nend;\n\n"
+               "begin\n  for i := 1 to 4 do\n  begin\n    t[i].codigo := i; t[i].peso := i + 1;\n"
+               "    t[i].n1 := i * 1.5;\n    t[i].n2 := 10.0 - i;\n  end;\n  a.n1 := 2.5; a.n2 := 7.25; a.peso := 3;\n"
+               "  for i := 1 to 4 do\n  begin\n    t[i].media := (t[i].n1 * t[i].peso + t[i].n2) / (t[i].peso + 1);\n"
+               "    a.media := a.n1 * 0.4 + a.n2 * a.peso - t[i].media;\n    s := s + t[i].media - a.media;\n"
+               "    ajusta(i);\n  end;\n  " + ultimo + ";\n  writeln(s:0:12, ' ', a.media:0:12, ' ', t[2].n2:0:12);\nend.\n";
+    };
+    for (const char* ultimo : {"ajusta(2)", "ajusta(5)"}) {
+        SCOPED_TRACE(ultimo);
+        const std::vector<int32_t> codigo = compila(fonte(ultimo), CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        const TraducaoRapida traducao(codigo);
+        for (const int32_t linha : {18, 19, 20, 33, 34, 35})
+            EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha), TipoOperacao::EXPRESSAO_REAL) << linha;
         comparaFormas(codigo, CAMINHO);
         comparaFatias(codigo, CAMINHO);
     }
@@ -127,6 +217,8 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "e := dx * (dx + w[j])",  "x[j] := w[i] - dx",   "e := (i + 0.5) * j",   "e := 7 / (w[j] + dx)",
         "e := 3 * x[j]",          "e := i * x[j] - dx",  "e := w[i] * x[j]",
         "e := dx / (2 * i + 1)",  "e := dx * (w[i] + w[j] * 3) - x[i]",
+        "e := (i - 1) * dx",      "e := (w[i] + j) / 2.5", "e := (i * j) / k",  "e := (i + 1) * x[j]",
+        "e := -abs(x[j] - dx)",   "e := sqr(-dx) * 2",
     };
     for (const char* comando : comandos) {
         SCOPED_TRACE(comando);
@@ -142,10 +234,9 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
 }
 
 // Which statements are one operation: real operands of the running frame,
-// integer ones and integer expressions made real, the four operations and
-// sqrt; anything else (an integer expression made real under a real, an
-// integer element made real under a real element, a function call, a
-// global read from a procedure) leaves the statement to the smaller
+// integer ones and integer expressions made real, the four operations, the
+// sign, sqrt, abs and sqr; anything else (an integer or an integer expression made real under
+// a real element, a function call) leaves the statement to the smaller
 // operations.
 TEST(ExpressoesReais, ComandosReconhecidos) {
     struct Caso {
@@ -167,22 +258,23 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"e := w[i] * x[j]", false},
         {"e := dx / (2 * i + 1)", true},
         {"e := dx * (w[i] div 2) - (k mod 3)", true},
-        {"e := (i - 1) * dx", false},
+        {"e := (i - 1) * dx", true},
+        {"e := dx + (w[i] mod 7) / 3.5", true},
+        {"e := (i + 1) / k", true},
+        {"e := (i + 1) * x[j]", false},
         {"e := sin(dx)", false},
+        {"e := -dx * abs(dx - dy) + sqr(dy)", true},
+        {"e := abs(k)", false},
         {"k := trunc(dx * dy)", false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.comando);
         const std::vector<int32_t> codigo = compila(programa(std::string("  ") + caso.comando + ";\n"), CAMINHO);
         ASSERT_FALSE(codigo.empty());
-        size_t pcLinha = 0;
-        while (pcLinha < codigo.size() &&
-               !(codigo[pcLinha] == paraPalavra(CodigoInstrucao::LINHA) && codigo[pcLinha + 1] == LINHA_DO_CORPO))
-            pcLinha += static_cast<size_t>(palavrasDaInstrucao(codigo, pcLinha));
-        ASSERT_LT(pcLinha, codigo.size());
+        const size_t pcLinha = pcDaLinha(codigo, LINHA_DO_CORPO);
         const TraducaoRapida livre(codigo);
-        const OperacaoRapida& comando = livre.getOperacoes()[static_cast<size_t>(livre.indiceDoPc(pcLinha))];
-        EXPECT_EQ(comando.tipo == TipoOperacao::EXPRESSAO_REAL, caso.junta);
+        ASSERT_LT(pcLinha, codigo.size());
+        EXPECT_EQ(operacaoDaLinha(livre, codigo, LINHA_DO_CORPO) == TipoOperacao::EXPRESSAO_REAL, caso.junta);
         // A marked line stays a stop of its own in front of the statement.
         const TraducaoRapida marcada(codigo, marcaLinhas(codigo, 1));
         const OperacaoRapida& parada = marcada.getOperacoes()[static_cast<size_t>(marcada.indiceDoPc(pcLinha))];
