@@ -47,25 +47,40 @@ struct Maquina : MemoriaPassos {
         return endereco(o.niveis, o.variavel, e) && campo(o, e);
     }
 
-    // The address of the element an ELEMENTO operand names (at its field), or false.
-    [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t& posicao, int32_t& linear) const {
+    // The address of the element an ELEMENTO operand names (at its field)
+    // into palavras[0], and over it each index's offset and its range's
+    // count, as INDEX leaves them; false when an index is out of range or
+    // its variable outside the memory.
+    [[gnu::always_inline]] bool elemento(const OperandoReal& o, int32_t* palavras) const {
         int32_t base;
-        if (!endereco(o.niveis, o.variavel, base)) return false;
-        int32_t indice = o.indice;
-        if (!o.indiceConstante) {
-            int32_t e;
-            if (!endereco(o.niveisIndice, o.indice, e) || !le(e, indice)) return false;
+        if (!endereco(o.niveis, o.variavel, base) || base <= 0) return false;
+        int32_t linear = 0;
+        for (int d = 0; d < MAXIMO_INDICES_REAIS; ++d) {
+            if (d == o.dimensoes) break;
+            const IndiceReal& i = o.indices[d];
+            int32_t indice = i.indice;
+            if (!i.constante) {
+                int32_t e;
+                if (!endereco(i.niveis, i.indice, e) || !le(e, indice)) return false;
+            }
+            indice = soma32(indice, i.ajuste);
+            if (!(indice >= i.minimo && indice <= i.maximo)) return false;
+            const int32_t deslocamento = subtrai32(indice, i.minimo);
+            const int32_t quantidade = soma32(subtrai32(i.maximo, i.minimo), 1);
+            palavras[1 + 2 * d] = deslocamento;
+            palavras[2 + 2 * d] = quantidade;
+            // Row-major, as CALCPOSVET combines them.
+            linear = soma32(multiplica32(linear, quantidade), deslocamento);
         }
-        indice = soma32(indice, o.ajuste);
-        if (!(base > 0 && indice >= o.minimo && indice <= o.maximo)) return false;
-        linear = subtrai32(indice, o.minimo);
-        posicao = soma32(base, multiplica32(linear, o.tamanho));
-        return campo(o, posicao);
+        palavras[0] = soma32(base, multiplica32(linear, o.tamanho));
+        return campo(o, palavras[0]);
     }
 
     // A real operand's two words into destino[0] (high) and destino[1]
-    // (low); an element's load also leaves its range's count in destino[2],
-    // and an integer expression's steps their words from destino[0] up.
+    // (low); an element's load also leaves the words of its address over
+    // them (its first range's count in destino[2], then the other index's
+    // offset and count), and an integer expression's steps their words from
+    // destino[0] up.
     template <FormaReal FORMA>
     [[gnu::always_inline]] bool carrega(const OperandoReal& o, int32_t* destino) const {
         constexpr bool inteiro = FORMA == FormaReal::INTEIRO_LOCAL || FORMA == FormaReal::INTEIRO_ELEMENTO;
@@ -81,9 +96,8 @@ struct Maquina : MemoriaPassos {
         } else {
             int32_t e;
             if constexpr (FORMA == FormaReal::ELEMENTO || FORMA == FormaReal::INTEIRO_ELEMENTO) {
-                int32_t linear;
-                if (!elemento(o, e, linear)) return false;
-                destino[2] = soma32(subtrai32(o.maximo, o.minimo), 1);
+                if (!elemento(o, destino)) return false;
+                e = destino[0];
             } else {
                 if (!variavel(o, e)) return false;
             }
@@ -170,11 +184,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         PROXIMO();
     }
     CASO_PASSO(ENDERECO_ELEMENTO) {
-        int32_t endereco, linear;
-        if (!q.elemento(passo->operando, endereco, linear)) return false;
-        topo[1] = endereco;
-        topo[2] = linear;
-        topo[3] = soma32(subtrai32(passo->operando.maximo, passo->operando.minimo), 1);
+        if (!q.elemento(passo->operando, topo + 1)) return false;
         PROXIMO();
     }
 #define TABULIX_CASO_CARREGA(forma)                                                     \

@@ -63,26 +63,31 @@ public:
         return true;
     }
 
-    // VAR 0 a, VAR 0 i VAL 1 | CONST i, [CONST c ADD|SUBTRACT], INDEX min
-    // max, CALCPOSVET 1 s: an element's address. The pc after it, or 0.
+    // VAR k a, then one or two indexes, each VAR k i VAL 1 | CONST i, [CONST
+    // c ADD|SUBTRACT], INDEX min max, then CALCPOSVET n s: an element's
+    // address. The pc after it, or 0.
     size_t elemento(size_t pc, OperandoReal& o) const {
         if (!local(pc, o.niveis, o.variavel)) return 0;
         pc = depois(pc);
-        o.indiceConstante = eh(pc, CONST);
-        if (o.indiceConstante) {
-            o.indice = operando(pc, 0);
-        } else {
-            if (!local(pc, o.niveisIndice, o.indice)) return 0;
+        o.dimensoes = 0;
+        while (!eh(pc, CALCPOSVET)) {
+            if (o.dimensoes == MAXIMO_INDICES_REAIS) return 0;
+            IndiceReal& indice = o.indices[o.dimensoes++];
+            indice.constante = eh(pc, CONST);
+            if (indice.constante) {
+                indice.indice = operando(pc, 0);
+            } else {
+                if (!local(pc, indice.niveis, indice.indice)) return 0;
+                pc = depois(pc);
+                if (!eh(pc, VAL) || operando(pc, 0) != 1) return 0;
+            }
+            pc = ajusteIndice(depois(pc), indice.ajuste);
+            if (pc == 0) return 0;
+            indice.minimo = operando(pc, 0);
+            indice.maximo = operando(pc, 1);
             pc = depois(pc);
-            if (!eh(pc, VAL) || operando(pc, 0) != 1) return 0;
         }
-        pc = depois(pc);
-        pc = ajusteIndice(pc, o.ajuste);
-        if (pc == 0) return 0;
-        o.minimo = operando(pc, 0);
-        o.maximo = operando(pc, 1);
-        pc = depois(pc);
-        if (!eh(pc, CALCPOSVET) || operando(pc, 0) != 1) return 0;
+        if (o.dimensoes == 0 || operando(pc, 0) != o.dimensoes) return 0;
         o.tamanho = operando(pc, 1);
         o.forma = FormaReal::ELEMENTO;
         return campo(depois(pc), o);

@@ -1,8 +1,9 @@
 // A real assignment statement as one operation of the fast form.
 //
 // `v := e` and `a[i] := e`, with e built of real constants, real variables
-// (of the running frame or of those around it), elements of real arrays by
-// a variable or constant index (`a[i]`, `a[i + 1]`, `a[3]`), fields of
+// (of the running frame or of those around it), elements of real arrays of
+// one or two indexes, each a variable or a constant (`a[i]`, `a[i + 1]`,
+// `a[3]`, `m[i, j - 1]`), fields of
 // records and of their elements (`r.x`, `a[i].x`), integers made real, the
 // four operations, the sign, sqrt, abs and sqr, is a straight line of stack
 // code: the compiler's VAR, REALCONST, VAL 2, INDEX, CALCPOSVET, FIELD,
@@ -35,9 +36,9 @@ enum class FormaReal : uint8_t {
     PILHA,      // already on the stack
     CONSTANTE,  // REALCONST baixa alta, or CONST k made real (k's real words)
     LOCAL,      // VAR niveis variavel, [FIELD campo], VAL 2
-    ELEMENTO,   // VAR niveis variavel, VAR niveisIndice indice VAL 1 | CONST indice, [CONST c ADD|SUBTRACT],
-                // INDEX minimo maximo, CALCPOSVET 1 tamanho, [FIELD campo], VAL 2 (or no VAL: the element's
-                // address)
+    ELEMENTO,   // VAR niveis variavel, then for each index VAR niveis indice VAL 1 | CONST indice,
+                // [CONST c ADD|SUBTRACT], INDEX minimo maximo; then CALCPOSVET dimensoes tamanho, [FIELD campo],
+                // VAL 2 (or no VAL: the element's address)
     INTEIRO_LOCAL,      // an integer made real: VAR niveis variavel, [FIELD campo], VAL 1
     INTEIRO_ELEMENTO,   // an integer element made real: as ELEMENTO, with VAL 1
     INTEIRO_EXPRESSAO,  // an integer expression made real, run by its integer steps
@@ -47,17 +48,27 @@ enum class FormaReal : uint8_t {
 // element. Either way the words left are the integer's real under that
 // real's.)
 
+// One index of an element.
+struct IndiceReal {
+    int32_t indice = 0;           // the index variable's offset from its frame, or the index itself
+    bool constante = false;       // CONST indice in place of VAR niveis indice, VAL 1
+    uint8_t niveis = 0;           // the index variable's frame: that many static links up from fp
+    int32_t ajuste = 0;           // added to the index (c, or -c for SUBTRACT)
+    int32_t minimo = 0, maximo = 0;  // the range
+};
+
+// The indexes an element of the real statements takes.
+constexpr int MAXIMO_INDICES_REAIS = 2;
+
 struct OperandoReal {
     FormaReal forma = FormaReal::PILHA;
     int32_t alta = 0, baixa = 0;  // CONSTANTE: the real's words
     int32_t variavel = 0;         // the others: the variable's (the array's) offset from its frame;
                                   // INTEIRO_EXPRESSAO: its first integer step
     uint8_t niveis = 0;           // the variable's frame: that many static links up from fp
-    uint8_t niveisIndice = 0;     // the same for the index variable
-    int32_t indice = 0;           // the elements: the index's offset from its frame, or the index itself
-    bool indiceConstante = false; // the elements: CONST indice in place of VAR 0 indice, VAL 1
-    int32_t ajuste = 0;           // the elements: added to the index (c, or -c for SUBTRACT)
-    int32_t minimo = 0, maximo = 0, tamanho = 0;  // the elements: the range and the element's words
+    uint8_t dimensoes = 0;        // the elements: their indexes, first to last
+    IndiceReal indices[MAXIMO_INDICES_REAIS] = {};
+    int32_t tamanho = 0;          // the elements: the element's words
     bool registro = false;        // a FIELD campo after the variable's (the element's) address
     int32_t campo = 0;
 };

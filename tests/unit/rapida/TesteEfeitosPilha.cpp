@@ -421,11 +421,14 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
         return op.pilha == 1 ? 4 : op.carrega == 1 ? 3 : 2;
     case TipoOperacao::EXPRESSAO_REAL: {
         // The destination's words, then each operand loaded over the height
-        // before it: an element (real or integer) takes three words while
-        // its address is made.
+        // before it: an element (real or integer) takes its address and an
+        // offset and a count for each index while its address is made.
         const auto passos = std::span(traducao.getPassosReais()).subspan(static_cast<size_t>(op.x),
                                                                           static_cast<size_t>(op.y));
-        int64_t palavras = passos.front().tipo == TipoPassoReal::ENDERECO_ELEMENTO ? 3 : 1;
+        const auto palavrasElemento = [](const OperandoReal& o) { return 1 + 2 * int64_t{o.dimensoes}; };
+        int64_t palavras = passos.front().tipo == TipoPassoReal::ENDERECO_ELEMENTO
+                               ? palavrasElemento(passos.front().operando)
+                               : 1;
         for (const PassoReal& passo : passos) {
             // (An integer expression's steps write its instructions' own
             // words, whatever they reach: not looked at here.)
@@ -439,7 +442,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
                 continue;
             const bool elemento = passo.operando.forma == FormaReal::ELEMENTO ||
                                   passo.operando.forma == FormaReal::INTEIRO_ELEMENTO;
-            palavras = std::max<int64_t>(palavras, passo.altura + (elemento ? 3 : 2));
+            palavras = std::max<int64_t>(palavras, passo.altura + (elemento ? palavrasElemento(passo.operando) : 2));
         }
         return palavras;
     }

@@ -19,13 +19,13 @@ namespace {
 
 const std::string CAMINHO = "/tmp/expressoes-reais.pas";
 
-// The program around a body: real globals and arrays, an integer array, a
+// The program around a body: real globals, arrays and matrices, integer ones, a
 // procedure with real locals and a local array (fp-relative words of
 // another frame), globals read from the procedure (through the static
 // link, left unfused).
 std::string programa(const std::string& corpo) {
     return "program reais;\nvar\n  x, v, m: array[1..4] of real;\n  i, j, k: integer; w: array[1..4] of integer;\n"
-           "  dx, dy, d2, mag, dt, e: real;\n\n"
+           "  dx, dy, d2, mag, dt, e: real; mt: array[1..4, 1..4] of real; nt: array[1..4, 1..4] of integer;\n\n"
            "procedure local(n: integer);\nvar\n  a: array[0..3] of real;\n  t, u, w: real;\n  q: integer;\n"
            "begin\n  t := 0.5;\n  for q := 0 to 3 do a[q] := q * t;\n"
            "  for q := 1 to 3 do\n  begin\n    u := a[q] * a[q - 1] + t / (a[q] + 1.0);\n"
@@ -54,6 +54,18 @@ std::optional<TipoOperacao> operacaoDaLinha(const TraducaoRapida& traducao, cons
     const size_t pc = pcDaLinha(codigo, linha);
     if (pc == codigo.size()) return std::nullopt;
     return traducao.getOperacoes()[static_cast<size_t>(traducao.indiceDoPc(pc))].tipo;
+}
+
+// Runs a program on both forms, whole and in slices, after checking that
+// the statements of the given lines are one operation each.
+void confereLinhasEFormas(const std::string& fonte, std::initializer_list<int32_t> linhas) {
+    const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+    ASSERT_FALSE(codigo.empty());
+    const TraducaoRapida traducao(codigo);
+    for (const int32_t linha : linhas)
+        EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha), TipoOperacao::EXPRESSAO_REAL) << linha;
+    comparaFormas(codigo, CAMINHO);
+    comparaFatias(codigo, CAMINHO);
 }
 
 // Each body runs on both forms, whole and in slices to marked lines.
@@ -166,14 +178,8 @@ TEST(ExpressoesReais, VariaveisDeQuadrosAcimaComoNaReferencia) {
     // m = 4 indexes g by 5 in interno.
     for (const char* m : {"1", "4"}) {
         SCOPED_TRACE(m);
-        const std::vector<int32_t> codigo = compila(fonte(m), CAMINHO);
-        ASSERT_FALSE(codigo.empty());
-        // interno's four statements and two of externo's are one operation each.
-        const TraducaoRapida traducao(codigo);
-        for (const int32_t linha : {18, 19, 20, 21, 31, 34})
-            EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha), TipoOperacao::EXPRESSAO_REAL) << linha;
-        comparaFormas(codigo, CAMINHO);
-        comparaFatias(codigo, CAMINHO);
+        // interno's four statements and two of externo's.
+        confereLinhasEFormas(fonte(m), {18, 19, 20, 21, 31, 34});
     }
 }
 
@@ -193,13 +199,37 @@ TEST(ExpressoesReais, CamposDeRegistrosComoNaReferencia) {
     };
     for (const char* ultimo : {"ajusta(2)", "ajusta(5)"}) {
         SCOPED_TRACE(ultimo);
-        const std::vector<int32_t> codigo = compila(fonte(ultimo), CAMINHO);
-        ASSERT_FALSE(codigo.empty());
-        const TraducaoRapida traducao(codigo);
-        for (const int32_t linha : {18, 19, 20, 33, 34, 35})
-            EXPECT_EQ(operacaoDaLinha(traducao, codigo, linha), TipoOperacao::EXPRESSAO_REAL) << linha;
-        comparaFormas(codigo, CAMINHO);
-        comparaFatias(codigo, CAMINHO);
+        confereLinhasEFormas(fonte(ultimo), {18, 19, 20, 33, 34, 35});
+    }
+}
+
+// Elements of two indexes, real and integer, as operands and as the variable
+// assigned: of globals, of a procedure's local matrix, by variables,
+// constants and adjusted indexes; either index out of range.
+TEST(ExpressoesReais, MatrizesComoNaReferencia) {
+    const auto fonte = [](const std::string& ultimo) {
+        return "program matrizes;\nvar\n  a, b, c: array[1..3, 0..2] of real;\n  n: array[1..3, 1..3] of integer;\n"
+               "  i, j, k, lim: integer;\n  s: real;\n\n"
+               "procedure produto;\nvar t: array[0..2, 0..2] of real; q, r: integer;\nbegin\n"
+               "  for q := 0 to 2 do\n    for r := 0 to 2 do\n"
+               "      t[q, r] := a[q + 1, r] * 0.5 - b[r + 1, q] / n[3, r + 1];\n"
+               "  for q := 0 to 2 do s := s + t[q, q] * t[2, q] - c[q + 1, 2];\nend;\n\n"
+               "begin\n  for i := 1 to 3 do\n    for j := 0 to 2 do\n    begin\n"
+               "      a[i, j] := i * 1.5 - j;\n      b[i, j] := (i + j) / 4;\n      n[i, j + 1] := i * j + 2;\n"
+               "    end;\n  for i := 1 to 3 do\n    for j := 0 to 2 do\n    begin\n      c[i, j] := 0.0;\n"
+               "      for k := 0 to 2 do\n        c[i, j] := c[i, j] + a[i, k] * b[k + 1, j];\n"
+               "      s := s + c[i, j] / n[i, j + 1] - a[2, j] * n[3, 1];\n    end;\n  produto;\n  " +
+               ultimo + ";\n  writeln(s:0:12, ' ', c[2, 1]:0:12, ' ', c[3, 2]:0:12);\nend.\n";
+    };
+    const char* const ultimos[] = {
+        "lim := 3; for i := 1 to lim do s := s + a[i, 2] - c[2, i - 1]",
+        "lim := 4; for i := 1 to lim do s := s + a[i, 2] - c[2, i - 1]",
+        "lim := 2; for j := 0 to lim do c[3, j] := s * a[1, j]",
+        "lim := 3; for j := 0 to lim do c[3, j] := s * a[1, j]",
+    };
+    for (const char* ultimo : ultimos) {
+        SCOPED_TRACE(ultimo);
+        confereLinhasEFormas(fonte(ultimo), {13, 21, 22, 28, 30, 31});
     }
 }
 
@@ -218,11 +248,13 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "e := 3 * x[j]",          "e := i * x[j] - dx",  "e := w[i] * x[j]",
         "e := dx / (2 * i + 1)",  "e := dx * (w[i] + w[j] * 3) - x[i]",
         "e := (i - 1) * dx",      "e := (w[i] + j) / 2.5", "e := (i * j) / k",  "e := (i + 1) * x[j]",
-        "e := -abs(x[j] - dx)",   "e := sqr(-dx) * 2",
+        "e := -abs(x[j] - dx)",   "e := sqr(-dx) * 2",   "e := m[j, i] * dx",    "m[j, i - 1] := dx - n[i, j]",
+        "e := dx * m[j, i] - m[i, 1]",
     };
     for (const char* comando : comandos) {
         SCOPED_TRACE(comando);
         const std::string fonte = std::string("program fim;\nvar x: array[1..4] of real; w: array[1..4] of integer;\n"
+                                              "  m: array[1..3, 0..2] of real; n: array[1..3, 1..3] of integer;\n"
                                               "  i, j, k: integer; dx, e, f: real;\nbegin\n  i := 2; j := 3; dx := 1.25;\n"
                                               "  w[2] := -7; w[3] := 2147483647;\n  for k := 1 to 2 do\n  begin\n"
                                               "    f := 0.5 * (1.5 - 2.5 * (3.5 + 4.5 * (5.5 - 6.5 * (7.5 + dx))));\n    ") +
@@ -262,6 +294,8 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"e := dx + (w[i] mod 7) / 3.5", true},
         {"e := (i + 1) / k", true},
         {"e := (i + 1) * x[j]", false},
+        {"x[i] := mt[i, j] * 2.0 - mt[j + 1, 3] / nt[2, j]", true},
+        {"mt[j, i] := mt[i, j]", true},
         {"e := sin(dx)", false},
         {"e := -dx * abs(dx - dy) + sqr(dy)", true},
         {"e := abs(k)", false},

@@ -477,17 +477,23 @@ public:
 
     std::string programa() {
         std::string texto =
-            "program reais;\nvar\n  x, y, z: real;\n  k, i, j: integer;\n  r: array[1..6] of real;\n\n"
+            "program reais;\ntype\n  Ponto = record\n    a: real;\n    n: integer;\n  end;\n"
+            "var\n  x, y, z: real;\n  k, i, j: integer;\n  r: array[1..6] of real;\n  w: array[1..6] of integer;\n"
+            "  m: array[1..3, 0..2] of real;\n  q: Ponto;\n  v: array[1..3] of Ponto;\n\n"
             "procedure p(a: real; var b: real);\nvar t, u: real;\n"
-            "  function g(c: real): real;\n  begin\n    g := t * c - u / 4.0 + a;\n  end;\n"
-            "begin\n  t := a * 0.5;\n  u := b + " + constante() + ";\n"
+            "  function g(c: real): real;\n  begin\n    g := t * c - u / 4.0 + a - x * r[2];\n  end;\n"
+            "begin\n  t := a * 0.5 + m[2, 1];\n  u := b + " + constante() + " * q.a;\n"
             "  b := g(t) + g(" + constante() + ") * t;\n  if b > 1e6 then b := b / 1000.0;\n"
             "  if b < -1e6 then b := b / 1000.0;\nend;\n\nbegin\n";
         texto += "  x := " + constante() + ";\n  y := " + constante() + ";\n  z := 0.1;\n  k := " +
-                 std::to_string(numero(-5, 5)) + ";\n  for i := 1 to 6 do r[i] := i * 0.25;\n";
+                 std::to_string(numero(-5, 5)) + ";\n  for i := 1 to 6 do\n  begin\n    r[i] := i * 0.25;\n"
+                 "    w[i] := 3 * i - 8;\n  end;\n  for i := 1 to 3 do\n    for j := 0 to 2 do m[i, j] := (i - j) / 3;\n"
+                 "  q.a := 1.25; q.n := 3;\n  for i := 1 to 3 do\n  begin\n    v[i].a := i / 8;\n    v[i].n := i - 2;\n"
+                 "  end;\n";
         const int comandos = numero(4, 12);
         for (int n = 0; n < comandos; ++n) texto += comando(1);
-        texto += "  writeln(x:0:9, ' ', y:0:9, ' ', z:0:9, ' ', r[1]:0:9, ' ', r[6]:0:9, ' ', k);\nend.\n";
+        texto += "  writeln(x:0:9, ' ', y:0:9, ' ', z:0:9, ' ', r[1]:0:9, ' ', r[6]:0:9, ' ', k, ' ', m[2, 1]:0:9,\n"
+                 "          ' ', q.a:0:9, ' ', v[2].a:0:9);\nend.\n";
         return texto;
     }
 
@@ -505,22 +511,41 @@ private:
     }
     std::string elemento() {
         // Mostly inside the range, sometimes one step outside.
-        switch (numero(0, 4)) {
+        switch (numero(0, 9)) {
         case 0: return "r[k]";
         case 1: return "r[i]";
         case 2: return "r[" + std::to_string(numero(0, 6)) + "]";
+        case 3: return "m[" + std::to_string(numero(1, 3)) + ", " + std::to_string(numero(0, 2)) + "]";
+        case 4: return "m[" + std::to_string(numero(1, 3)) + ", i - 1]";
+        case 5: return numero(0, 3) == 0 ? "m[k, 1]" : "m[i, j - 1]";
+        case 6: return numero(0, 1) == 0 ? "q.a" : "v[" + std::to_string(numero(1, 3)) + "].a";
+        case 7: return "v[i].a";
         default: return "r[" + std::to_string(numero(1, 6)) + "]";
         }
     }
+    // An integer, or an integer expression, made real.
+    std::string inteiro() {
+        switch (numero(0, 6)) {
+        case 0: return "k";
+        case 1: return "w[i]";
+        case 2: return "w[" + std::to_string(numero(1, 6)) + "]";
+        case 3: return "(i - 1)";
+        case 4: return "(k * 2 + i)";
+        case 5: return numero(0, 1) == 0 ? "q.n" : "v[i].n";
+        default: return "(w[" + std::to_string(numero(1, 6)) + "] mod 3)";
+        }
+    }
     std::string operando(int profundidade) {
-        switch (numero(0, profundidade > 2 ? 2 : 5)) {
+        switch (numero(0, profundidade > 2 ? 2 : 7)) {
         case 0: return constante();
         case 1: return variavel();
         case 2: return elemento();
         case 3: return "(" + expressao(profundidade + 1) + ")";
         // Of a variable: the root of a negative constant is refused when compiling.
         case 4: return "sqrt(" + (numero(0, 1) == 0 ? variavel() : elemento()) + ")";
-        default: return numero(0, 1) == 0 ? "k" : "-" + variavel();
+        case 5: return numero(0, 1) == 0 ? inteiro() : "-" + variavel();
+        case 6: return (numero(0, 1) == 0 ? "abs(" : "sqr(") + operando(profundidade + 1) + ")";
+        default: return "-" + elemento();
         }
     }
     std::string expressao(int profundidade) {
