@@ -1847,6 +1847,20 @@ despacho:
         SEGUE(op->seguinte);
     }
 
+    // A real condition: its steps leave its word at sp + 1 for the DO to pop.
+    CASO(DESVIO_REAL) {
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->z));
+        EXIGE(executaPassosReais(traducao.getPassosReais().data() + op->x, op->y, mem, tam, spr, fpr, inicioDados,
+                                 traducao.getPassosInteiros().data()));
+        const bool desvia = mem[spr + 1] != 1;
+        if (desvia) {
+            EXIGE(op->alvo >= 0);
+            if (op->volta) ATENDE();
+        }
+        COMPROMETE_LINHA();
+        SEGUE(desvia ? op->alvo : op->seguinte);
+    }
+
     // An integer statement, whose steps store the variable last, or a
     // condition, whose steps leave it at sp + 1 for its DO to pop. A
     // LACO_INTEIRO entered where its loop cannot run is the statement alone.

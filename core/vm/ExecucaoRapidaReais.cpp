@@ -164,7 +164,8 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     X(OPERA_INTEIRO_EXPRESSAO_SOMA) X(OPERA_INTEIRO_EXPRESSAO_SUBTRACAO)                               \
     X(OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO) X(OPERA_INTEIRO_EXPRESSAO_DIVISAO)                        \
     X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO) X(RAIZ)         \
-    X(OPOSTO) X(ABSOLUTO) X(QUADRADO) X(ATRIBUI)
+    X(OPOSTO) X(ABSOLUTO) X(QUADRADO) X(ATRIBUI) X(COMPARA_IGUAL) X(COMPARA_MENOR) X(COMPARA_MENOR_IGUAL)     \
+    X(COMPARA_MAIOR) X(COMPARA_MAIOR_IGUAL)
 #if TABULIX_PASSOS_COMPUTADOS
 #define TABULIX_ROTULO_PASSO_REAL(nome) &&passo_##nome,
     static void* const rotulos[] = {TABULIX_PASSOS_REAIS(TABULIX_ROTULO_PASSO_REAL)};
@@ -259,6 +260,21 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         mem[destino + 1] = acima[3];
         return true;
     }
+    // A condition's last step: x rel y of the two reals on top, as the
+    // reference compares them, its word (NOT applied) over x's first.
+#define TABULIX_CASO_COMPARA(nome, regra)                                                 \
+    CASO_PASSO(COMPARA_##nome) {                                                          \
+        if (passo + 1 != passos + quantidade) return false;                               \
+        int32_t* const x = topo - 3;                                                      \
+        x[0] = regra(x[1], x[0], x[3], x[2]) != passo->nega ? 1 : 0;                      \
+        return true;                                                                      \
+    }
+    TABULIX_CASO_COMPARA(IGUAL, igualReal)
+    TABULIX_CASO_COMPARA(MENOR, menorReal)
+    TABULIX_CASO_COMPARA(MENOR_IGUAL, menorIgualReal)
+    TABULIX_CASO_COMPARA(MAIOR, maiorReal)
+    TABULIX_CASO_COMPARA(MAIOR_IGUAL, maiorIgualReal)
+#undef TABULIX_CASO_COMPARA
     TABULIX_FIM_PASSOS()
 #undef PROXIMO
 #undef CASO_PASSO

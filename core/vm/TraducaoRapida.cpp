@@ -166,7 +166,8 @@ public:
                 if (cabeNoRegistro(alcance)) op.alcance = static_cast<uint8_t>(alcance.palavras());
                 // A real statement's steps write from sp + 1, as many words as
                 // it reaches: its count (in z) may pass a byte.
-                if ((op.tipo == TipoOperacao::EXPRESSAO_REAL || passos) && !dobrada) op.z = alcance.acima;
+                const bool reais = op.tipo == TipoOperacao::EXPRESSAO_REAL || op.tipo == TipoOperacao::DESVIO_REAL;
+                if ((reais || passos) && !dobrada) op.z = alcance.acima;
                 return op;
             }
         }
@@ -425,6 +426,7 @@ private:
         default: break;
         }
         if (eh(i, VAR) && expressaoReal(i, op, fim)) return true;
+        if ((eh(i, VAR) || eh(i, REALCONST)) && condicaoReal(i, op, fim)) return true;
         if (comparacoesEncadeadas(i, op, fim)) return true;
         if (anexaCadeia(i, op, fim)) return true;
         // A statement or condition that no operation above covers whole is
@@ -517,6 +519,38 @@ private:
         op.x = expressao->primeiro;
         op.y = expressao->quantidade;
         fim = static_cast<size_t>(seguinte);
+        return true;
+    }
+
+    // A real condition from i with its branch's tail, [NOT] [LINHA n] DO t
+    // (TraducaoRapidaReais.h).
+    bool condicaoReal(size_t i, OperacaoRapida& op, size_t& fim) {
+        const size_t inteirosAntes = passosInteiros.size();
+        const std::optional<ExpressaoReal> expressao =
+            reconheceCondicaoReal(codigo, static_cast<size_t>(instrucoes[i].pc), passosReais, passosInteiros);
+        if (!expressao) return false;
+        const int32_t comparacao = indiceDoAlvo(static_cast<int32_t>(expressao->fim));
+        auto k = static_cast<size_t>(comparacao);
+        const bool nega = comparacao >= 0 && eh(k, NOT);
+        if (nega) ++k;
+        int32_t linha = -1;
+        if (comparacao >= 0 && linhaComum(k)) {
+            linha = operando(k, 0);
+            ++k;
+        }
+        if (comparacao < 0 || !eh(k, DO) || indiceDoAlvo(operando(k, 0)) < 0) {
+            passosReais.resize(static_cast<size_t>(expressao->primeiro));
+            passosInteiros.resize(inteirosAntes);
+            return false;
+        }
+        passosReais.back().nega = nega;
+        op.tipo = TipoOperacao::DESVIO_REAL;
+        op.x = expressao->primeiro;
+        op.y = expressao->quantidade;
+        op.linha = linha;
+        op.alvo = indiceDoAlvo(operando(k, 0));
+        op.volta = operando(k, 0) <= instrucoes[k].pc;
+        fim = k + 1;
         return true;
     }
 
@@ -1020,7 +1054,8 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
         if (op.tipo == TipoOperacao::PARADA) continue;
         op.seguinte = saltaDesvios(op.seguinte);
         if (op.tipo == TipoOperacao::GOTO || op.tipo == TipoOperacao::DO || op.tipo == TipoOperacao::DESVIO ||
-            op.tipo == TipoOperacao::DESVIO_INTEIRO || op.tipo == TipoOperacao::DESVIO_BINARIO ||
+            op.tipo == TipoOperacao::DESVIO_INTEIRO || op.tipo == TipoOperacao::DESVIO_REAL ||
+            op.tipo == TipoOperacao::DESVIO_BINARIO ||
             op.tipo == TipoOperacao::DESVIO_CURTO || op.tipo == TipoOperacao::ELEMENTO_DESVIO)
             op.alvo = saltaDesvios(op.alvo);
     }

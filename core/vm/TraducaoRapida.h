@@ -127,6 +127,8 @@ namespace tabulix {
 //                     reading the others' fields (x, y: the INDICE operations, z: the POSICAO_VETOR)
 //   EXPRESSAO_REAL    a real assignment statement (TraducaoRapidaReais.h): the steps
 //                     x .. x + y - 1 of getPassosReais, writing at most z words above sp
+//   DESVIO_REAL       a real condition and its DO t (TraducaoRapidaReais.h), its steps as
+//                     EXPRESSAO_REAL's; alvo and volta the DO's, linha a LINHA's before the DO
 //   EXPRESSAO_INTEIRA an integer assignment statement (TraducaoRapidaInteiros.h): the steps
 //                     x .. x + y - 1 of getPassosInteiros, writing at most z words above sp
 //   DESVIO_INTEIRO    an integer condition and its DO t (TraducaoRapidaInteiros.h), its steps
@@ -214,7 +216,7 @@ namespace tabulix {
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
     X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
-    X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) \
+    X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) X(DESVIO_REAL) \
     X(LACO_ENQUANTO) X(LACO_PARA) X(LACO_PARA_EXPRESSAO) \
     X(FIM_ARQUIVO) X(LE_CARACTERE) X(INCREMENTA_FAIXA) X(ANEXA_PILHA)
 
@@ -349,6 +351,7 @@ public:
         case TipoOperacao::RETORNO_PROC:
         case TipoOperacao::RETORNO_FUNC:
         case TipoOperacao::EXPRESSAO_REAL:
+        case TipoOperacao::DESVIO_REAL:
         case TipoOperacao::EXPRESSAO_INTEIRA:
         case TipoOperacao::LACO_INTEIRO:
         case TipoOperacao::DESVIO_INTEIRO:

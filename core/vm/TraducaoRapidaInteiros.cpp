@@ -282,7 +282,8 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
             expressao.fim = p;
             break;
         }
-        if (!leitor.inteira(p)) return recusa();
+        // A value asked for ends at fimValor, never past it.
+        if (!leitor.inteira(p) || (fimValor != 0 && p > fimValor)) return recusa();
         PassoInteiro passo;
         passo.altura = altura;
         FormaPassoInteiro forma;
@@ -387,7 +388,9 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
         if (leitor.eh(p, DO)) {
             const auto alvo = static_cast<int64_t>(leitor.operando(p, 0));
             if (altura == 1) {
-                // The condition's own DO: its value at sp + 1.
+                // The condition's own DO: its value at sp + 1 (no value
+                // asked for: that ends at fimValor, before any branch).
+                if (fimValor != 0) return recusa();
                 passo.tipo = TipoPassoInteiro::CONDICAO;
                 poe(passo, p);
                 expressao.condicao = true;
@@ -407,7 +410,7 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
             continue;
         }
         if (leitor.eh(p, ASSIGN) && leitor.operando(p, 0) == 1) {
-            if (altura != 2) return recusa();
+            if (altura != 2 || fimValor != 0) return recusa();
             passo.tipo = TipoPassoInteiro::ATRIBUI;
             poe(passo, p);
             expressao.fim = leitor.depois(p);

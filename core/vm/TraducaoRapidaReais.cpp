@@ -214,6 +214,18 @@ public:
     }
 };
 
+// EQUALREAL .. BIGEQUALREAL: the step of that comparison.
+std::optional<TipoPassoReal> comparacaoDe(int32_t codigo) {
+    switch (static_cast<CodigoInstrucao>(codigo)) {
+    case EQUALREAL: return TipoPassoReal::COMPARA_IGUAL;
+    case LESSREAL: return TipoPassoReal::COMPARA_MENOR;
+    case LESSEQUALREAL: return TipoPassoReal::COMPARA_MENOR_IGUAL;
+    case BIGREAL: return TipoPassoReal::COMPARA_MAIOR;
+    case BIGEQUALREAL: return TipoPassoReal::COMPARA_MAIOR_IGUAL;
+    default: return std::nullopt;
+    }
+}
+
 // The step that loads an operand of this form.
 TipoPassoReal carga(FormaReal forma) {
     switch (forma) {
@@ -225,11 +237,9 @@ TipoPassoReal carga(FormaReal forma) {
     default: return TipoPassoReal::CARREGA_ELEMENTO;
     }
 }
-}  // namespace
-
-std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
-                                                    std::vector<PassoReal>& passos,
-                                                    std::vector<PassoInteiro>& passosInteiros) {
+// A statement (or, with `condicao`, a condition's comparison) from pc.
+std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t pc, std::vector<PassoReal>& passos,
+                                       std::vector<PassoInteiro>& passosInteiros, bool condicao) {
     const Leitor leitor(codigo);
     const size_t antes = passos.size();
     const size_t inteirosAntes = passosInteiros.size();
@@ -241,20 +251,25 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
     ExpressaoReal expressao;
     expressao.primeiro = static_cast<int32_t>(antes);
 
-    // The variable assigned: an element's address, or a local's.
-    PassoReal destino;
-    size_t p = leitor.elemento(pc, destino.operando);
-    if (p != 0 && !(leitor.eh(p, VAL))) {
-        destino.tipo = TipoPassoReal::ENDERECO_ELEMENTO;
-    } else if (uint8_t niveis; leitor.local(pc, niveis, destino.operando.variavel)) {
-        destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel, .niveis = niveis};
-        destino.tipo = TipoPassoReal::ENDERECO;
-        p = leitor.campo(leitor.depois(pc), destino.operando);
-    } else {
-        return recusa();
+    // The variable assigned: an element's address, or a local's. A
+    // condition has none: its expressions start from sp.
+    const int32_t base = condicao ? 0 : PALAVRAS_ENDERECO;
+    size_t p = pc;
+    if (!condicao) {
+        PassoReal destino;
+        p = leitor.elemento(pc, destino.operando);
+        if (p != 0 && !(leitor.eh(p, VAL))) {
+            destino.tipo = TipoPassoReal::ENDERECO_ELEMENTO;
+        } else if (uint8_t niveis; leitor.local(pc, niveis, destino.operando.variavel)) {
+            destino.operando = {.forma = FormaReal::LOCAL, .variavel = destino.operando.variavel, .niveis = niveis};
+            destino.tipo = TipoPassoReal::ENDERECO;
+            p = leitor.campo(leitor.depois(pc), destino.operando);
+        } else {
+            return recusa();
+        }
+        passos.push_back(destino);
     }
-    passos.push_back(destino);
-    int32_t altura = PALAVRAS_ENDERECO;
+    int32_t altura = base;
 
     // A real operand whose instructions end before pc q (where its
     // operation may follow), of the height before it.
@@ -263,7 +278,7 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
         passo.altura = altura;
         passo.operando = operando;
         const std::optional<OperacaoReal> operacao = leitor.operacao(q);
-        if (operacao && altura >= PALAVRAS_ENDERECO + PALAVRAS_REAL) {
+        if (operacao && altura >= base + PALAVRAS_REAL) {
             // Loaded and used at once: the real under it is the left operand.
             passo.tipo = passoOpera(operando.forma, *operacao);
             p = leitor.depois(q);
@@ -289,7 +304,7 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
         operandoReal(seguinte, q);
     };
 
-    // The expression, up to the ASSIGN 2 that stores it.
+    // The expression, up to the ASSIGN 2 that stores it (the comparison).
     for (;;) {
         PassoReal passo;
         passo.altura = altura;
@@ -308,15 +323,23 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
             continue;
         }
         if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
-            if (altura < PALAVRAS_ENDERECO + 2 * PALAVRAS_REAL) return recusa();
+            if (altura < base + 2 * PALAVRAS_REAL) return recusa();
             passo.tipo = passoOpera(FormaReal::PILHA, *operacao);
             altura -= PALAVRAS_REAL;
             p = leitor.depois(p);
         } else if (const std::optional<TipoPassoReal> funcao = leitor.funcao(p)) {
-            if (altura < PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();
+            if (altura < base + PALAVRAS_REAL) return recusa();
             passo.tipo = *funcao;
             p = leitor.depois(p);
-        } else if (leitor.eh(p, ASSIGN) && leitor.operando(p, 0) == 2) {
+        } else if (const std::optional<TipoPassoReal> comparacao =
+                       condicao && p < codigo.size() ? comparacaoDe(codigo[p]) : std::nullopt) {
+            if (altura != 2 * PALAVRAS_REAL) return recusa();
+            passo.tipo = *comparacao;
+            passos.push_back(passo);
+            expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
+            expressao.fim = leitor.depois(p);
+            return expressao;
+        } else if (!condicao && leitor.eh(p, ASSIGN) && leitor.operando(p, 0) == 2) {
             if (altura != PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();
             passo.tipo = TipoPassoReal::ATRIBUI;
             passos.push_back(passo);
@@ -334,6 +357,20 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
         }
         passos.push_back(passo);
     }
+}
+
+}  // namespace
+
+std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
+                                                    std::vector<PassoReal>& passos,
+                                                    std::vector<PassoInteiro>& passosInteiros) {
+    return reconhece(codigo, pc, passos, passosInteiros, false);
+}
+
+std::optional<ExpressaoReal> reconheceCondicaoReal(std::span<const int32_t> codigo, size_t pc,
+                                                   std::vector<PassoReal>& passos,
+                                                   std::vector<PassoInteiro>& passosInteiros) {
+    return reconhece(codigo, pc, passos, passosInteiros, true);
 }
 
 }  // namespace tabulix

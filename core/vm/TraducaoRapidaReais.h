@@ -1,4 +1,5 @@
-// A real assignment statement as one operation of the fast form.
+// A real assignment statement, or a comparison of two real expressions
+// that a branch tests, as one operation of the fast form.
 //
 // `v := e` and `a[i] := e`, with e built of real constants, real variables
 // (of the running frame or of those around it), elements of real arrays of
@@ -19,6 +20,11 @@
 // of a negative, an address outside the memory), the statement's first
 // instruction runs through the reference step, which writes those same words
 // again on its way to the error.
+//
+// A condition `e1 rel e2 [NOT] [LINHA n] DO t` (rel one of EQUALREAL ..
+// BIGEQUALREAL) is the same line of code with no variable assigned: its
+// steps leave the comparison's word (NOT applied) at sp + 1, where DO pops
+// it.
 #pragma once
 
 #include "vm/TraducaoRapidaInteiros.h"
@@ -84,6 +90,8 @@ enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
 // RAIZ           sqrt of the real on top
 // OPOSTO, ABSOLUTO, QUADRADO  MINUSREAL, abs and sqr of the real on top
 // ATRIBUI        ASSIGN 2 (last step)
+// COMPARA_r      the comparison r of the two reals on top, as EQUALREAL ..
+//                BIGEQUALREAL (last step of a condition; `nega` applies NOT)
 // The operand's form and the operation are in the kind so that the fast loop
 // tells them apart in the same jump as the step. The operations of one form
 // follow each other in OperacaoReal's order (see passoOpera).
@@ -102,6 +110,7 @@ enum class TipoPassoReal : uint8_t {
     OPERA_INTEIRO_EXPRESSAO_DIVISAO,
     CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO, CARREGA_INTEIRO_EXPRESSAO,
     RAIZ, OPOSTO, ABSOLUTO, QUADRADO, ATRIBUI,
+    COMPARA_IGUAL, COMPARA_MENOR, COMPARA_MENOR_IGUAL, COMPARA_MAIOR, COMPARA_MAIOR_IGUAL,
 };
 
 // The step of operacao with an operand of that form.
@@ -116,12 +125,14 @@ static_assert(passoOpera(FormaReal::INTEIRO_EXPRESSAO, OperacaoReal::DIVISAO) ==
 
 struct PassoReal {
     TipoPassoReal tipo = TipoPassoReal::RAIZ;
+    bool nega = false;   // COMPARA_r: a NOT follows the comparison
     int32_t altura = 0;  // the words above sp before the step
     OperandoReal operando;
 };
 
 // A statement recognised: its steps passos[primeiro .. primeiro + quantidade)
-// and the pc after its ASSIGN 2. (The words above sp it writes are its
+// and the pc after its ASSIGN 2 (a condition: after its comparison, where
+// the branch's tail begins). (The words above sp it writes are its
 // instructions' reach, from the instruction table.)
 struct ExpressaoReal {
     int32_t primeiro = 0;
@@ -135,5 +146,11 @@ struct ExpressaoReal {
 std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
                                                     std::vector<PassoReal>& passos,
                                                     std::vector<PassoInteiro>& passosInteiros);
+
+// The same for the two real expressions from pc up to the comparison of
+// them, whose step is the last.
+std::optional<ExpressaoReal> reconheceCondicaoReal(std::span<const int32_t> codigo, size_t pc,
+                                                   std::vector<PassoReal>& passos,
+                                                   std::vector<PassoInteiro>& passosInteiros);
 
 }  // namespace tabulix

@@ -419,16 +419,18 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
         // The destination's address (an element's three words), then the value
         // over it (an element's value under its index and count).
         return op.pilha == 1 ? 4 : op.carrega == 1 ? 3 : 2;
-    case TipoOperacao::EXPRESSAO_REAL: {
-        // The destination's words, then each operand loaded over the height
-        // before it: an element (real or integer) takes its address and an
-        // offset and a count for each index while its address is made.
+    case TipoOperacao::EXPRESSAO_REAL:
+    case TipoOperacao::DESVIO_REAL: {
+        // The destination's words (a condition has none), then each operand
+        // loaded over the height before it: an element (real or integer)
+        // takes its address and an offset and a count for each index while
+        // its address is made. A comparison leaves one word where its x lay.
         const auto passos = std::span(traducao.getPassosReais()).subspan(static_cast<size_t>(op.x),
                                                                           static_cast<size_t>(op.y));
         const auto palavrasElemento = [](const OperandoReal& o) { return 1 + 2 * int64_t{o.dimensoes}; };
-        int64_t palavras = passos.front().tipo == TipoPassoReal::ENDERECO_ELEMENTO
-                               ? palavrasElemento(passos.front().operando)
-                               : 1;
+        int64_t palavras = passos.front().tipo == TipoPassoReal::ENDERECO_ELEMENTO ? palavrasElemento(passos.front().operando)
+                           : passos.front().tipo == TipoPassoReal::ENDERECO                ? 1
+                                                                                           : 0;
         for (const PassoReal& passo : passos) {
             // (An integer expression's steps write its instructions' own
             // words, whatever they reach: not looked at here.)
@@ -438,6 +440,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
                 continue;
             // sqrt, the sign, abs and sqr: on the real on top.
             if (passo.tipo >= TipoPassoReal::RAIZ && passo.tipo <= TipoPassoReal::QUADRADO) continue;
+            if (passo.tipo >= TipoPassoReal::COMPARA_IGUAL) continue;
             if (passo.tipo >= TipoPassoReal::OPERA_PILHA_SOMA && passo.tipo <= TipoPassoReal::OPERA_PILHA_DIVISAO)
                 continue;
             const bool elemento = passo.operando.forma == FormaReal::ELEMENTO ||
@@ -472,7 +475,8 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
                 const int64_t esperado = alcanceEsperado(traducao, op);
                 if (esperado < 0) continue;
                 ++vistas[op.tipo];
-                const int64_t alcance = op.tipo == TipoOperacao::EXPRESSAO_REAL ? op.z : op.alcance;
+                const bool reais = op.tipo == TipoOperacao::EXPRESSAO_REAL || op.tipo == TipoOperacao::DESVIO_REAL;
+                const int64_t alcance = reais ? op.z : op.alcance;
                 EXPECT_EQ(alcance, esperado) << ::testing::PrintToString(op.tipo) << " em " << op.pc;
                 if (op.tipo == TipoOperacao::LACO_TROCA) {
                     EXPECT_EQ(traducao.getLacosTroca()[static_cast<size_t>(op.alvo)].alcance, esperado) << op.pc;
@@ -488,7 +492,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::ELEMENTOS_DESVIO, TipoOperacao::ATRIBUI_ELEMENTO, TipoOperacao::LACO_BINARIA2,
           TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
-          TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
+          TipoOperacao::DESVIO_REAL, TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
           TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO,
           TipoOperacao::ATRIBUI_BINARIA_ESQUERDA, TipoOperacao::EMPILHA_VARIOS, TipoOperacao::NEGA,
           TipoOperacao::ELEMENTOS_PASSO})

@@ -233,6 +233,45 @@ TEST(ExpressoesReais, MatrizesComoNaReferencia) {
     }
 }
 
+// Real conditions of if, while and repeat: each comparison, <> and NOT,
+// integers and integer expressions made real on either side, elements,
+// jumps back; their errors on a later pass; and a condition that follows a
+// for's head, whose code before it is no part of it.
+TEST(ExpressoesReais, CondicoesComoNaReferencia) {
+    struct Caso {
+        const char* nome;
+        std::string corpo;
+    };
+    const Caso casos[] = {
+        {"cada comparação",
+         "  dx := 0.5;\n  for i := 1 to 4 do\n  begin\n    if x[i] = 1.5 then e := e + 1.0;\n"
+         "    if x[i] < dx * 4 then e := e + 2.0;\n    if x[i] <= 2.25 then e := e + 4.0;\n"
+         "    if x[i] > m[i] + dx then e := e + 8.0;\n    if sqrt(x[i]) >= 1.5 then e := e + 16.0;\n"
+         "    if x[i] <> 2.25 then e := e * 2.0;\n    if not (x[i] < 2.0) then e := e - 0.5;\n  end;\n"},
+        {"enquanto e repita",
+         "  dx := 1.0;\n  while abs(dx * dx - 2.0) > 1e-12 do dx := (dx + 2.0 / dx) / 2;\n  e := 1000.0;\n"
+         "  repeat\n    e := e * 0.5;\n    k := k + 1;\n  until e < 1.0;\n"},
+        {"inteiros de um lado e do outro",
+         "  for i := 0 to 6 do\n  begin\n    if (i mod 3) = 0.000001 then dy := dy + 1 else dx := dx + 1;\n"
+         "    if i / 4 = x[2] - 1.0 then e := e + i;\n    if w[i mod 4 + 1] * 0.5 < i then e := e - 1;\n"
+         "    if dx > i then e := e + 0.25;\n  end;\n"},
+        {"condição depois da cabeça de um for",
+         "  for i := 1 to 4 do\n    if (j mod 3) = 0.000001 then dy := dy + 1 else dx := dx + 1;\n"},
+        {"índice fora do vetor numa condição", "  for i := 2 to 5 do if x[i] > dx then dx := x[i];\n"},
+        {"divisão por zero numa condição",
+         "  dy := 2.0;\n  for k := 1 downto -1 do\n  begin\n    dy := dy - 1.0;\n    if dx / dy > 1.0 then e := e + 1;\n  end;\n"},
+        {"raiz de negativo numa condição",
+         "  dy := 1.5;\n  for k := 1 to 3 do\n  begin\n    dy := dy - 1.0;\n    while sqrt(dy) > 2.0 do dy := dy - 1.0;\n  end;\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::vector<int32_t> codigo = compila(programa(caso.corpo), CAMINHO);
+        ASSERT_FALSE(codigo.empty());
+        comparaFormas(codigo, CAMINHO);
+        comparaFatias(codigo, CAMINHO);
+    }
+}
+
 // A loop whose last statement ends the program leaves that statement's
 // words above sp in the memory compared at the end (the loop's own words lie
 // under them): they must be the reference's, operand by operand (an
@@ -249,7 +288,8 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "e := dx / (2 * i + 1)",  "e := dx * (w[i] + w[j] * 3) - x[i]",
         "e := (i - 1) * dx",      "e := (w[i] + j) / 2.5", "e := (i * j) / k",  "e := (i + 1) * x[j]",
         "e := -abs(x[j] - dx)",   "e := sqr(-dx) * 2",   "e := m[j, i] * dx",    "m[j, i - 1] := dx - n[i, j]",
-        "e := dx * m[j, i] - m[i, 1]",
+        "e := dx * m[j, i] - m[i, 1]", "if dx * x[j] > e then e := f",
+        "if (i + j) * 0.5 <> m[j, i - 1] then e := f",  "if x[j] >= w[j] then e := f",
     };
     for (const char* comando : comandos) {
         SCOPED_TRACE(comando);
@@ -265,9 +305,9 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
     }
 }
 
-// Which statements are one operation: real operands of the running frame,
-// integer ones and integer expressions made real, the four operations, the
-// sign, sqrt, abs and sqr; anything else (an integer or an integer expression made real under
+// Which statements and conditions are one operation: real operands of the
+// running frame, integer ones and integer expressions made real, the four
+// operations, the sign, sqrt, abs and sqr, the comparisons; anything else (an integer or an integer expression made real under
 // a real element, a function call) leaves the statement to the smaller
 // operations.
 TEST(ExpressoesReais, ComandosReconhecidos) {
@@ -294,6 +334,9 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"e := dx + (w[i] mod 7) / 3.5", true},
         {"e := (i + 1) / k", true},
         {"e := (i + 1) * x[j]", false},
+        {"if dx * 2.0 < x[i] - dt then e := dx", true},
+        {"while sqrt(dx) <> (k mod 3) / 2.0 do dx := dx + 1.0", true},
+        {"if k < i then e := dx", false},
         {"x[i] := mt[i, j] * 2.0 - mt[j + 1, 3] / nt[2, j]", true},
         {"mt[j, i] := mt[i, j]", true},
         {"e := sin(dx)", false},
@@ -308,13 +351,15 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         const size_t pcLinha = pcDaLinha(codigo, LINHA_DO_CORPO);
         const TraducaoRapida livre(codigo);
         ASSERT_LT(pcLinha, codigo.size());
-        EXPECT_EQ(operacaoDaLinha(livre, codigo, LINHA_DO_CORPO) == TipoOperacao::EXPRESSAO_REAL, caso.junta);
+        const auto real = [](std::optional<TipoOperacao> tipo) {
+            return tipo == TipoOperacao::EXPRESSAO_REAL || tipo == TipoOperacao::DESVIO_REAL;
+        };
+        EXPECT_EQ(real(operacaoDaLinha(livre, codigo, LINHA_DO_CORPO)), caso.junta);
         // A marked line stays a stop of its own in front of the statement.
         const TraducaoRapida marcada(codigo, marcaLinhas(codigo, 1));
         const OperacaoRapida& parada = marcada.getOperacoes()[static_cast<size_t>(marcada.indiceDoPc(pcLinha))];
         EXPECT_EQ(parada.tipo, TipoOperacao::PARADA);
-        EXPECT_EQ(marcada.getOperacoes()[static_cast<size_t>(parada.seguinte)].tipo == TipoOperacao::EXPRESSAO_REAL,
-                  caso.junta);
+        EXPECT_EQ(real(marcada.getOperacoes()[static_cast<size_t>(parada.seguinte)].tipo), caso.junta);
         comparaFormas(codigo, CAMINHO);
     }
 }
