@@ -188,6 +188,34 @@ TEST(DecimalReferencia, OperandosPertoDosEmpatesDaoOsBitsDaReferencia) {
     }
 }
 
+// Pairs a few units of the fifth place apart, around the ties of that
+// place's rounding and the doubles a few units in the last place around
+// them: where the comparisons stop telling reals by their order alone.
+TEST(DecimalReferencia, ComparacoesDeReaisProximosDaoAsDaReferencia) {
+    std::mt19937_64 gerador(1512);
+    constexpr int RODADAS = 1 << 17;
+    std::uniform_int_distribution<int> expoenteInteira(-1, 44);
+    std::uniform_int_distribution<int> unidades(-6, 6);
+    std::uniform_int_distribution<int> vizinho(-3, 3);
+    std::uniform_int_distribution<int> escolha(0, 3);
+    const auto desloca = [&](double x) {
+        for (int passos = vizinho(gerador); passos != 0; passos += passos > 0 ? -1 : 1)
+            x = std::nextafter(x, passos > 0 ? INFINITY : -INFINITY);
+        return x;
+    };
+    for (int i = 0; i < RODADAS; ++i) {
+        const int e = expoenteInteira(gerador);
+        const double inteira = e < 0 ? 0.0 : std::floor(std::ldexp(1.0, e) * std::generate_canonical<double, 53>(gerador));
+        const double x = desloca(inteira + std::floor(std::generate_canonical<double, 53>(gerador) * 1e5) * 1e-5 +
+                                 (escolha(gerador) == 0 ? 0.5e-5 : 0.0));
+        const double y = desloca(x + unidades(gerador) * 0.5e-5);
+        for (const auto& [a, b] : {std::pair{x, y}, std::pair{-x, y}, std::pair{x, -y}, std::pair{-x, -y}}) {
+            const std::string d = diferenca(a, b);
+            ASSERT_TRUE(d.empty()) << d;
+        }
+    }
+}
+
 // The real nearest m / 10^15: below 4 * 10^15 its magnitude in places is m
 // again, and within a unit of it up to 8 * 10^15.
 double deCasas(uint64_t m) { return static_cast<double>(static_cast<long double>(m) / 1e15L); }
