@@ -350,7 +350,34 @@ decimal decimalEstendido(uint16_t casas, double x) {
 // frequent paths that fall back to them, which then keep few registers.
 namespace {
 
+// The rule's sum of x and y (of magnitudes in places past 2^64) strays
+// from their exact sum by the places' roundings of the operands (half a
+// unit of the last place each, and a rounding of their fractions far below
+// it) and the extended roundings of the magnitudes, of the sum and of its
+// quotient by 10^15 (a unit in the last place of 64 bits each): less than
+// `desvio` below. An exact sum further than that from every midpoint
+// between doubles rounds to the same double as the rule's, the double sum.
+// False when it lies closer (or the sum is 0, or not finite).
+[[gnu::always_inline]] inline bool somaDireta(double x, double y, double& soma) {
+    const double s = x + y;
+    if (!std::isfinite(s) || s == 0.0) return false;
+    // The exact sum is s + erro (two-sum).
+    const double parteY = s - x;
+    const double erro = (x - (s - parteY)) + (y - parteY);
+    const double desvio = (std::fabs(x) + std::fabs(y)) * 0x1p-60 + 4e-15;
+    // The exact sum lies within half a gap of s, which is the unit in the
+    // last place of s but below a power of two, where it is half that.
+    const uint64_t bits = std::bit_cast<uint64_t>(s);
+    const uint64_t expoente = bits & 0x7ff0000000000000;
+    const uint64_t meioIntervalo = ((bits & 0x000fffffffffffff) == 0 ? uint64_t{52 + 2} : uint64_t{52 + 1}) << 52;
+    if (expoente <= meioIntervalo) return false;
+    if (std::fabs(erro) + desvio >= std::bit_cast<double>(expoente - meioIntervalo)) return false;
+    soma = s;
+    return true;
+}
+
 [[gnu::always_inline]] inline double somaEstendida(double x, double y, bool subtrai) {
+    if (double soma; somaDireta(x, subtrai ? -y : y, soma)) return soma;
     uint8_t sinal, outroSinal;
     long double valor, outro;
     fixaEstendido(CASAS_ARITMETICA_REAL, x, sinal, valor);
