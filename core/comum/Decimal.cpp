@@ -826,29 +826,17 @@ namespace {
 // A comparison of two reals at 5 places. The decimal comparisons order
 // (sign, magnitude) pairs totally: a value with sign 1 above every one with
 // sign 0 (so -0.000001 is below 0.0), larger magnitudes above among the
-// positive and below among the negative. Reals whose magnitudes in places
-// fit 64 bits are compared so as whole numbers; the others (not-a-numbers
-// among them, which no order holds) by the decimal operator.
-//
-// Each magnitude in places lies within half a unit of the last place (and
-// a rounding error far below it) of the real's: two such reals further
-// apart than two units round apart, in their own order, whatever their
-// signs. That order needs no places.
+// positive and below among the negative. Reals far apart take their own
+// order (ordemDireta); reals whose magnitudes in places fit 64 bits are
+// compared as whole numbers; the others (not-a-numbers among them, which no
+// order holds) by the decimal operator.
 template <typename Relacao, typename RelacaoDecimal>
 [[gnu::always_inline]] inline bool comparaReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta,
                                                Relacao relacao, RelacaoDecimal relacaoDecimal) {
-    constexpr double unidade = [] {
-        double u = 1.0;
-        for (uint16_t i = 0; i < CASAS_COMPARACAO_REAL; ++i) u /= 10.0;
-        return u;
-    }();
-    // Well inside the bound of the whole-number comparison below.
-    constexpr double limite = 1e13;
     const double x = junta(xBaixa, xAlta);
     const double y = junta(yBaixa, yAlta);
-    const double diferenca = x - y;
-    if (std::fabs(diferenca) > 2.0 * unidade && std::fabs(x) < limite && std::fabs(y) < limite)
-        return relacao(diferenca > 0.0 ? std::strong_ordering::greater : std::strong_ordering::less);
+    if (const int ordem = ordemDireta(x, y); ordem != 0)
+        return relacao(ordem > 0 ? std::strong_ordering::greater : std::strong_ordering::less);
     uint8_t sinal, outroSinal;
     uint64_t valor, outro;
     if (fixaInteiro<CASAS_COMPARACAO_REAL>(x, sinal, valor) && fixaInteiro<CASAS_COMPARACAO_REAL>(y, outroSinal, outro)) {

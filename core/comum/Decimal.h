@@ -18,6 +18,7 @@
 // CMakeLists.txt): a fused multiply-add would change the digits.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -97,6 +98,23 @@ RealComCasas multiplicaEmCasas(double x, CasasReal casasX, double y, CasasReal c
 // quotient stays finite and right.
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 bool igualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+// (Each magnitude in places lies within half a unit of the last place, and
+// a rounding error far below it, of the real's: two reals further apart
+// than two units round apart, in their own order, whatever their signs.
+// That order, -1 or 1, is what ordemDireta gives for them; 0 for reals
+// closer than that or past 10^13, which the places decide.)
+inline int ordemDireta(double x, double y) {
+    constexpr double unidade = [] {
+        double u = 1.0;
+        for (uint16_t i = 0; i < CASAS_COMPARACAO_REAL; ++i) u /= 10.0;
+        return u;
+    }();
+    // Well inside the magnitudes whose places the comparisons hold in 64 bits.
+    constexpr double limite = 1e13;
+    const double diferenca = x - y;
+    if (!(std::fabs(diferenca) > 2.0 * unidade && std::fabs(x) < limite && std::fabs(y) < limite)) return 0;
+    return diferenca > 0.0 ? 1 : -1;
+}
 bool menorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 bool menorIgualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 bool maiorReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);

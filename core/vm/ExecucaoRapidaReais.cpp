@@ -261,19 +261,22 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         return true;
     }
     // A condition's last step: x rel y of the two reals on top, as the
-    // reference compares them, its word (NOT applied) over x's first.
-#define TABULIX_CASO_COMPARA(nome, regra)                                                 \
+    // reference compares them (reals far apart by their own order, here),
+    // its word (NOT applied) over x's first.
+#define TABULIX_CASO_COMPARA(nome, regra, relacao)                                         \
     CASO_PASSO(COMPARA_##nome) {                                                          \
         if (passo + 1 != passos + quantidade) return false;                               \
         int32_t* const x = topo - 3;                                                      \
-        x[0] = regra(x[1], x[0], x[3], x[2]) != passo->nega ? 1 : 0;                      \
+        const int ordem = ordemDireta(junta(x), junta(x + 2));                            \
+        const bool vale = ordem != 0 ? ordem relacao 0 : regra(x[1], x[0], x[3], x[2]);    \
+        x[0] = vale != passo->nega ? 1 : 0;                                               \
         return true;                                                                      \
     }
-    TABULIX_CASO_COMPARA(IGUAL, igualReal)
-    TABULIX_CASO_COMPARA(MENOR, menorReal)
-    TABULIX_CASO_COMPARA(MENOR_IGUAL, menorIgualReal)
-    TABULIX_CASO_COMPARA(MAIOR, maiorReal)
-    TABULIX_CASO_COMPARA(MAIOR_IGUAL, maiorIgualReal)
+    TABULIX_CASO_COMPARA(IGUAL, igualReal, ==)
+    TABULIX_CASO_COMPARA(MENOR, menorReal, <)
+    TABULIX_CASO_COMPARA(MENOR_IGUAL, menorIgualReal, <=)
+    TABULIX_CASO_COMPARA(MAIOR, maiorReal, >)
+    TABULIX_CASO_COMPARA(MAIOR_IGUAL, maiorIgualReal, >=)
 #undef TABULIX_CASO_COMPARA
     TABULIX_FIM_PASSOS()
 #undef PROXIMO
