@@ -425,8 +425,8 @@ private:
             return true;
         default: break;
         }
-        if (eh(i, VAR) && expressaoReal(i, op, fim)) return true;
-        if ((eh(i, VAR) || eh(i, REALCONST)) && condicaoReal(i, op, fim)) return true;
+        if (eh(i, VAR) && expressaoReal(i, op, fim, false)) return true;
+        if ((eh(i, VAR) || eh(i, REALCONST)) && expressaoReal(i, op, fim, true)) return true;
         if (comparacoesEncadeadas(i, op, fim)) return true;
         if (anexaCadeia(i, op, fim)) return true;
         // A statement or condition that no operation above covers whole is
@@ -503,50 +503,41 @@ private:
         return true;
     }
 
-    // A real assignment statement from i (TraducaoRapidaReais.h).
-    bool expressaoReal(size_t i, OperacaoRapida& op, size_t& fim) {
+    // A real assignment statement from i, or a real condition with its
+    // branch's tail, [NOT] [LINHA n] DO t (TraducaoRapidaReais.h).
+    bool expressaoReal(size_t i, OperacaoRapida& op, size_t& fim, bool condicao) {
         const size_t inteirosAntes = passosInteiros.size();
+        const auto pc = static_cast<size_t>(instrucoes[i].pc);
         const std::optional<ExpressaoReal> expressao =
-            reconheceExpressaoReal(codigo, static_cast<size_t>(instrucoes[i].pc), passosReais, passosInteiros);
+            condicao ? reconheceCondicaoReal(codigo, pc, passosReais, passosInteiros)
+                     : reconheceExpressaoReal(codigo, pc, passosReais, passosInteiros);
         if (!expressao) return false;
         const int32_t seguinte = indiceDoAlvo(static_cast<int32_t>(expressao->fim));
-        if (seguinte < 0) {
+        auto k = static_cast<size_t>(seguinte);
+        bool nega = false;
+        int32_t linha = -1;
+        if (condicao && seguinte >= 0) {
+            nega = eh(k, NOT);
+            if (nega) ++k;
+            if (linhaComum(k)) {
+                linha = operando(k, 0);
+                ++k;
+            }
+        }
+        if (seguinte < 0 || (condicao && (!eh(k, DO) || indiceDoAlvo(operando(k, 0)) < 0))) {
             passosReais.resize(static_cast<size_t>(expressao->primeiro));
             passosInteiros.resize(inteirosAntes);
             return false;
         }
-        op.tipo = TipoOperacao::EXPRESSAO_REAL;
         op.x = expressao->primeiro;
         op.y = expressao->quantidade;
-        fim = static_cast<size_t>(seguinte);
-        return true;
-    }
-
-    // A real condition from i with its branch's tail, [NOT] [LINHA n] DO t
-    // (TraducaoRapidaReais.h).
-    bool condicaoReal(size_t i, OperacaoRapida& op, size_t& fim) {
-        const size_t inteirosAntes = passosInteiros.size();
-        const std::optional<ExpressaoReal> expressao =
-            reconheceCondicaoReal(codigo, static_cast<size_t>(instrucoes[i].pc), passosReais, passosInteiros);
-        if (!expressao) return false;
-        const int32_t comparacao = indiceDoAlvo(static_cast<int32_t>(expressao->fim));
-        auto k = static_cast<size_t>(comparacao);
-        const bool nega = comparacao >= 0 && eh(k, NOT);
-        if (nega) ++k;
-        int32_t linha = -1;
-        if (comparacao >= 0 && linhaComum(k)) {
-            linha = operando(k, 0);
-            ++k;
-        }
-        if (comparacao < 0 || !eh(k, DO) || indiceDoAlvo(operando(k, 0)) < 0) {
-            passosReais.resize(static_cast<size_t>(expressao->primeiro));
-            passosInteiros.resize(inteirosAntes);
-            return false;
+        if (!condicao) {
+            op.tipo = TipoOperacao::EXPRESSAO_REAL;
+            fim = k;
+            return true;
         }
         passosReais.back().nega = nega;
         op.tipo = TipoOperacao::DESVIO_REAL;
-        op.x = expressao->primeiro;
-        op.y = expressao->quantidade;
         op.linha = linha;
         op.alvo = indiceDoAlvo(operando(k, 0));
         op.volta = operando(k, 0) <= instrucoes[k].pc;
