@@ -350,34 +350,7 @@ decimal decimalEstendido(uint16_t casas, double x) {
 // frequent paths that fall back to them, which then keep few registers.
 namespace {
 
-// The rule's sum of x and y (of magnitudes in places past 2^64) strays
-// from their exact sum by the places' roundings of the operands (half a
-// unit of the last place each, and a rounding of their fractions far below
-// it) and the extended roundings of the magnitudes, of the sum and of its
-// quotient by 10^15 (a unit in the last place of 64 bits each): less than
-// `desvio` below. An exact sum further than that from every midpoint
-// between doubles rounds to the same double as the rule's, the double sum.
-// False when it lies closer (or the sum is 0, or not finite).
-[[gnu::always_inline]] inline bool somaDireta(double x, double y, double& soma) {
-    const double s = x + y;
-    if (!std::isfinite(s) || s == 0.0) return false;
-    // The exact sum is s + erro (two-sum).
-    const double parteY = s - x;
-    const double erro = (x - (s - parteY)) + (y - parteY);
-    const double desvio = (std::fabs(x) + std::fabs(y)) * 0x1p-60 + 4e-15;
-    // The exact sum lies within half a gap of s, which is the unit in the
-    // last place of s but below a power of two, where it is half that.
-    const uint64_t bits = std::bit_cast<uint64_t>(s);
-    const uint64_t expoente = bits & 0x7ff0000000000000;
-    const uint64_t meioIntervalo = ((bits & 0x000fffffffffffff) == 0 ? uint64_t{52 + 2} : uint64_t{52 + 1}) << 52;
-    if (expoente <= meioIntervalo) return false;
-    if (std::fabs(erro) + desvio >= std::bit_cast<double>(expoente - meioIntervalo)) return false;
-    soma = s;
-    return true;
-}
-
 [[gnu::always_inline]] inline double somaEstendida(double x, double y, bool subtrai) {
-    if (double soma; somaDireta(x, subtrai ? -y : y, soma)) return soma;
     uint8_t sinal, outroSinal;
     long double valor, outro;
     fixaEstendido(CASAS_ARITMETICA_REAL, x, sinal, valor);
@@ -645,10 +618,43 @@ namespace {
 
 namespace {
 
+// The rule's sum of x and y strays from their exact sum by the places'
+// roundings of the operands (half a unit of the last place each, and a
+// rounding of their fractions far below it) and the extended roundings of
+// the magnitudes, of the sum and of its quotient by 10^15 (a unit in the
+// last place of 64 bits each, where they round at all): less than `desvio`
+// below. An exact sum further than that from every midpoint between
+// doubles rounds to the same double as the rule's, the double sum: so for
+// sums from MENOR_SOMA_DIRETA up, where the gaps between doubles are wide
+// (nearly every sum there). False when the exact sum lies closer (or below
+// that, or not finite).
+constexpr double MENOR_SOMA_DIRETA = 256.0;
+[[gnu::always_inline]] inline bool somaDireta(double x, double y, double& soma) {
+    const double s = x + y;
+    if (!(std::fabs(s) >= MENOR_SOMA_DIRETA) || !std::isfinite(s)) return false;
+    // The exact sum is s + erro (two-sum).
+    const double parteY = s - x;
+    const double erro = (x - (s - parteY)) + (y - parteY);
+    const double desvio = (std::fabs(x) + std::fabs(y)) * 0x1p-60 + 4e-15;
+    // The exact sum lies within half a gap of s, which is the unit in the
+    // last place of s but below a power of two, where it is half that.
+    const uint64_t bits = std::bit_cast<uint64_t>(s);
+    const uint64_t expoente = bits & 0x7ff0000000000000;
+    const uint64_t meioIntervalo = ((bits & 0x000fffffffffffff) == 0 ? uint64_t{52 + 2} : uint64_t{52 + 1}) << 52;
+    if (std::fabs(erro) + desvio >= std::bit_cast<double>(expoente - meioIntervalo)) return false;
+    soma = s;
+    return true;
+}
+
 // x + y (x - y when `subtrai`), with the conversions of x and y where they
 // are known; the result's in `casas` when given.
 [[gnu::always_inline]] inline double somaComCasas(double x, CasasReal casasX, double y, CasasReal casasY,
                                                   bool subtrai, CasasReal* casas = nullptr) {
+    // (No conversion of a result from 4 up is kept: see comSinalInteiro.)
+    if (double soma; somaDireta(x, subtrai ? -y : y, soma)) {
+        if (casas) *casas = CASAS_DESCONHECIDAS;
+        return soma;
+    }
     if (OperandosInteiros o; fixaOperandos(x, casasX, y, casasY, o)) [[likely]] {
         return somaInteiros(o.sinal, o.valor, subtrai ? (o.outroSinal == 0 ? 1 : 0) : o.outroSinal, o.outro, casas);
     } else {
