@@ -163,7 +163,8 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     X(OPERA_INTEIRO_ELEMENTO_MULTIPLICACAO) X(OPERA_INTEIRO_ELEMENTO_DIVISAO)                          \
     X(OPERA_INTEIRO_EXPRESSAO_SOMA) X(OPERA_INTEIRO_EXPRESSAO_SUBTRACAO)                               \
     X(OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO) X(OPERA_INTEIRO_EXPRESSAO_DIVISAO)                        \
-    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO) X(RAIZ)         \
+    X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO)                   \
+    X(CARREGA_ELEMENTO_SOB) X(CARREGA_INTEIRO_ELEMENTO_SOB) X(RAIZ)                                      \
     X(OPOSTO) X(ABSOLUTO) X(QUADRADO) X(ATRIBUI) X(COMPARA_IGUAL) X(COMPARA_MENOR) X(COMPARA_MENOR_IGUAL)     \
     X(COMPARA_MAIOR) X(COMPARA_MAIOR_IGUAL)
 #if TABULIX_PASSOS_COMPUTADOS
@@ -201,6 +202,21 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     TABULIX_CASO_CARREGA(INTEIRO_ELEMENTO)
     TABULIX_CASO_CARREGA(INTEIRO_EXPRESSAO)
 #undef TABULIX_CASO_CARREGA
+    // Loaded a word lower, over the low word of the integer's real under
+    // it, then moved up over its first count: that low word put back.
+#define TABULIX_CASO_CARREGA_SOB(forma)                                                 \
+    CASO_PASSO(CARREGA_##forma##_SOB) {                                                 \
+        const int32_t baixa = topo[0];                                                  \
+        if (!q.carrega<FormaReal::forma>(passo->operando, topo)) return false;          \
+        topo[2] = topo[1];                                                              \
+        topo[1] = topo[0];                                                              \
+        topo[0] = baixa;                                                                \
+        casas = CASAS_DESCONHECIDAS;                                                    \
+        PROXIMO();                                                                      \
+    }
+    TABULIX_CASO_CARREGA_SOB(ELEMENTO)
+    TABULIX_CASO_CARREGA_SOB(INTEIRO_ELEMENTO)
+#undef TABULIX_CASO_CARREGA_SOB
     // The operand on the stack: x's words under y's. Any other: loaded over
     // the words above the real on top.
 #define TABULIX_CASO_OPERA(forma, operacao)                                                              \

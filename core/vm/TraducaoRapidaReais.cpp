@@ -21,6 +21,10 @@ using enum CodigoInstrucao;
 // The instructions an integer expression made real may take.
 constexpr int MAXIMO_INSTRUCOES_INTEIRAS = 64;
 
+// The instructions of a real operand: an integer element of two adjusted
+// indexes, a field and its conversion.
+constexpr int MAXIMO_INSTRUCOES_REAL = 1 + 2 * 5 + 4;
+
 // The words an assignment's address and a real leave on the stack.
 constexpr int32_t PALAVRAS_ENDERECO = 1;
 constexpr int32_t PALAVRAS_REAL = 2;
@@ -157,17 +161,16 @@ public:
     }
 
     // An integer expression from pc made real under the real operand that
-    // follows it (CASTINTTOREAL of the integer under the real on top), that
-    // real not an element (see the loop below): the expression as its
-    // integer steps, appended to passos, and that real in seguinte. The pc
-    // after the CASTINTTOREAL, or 0 (and passos as it was).
+    // follows it (CASTINTTOREAL of the integer under the real on top): the
+    // expression as its integer steps, appended to passos, and that real in
+    // seguinte. The pc after the CASTINTTOREAL, or 0 (and passos as it was).
     size_t expressaoConvertidaSob(size_t pc, OperandoReal& o, OperandoReal& seguinte,
                                   std::vector<PassoInteiro>& passos) const {
         // The real ends at the conversion, itself an integer made real on
-        // top when another conversion comes first; it is one to three
-        // instructions long (REALCONST; VAR VAL; CONST or VAR VAL, and
-        // CASTINTTOREAL), the last ones before the conversion. (An element
-        // takes more; refused all the same, should that change.)
+        // top when another conversion comes first; it is the last
+        // instructions before the conversion, at most MAXIMO_INSTRUCOES_REAL
+        // (REALCONST; VAR VAL; an element; any of these integer, and
+        // CASTINTTOREAL).
         std::array<size_t, MAXIMO_INSTRUCOES_INTEIRAS> inicios;
         int n = 0;
         size_t conversao = pc;
@@ -177,11 +180,10 @@ public:
         }
         if (conversao < codigo.size() && convertido(conversao, true)) conversao = depois(conversao);
         if (conversao >= codigo.size() || !convertido(conversao, false)) return 0;
-        for (int k = n - 1; k >= std::max(1, n - 3); --k) {
+        for (int k = n - 1; k >= std::max(1, n - MAXIMO_INSTRUCOES_REAL); --k) {
             const size_t inicio = inicios[static_cast<size_t>(k)];
             OperandoReal lido;
             if (real(inicio, lido) != conversao) continue;
-            if (lido.forma == FormaReal::ELEMENTO || lido.forma == FormaReal::INTEIRO_ELEMENTO) return 0;
             const std::optional<ExpressaoInteira> expressao = reconheceExpressaoInteira(codigo, pc, passos, inicio);
             if (!expressao) return 0;
             o = {.forma = FormaReal::INTEIRO_EXPRESSAO, .variavel = expressao->primeiro};
@@ -292,8 +294,8 @@ std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t p
 
     // An integer (an integer expression) made real under the real that
     // follows it, whose instructions end before pc q: the same words as the
-    // integer's real loaded first, then that real's (not an element's,
-    // whose count the reference leaves a word lower).
+    // integer's real loaded first, then that real's; an element's a word
+    // lower, as the reference leaves them (and loaded alone).
     const auto inteiroSobReal = [&](const OperandoReal& inteiro, const OperandoReal& seguinte, size_t q) {
         PassoReal passo;
         passo.altura = altura;
@@ -301,7 +303,17 @@ std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t p
         passo.tipo = carga(inteiro.forma);
         passos.push_back(passo);
         altura += PALAVRAS_REAL;
-        operandoReal(seguinte, q);
+        if (seguinte.forma != FormaReal::ELEMENTO && seguinte.forma != FormaReal::INTEIRO_ELEMENTO) {
+            operandoReal(seguinte, q);
+            return;
+        }
+        passo.altura = altura;
+        passo.operando = seguinte;
+        passo.tipo = seguinte.forma == FormaReal::ELEMENTO ? TipoPassoReal::CARREGA_ELEMENTO_SOB
+                                                           : TipoPassoReal::CARREGA_INTEIRO_ELEMENTO_SOB;
+        passos.push_back(passo);
+        altura += PALAVRAS_REAL;
+        p = q;
     };
 
     // The expression, up to the ASSIGN 2 that stores it (the comparison).
@@ -316,9 +328,7 @@ std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t p
             continue;
         }
         q = leitor.inteiro(p, operando);
-        if (const size_t r = q != 0 ? leitor.real(q, seguinte) : 0;
-            r != 0 && leitor.convertido(r, false) &&
-            seguinte.forma != FormaReal::ELEMENTO && seguinte.forma != FormaReal::INTEIRO_ELEMENTO) {
+        if (const size_t r = q != 0 ? leitor.real(q, seguinte) : 0; r != 0 && leitor.convertido(r, false)) {
             inteiroSobReal(operando, seguinte, leitor.depois(r));
             continue;
         }

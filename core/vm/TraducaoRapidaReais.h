@@ -50,9 +50,8 @@ enum class FormaReal : uint8_t {
     INTEIRO_EXPRESSAO,  // an integer expression made real, run by its integer steps
 };
 // (An integer or an integer expression is made real by CASTINTTOREAL: on
-// top, right after it, or under the real that follows it, which then is no
-// element. Either way the words left are the integer's real under that
-// real's.)
+// top, right after it, or under the real that follows it. Either way the
+// words left are the integer's real under that real's.)
 
 // One index of an element.
 struct IndiceReal {
@@ -87,6 +86,9 @@ enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
 // CARREGA_*      a real operand pushed, of the form the name gives
 // OPERA_f_o      the operation o on the real under the top and the operand of
 //                the form f (PILHA: the real on top)
+// CARREGA_*_SOB  an element (an integer element made real) pushed over an
+//                integer made real under it: its words a word lower, as
+//                they lie before that conversion moves its real up
 // RAIZ           sqrt of the real on top
 // OPOSTO, ABSOLUTO, QUADRADO  MINUSREAL, abs and sqr of the real on top
 // ATRIBUI        ASSIGN 2 (last step)
@@ -109,6 +111,7 @@ enum class TipoPassoReal : uint8_t {
     OPERA_INTEIRO_EXPRESSAO_SOMA, OPERA_INTEIRO_EXPRESSAO_SUBTRACAO, OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO,
     OPERA_INTEIRO_EXPRESSAO_DIVISAO,
     CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO, CARREGA_INTEIRO_EXPRESSAO,
+    CARREGA_ELEMENTO_SOB, CARREGA_INTEIRO_ELEMENTO_SOB,
     RAIZ, OPOSTO, ABSOLUTO, QUADRADO, ATRIBUI,
     COMPARA_IGUAL, COMPARA_MENOR, COMPARA_MENOR_IGUAL, COMPARA_MAIOR, COMPARA_MAIOR_IGUAL,
 };

@@ -443,6 +443,12 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
             if (passo.tipo >= TipoPassoReal::COMPARA_IGUAL) continue;
             if (passo.tipo >= TipoPassoReal::OPERA_PILHA_SOMA && passo.tipo <= TipoPassoReal::OPERA_PILHA_DIVISAO)
                 continue;
+            // An element under which an integer was made real: its words a word lower.
+            if (passo.tipo == TipoPassoReal::CARREGA_ELEMENTO_SOB ||
+                passo.tipo == TipoPassoReal::CARREGA_INTEIRO_ELEMENTO_SOB) {
+                palavras = std::max<int64_t>(palavras, passo.altura + palavrasElemento(passo.operando) - 1);
+                continue;
+            }
             const bool elemento = passo.operando.forma == FormaReal::ELEMENTO ||
                                   passo.operando.forma == FormaReal::INTEIRO_ELEMENTO;
             palavras = std::max<int64_t>(palavras, passo.altura + (elemento ? palavrasElemento(passo.operando) : 2));

@@ -144,6 +144,15 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
         {"índice fora do vetor numa expressão sob um real",
          "  dx := 2.0;\n  for i := 3 to 5 do e := e + (w[i] - 1) * dx;\n"},
         {"divisão inteira por zero sob um real", "  dx := 2.0;\n  for k := 2 downto 0 do e := (6 div k) * dx + e;\n"},
+        // Integers and integer expressions made real under an element
+        // (a real one, an integer one made real), of one and two indexes.
+        {"inteiros sob elementos",
+         "  for i := 1 to 4 do\n  begin\n    e := e + 2 * x[i] - (i + 1) * m[5 - i] + w[i] * x[i] - i / w[5 - i];\n"
+         "    dx := (w[i] mod 3) * x[i] + k * mt[i, 5 - i] - i * nt[i, i];\n    mt[i, i] := i * 0.5;\n  end;\n"},
+        {"índice fora do vetor num elemento sob um inteiro",
+         "  for i := 2 to 5 do e := e + i * x[i] - (i - 1) * x[i - 1];\n"},
+        {"divisão por zero por um inteiro sob um elemento",
+         "  w[3] := 0;\n  for i := 1 to 4 do e := e + i / w[i];\n"},
         {"divisão por zero de uma expressão sob um inteiro",
          "  dx := 3.0;\n  for k := 2 downto 0 do e := (k + 1) / k + e / 2;\n"},
     };
@@ -288,7 +297,8 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "e := dx / (2 * i + 1)",  "e := dx * (w[i] + w[j] * 3) - x[i]",
         "e := (i - 1) * dx",      "e := (w[i] + j) / 2.5", "e := (i * j) / k",  "e := (i + 1) * x[j]",
         "e := -abs(x[j] - dx)",   "e := sqr(-dx) * 2",   "e := m[j, i] * dx",    "m[j, i - 1] := dx - n[i, j]",
-        "e := dx * m[j, i] - m[i, 1]", "if dx * x[j] > e then e := f",
+        "e := dx * m[j, i] - m[i, 1]", "e := 2 * x[j] - i * x[i]", "e := (i + j) * m[j, i - 1] + dx",
+        "e := i / w[j] - dx",          "e := (w[i] mod 5) * x[j]", "if dx * x[j] > e then e := f",
         "if (i + j) * 0.5 <> m[j, i - 1] then e := f",  "if x[j] >= w[j] then e := f",
     };
     for (const char* comando : comandos) {
@@ -307,9 +317,9 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
 
 // Which statements and conditions are one operation: real operands of the
 // running frame, integer ones and integer expressions made real, the four
-// operations, the sign, sqrt, abs and sqr, the comparisons; anything else (an integer or an integer expression made real under
-// a real element, a function call) leaves the statement to the smaller
-// operations.
+// operations, the sign, sqrt, abs and sqr, the comparisons; anything else
+// (a function call, an integer comparison) leaves the statement to the
+// smaller operations.
 TEST(ExpressoesReais, ComandosReconhecidos) {
     struct Caso {
         const char* comando;
@@ -327,13 +337,14 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"e := 2 * dx - k", true},
         {"e := w[i] * dx", true},
         {"e := dx * w[i] + i / k", true},
-        {"e := w[i] * x[j]", false},
+        {"e := w[i] * x[j]", true},
         {"e := dx / (2 * i + 1)", true},
         {"e := dx * (w[i] div 2) - (k mod 3)", true},
         {"e := (i - 1) * dx", true},
         {"e := dx + (w[i] mod 7) / 3.5", true},
         {"e := (i + 1) / k", true},
-        {"e := (i + 1) * x[j]", false},
+        {"e := (i + 1) * x[j]", true},
+        {"e := 2 * mt[i, j] - k * mt[j, i] + i / nt[j, i]", true},
         {"if dx * 2.0 < x[i] - dt then e := dx", true},
         {"while sqrt(dx) <> (k mod 3) / 2.0 do dx := dx + 1.0", true},
         {"if k < i then e := dx", false},
