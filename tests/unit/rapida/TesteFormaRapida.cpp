@@ -850,6 +850,16 @@ TEST(FormaRapida, InterrupcaoChegaPeloTesteCurtoDeUmRepeat) {
     }
 }
 
+// A `repeat` whose only way back is its real comparison, run as one
+// operation: Ctrl+C reaches the loop there and the run stops at it.
+TEST(FormaRapida, InterrupcaoChegaPeloTesteRealDeUmRepeat) {
+    const ParadaNoLaco parada = interrompeNaOperacao(
+        "repete", "program repete;\nvar x: real;\nbegin\n  writeln('repete');\n  x := 1.5;\n  repeat\n"
+                "    x := x * 1.0\n  until x < 0.0;\nend.\n",
+        [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::DESVIO_REAL && op.volta; });
+    EXPECT_EQ(parada.linha, 7);
+}
+
 // A `while` whose only way back is the jump after its last statement,
 // `k := k + 1`, run with that statement: Ctrl+C reaches the loop there and
 // the run stops at the jump, with the statement's line and words above sp.
