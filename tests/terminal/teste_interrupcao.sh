@@ -13,6 +13,7 @@
 # Usage: teste_interrupcao.sh KVYNC
 set -uo pipefail
 kvync=$1
+source "$(cd "$(dirname "$0")" && pwd)/sessao_tmux.sh"
 pasta=$(mktemp -d)
 # A tmux server of this script's own: another test may start and end one at
 # the same time, and the default server ends with its last session.
@@ -230,7 +231,7 @@ exec 7>&-
 # the terminal closing under a line read and under the graphics key (the
 # shell that reports the exit code ignores the hangup; kvync catches it).
 em_terminal() {
-  tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" "$1"
+  abre_sessao "$sessao" "$pasta" "$1"
 }
 espera_tela() {
   for _ in $(seq 600); do

@@ -6,6 +6,7 @@
 set -euo pipefail
 kvync=$1
 aqui=$(cd "$(dirname "$0")" && pwd)
+source "$aqui/sessao_tmux.sh"
 sessao="tabulix-terminal-$$"
 pasta=$(mktemp -d)
 # A tmux server of this script's own: another test may start and end one at
@@ -35,7 +36,7 @@ confere_titulo() {
 }
 DEFINE_TITULO="printf '\\033]2;antes\\033\\\\'"
 
-tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" \
+abre_sessao "$sessao" "$pasta" \
   "$DEFINE_TITULO; LANG=C.UTF-8 '$kvync' cores.pas; echo \"[saiu com \$?]\"; sleep 30"
 espera "Dois números:"
 confere_titulo "Tabulix Console (pressione ctrl+c para interromper o programa)"
@@ -54,7 +55,7 @@ tmux kill-session -t "$sessao"
 
 # Ctrl+D on an empty line ends the input: reading a number then stops the
 # run with its message, which starts on a line of its own after the prompt.
-tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" \
+abre_sessao "$sessao" "$pasta" \
   "LANG=C.UTF-8 '$kvync' fim_entrada.pas; echo \"[saiu com \$?]\"; sleep 30"
 espera "Numero:"
 tmux send-keys -t "$sessao" C-d
@@ -68,7 +69,7 @@ tmux kill-session -t "$sessao"
 # A stand-alone executable of the same program draws the same screen, and
 # Ctrl+C while it reads stops it with the interruption message and exit 2.
 (cd "$pasta" && "$kvync" -o cores cores.pas >/dev/null) || falha "kvync -o cores.pas falhou"
-tmux -f /dev/null new-session -d -s "$sessao" -x 80 -y 25 -c "$pasta" \
+abre_sessao "$sessao" "$pasta" \
   "$DEFINE_TITULO; LANG=C.UTF-8 ./cores; echo \"[saiu com \$?]\"; sleep 30"
 espera "Dois números:"
 confere_titulo "Tabulix Console (ctrl+c para interromper o programa)"
