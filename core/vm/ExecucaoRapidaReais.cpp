@@ -164,7 +164,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     X(OPERA_INTEIRO_EXPRESSAO_SOMA) X(OPERA_INTEIRO_EXPRESSAO_SUBTRACAO)                               \
     X(OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO) X(OPERA_INTEIRO_EXPRESSAO_DIVISAO)                        \
     X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO)                   \
-    X(CARREGA_ELEMENTO_SOB) X(CARREGA_INTEIRO_ELEMENTO_SOB) X(RAIZ)                                      \
+    X(CARREGA_ELEMENTO_SOB) X(CARREGA_INTEIRO_ELEMENTO_SOB) X(EMPILHA_INTEIRO) X(CONVERTE_SOB) X(RAIZ)   \
     X(OPOSTO) X(ABSOLUTO) X(QUADRADO) X(ATRIBUI) X(COMPARA_IGUAL) X(COMPARA_MENOR) X(COMPARA_MENOR_IGUAL)     \
     X(COMPARA_MAIOR) X(COMPARA_MAIOR_IGUAL)
 #if TABULIX_PASSOS_COMPUTADOS
@@ -217,6 +217,23 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     TABULIX_CASO_CARREGA_SOB(ELEMENTO)
     TABULIX_CASO_CARREGA_SOB(INTEIRO_ELEMENTO)
 #undef TABULIX_CASO_CARREGA_SOB
+    // The integer's word at topo[1], its expression's words over it.
+    CASO_PASSO(EMPILHA_INTEIRO) {
+        const auto base = static_cast<int32_t>(topo - q.mem);
+        if (executaPassosInteiros(q.passosInteiros + passo->operando.variavel, q.mem, q.tam, q.inicioDados, base,
+                                  q.fp) == FALHA_PASSOS)
+            return false;
+        casas = CASAS_DESCONHECIDAS;
+        PROXIMO();
+    }
+    // The real on top (the same value: its conversion stays known) moved
+    // up over the integer's real.
+    CASO_PASSO(CONVERTE_SOB) {
+        topo[1] = topo[0];
+        topo[0] = topo[-1];
+        separa(static_cast<double>(topo[-2]), topo - 2);
+        PROXIMO();
+    }
     // The operand on the stack: x's words under y's. Any other: loaded over
     // the words above the real on top.
 #define TABULIX_CASO_OPERA(forma, operacao)                                                              \

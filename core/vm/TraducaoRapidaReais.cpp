@@ -193,6 +193,32 @@ public:
         return 0;
     }
 
+    // An integer expression from pc left on the stack under a real
+    // expression, for a CASTINTTOREAL of the integer under the real on top
+    // further on: the longest run of instructions from pc, up to the first
+    // real operand, that leaves one integer (in `i * (j * x)`, only i), as
+    // its integer steps appended to passos. The pc after it, or 0 (and
+    // passos as it was).
+    size_t inteiroSobExpressao(size_t pc, OperandoReal& o, std::vector<PassoInteiro>& passos) const {
+        std::array<size_t, MAXIMO_INSTRUCOES_INTEIRAS> fins;
+        size_t n = 0;
+        bool real = false;
+        for (size_t fim = depois(pc); !real && n < fins.size() && fim < codigo.size(); fim = depois(fim)) {
+            fins[n++] = fim;
+            OperandoReal lido;
+            real = this->real(fim, lido) != 0;
+        }
+        if (!real) return 0;
+        while (n > 0) {
+            const size_t fim = fins[--n];
+            if (const std::optional<ExpressaoInteira> expressao = reconheceExpressaoInteira(codigo, pc, passos, fim)) {
+                o = {.forma = FormaReal::INTEIRO_EXPRESSAO, .variavel = expressao->primeiro};
+                return fim;
+            }
+        }
+        return 0;
+    }
+
     // CASTINTTOREAL at pc, of the integer on top (or of the one under the
     // real on top).
     bool convertido(size_t pc, bool noTopo) const {
@@ -272,6 +298,11 @@ std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t p
         passos.push_back(destino);
     }
     int32_t altura = base;
+    // The heights over the integers left under a real expression, each
+    // waiting for its CASTINTTOREAL; the reals above the last one are the
+    // only ones the operations may take.
+    std::vector<int32_t> pendentes;
+    const auto piso = [&] { return pendentes.empty() ? base : pendentes.back(); };
 
     // A real operand whose instructions end before pc q (where its
     // operation may follow), of the height before it.
@@ -280,7 +311,7 @@ std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t p
         passo.altura = altura;
         passo.operando = operando;
         const std::optional<OperacaoReal> operacao = leitor.operacao(q);
-        if (operacao && altura >= base + PALAVRAS_REAL) {
+        if (operacao && altura >= piso() + PALAVRAS_REAL) {
             // Loaded and used at once: the real under it is the left operand.
             passo.tipo = passoOpera(operando.forma, *operacao);
             p = leitor.depois(q);
@@ -333,24 +364,24 @@ std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t p
             continue;
         }
         if (const std::optional<OperacaoReal> operacao = leitor.operacao(p)) {
-            if (altura < base + 2 * PALAVRAS_REAL) return recusa();
+            if (altura < piso() + 2 * PALAVRAS_REAL) return recusa();
             passo.tipo = passoOpera(FormaReal::PILHA, *operacao);
             altura -= PALAVRAS_REAL;
             p = leitor.depois(p);
         } else if (const std::optional<TipoPassoReal> funcao = leitor.funcao(p)) {
-            if (altura < base + PALAVRAS_REAL) return recusa();
+            if (altura < piso() + PALAVRAS_REAL) return recusa();
             passo.tipo = *funcao;
             p = leitor.depois(p);
         } else if (const std::optional<TipoPassoReal> comparacao =
                        condicao && p < codigo.size() ? comparacaoDe(codigo[p]) : std::nullopt) {
-            if (altura != 2 * PALAVRAS_REAL) return recusa();
+            if (altura != 2 * PALAVRAS_REAL || !pendentes.empty()) return recusa();
             passo.tipo = *comparacao;
             passos.push_back(passo);
             expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
             expressao.fim = leitor.depois(p);
             return expressao;
         } else if (!condicao && leitor.eh(p, ASSIGN) && leitor.operando(p, 0) == 2) {
-            if (altura != PALAVRAS_ENDERECO + PALAVRAS_REAL) return recusa();
+            if (altura != PALAVRAS_ENDERECO + PALAVRAS_REAL || !pendentes.empty()) return recusa();
             passo.tipo = TipoPassoReal::ATRIBUI;
             passos.push_back(passo);
             expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
@@ -362,6 +393,17 @@ std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t p
         } else if (const size_t r = leitor.expressaoConvertidaSob(p, operando, seguinte, passosInteiros)) {
             inteiroSobReal(operando, seguinte, r);
             continue;
+        } else if (leitor.convertido(p, false) && !pendentes.empty() && altura == pendentes.back() + PALAVRAS_REAL) {
+            // The integer under the real expression made real: the real moves up a word.
+            passo.tipo = TipoPassoReal::CONVERTE_SOB;
+            pendentes.pop_back();
+            ++altura;
+            p = leitor.depois(p);
+        } else if (const size_t r = leitor.inteiroSobExpressao(p, operando, passosInteiros)) {
+            passo.tipo = TipoPassoReal::EMPILHA_INTEIRO;
+            passo.operando = operando;
+            pendentes.push_back(++altura);
+            p = r;
         } else {
             return recusa();
         }

@@ -89,6 +89,10 @@ enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
 // CARREGA_*_SOB  an element (an integer element made real) pushed over an
 //                integer made real under it: its words a word lower, as
 //                they lie before that conversion moves its real up
+// EMPILHA_INTEIRO an integer expression's word pushed, to be made real
+//                by CONVERTE_SOB once a real expression lies over it
+// CONVERTE_SOB   CASTINTTOREAL of the integer under the real on top: the
+//                integer's real in its place, the real moved up a word
 // RAIZ           sqrt of the real on top
 // OPOSTO, ABSOLUTO, QUADRADO  MINUSREAL, abs and sqr of the real on top
 // ATRIBUI        ASSIGN 2 (last step)
@@ -111,7 +115,7 @@ enum class TipoPassoReal : uint8_t {
     OPERA_INTEIRO_EXPRESSAO_SOMA, OPERA_INTEIRO_EXPRESSAO_SUBTRACAO, OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO,
     OPERA_INTEIRO_EXPRESSAO_DIVISAO,
     CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO, CARREGA_INTEIRO_EXPRESSAO,
-    CARREGA_ELEMENTO_SOB, CARREGA_INTEIRO_ELEMENTO_SOB,
+    CARREGA_ELEMENTO_SOB, CARREGA_INTEIRO_ELEMENTO_SOB, EMPILHA_INTEIRO, CONVERTE_SOB,
     RAIZ, OPOSTO, ABSOLUTO, QUADRADO, ATRIBUI,
     COMPARA_IGUAL, COMPARA_MENOR, COMPARA_MENOR_IGUAL, COMPARA_MAIOR, COMPARA_MAIOR_IGUAL,
 };

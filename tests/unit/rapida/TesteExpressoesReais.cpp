@@ -155,6 +155,19 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
          "  w[3] := 0;\n  for i := 1 to 4 do e := e + i / w[i];\n"},
         {"divisão por zero de uma expressão sob um inteiro",
          "  dx := 3.0;\n  for k := 2 downto 0 do e := (k + 1) / k + e / 2;\n"},
+        // Integers and integer expressions made real under a real
+        // expression (`100 * (dx - dy)`), nested, in conditions; an error in
+        // either part.
+        {"inteiros sob expressões reais",
+         "  dx := 0.375;\n  for i := 1 to 4 do\n  begin\n    e := e + w[i] * sqr(x[i] - dx) - 100 * (dx - e / 1e3);\n"
+         "    dy := (i + 1) * (dx / x[i]) - i * (k * (dx - m[i]) + j * -x[i]) / (2 * k + 1);\n"
+         "    if i * (dx + 1.0) > (k - i) * (x[i] - dx) then k := k + 1;\n    j := j - 1;\n  end;\n"},
+        {"índice fora do vetor num inteiro sob uma expressão",
+         "  dx := 2.0;\n  for i := 2 to 5 do e := e + w[i] * (dx - 1.0);\n"},
+        {"índice fora do vetor numa expressão sobre um inteiro",
+         "  dx := 2.0;\n  for i := 2 to 5 do e := e + i * (x[i] - dx);\n"},
+        {"divisão por zero numa expressão sobre um inteiro",
+         "  dx := 2.0;\n  for k := 2 downto 0 do e := e + (k + 1) * (dx / (k * 0.5));\n"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -300,6 +313,8 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "e := dx * m[j, i] - m[i, 1]", "e := 2 * x[j] - i * x[i]", "e := (i + j) * m[j, i - 1] + dx",
         "e := i / w[j] - dx",          "e := (w[i] mod 5) * x[j]", "if dx * x[j] > e then e := f",
         "if (i + j) * 0.5 <> m[j, i - 1] then e := f",  "if x[j] >= w[j] then e := f",
+        "e := w[i] * (f - dx / 3)",    "e := i * (j * (dx + 1.0)) - (i + 1) * sqr(x[j] - dx)",
+        "if k * (dx - x[j]) > e then e := f",
     };
     for (const char* comando : comandos) {
         SCOPED_TRACE(comando);
@@ -347,6 +362,9 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"e := 2 * mt[i, j] - k * mt[j, i] + i / nt[j, i]", true},
         {"if dx * 2.0 < x[i] - dt then e := dx", true},
         {"while sqrt(dx) <> (k mod 3) / 2.0 do dx := dx + 1.0", true},
+        {"e := w[i] * sqr(x[j] - dx)", true},
+        {"e := 100 * (dx - dy) + i * (j * (k - dx))", true},
+        {"if (i + 1) * (dx + x[i]) < e then e := dx", true},
         {"if k < i then e := dx", false},
         {"x[i] := mt[i, j] * 2.0 - mt[j + 1, 3] / nt[2, j]", true},
         {"mt[j, i] := mt[i, j]", true},
