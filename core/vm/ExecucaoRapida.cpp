@@ -194,6 +194,21 @@ void Interpretador::executaRapido() {
         op = operacoes + (indice); \
         DESPACHA();                \
     } while (0)
+// The branch of a condition whose steps left its word at sp + 1, as its DO
+// takes it: to alvo unless the word is 1 (requests attended to on the way
+// back), on to the next operation otherwise; then at the line the steps
+// last marked, when they marked one (linha >= 0).
+#define SEGUE_CONDICAO(linha)                       \
+    do {                                            \
+        const bool desvia_ = mem[spr + 1] != 1;     \
+        if (desvia_) {                              \
+            EXIGE(op->alvo >= 0);                   \
+            if (op->volta) ATENDE();                \
+        }                                           \
+        COMPROMETE_LINHA();                         \
+        if ((linha) >= 0) linhaAtual = (linha);     \
+        SEGUE(desvia_ ? op->alvo : op->seguinte);   \
+    } while (0)
 
 #if TABULIX_DESPACHO_COMPUTADO
     // Each operation holds its handler; the two-operand kinds get one per
@@ -1852,13 +1867,7 @@ despacho:
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->z));
         EXIGE(executaPassosReais(traducao.getPassosReais().data() + op->x, op->y, mem, tam, spr, fpr, inicioDados,
                                  traducao.getPassosInteiros().data()));
-        const bool desvia = mem[spr + 1] != 1;
-        if (desvia) {
-            EXIGE(op->alvo >= 0);
-            if (op->volta) ATENDE();
-        }
-        COMPROMETE_LINHA();
-        SEGUE(desvia ? op->alvo : op->seguinte);
+        SEGUE_CONDICAO(-1);
     }
 
     // An integer statement, whose steps store the variable last, or a
@@ -1875,14 +1884,7 @@ despacho:
             COMPROMETE_LINHA();
             SEGUE(op->seguinte);
         }
-        const bool desvia = mem[spr + 1] != 1;
-        if (desvia) {
-            EXIGE(op->alvo >= 0);
-            if (op->volta) ATENDE();
-        }
-        COMPROMETE_LINHA();
-        if (linha >= 0) linhaAtual = linha;
-        SEGUE(desvia ? op->alvo : op->seguinte);
+        SEGUE_CONDICAO(linha);
     }
 
 // The element `linear` elements of the POSICAO_VETOR o's size from an
@@ -2331,6 +2333,7 @@ falha:
 #undef COMPROMETE_LINHA
 #undef ATENDE
 #undef SEGUE
+#undef SEGUE_CONDICAO
 #undef DESPACHA
 #undef CASO
 #undef CASOS_POR_OPERADOR
