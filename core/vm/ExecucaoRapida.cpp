@@ -289,7 +289,6 @@ void Interpretador::executaRapido() {
     static void* const rotulos_ATRIBUI_ELEMENTO[2][3] = {
         {&&rotulo_ATRIBUI_ELEMENTO_0_0, &&rotulo_ATRIBUI_ELEMENTO_0_1, &&rotulo_ATRIBUI_ELEMENTO_0_2},
         {&&rotulo_ATRIBUI_ELEMENTO_1_0, &&rotulo_ATRIBUI_ELEMENTO_1_1, &&rotulo_ATRIBUI_ELEMENTO_1_2}};
-    static void* const rotulos_LACO_TROCA[] = {&&rotulo_LACO_TROCA_PASSES};
     static void* const rotulos_ELEMENTOS_PASSO[] = {&&rotulo_ELEMENTOS_PASSO_LACO};
     static void* const rotulos_LACO_INTEIRO[] = {&&rotulo_LACO_INTEIRO_PASSES};
     static void* const rotulos_LACO_BINARIA[] = {&&rotulo_LACO_BINARIA_PASSES};
@@ -545,7 +544,6 @@ void Interpretador::executaRapido() {
         }
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
-        case TipoOperacao::LACO_TROCA: return rotulos_LACO_TROCA[0];
         case TipoOperacao::ELEMENTOS_PASSO: return rotulos_ELEMENTOS_PASSO[0];
         case TipoOperacao::LACO_INTEIRO: return rotulos_LACO_INTEIRO[0];
         case TipoOperacao::LACO_BINARIA:
@@ -1179,8 +1177,6 @@ despacho:
         acima[4] = soma32(subtrai32(segundo->y, segundo->x), 1);                            \
         SEGUE(desvia ? desvio->alvo : desvio->seguinte);                                    \
     }
-    // A LACO_TROCA entered where its loop cannot run is the comparison alone.
-    CASO(LACO_TROCA)
     CASO(ELEMENTOS_PASSO)
     CASO(ELEMENTOS_DESVIO) CORPO_ELEMENTOS_DESVIO(operacoes[operacoes[op->seguinte].seguinte].operador)
     CASOS_POR_OPERADOR(ELEMENTOS_DESVIO)
@@ -1244,141 +1240,6 @@ despacho:
 #endif
 
 #if TABULIX_DESPACHO_COMPUTADO
-    // The comparison, the swap when it holds and the FOR step, pass after
-    // pass, with no branch on the comparison: the swap's stores and the words
-    // left above sp are chosen between the two ways' values. Everything that
-    // holds for the whole loop is checked once on entry (the array, t, the
-    // variable and the limit's locals inside the memory, above the code and at
-    // or below sp, room for the words above sp; the translation has told apart
-    // the words the body writes and those the loop holds in registers), so a
-    // pass checks only its indexes. A failing index hands the comparison's
-    // first instruction to the reference step; an external request hands the
-    // step to its own handler.
-    rotulo_LACO_TROCA_PASSES: {
-        const OperacaoRapida* const corpo = op;
-        const OperacaoRapida* const segundo = operacoes + corpo->seguinte;
-        const OperacaoRapida* const desvio = operacoes + segundo->seguinte;
-        const LacoTroca& laco = traducao.getLacosTroca()[static_cast<size_t>(corpo->alvo)];
-        const OperacaoRapida* const passo = operacoes + laco.passo;
-        const bool expressao = passo->tipo == TipoOperacao::PASSO_FOR_EXPRESSAO;
-        const auto lido = [&](int64_t endereco) { return endereco >= inicioDados && endereco <= spr; };
-        const int64_t base = int64_t{fpr} + corpo->a.valor;
-        const int64_t fimVetor = base + (int64_t{corpo->y} - corpo->x + 1) * corpo->z;
-        const int64_t variavel = int64_t{fpr} + passo->c.valor;
-        const int64_t temporaria = int64_t{fpr} + laco.temporaria;
-        if (!(base >= inicioDados && fimVetor <= int64_t{spr} + 1 && lido(variavel) && lido(temporaria) &&
-              GRAVAVEL(int64_t{spr} + 1, laco.alcance)))
-            goto rotulo_LACO_TROCA;
-        const auto invariante = [&](const OperandoRapido& o, int32_t& valor) {
-            if (o.forma == FormaOperando::CONSTANTE) {
-                valor = o.valor;
-                return true;
-            }
-            const int64_t endereco = int64_t{fpr} + o.valor;
-            if (!lido(endereco)) return false;
-            valor = mem[endereco];
-            return true;
-        };
-        int32_t limite, direito = 0;
-        if (!invariante(passo->a, limite) || (expressao && !invariante(passo->b, direito))) goto rotulo_LACO_TROCA;
-        if (expressao) comparaOuCalcula(passo->operador, limite, direito, limite);
-        const auto ajuste = [](const OperacaoRapida& e) {
-            if (e.c.forma != FormaOperando::CONSTANTE) return 0;
-            return e.operador == OperadorRapido::ADD ? e.c.valor : subtrai32(0, e.c.valor);
-        };
-        const int32_t ajuste1 = ajuste(*corpo), ajuste2 = ajuste(*segundo);
-        const int32_t minimo = corpo->x, maximo = corpo->y, tamanho = corpo->z;
-        const int32_t contagem = soma32(subtrai32(maximo, minimo), 1);
-        // The comparison's result for v1 below, equal to and above v2, one bit each.
-        unsigned mascara = 0;
-        switch (desvio->operador) {
-        case OperadorRapido::EQUAL: mascara = 2; break;
-        case OperadorRapido::LESS: mascara = 1; break;
-        case OperadorRapido::LESSEQUAL: mascara = 3; break;
-        case OperadorRapido::BIG: mascara = 4; break;
-        default: mascara = 6; break;
-        }
-        if (desvio->nega) mascara ^= 7;
-        const bool invertida = laco.invertida;
-        const int32_t linhaComparacao = corpo->linha;
-        const int32_t linhaTroca = laco.linhaTroca >= 0 ? laco.linhaTroca : corpo->linha;
-        const CamposPassoLaco campos(*passo, expressao);
-        // The head's line is never negative (the translation joins no loop
-        // whose step leaves no line): a pass that goes on ends on it,
-        // whatever line its body left.
-        if (campos.linhaCabeca() < 0) __builtin_unreachable();
-        int32_t* const vetor = mem + base;
-        int32_t* const t = mem + temporaria;
-        int32_t* const j = mem + variavel;
-        int32_t* const acima = mem + spr;  // acima[1] is the first word above sp
-        // t, the variable and the line live in registers; every way out of
-        // the loop writes them back first. The line is the one the pass
-        // began with.
-        int32_t indice = *j;
-        int32_t valorT = *t;
-        int32_t linha = linhaAtual;
-#define GUARDA_LACO_TROCA() \
-    do {                      \
-        *t = valorT;          \
-        *j = indice;          \
-        linhaAtual = linha;   \
-    } while (0)
-        for (;;) {
-            const int32_t i1 = soma32(indice, ajuste1), i2 = soma32(indice, ajuste2);
-            if (i1 < minimo || i1 > maximo || i2 < minimo || i2 > maximo) [[unlikely]] {
-                GUARDA_LACO_TROCA();
-                goto falha;
-            }
-            const int32_t l2 = i2 - minimo;
-            int32_t* const e1 = vetor + int64_t{i1 - minimo} * tamanho;
-            int32_t* const e2 = vetor + int64_t{l2} * tamanho;
-            const int32_t v1 = *e1, v2 = *e2;
-            const int32_t r = static_cast<int32_t>((mascara >> ((v1 > v2) * 2 + (v1 == v2))) & 1);
-            // Every bit set when the swap runs: the choices are masks, which
-            // the compiler does not turn back into a branch.
-            const int32_t troca = -r;
-            const auto escolhe = [troca](int32_t seTroca, int32_t senao) { return (seTroca & troca) | (senao & ~troca); };
-            // The line the body leaves: the step's overwrites it on the way
-            // that goes on, so it is worked out only on the ways out before.
-            const auto linhaDoCorpo = [&]() EMBUTIDA {
-                const int32_t nova = escolhe(linhaTroca, linhaComparacao);
-                return nova >= 0 ? nova : linha;
-            };
-            // The swap starts from ea: t := ea; ea := eb; eb := t.
-            int32_t* const ea = invertida ? e2 : e1;
-            int32_t* const eb = invertida ? e1 : e2;
-            const int32_t va = invertida ? v2 : v1, vb = invertida ? v1 : v2;
-            valorT = escolhe(va, valorT);
-            *ea = escolhe(vb, va);
-            *eb = escolhe(va, vb);
-            // The step writes over the first two words the body leaves.
-            acima[3] = escolhe(contagem, l2);
-            acima[4] = contagem;
-            // The step, as PASSO_FOR_CABECA and PASSO_FOR_EXPRESSAO run it.
-            op = passo;
-            if (sonda.pendente()) [[unlikely]] {
-                acima[1] = escolhe(static_cast<int32_t>(eb - mem), 0);
-                acima[2] = escolhe(va, v2);
-                linha = linhaDoCorpo();
-                GUARDA_LACO_TROCA();
-                SEGUE(laco.passo);
-            }
-            // The limit is held for the loop, the variable in indice.
-            const FimPasso fim = passoFor<true>(
-                campos, limite, indice, acima, linha, linhaDoCorpo,
-                [&](auto proximo) EMBUTIDA { indice = proximo(indice); },
-                [&](int32_t& e, int32_t& d) EMBUTIDA {
-                    e = limite;
-                    d = indice;
-                });
-            if (fim != FimPasso::CORPO) {
-                GUARDA_LACO_TROCA();
-                SEGUE(passo->alvo);
-            }
-            op = corpo;
-        }
-    }
-
     // An ELEMENTOS_PASSO: its comparison and loop run in a function of their
     // own (see lacoElementosPasso), whose registers leave this loop's alone.
     rotulo_ELEMENTOS_PASSO_LACO: {
@@ -2344,7 +2205,6 @@ falha:
 #undef EMBUTIDA
 #undef CONFERE_PASSO
 #undef CORPO_ATRIBUI_ELEMENTO
-#undef GUARDA_LACO_TROCA
 #undef ENDERECO_ELEMENTO
 #undef CORPO_PASSO_FOR_EXPRESSAO
 #undef RELE_FORMA

@@ -1051,7 +1051,6 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
             op.alvo = saltaDesvios(op.alvo);
     }
     // Whole loops, over the statements joined above, their jumps followed.
-    for (OperacaoRapida& op : operacoes) juntaLacoTroca(op);
     for (OperacaoRapida& op : operacoes) juntaElementosPasso(op);
     for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op);
     for (OperacaoRapida& op : operacoes) juntaLacoBinaria(op);

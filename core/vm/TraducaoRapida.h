@@ -109,12 +109,6 @@ namespace tabulix {
 //                     ELEMENTO and an ATRIBUI_PILHA, or an ATRIBUI_OPERANDO; the first
 //                     operation runs the group, reading the others' fields (x: the value's
 //                     operation, y: the store's)
-//   LACO_TROCA        the whole pass of `for j := .. do if v[j] > v[j + 1] then begin t := v[j];
-//                     v[j] := v[j + 1]; v[j + 1] := t end`: an ELEMENTOS_DESVIO of the loop's
-//                     variable whose branch and `then` part (a one-word swap of the two compared
-//                     elements through a local t) both go to the PASSO_FOR_CABECA or
-//                     PASSO_FOR_EXPRESSAO that comes back to it; alvo indexes getLacosTroca.
-//                     Run from any other entry, it is the ELEMENTOS_DESVIO it was
 //   DUPLICA           CLONE n: the word on top pushed n more times (x = n)
 //   INDICE            [a] INDEX min max: the index on the stack (pilha 1) or decoded in a
 //                     (pilha 0) checked against its range (x = min, y = max), left as its
@@ -212,7 +206,7 @@ namespace tabulix {
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(ROTINA_CADEIA)                                                                              \
     X(CAMPO) X(NOVO_PONTEIRO) X(LIBERA_PONTEIRO)                                                  \
-    X(ATRIBUI_ELEMENTO) X(LACO_TROCA) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
+    X(ATRIBUI_ELEMENTO) X(EXPRESSAO_REAL) X(DESVIO_ENTRADA)              \
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
     X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
@@ -276,15 +270,6 @@ struct OperacaoRapida {
     // constant the code adds to the index (wrapping): the index read less
     // origem is the element's linear index. It fills the record's padding.
     int32_t origem = 0;
-};
-
-// What a LACO_TROCA reads of the operations it joins, found once by the translation.
-struct LacoTroca {
-    int32_t passo = -1;       // the FOR step's operation
-    int32_t temporaria = 0;   // t: its displacement from fp
-    int32_t linhaTroca = -1;  // the line of the swap's last LINHA, -1 when none
-    bool invertida = false;   // the swap starts from the second compared element
-    int32_t alcance = 0;      // the words above sp a pass may write: the most any of its groups writes
 };
 
 // A link of a DESVIO_ENCADEADO: the comparison of two decoded operands as
@@ -366,8 +351,6 @@ public:
     }
     // The links of the DESVIO_ENCADEADO operations.
     const std::vector<EloComparacao>& getElos() const { return elos; }
-    // The loops of the LACO_TROCA operations, indexed by their alvo.
-    const std::vector<LacoTroca>& getLacosTroca() const { return lacosTroca; }
     // The loops of the LACO_ENQUANTO operations, indexed by their x.
     const std::vector<LacoEnquanto>& getLacosEnquanto() const { return lacosEnquanto; }
     // Stores in each operation the fast loop's handler: escolhe(operation)
@@ -398,7 +381,6 @@ private:
     void juntaEmpilhamentos(OperacaoRapida& primeiro) const;
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
-    void juntaLacoTroca(OperacaoRapida& corpo);
     bool passoQueVolta(const OperacaoRapida& passo, const OperacaoRapida& corpo) const;
     void juntaElementosPasso(OperacaoRapida& corpo) const;
     void juntaLacoInteiro(OperacaoRapida& corpo) const;
@@ -421,7 +403,6 @@ private:
     // While translating: the reach of each operation's own instructions,
     // which the joins of whole statements and loops add up.
     std::vector<AlcancePilha> alcances;
-    std::vector<LacoTroca> lacosTroca;
     std::vector<EloComparacao> elos;
     // In TraducaoRapidaLacos.cpp.
     void juntaLacoEnquanto(OperacaoRapida& salto);

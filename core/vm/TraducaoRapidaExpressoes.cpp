@@ -1,9 +1,9 @@
-// Whole statements of the fast form (see TraducaoRapida.h): a one-word
-// assignment to or from an array element, a FOR loop whose body is one
-// arithmetic assignment, and a FOR loop whose body compares two elements and
-// swaps them. Both join operations the recogniser has already
-// built; the first one of the group runs it and reads the others' fields,
-// which stay entries of their own.
+// Whole statements and loops of the fast form (see TraducaoRapida.h): a
+// one-word assignment to or from an array element; a FOR loop whose body is
+// a comparison of two elements, one integer statement or one arithmetic
+// assignment. They join operations the recogniser has already built; the
+// first one of the group runs it and reads the others' fields, which stay
+// entries of their own.
 #include "vm/TraducaoRapida.h"
 
 #include <algorithm>
@@ -59,107 +59,6 @@ void TraducaoRapida::juntaAtribuicaoElemento(OperacaoRapida& primeiro) const {
     primeiro.tipo = TipoOperacao::ATRIBUI_ELEMENTO;
     primeiro.carrega = destino;
     primeiro.pilha = forma;
-}
-
-// `for j := .. do if v[j] > v[j + 1] then begin t := v[j]; v[j] := v[j + 1];
-// v[j + 1] := t end`, as the operations joined above: the comparison of two
-// elements of a local array indexed by the loop's variable ± constants, whose
-// branch goes to the loop's step; then three element assignments that swap the
-// two elements through a local t and go on to the same step, which comes back
-// to the comparison. The loop's handler holds the variable and the limit in
-// registers, so nothing the body writes may be one of them: t, the variable,
-// the limit's locals and the array's words are told apart here. A marked line
-// anywhere in the loop keeps its operations apart, and the loop is not joined.
-void TraducaoRapida::juntaLacoTroca(OperacaoRapida& corpo) {
-    if (corpo.tipo != TipoOperacao::ELEMENTOS_DESVIO) return;
-    // The same element: array, index, adjustment and range.
-    const auto mesmoElemento = [](const OperacaoRapida& e, const OperacaoRapida& f) {
-        return e.a.forma == f.a.forma && e.a.valor == f.a.valor && e.b.forma == f.b.forma && e.b.valor == f.b.valor &&
-               e.c.forma == f.c.forma && (e.c.forma != FormaOperando::CONSTANTE ||
-                                          (e.c.valor == f.c.valor && e.operador == f.operador)) &&
-               e.x == f.x && e.y == f.y && e.z == f.z;
-    };
-    const OperacaoRapida* segundo = operacaoEm(corpo.seguinte);
-    const OperacaoRapida* desvio = segundo ? operacaoEm(segundo->seguinte) : nullptr;
-    if (!desvio || desvio->volta) return;
-    // One array, one index: the elements differ only in their adjustment.
-    if (segundo->a.valor != corpo.a.valor || segundo->b.valor != corpo.b.valor || segundo->x != corpo.x ||
-        segundo->y != corpo.y || segundo->z != corpo.z || corpo.x > corpo.y || corpo.z < 1)
-        return;
-    // t := Ei, with Ei one of the compared elements.
-    const OperacaoRapida* primeira = operacaoEm(desvio->seguinte);
-    if (!primeira || primeira->tipo != TipoOperacao::ATRIBUI_ELEMENTO || primeira->carrega != 0 || primeira->pilha != 1)
-        return;
-    const OperacaoRapida* valor = operacaoEm(primeira->seguinte);
-    if (!valor || (!mesmoElemento(*valor, corpo) && !mesmoElemento(*valor, *segundo))) return;
-    const bool invertida = !mesmoElemento(*valor, corpo);
-    const OperacaoRapida& ei = invertida ? *segundo : corpo;
-    const OperacaoRapida& ek = invertida ? corpo : *segundo;
-    const OperacaoRapida* guarda = operacaoEm(valor->seguinte);
-    // Ei := Ek.
-    const OperacaoRapida* segunda = guarda ? operacaoEm(guarda->seguinte) : nullptr;
-    if (!segunda || segunda->tipo != TipoOperacao::ATRIBUI_ELEMENTO || segunda->carrega != 1 || segunda->pilha != 1 ||
-        !mesmoElemento(*segunda, ei))
-        return;
-    valor = operacaoEm(segunda->seguinte);
-    guarda = valor ? operacaoEm(valor->seguinte) : nullptr;
-    if (!guarda || !mesmoElemento(*valor, ek)) return;
-    // Ek := t.
-    const OperacaoRapida* terceira = operacaoEm(guarda->seguinte);
-    if (!terceira || terceira->tipo != TipoOperacao::ATRIBUI_ELEMENTO || terceira->carrega != 1 ||
-        terceira->pilha == 1 || !mesmoElemento(*terceira, ek))
-        return;
-    valor = operacaoEm(terceira->seguinte);
-    if (!valor || valor->a.forma != FormaOperando::LOCAL || valor->a.valor != primeira->a.valor) return;
-    const OperacaoRapida* const guardaTerceira = terceira->pilha == 2 ? valor : operacaoEm(valor->seguinte);
-    if (!guardaTerceira) return;
-    const int32_t depois = guardaTerceira->seguinte;
-    // Both ways go to the step, which comes back to this operation.
-    const OperacaoRapida* passo = operacaoEm(desvio->alvo);
-    // The step leaves a line (the head's LINHA, as the compiler emits it):
-    // the handler works out the body's only on the ways out before it.
-    if (!passo || depois != desvio->alvo || passo->z != static_cast<int32_t>(&corpo - operacoes.data()) ||
-        passo->alvo < 0 || passo->c.forma != FormaOperando::LOCAL || passo->c.valor != corpo.b.valor || passo->y < 0)
-        return;
-    const auto localOuConstante = [](const OperandoRapido& o) {
-        return o.forma == FormaOperando::LOCAL || o.forma == FormaOperando::CONSTANTE;
-    };
-    if (passo->tipo == TipoOperacao::PASSO_FOR_EXPRESSAO) {
-        if (passo->operador != OperadorRapido::ADD && passo->operador != OperadorRapido::SUBTRACT &&
-            passo->operador != OperadorRapido::MULTIPLY)
-            return;
-    } else if (passo->tipo == TipoOperacao::PASSO_FOR_CABECA) {
-        // The variable's value is the variable's own word.
-        if (passo->b.forma != FormaOperando::LOCAL || passo->b.valor != passo->c.valor) return;
-    } else {
-        return;
-    }
-    // The words the body writes (t and the array) against those the loop holds.
-    const int32_t temporaria = primeira->a.valor;
-    const int64_t inicioVetor = corpo.a.valor;
-    const int64_t fimVetor = inicioVetor + (int64_t{corpo.y} - corpo.x + 1) * corpo.z;
-    const auto escrita = [&](int32_t deslocamento) {
-        return deslocamento == temporaria || (deslocamento >= inicioVetor && deslocamento < fimVetor);
-    };
-    const int32_t variavel = passo->c.valor;
-    if (escrita(variavel)) return;
-    for (const OperandoRapido& o : {passo->a, passo->tipo == TipoOperacao::PASSO_FOR_EXPRESSAO ? passo->b : passo->a}) {
-        if (!localOuConstante(o)) return;
-        if (o.forma == FormaOperando::LOCAL && (escrita(o.valor) || o.valor == variavel)) return;
-    }
-    LacoTroca laco;
-    laco.passo = desvio->alvo;
-    laco.temporaria = temporaria;
-    laco.invertida = invertida;
-    for (const OperacaoRapida* o : {primeira, segunda, terceira}) {
-        if (o->linha >= 0) laco.linhaTroca = o->linha;
-    }
-    // Each group of a pass starts from the same sp and leaves it there.
-    for (const OperacaoRapida* o : {static_cast<const OperacaoRapida*>(&corpo), primeira, segunda, terceira, passo})
-        laco.alcance = std::max<int32_t>(laco.alcance, o->alcance);
-    corpo.tipo = TipoOperacao::LACO_TROCA;
-    corpo.alvo = static_cast<int32_t>(lacosTroca.size());
-    lacosTroca.push_back(laco);
 }
 
 // A comparison of two elements in a FOR loop whose branch goes on to the

@@ -407,7 +407,6 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::LACO_BINARIA2:
     case TipoOperacao::ELEMENTOS_DESVIO:    // the first element's value under the second's three words
     case TipoOperacao::ELEMENTOS_PASSO:     // the comparison's, and a pass writes no more than its step
-    case TipoOperacao::LACO_TROCA:          // the comparison's, and a pass writes no more
     case TipoOperacao::ARITMETICA_REAL:     // two reals
     case TipoOperacao::COMPARACAO_REAL: return 4;
     case TipoOperacao::INCREMENTA: return op.b.forma == FormaOperando::PILHA ? 1 : 2;  // VAR [b]
@@ -484,9 +483,6 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
                 const bool reais = op.tipo == TipoOperacao::EXPRESSAO_REAL || op.tipo == TipoOperacao::DESVIO_REAL;
                 const int64_t alcance = reais ? op.z : op.alcance;
                 EXPECT_EQ(alcance, esperado) << ::testing::PrintToString(op.tipo) << " em " << op.pc;
-                if (op.tipo == TipoOperacao::LACO_TROCA) {
-                    EXPECT_EQ(traducao.getLacosTroca()[static_cast<size_t>(op.alvo)].alcance, esperado) << op.pc;
-                }
             }
         }
     }
@@ -496,7 +492,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
           TipoOperacao::DESVIO, TipoOperacao::DESVIO_ENTRADA, TipoOperacao::ATRIBUI, TipoOperacao::ATRIBUI_BINARIA, TipoOperacao::INCREMENTA,
           TipoOperacao::PASSO_FOR_CABECA, TipoOperacao::PASSO_FOR_EXPRESSAO, TipoOperacao::ELEMENTO,
           TipoOperacao::ELEMENTOS_DESVIO, TipoOperacao::ATRIBUI_ELEMENTO, TipoOperacao::LACO_BINARIA2,
-          TipoOperacao::LACO_TROCA, TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
+          TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,
           TipoOperacao::DESVIO_REAL, TipoOperacao::DUPLICA, TipoOperacao::INDICE, TipoOperacao::POSICAO_VETOR,
           TipoOperacao::ELEMENTO_MATRIZ, TipoOperacao::DESVIO_CURTO, TipoOperacao::ELEMENTO_DESVIO,

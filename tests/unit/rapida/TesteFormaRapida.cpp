@@ -722,13 +722,13 @@ ParadaNoLaco interrompeNoLaco(const std::vector<int32_t>& codigo, const std::str
     return parada;
 }
 
-// A sort whose inner loop runs as one operation, swapping on every pass:
-// Ctrl+C, asked once the program has written its first line and entered the
-// loop, reaches it inside that loop (one backward jump in two million is the
-// outer loop's), and the run stops with the interruption's message at the
-// inner loop's step, with what the reference leaves there: the last swap
-// statement's line, and above sp the words of that statement (the address of
-// v[j + 1] and the value stored).
+// A sort whose inner loop swaps on every pass: Ctrl+C, asked once the
+// program has written its first line and entered the loop, reaches it
+// inside that loop (one backward jump in two million is the outer loop's),
+// and the run stops with the interruption's message at the inner loop's
+// step, with what the reference leaves there: the last swap statement's
+// line, and above sp the words of that statement (the address of v[j + 1]
+// and the value stored).
 TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     const std::string fonte = "program ordena;\nvar v: array[1..2000000] of integer; j, t: integer;\nbegin\n"
                               "  writeln('ordena');\n  while true do\n"
@@ -737,19 +737,17 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     const std::vector<int32_t> codigo = compila(fonte, "/tmp/ordena.pas");
     ASSERT_FALSE(codigo.empty());
     const TraducaoRapida traducao(codigo);
-    ASSERT_EQ(traducao.getLacosTroca().size(), 1U);
-    // Where the inner loop's FOR step starts: the request is seen there.
-    const int32_t passo =
-        traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].pc;
-    const OperacaoRapida& laco = *std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_TROCA,
-                                                    &OperacaoRapida::tipo);
-    const int32_t variavelJ = traducao.getOperacoes()[static_cast<size_t>(traducao.getLacosTroca()[0].passo)].c.valor;
+    // Where the inner loop's FOR step starts (the only FOR): the request is
+    // seen there. v is the frame's first variable, from word 3; j follows it.
+    const auto passo = std::ranges::find(traducao.getOperacoes(), TipoOperacao::PASSO_FOR_CABECA,
+                                         &OperacaoRapida::tipo);
+    ASSERT_NE(passo, traducao.getOperacoes().end());
     const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/ordena.pas");
     EXPECT_EQ(parada.saida.rfind("ordena", 0), 0U);
-    EXPECT_EQ(parada.pc, passo);
+    EXPECT_EQ(parada.pc, passo->pc);
     EXPECT_EQ(parada.linha, 11);
-    const int32_t j = parada.palavra(int64_t{parada.fp} + variavelJ);
-    EXPECT_EQ(parada.palavra(parada.sp + 1), parada.fp + laco.a.valor + j);
+    const int32_t j = parada.palavra(int64_t{parada.fp} + passo->c.valor);
+    EXPECT_EQ(parada.palavra(parada.sp + 1), parada.fp + 3 + j);
     EXPECT_EQ(parada.palavra(parada.sp + 2), 0);
 }
 

@@ -1,19 +1,16 @@
 // A FOR loop whose body compares two elements and swaps them through a
 // local, `if v[j] > v[j + 1] then begin t := v[j]; v[j] := v[j + 1];
-// v[j + 1] := t end`, runs as one operation: in the main program, in a
-// procedure's frame and in a deeper frame of the same procedure, over an
-// array indexed from -3, with every comparison, a swap that starts from
-// either element, the limit a constant, a local or an expression, upward and
-// downward, an index out of the array on the first pass and on a later one;
-// and the shapes it must leave apart (t the limit, an outer frame's array,
-// a different body). Each runs on both forms, whole and in slices.
+// v[j + 1] := t end`, as the sorts that students write: in the main
+// program, in a procedure's frame and in a deeper frame of the same
+// procedure, over an array indexed from -3, with every comparison, a swap
+// that starts from either element, the limit a constant, a local, t itself
+// or an expression, upward and downward, an index out of the array on the
+// first pass and on a later one, and bodies that are more than the swap.
+// Each runs on both forms, whole and in slices.
 #include "unit/rapida/ComparacaoFormas.h"
-
-#include "vm/TraducaoRapida.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,7 +27,6 @@ struct CasoTroca {
     const char* laco;      // the inner FOR's head, over j
     const char* condicao;  // between `if` and `then`
     const char* troca;     // the three statements of the `then` part
-    bool junta;            // joined into one operation
     bool erro;             // an index leaves the array
 };
 
@@ -60,53 +56,44 @@ std::string programa(const CasoTroca& caso) {
     return texto + "end.\n";
 }
 
-bool temLacoTroca(const TraducaoRapida& traducao) {
-    return std::ranges::any_of(traducao.getOperacoes(),
-                               [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::LACO_TROCA; });
-}
-
 TEST(LacosTroca, TerminamIgualANaReferenciaInteirosEEmFatias) {
     const CasoTroca casos[] = {
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to 10 - i do", "v[j] > v[j + 1]", TROCA, true, false},
-        {Onde::PROCEDIMENTO, "1..10", "for j := 1 to 10 - i do", "v[j] > v[j + 1]", TROCA, true, false},
-        {Onde::PROCEDIMENTO, "-3..6", "for j := -3 to 6 - i do", "v[j] < v[j + 1]", TROCA, true, false},
-        {Onde::PRINCIPAL, "-3..6", "for j := k - 9 to k - i do", "v[j] >= v[j + 1]", TROCA, true, false},
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to k do", "v[j] <= v[j + 1]", TROCA, true, false},
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] = v[j + 1]", TROCA, true, false},
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] <> v[j + 1]", TROCA, true, false},
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to 2 * i do", "not (v[j] > v[j + 1])", TROCA, true, false},
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to 10 - i do", "v[j] > v[j + 1]", TROCA, false},
+        {Onde::PROCEDIMENTO, "1..10", "for j := 1 to 10 - i do", "v[j] > v[j + 1]", TROCA, false},
+        {Onde::PROCEDIMENTO, "-3..6", "for j := -3 to 6 - i do", "v[j] < v[j + 1]", TROCA, false},
+        {Onde::PRINCIPAL, "-3..6", "for j := k - 9 to k - i do", "v[j] >= v[j + 1]", TROCA, false},
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to k do", "v[j] <= v[j + 1]", TROCA, false},
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] = v[j + 1]", TROCA, false},
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] <> v[j + 1]", TROCA, false},
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to 2 * i do", "not (v[j] > v[j + 1])", TROCA, false},
         // Downward, the swap starting from the second compared element.
         {Onde::PROCEDIMENTO, "1..10", "for j := 10 downto i + 1 do", "v[j - 1] > v[j]",
-         "t := v[j]; v[j] := v[j - 1]; v[j - 1] := t", true, false},
+         "t := v[j]; v[j] := v[j - 1]; v[j - 1] := t", false},
         {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] < v[j + 1]",
-         "t := v[j + 1]; v[j + 1] := v[j]; v[j] := t", true, false},
+         "t := v[j + 1]; v[j + 1] := v[j]; v[j] := t", false},
         {Onde::PRINCIPAL, "1..10", "for j := 1 to 10 do", "v[j + 2] > v[j]",
-         "t := v[j]; v[j] := v[j + 2]; v[j + 2] := t", true, true},
+         "t := v[j]; v[j] := v[j + 2]; v[j + 2] := t", true},
         // An element compared with itself.
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to 10 do", "v[j] = v[j]", "t := v[j]; v[j] := v[j]; v[j] := t", true,
-         false},
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to 10 do", "v[j] = v[j]", "t := v[j]; v[j] := v[j]; v[j] := t", false},
         // Out of the array on a later pass (the second element), on the first (the first one).
-        {Onde::PRINCIPAL, "1..10", "for j := 5 to 10 do", "v[j] > v[j + 1]", TROCA, true, true},
-        {Onde::PROCEDIMENTO, "1..10", "for j := 10 - i downto 0 do", "v[j] < v[j + 1]", TROCA, true, true},
-        {Onde::PROCEDIMENTO, "-3..6", "for j := -4 to 5 do", "v[j] > v[j + 1]", TROCA, true, true},
-        // Left apart: t is the limit, an outer frame's array, a body that is more than the swap.
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to t do", "v[j] > v[j + 1]", TROCA, false, false},
-        {Onde::ANINHADO, "1..10", "for j := 1 to 10 - i do", "v[j] > v[j + 1]", TROCA, false, false},
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] > v[j + 1]", "t := v[j]; v[j] := v[j + 1]; v[j + 1] := k",
-         false, false},
-        {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] > v[j + 1]", "k := v[j]; v[j] := v[j + 1]; v[j + 1] := t",
-         false, false},
+        {Onde::PRINCIPAL, "1..10", "for j := 5 to 10 do", "v[j] > v[j + 1]", TROCA, true},
+        {Onde::PROCEDIMENTO, "1..10", "for j := 10 - i downto 0 do", "v[j] < v[j + 1]", TROCA, true},
+        {Onde::PROCEDIMENTO, "-3..6", "for j := -4 to 5 do", "v[j] > v[j + 1]", TROCA, true},
+        // t is the limit, an outer frame's array, bodies that are more than the swap.
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to t do", "v[j] > v[j + 1]", TROCA, false},
+        {Onde::ANINHADO, "1..10", "for j := 1 to 10 - i do", "v[j] > v[j + 1]", TROCA, false},
         {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] > v[j + 1]",
-         "t := v[j]; v[j] := v[j + 1]; v[j + 1] := t; k := k + 1", false, false},
+         "t := v[j]; v[j] := v[j + 1]; v[j + 1] := k", false},
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] > v[j + 1]",
+         "k := v[j]; v[j] := v[j + 1]; v[j + 1] := t", false},
+        {Onde::PRINCIPAL, "1..10", "for j := 1 to 9 do", "v[j] > v[j + 1]",
+         "t := v[j]; v[j] := v[j + 1]; v[j + 1] := t; k := k + 1", false},
     };
     for (const CasoTroca& caso : casos) {
         const std::string fonte = programa(caso);
         SCOPED_TRACE(fonte);
         const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
         ASSERT_FALSE(codigo.empty());
-        EXPECT_EQ(temLacoTroca(TraducaoRapida(codigo)), caso.junta);
-        // A marked line in the loop keeps its operations apart.
-        EXPECT_FALSE(temLacoTroca(TraducaoRapida(codigo, marcaLinhas(codigo, 1))));
         const ResultadoRun referencia = comparaFormas(codigo, CAMINHO);
         EXPECT_EQ(referencia.erro, caso.erro) << referencia.mensagem;
         if (caso.erro) {
@@ -118,29 +105,13 @@ TEST(LacosTroca, TerminamIgualANaReferenciaInteirosEEmFatias) {
 
 // A breakpoint on any one line (the FOR's, the `if`'s, each swap line's):
 // the slices to it stop at the same places with the same state on both
-// forms, the loop joined only while none of its lines is marked.
-TEST(LacosTroca, ParadaEmCadaLinhaSoOLaco) {
+// forms.
+TEST(LacosTroca, ParadaEmCadaLinha) {
     const CasoTroca caso{Onde::PROCEDIMENTO, "1..10", "for j := 1 to 10 - i do", "v[j] > v[j + 1]",
-                         "t := v[j];\n        v[j] := v[j + 1];\n        v[j + 1] := t", true, false};
-    const std::string fonte = programa(caso);
-    const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+                         "t := v[j];\n        v[j] := v[j + 1];\n        v[j + 1] := t", false};
+    const std::vector<int32_t> codigo = compila(programa(caso), CAMINHO);
     ASSERT_FALSE(codigo.empty());
-    const std::vector<uint8_t> todas = marcaLinhas(codigo, 1);
-    const auto linhaDe = [&fonte](const char* texto) {
-        return static_cast<int32_t>(std::count(fonte.begin(), fonte.begin() + fonte.find(texto), '\n')) + 1;
-    };
-    const int32_t primeira = linhaDe("for j"), ultima = linhaDe("v[j + 1] := t");
-    // The loop's LINHA instructions: from the first of its FOR's line to the
-    // first of its last statement's (the procedure's end repeats that line).
-    size_t inicio = 0, fim = 0;
-    for (size_t pc = todas.size(); pc-- > 0;) {
-        if (todas[pc] == 0) continue;
-        if (codigo[pc + 1] == primeira) inicio = pc;
-        if (codigo[pc + 1] == ultima) fim = pc;
-    }
-    comparaFatiasPorLinha(codigo, CAMINHO, [&](size_t pc, const std::vector<uint8_t>& marcas) {
-        EXPECT_EQ(temLacoTroca(TraducaoRapida(codigo, marcas)), pc < inicio || pc > fim);
-    });
+    comparaFatiasPorLinha(codigo, CAMINHO);
 }
 
 }  // namespace
