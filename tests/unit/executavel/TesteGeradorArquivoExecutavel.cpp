@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,9 +36,12 @@ std::vector<uint8_t> ler(const fs::path& caminho) {
 class Gerador : public testing::Test {
 protected:
     void SetUp() override {
+        // One folder of its own (a parameterised test's name holds a '/',
+        // which would make it a folder inside one that nothing removes).
+        std::string nome = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::ranges::replace(nome, '/', '-');
         pasta = fs::temp_directory_path() /
-                ("tabulix-gerador-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
+                ("tabulix-gerador-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + nome);
         fs::remove_all(pasta);
         fs::create_directories(pasta);
         compilador.definePredefinidos(&comandosPredefinidos());
