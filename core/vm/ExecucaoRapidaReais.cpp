@@ -165,7 +165,8 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     X(OPERA_INTEIRO_EXPRESSAO_MULTIPLICACAO) X(OPERA_INTEIRO_EXPRESSAO_DIVISAO)                        \
     X(CARREGA_INTEIRO_LOCAL) X(CARREGA_INTEIRO_ELEMENTO) X(CARREGA_INTEIRO_EXPRESSAO)                   \
     X(CARREGA_ELEMENTO_SOB) X(CARREGA_INTEIRO_ELEMENTO_SOB) X(EMPILHA_INTEIRO) X(CONVERTE_SOB) X(RAIZ)   \
-    X(OPOSTO) X(ABSOLUTO) X(QUADRADO) X(ATRIBUI) X(COMPARA_IGUAL) X(COMPARA_MENOR) X(COMPARA_MENOR_IGUAL)     \
+    X(OPOSTO) X(ABSOLUTO) X(QUADRADO) X(SENO) X(COSSENO) X(ARCO_TANGENTE) X(EXPONENCIAL) X(LOGARITMO)      \
+    X(FRACAO) X(ATRIBUI) X(COMPARA_IGUAL) X(COMPARA_MENOR) X(COMPARA_MENOR_IGUAL)     \
     X(COMPARA_MAIOR) X(COMPARA_MAIOR_IGUAL)
 #if TABULIX_PASSOS_COMPUTADOS
 #define TABULIX_ROTULO_PASSO_REAL(nome) &&passo_##nome,
@@ -257,16 +258,8 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     TABULIX_CASOS_OPERA(INTEIRO_EXPRESSAO)
 #undef TABULIX_CASOS_OPERA
 #undef TABULIX_CASO_OPERA
-    CASO_PASSO(RAIZ) {
-        const double argumento = junta(topo - 1);
-        // A negative argument stops the run in the reference step.
-        if (argumento < 0.0) return false;
-        separa(std::sqrt(argumento), topo - 1);
-        casas = CASAS_DESCONHECIDAS;
-        PROXIMO();
-    }
     // As the reference steps: the sign bit of the high word turned; |x|
-    // (of -0.0 too; not a number stays as it is); x * x in binary.
+    // (of -0.0 too; not a number stays as it is).
     CASO_PASSO(OPOSTO) {
         topo[-1] = static_cast<int32_t>(static_cast<uint32_t>(topo[-1]) ^ (uint32_t{1} << 31));
         casas = CASAS_DESCONHECIDAS;
@@ -278,12 +271,26 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         casas = CASAS_DESCONHECIDAS;
         PROXIMO();
     }
-    CASO_PASSO(QUADRADO) {
-        const double argumento = junta(topo - 1);
-        separa(argumento * argumento, topo - 1);
-        casas = CASAS_DESCONHECIDAS;
-        PROXIMO();
+    // The functions of the reference step, on the real on top (sqr as x * x
+    // in binary); the root of a negative and ln of 0.0 stop the run in the
+    // reference step.
+#define TABULIX_CASO_FUNCAO(nome, aceita, valor)            \
+    CASO_PASSO(nome) {                                      \
+        const double argumento = junta(topo - 1);           \
+        if (!(aceita)) return false;                        \
+        separa(valor, topo - 1);                            \
+        casas = CASAS_DESCONHECIDAS;                        \
+        PROXIMO();                                          \
     }
+    TABULIX_CASO_FUNCAO(RAIZ, !(argumento < 0.0), std::sqrt(argumento))
+    TABULIX_CASO_FUNCAO(QUADRADO, true, argumento * argumento)
+    TABULIX_CASO_FUNCAO(SENO, true, std::sin(argumento))
+    TABULIX_CASO_FUNCAO(COSSENO, true, std::cos(argumento))
+    TABULIX_CASO_FUNCAO(ARCO_TANGENTE, true, std::atan(argumento))
+    TABULIX_CASO_FUNCAO(EXPONENCIAL, true, std::exp(argumento))
+    TABULIX_CASO_FUNCAO(LOGARITMO, argumento != 0.0, std::log(argumento))
+    TABULIX_CASO_FUNCAO(FRACAO, true, argumento - std::trunc(argumento))
+#undef TABULIX_CASO_FUNCAO
     CASO_PASSO(ATRIBUI) {
         // ASSIGN 2, the last step: the address under the real.
         const int32_t destino = acima[1];

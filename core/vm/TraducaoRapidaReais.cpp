@@ -50,13 +50,26 @@ public:
         return operacaoDe(codigo[pc]);
     }
 
-    // MINUSREAL, or SQRT, ABS or SQR of a real, at pc: its step.
+    // MINUSREAL, or a function of a real (SQRT, ABS, SQR, SIN, COS, ARCTAN,
+    // EXP, LN, FRAC) at pc: its step.
     std::optional<TipoPassoReal> funcao(size_t pc) const {
         if (eh(pc, MINUSREAL)) return TipoPassoReal::OPOSTO;
-        if (!eh(pc, SQRT) && !eh(pc, ABS) && !eh(pc, SQR)) return std::nullopt;
+        if (pc >= codigo.size()) return std::nullopt;
+        std::optional<TipoPassoReal> passo;
+        switch (static_cast<CodigoInstrucao>(codigo[pc])) {
+        case SQRT: passo = TipoPassoReal::RAIZ; break;
+        case ABS: passo = TipoPassoReal::ABSOLUTO; break;
+        case SQR: passo = TipoPassoReal::QUADRADO; break;
+        case SIN: passo = TipoPassoReal::SENO; break;
+        case COS: passo = TipoPassoReal::COSSENO; break;
+        case ARCTAN: passo = TipoPassoReal::ARCO_TANGENTE; break;
+        case EXP: passo = TipoPassoReal::EXPONENCIAL; break;
+        case LN: passo = TipoPassoReal::LOGARITMO; break;
+        case FRAC: passo = TipoPassoReal::FRACAO; break;
+        default: return std::nullopt;
+        }
         if (operando(pc, 0) == argumentoNumerico::INTEIRO) return std::nullopt;
-        if (eh(pc, SQRT)) return TipoPassoReal::RAIZ;
-        return eh(pc, ABS) ? TipoPassoReal::ABSOLUTO : TipoPassoReal::QUADRADO;
+        return passo;
     }
 
     // VAR k d at pc: a variable's frame, k static links up, and its offset there.

@@ -6,7 +6,8 @@
 // one or two indexes, each a variable or a constant (`a[i]`, `a[i + 1]`,
 // `a[3]`, `m[i, j - 1]`), fields of
 // records and of their elements (`r.x`, `a[i].x`), integers made real, the
-// four operations, the sign, sqrt, abs and sqr, is a straight line of stack
+// four operations, the sign, sqrt, abs, sqr, sin, cos, arctan, exp, ln and
+// frac, is a straight line of stack
 // code: the compiler's VAR, REALCONST, VAL 2, INDEX, CALCPOSVET, FIELD,
 // ADDREAL... and ASSIGN 2. The
 // operation runs it as a list of steps (PassoReal) that keep the stack
@@ -95,6 +96,7 @@ enum class OperacaoReal : uint8_t { SOMA, SUBTRACAO, MULTIPLICACAO, DIVISAO };
 //                integer's real in its place, the real moved up a word
 // RAIZ           sqrt of the real on top
 // OPOSTO, ABSOLUTO, QUADRADO  MINUSREAL, abs and sqr of the real on top
+// SENO .. FRACAO sin, cos, arctan, exp, ln and frac of the real on top
 // ATRIBUI        ASSIGN 2 (last step)
 // COMPARA_r      the comparison r of the two reals on top, as EQUALREAL ..
 //                BIGEQUALREAL (last step of a condition; `nega` applies NOT)
@@ -116,7 +118,7 @@ enum class TipoPassoReal : uint8_t {
     OPERA_INTEIRO_EXPRESSAO_DIVISAO,
     CARREGA_INTEIRO_LOCAL, CARREGA_INTEIRO_ELEMENTO, CARREGA_INTEIRO_EXPRESSAO,
     CARREGA_ELEMENTO_SOB, CARREGA_INTEIRO_ELEMENTO_SOB, EMPILHA_INTEIRO, CONVERTE_SOB,
-    RAIZ, OPOSTO, ABSOLUTO, QUADRADO, ATRIBUI,
+    RAIZ, OPOSTO, ABSOLUTO, QUADRADO, SENO, COSSENO, ARCO_TANGENTE, EXPONENCIAL, LOGARITMO, FRACAO, ATRIBUI,
     COMPARA_IGUAL, COMPARA_MENOR, COMPARA_MENOR_IGUAL, COMPARA_MAIOR, COMPARA_MAIOR_IGUAL,
 };
 

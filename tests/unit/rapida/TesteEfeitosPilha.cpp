@@ -437,8 +437,8 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
             if (passo.tipo == TipoPassoReal::ENDERECO || passo.tipo == TipoPassoReal::ENDERECO_ELEMENTO ||
                 passo.tipo == TipoPassoReal::ATRIBUI)
                 continue;
-            // sqrt, the sign, abs and sqr: on the real on top.
-            if (passo.tipo >= TipoPassoReal::RAIZ && passo.tipo <= TipoPassoReal::QUADRADO) continue;
+            // sqrt, the sign and the other functions: on the real on top.
+            if (passo.tipo >= TipoPassoReal::RAIZ && passo.tipo <= TipoPassoReal::FRACAO) continue;
             if (passo.tipo >= TipoPassoReal::COMPARA_IGUAL) continue;
             if (passo.tipo >= TipoPassoReal::OPERA_PILHA_SOMA && passo.tipo <= TipoPassoReal::OPERA_PILHA_DIVISAO)
                 continue;

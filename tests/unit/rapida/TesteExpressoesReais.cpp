@@ -95,6 +95,12 @@ TEST(ExpressoesReais, TerminamIgualANaReferencia) {
         {"sinal, abs e sqr",
          "  dx := -2.5;\n  for i := 1 to 4 do\n  begin\n    e := -dx * abs(x[i] - 2.0) + sqr(dx - x[i]) - abs(-0.0);\n"
          "    dx := -sqr(e / 3) + abs(dx) * 0.5;\n    x[i] := -(x[i] - e);\n    dy := sqr(-dx * 1e20) - abs(dy);\n    mag := abs(-d2);\n  end;\n"},
+        {"funções de reais",
+         "  dx := 0.5;\n  for i := 1 to 4 do\n  begin\n"
+         "    e := e + sin(x[i] * dx) - cos(dx) * arctan(x[i] - 2.0) + exp(-dx * i) + ln(x[i] + dx) - frac(-e);\n"
+         "    dx := frac(dx * 3.7) + sin(1e15) * ln(1e-9);\n  end;\n"},
+        {"ln de zero no meio",
+         "  dx := 2.0;\n  for k := 2 downto 0 do\n  begin\n    d2 := k * 0.5;\n    mag := dx * 3.0 + ln(d2) / dx;\n  end;\n"},
         {"raiz de uma expressão",
          "  dx := 0.5;\n  dy := 0.7;\n  for k := 1 to 3 do\n  begin\n"
          "    e := sqrt(dx * dx + dy * dy) * 3.0 + sqrt(dx * dy) / 2.0;\n    dx := dx + e / 8.0;\n  end;\n"},
@@ -315,6 +321,7 @@ TEST(ExpressoesReais, DeixamAcimaDoTopoAsPalavrasDaReferencia) {
         "if (i + j) * 0.5 <> m[j, i - 1] then e := f",  "if x[j] >= w[j] then e := f",
         "e := w[i] * (f - dx / 3)",    "e := i * (j * (dx + 1.0)) - (i + 1) * sqr(x[j] - dx)",
         "if k * (dx - x[j]) > e then e := f",
+        "e := sin(dx) * cos(x[j]) + ln(dx) - exp(-dx) + arctan(f) + frac(f / 3)",
     };
     for (const char* comando : comandos) {
         SCOPED_TRACE(comando);
@@ -368,7 +375,8 @@ TEST(ExpressoesReais, ComandosReconhecidos) {
         {"if k < i then e := dx", false},
         {"x[i] := mt[i, j] * 2.0 - mt[j + 1, 3] / nt[2, j]", true},
         {"mt[j, i] := mt[i, j]", true},
-        {"e := sin(dx)", false},
+        {"e := sin(dx) * cos(x[i]) - arctan(dy) + exp(-dx) / ln(d2) + frac(e)", true},
+        {"e := sin(k)", false},
         {"e := -dx * abs(dx - dy) + sqr(dy)", true},
         {"e := abs(k)", false},
         {"k := trunc(dx * dy)", false},

@@ -544,7 +544,10 @@ private:
         // Of a variable: the root of a negative constant is refused when compiling.
         case 4: return "sqrt(" + (numero(0, 1) == 0 ? variavel() : elemento()) + ")";
         case 5: return numero(0, 1) == 0 ? inteiro() : "-" + variavel();
-        case 6: return (numero(0, 1) == 0 ? "abs(" : "sqr(") + operando(profundidade + 1) + ")";
+        case 6: {
+            static const char* const funcoes[] = {"abs(", "sqr(", "sin(", "cos(", "arctan(", "frac("};
+            return funcoes[numero(0, 5)] + operando(profundidade + 1) + ")";
+        }
         default: return "-" + elemento();
         }
     }
