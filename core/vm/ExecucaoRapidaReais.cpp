@@ -10,22 +10,35 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace tabulix {
 
 namespace {
 
 // A real's two words, high word first on the stack, as the reference's
-// REALCONST and arithmetic leave them.
+// REALCONST and arithmetic leave them: read and written as one 64-bit word
+// (the double's halves swapped), so that a step reading what the step
+// before wrote takes it straight from that store. The steps move a real's
+// words as one (copia) for the same reason.
+[[gnu::always_inline]] inline uint64_t palavrasReal(const int32_t* palavras) {
+    uint64_t v;
+    std::memcpy(&v, palavras, sizeof v);
+    return v;
+}
+
+[[gnu::always_inline]] inline void copia(int32_t* destino, const int32_t* origem) {
+    const uint64_t v = palavrasReal(origem);
+    std::memcpy(destino, &v, sizeof v);
+}
+
 [[gnu::always_inline]] inline double junta(const int32_t* palavras) {
-    return std::bit_cast<double>((uint64_t{static_cast<uint32_t>(palavras[0])} << 32) |
-                                 static_cast<uint32_t>(palavras[1]));
+    return std::bit_cast<double>(std::rotl(palavrasReal(palavras), 32));
 }
 
 [[gnu::always_inline]] inline void separa(double valor, int32_t* palavras) {
-    const auto bits = std::bit_cast<uint64_t>(valor);
-    palavras[0] = static_cast<int32_t>(static_cast<uint32_t>(bits >> 32));
-    palavras[1] = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    const uint64_t v = std::rotl(std::bit_cast<uint64_t>(valor), 32);
+    std::memcpy(palavras, &v, sizeof v);
 }
 
 struct Maquina : MemoriaPassos {
@@ -91,8 +104,8 @@ struct Maquina : MemoriaPassos {
                 return false;
             separa(static_cast<double>(destino[0]), destino);
         } else if constexpr (FORMA == FormaReal::CONSTANTE) {
-            destino[0] = o.alta;
-            destino[1] = o.baixa;
+            const int32_t palavras[2] = {o.alta, o.baixa};
+            copia(destino, palavras);
         } else {
             int32_t e;
             if constexpr (FORMA == FormaReal::ELEMENTO || FORMA == FormaReal::INTEIRO_ELEMENTO) {
@@ -105,8 +118,7 @@ struct Maquina : MemoriaPassos {
             if constexpr (inteiro) {
                 separa(static_cast<double>(mem[e]), destino);
             } else {
-                destino[0] = mem[e];
-                destino[1] = mem[e + 1];
+                copia(destino, mem + e);
             }
         }
         return true;
@@ -209,8 +221,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     CASO_PASSO(CARREGA_##forma##_SOB) {                                                 \
         const int32_t baixa = topo[0];                                                  \
         if (!q.carrega<FormaReal::forma>(passo->operando, topo)) return false;          \
-        topo[2] = topo[1];                                                              \
-        topo[1] = topo[0];                                                              \
+        copia(topo + 1, topo);                                                          \
         topo[0] = baixa;                                                                \
         casas = CASAS_DESCONHECIDAS;                                                    \
         PROXIMO();                                                                      \
@@ -230,9 +241,9 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     // The real on top (the same value: its conversion stays known) moved
     // up over the integer's real.
     CASO_PASSO(CONVERTE_SOB) {
-        topo[1] = topo[0];
-        topo[0] = topo[-1];
-        separa(static_cast<double>(topo[-2]), topo - 2);
+        const int32_t inteiro = topo[-2];
+        copia(topo, topo - 1);
+        separa(static_cast<double>(inteiro), topo - 2);
         PROXIMO();
     }
     // The operand on the stack: x's words under y's. Any other: loaded over
@@ -296,8 +307,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         const int32_t destino = acima[1];
         if (passo + 1 != passos + quantidade) return false;
         if (!(int64_t{destino} >= inicioDados && int64_t{destino} + 2 <= tam)) return false;
-        mem[destino] = acima[2];
-        mem[destino + 1] = acima[3];
+        copia(mem + destino, acima + 2);
         return true;
     }
     // A condition's last step: x rel y of the two reals on top, as the
