@@ -163,10 +163,11 @@ public:
     // 0 (and passos as it was).
     size_t expressaoConvertida(size_t pc, OperandoReal& o, std::vector<PassoInteiro>& passos) const {
         size_t conversao = pc;
-        for (int n = 0; n < MAXIMO_INSTRUCOES_INTEIRAS && conversao < codigo.size() && !eh(conversao, CASTINTTOREAL);
-             ++n)
+        for (int n = 0; n < MAXIMO_INSTRUCOES_INTEIRAS && !eh(conversao, CASTINTTOREAL); ++n) {
+            if (fimDeComando(conversao)) return 0;
             conversao = depois(conversao);
-        if (conversao >= codigo.size() || !convertido(conversao, true)) return 0;
+        }
+        if (!convertido(conversao, true)) return 0;
         const std::optional<ExpressaoInteira> expressao = reconheceExpressaoInteira(codigo, pc, passos, conversao);
         if (!expressao) return 0;
         o = {.forma = FormaReal::INTEIRO_EXPRESSAO, .variavel = expressao->primeiro};
@@ -187,7 +188,8 @@ public:
         std::array<size_t, MAXIMO_INSTRUCOES_INTEIRAS> inicios;
         int n = 0;
         size_t conversao = pc;
-        for (; n < MAXIMO_INSTRUCOES_INTEIRAS && conversao < codigo.size() && !eh(conversao, CASTINTTOREAL); ++n) {
+        for (; n < MAXIMO_INSTRUCOES_INTEIRAS && !eh(conversao, CASTINTTOREAL); ++n) {
+            if (fimDeComando(conversao)) return 0;
             inicios[static_cast<size_t>(n)] = conversao;
             conversao = depois(conversao);
         }
@@ -209,14 +211,15 @@ public:
     // An integer expression from pc left on the stack under a real
     // expression, for a CASTINTTOREAL of the integer under the real on top
     // further on: the longest run of instructions from pc, up to the first
-    // real operand, that leaves one integer (in `i * (j * x)`, only i), as
-    // its integer steps appended to passos. The pc after it, or 0 (and
-    // passos as it was).
+    // real operand of the same statement, that leaves one integer (in
+    // `i * (j * x)`, only i), as its integer steps appended to passos. The
+    // pc after it, or 0 (and passos as it was).
     size_t inteiroSobExpressao(size_t pc, OperandoReal& o, std::vector<PassoInteiro>& passos) const {
         std::array<size_t, MAXIMO_INSTRUCOES_INTEIRAS> fins;
         size_t n = 0;
         bool real = false;
-        for (size_t fim = depois(pc); !real && n < fins.size() && fim < codigo.size(); fim = depois(fim)) {
+        for (size_t fim = depois(pc); !real && n < fins.size(); fim = depois(fim)) {
+            if (fimDeComando(fim)) return 0;
             fins[n++] = fim;
             OperandoReal lido;
             real = this->real(fim, lido) != 0;
@@ -230,6 +233,14 @@ public:
             }
         }
         return 0;
+    }
+
+    // The statement's end (or the next one's start, or the code's end) at
+    // pc: the walks that look ahead for a conversion or a real operand stop
+    // there, not to go on through the statements after it (the translation
+    // tries every one of them).
+    bool fimDeComando(size_t pc) const {
+        return !inteira(pc) || eh(pc, ASSIGN) || eh(pc, DO) || eh(pc, GOTO) || eh(pc, LINHA);
     }
 
     // CASTINTTOREAL at pc, of the integer on top (or of the one under the
