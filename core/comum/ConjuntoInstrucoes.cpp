@@ -18,14 +18,4 @@ std::optional<CodigoInstrucao> codigoDoMnemonico(std::string_view mnemonico) {
     return achado->second;
 }
 
-int64_t palavrasDaInstrucao(std::span<const int32_t> codigo, size_t pc) {
-    if (pc >= codigo.size()) return 1;
-    const DadosInstrucao* dados = dadosInstrucao(codigo[pc]);
-    if (dados == nullptr) return 1;
-    int64_t total = 1 + dados->operandos;
-    if (dados->texto != TextoEmbutido::NENHUM && pc + 1 < codigo.size() && codigo[pc + 1] > 0)
-        total += codigo[pc + 1];
-    return total;
-}
-
 }  // namespace tabulix

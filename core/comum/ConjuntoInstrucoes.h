@@ -127,7 +127,16 @@ std::optional<CodigoInstrucao> codigoDoMnemonico(std::string_view mnemonico);
 // code word, its fixed operands and, for the text instructions, the n text
 // words given by the length operand (a negative length counts as 0). A code
 // assigned to no instruction takes one word. The count may reach past the end
-// of `codigo` when the code is cut short.
-int64_t palavrasDaInstrucao(std::span<const int32_t> codigo, size_t pc);
+// of `codigo` when the code is cut short. (Inline: the translation of the
+// fast form walks the code with it many times over.)
+inline int64_t palavrasDaInstrucao(std::span<const int32_t> codigo, size_t pc) {
+    if (pc >= codigo.size()) return 1;
+    const DadosInstrucao* dados = dadosInstrucao(codigo[pc]);
+    if (dados == nullptr) return 1;
+    int64_t total = 1 + dados->operandos;
+    if (dados->texto != TextoEmbutido::NENHUM && pc + 1 < codigo.size() && codigo[pc + 1] > 0)
+        total += codigo[pc + 1];
+    return total;
+}
 
 }  // namespace tabulix

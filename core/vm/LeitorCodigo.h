@@ -11,6 +11,14 @@
 
 namespace tabulix {
 
+// ASSIGN, DO, GOTO and LINHA: a statement ends there (or the next one
+// starts). No statement the fast form recognises reaches past one, so the
+// walks that look ahead for a statement's parts stop at it.
+inline bool terminaComando(int32_t codigo) {
+    return codigo == paraPalavra(CodigoInstrucao::ASSIGN) || codigo == paraPalavra(CodigoInstrucao::DO) ||
+           codigo == paraPalavra(CodigoInstrucao::GOTO) || codigo == paraPalavra(CodigoInstrucao::LINHA);
+}
+
 class LeitorCodigo {
 public:
     explicit LeitorCodigo(std::span<const int32_t> codigo) : codigo(codigo) {}

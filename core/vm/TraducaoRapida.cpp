@@ -7,6 +7,7 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/RegrasInteiros.h"
+#include "vm/LeitorCodigo.h"
 
 #include <limits>
 #include <optional>
@@ -143,7 +144,27 @@ public:
                  std::vector<AlcancePilha>& alcances, std::vector<EloComparacao>& elos)
         : instrucoes(instrucoes), indice(indice), operacoes(operacoes), nomes(nomes), codigo(codigo),
           paradas(paradas), passosReais(passosReais), passosInteiros(passosInteiros), alcances(alcances),
-          elos(elos) {}
+          elos(elos), fimDoComando(instrucoes.size() + 1), comparacaoAntesDoFim(instrucoes.size() + 1),
+          saldoAteFim(instrucoes.size() + 1) {
+        // Each instruction's statement end, whether a real comparison comes
+        // before it and the words left up to it, for the statements tried at
+        // each instruction: one pass, where each one tried walked on to its end.
+        fimDoComando[instrucoes.size()] = static_cast<int32_t>(instrucoes.size());
+        for (size_t i = instrucoes.size(); i > 0; --i) {
+            const int32_t codigoInstrucao = instrucoes[i - 1].codigo;
+            if (terminaComando(codigoInstrucao)) {
+                fimDoComando[i - 1] = static_cast<int32_t>(i - 1);
+                continue;
+            }
+            fimDoComando[i - 1] = fimDoComando[i];
+            comparacaoAntesDoFim[i - 1] = comparacaoReal(codigoInstrucao) || comparacaoAntesDoFim[i];
+            const AlcancePilha alcance = alcanceDe(instrucoes[i - 1]);
+            const int64_t saldo = int64_t{saldoAteFim[i]} + alcance.saldo;
+            const bool conhecido = alcance.conhecido && saldoAteFim[i] != SALDO_DESCONHECIDO &&
+                                   saldo > -LIMITE_SALDO && saldo < LIMITE_SALDO;
+            saldoAteFim[i - 1] = conhecido ? static_cast<int32_t>(saldo) : SALDO_DESCONHECIDO;
+        }
+    }
 
     // The operation that starts at instruction i, its reach in alcances[i].
     OperacaoRapida constroi(size_t i) {
@@ -506,6 +527,11 @@ private:
     // A real assignment statement from i, or a real condition with its
     // branch's tail, [NOT] [LINHA n] DO t (TraducaoRapidaReais.h).
     bool expressaoReal(size_t i, OperacaoRapida& op, size_t& fim, bool condicao) {
+        // What can be neither, known from the statement's end (nearly every
+        // integer statement).
+        const auto fimComando = static_cast<size_t>(fimDoComando[i]);
+        if (condicao ? comparacaoAntesDoFim[i] == 0 : !(eh(fimComando, ASSIGN) && operando(fimComando, 0) == 2))
+            return false;
         const size_t inteirosAntes = passosInteiros.size();
         const auto pc = static_cast<size_t>(instrucoes[i].pc);
         const std::optional<ExpressaoReal> expressao =
@@ -686,6 +712,7 @@ private:
     // that ends after the instruction `coberto`, the end of the operation
     // the other patterns give there (0 when none).
     bool expressaoInteira(size_t i, OperacaoRapida& op, size_t& fim, size_t coberto) {
+        if (!podeSerPassos(i)) return false;
         const std::optional<ExpressaoInteira> expressao =
             reconheceExpressaoInteira(codigo, static_cast<size_t>(instrucoes[i].pc), passosInteiros);
         if (!expressao) return false;
@@ -708,6 +735,22 @@ private:
         }
         fim = static_cast<size_t>(seguinte);
         return true;
+    }
+
+    // Whether a statement or condition of steps may start at i, from the
+    // end of the statement (the recogniser never passes an ASSIGN, nor a
+    // DO it could end at): an ASSIGN 1 with the variable's address and the
+    // value above it, or a DO with a value to test or pass over (a
+    // short-circuit's). So nearly every instruction inside a statement,
+    // whose instructions up to the end leave one word or none, is not
+    // tried. (With an effect not fixed on the way, it is tried.)
+    bool podeSerPassos(size_t i) const {
+        const int32_t saldo = saldoAteFim[i];
+        if (saldo == SALDO_DESCONHECIDO) return true;
+        const auto fimComando = static_cast<size_t>(fimDoComando[i]);
+        if (eh(fimComando, ASSIGN)) return operando(fimComando, 0) == 1 && saldo == 2;
+        if (eh(fimComando, DO) || (eh(fimComando, LINHA) && eh(fimComando + 1, DO))) return saldo >= 1;
+        return false;
     }
 
     // The operations the groups built from `primeira` up to `fim` (none
@@ -994,6 +1037,17 @@ private:
     std::vector<PassoInteiro>& passosInteiros;
     std::vector<AlcancePilha>& alcances;
     std::vector<EloComparacao>& elos;
+    // For each instruction, the first at or after it that ends a statement
+    // (terminaComando; instrucoes.size() when none), and whether a real
+    // comparison comes before that.
+    std::vector<int32_t> fimDoComando;
+    std::vector<uint8_t> comparacaoAntesDoFim;
+    // The words the instructions from each one up to its statement's end
+    // leave on the stack, from the instruction table (SALDO_DESCONHECIDO
+    // when one of them has no fixed effect, or the count runs far).
+    static constexpr int32_t SALDO_DESCONHECIDO = INT32_MIN;
+    static constexpr int64_t LIMITE_SALDO = int64_t{1} << 30;
+    std::vector<int32_t> saldoAteFim;
 };
 
 }  // namespace

@@ -239,9 +239,7 @@ public:
     // pc: the walks that look ahead for a conversion or a real operand stop
     // there, not to go on through the statements after it (the translation
     // tries every one of them).
-    bool fimDeComando(size_t pc) const {
-        return !inteira(pc) || eh(pc, ASSIGN) || eh(pc, DO) || eh(pc, GOTO) || eh(pc, LINHA);
-    }
+    bool fimDeComando(size_t pc) const { return !inteira(pc) || terminaComando(codigo[pc]); }
 
     // CASTINTTOREAL at pc, of the integer on top (or of the one under the
     // real on top).
@@ -436,6 +434,8 @@ std::optional<ExpressaoReal> reconhece(std::span<const int32_t> codigo, size_t p
 }
 
 }  // namespace
+
+bool comparacaoReal(int32_t codigo) { return comparacaoDe(codigo).has_value(); }
 
 std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
                                                     std::vector<PassoReal>& passos,

@@ -151,7 +151,10 @@ struct ExpressaoReal {
 
 // The statement that starts at pc, its steps appended to passos (and those
 // of its integer expressions to passosInteiros); nothing (and both as they
-// were) when the code there is not one.
+// were) when the code there is not one. Neither it nor the condition below
+// reaches past the statement's end (terminaComando): a statement is one
+// only when the first end from pc is its ASSIGN 2, a condition only when a
+// real comparison (comparacaoReal) comes before that end.
 std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> codigo, size_t pc,
                                                     std::vector<PassoReal>& passos,
                                                     std::vector<PassoInteiro>& passosInteiros);
@@ -161,5 +164,8 @@ std::optional<ExpressaoReal> reconheceExpressaoReal(std::span<const int32_t> cod
 std::optional<ExpressaoReal> reconheceCondicaoReal(std::span<const int32_t> codigo, size_t pc,
                                                    std::vector<PassoReal>& passos,
                                                    std::vector<PassoInteiro>& passosInteiros);
+
+// EQUALREAL .. BIGEQUALREAL.
+bool comparacaoReal(int32_t codigo);
 
 }  // namespace tabulix
