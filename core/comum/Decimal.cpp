@@ -796,15 +796,18 @@ constexpr double MENOR_FRACAO_INTEIRA = 0x1p-40;
 
 }  // namespace
 
-long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
-    const double x = junta(xBaixa, xAlta);
-    const double y = junta(yBaixa, yAlta);
+namespace {
+
+// x / y, with the conversions of x and y where they are known; the
+// result's in `casas` when given.
+[[gnu::always_inline]] inline double quocienteComCasas(double x, CasasReal casasX, double y, CasasReal casasY,
+                                                       CasasReal* casas = nullptr) {
     OperandosInteiros o;
-    if (fixaOperandos(x, y, o)) {
+    if (fixaOperandos(x, casasX, y, casasY, o)) {
         if (o.outro != 0) {
             if (const std::optional<uint64_t> quociente =
                     quocienteInteiro(static_cast<long double>(o.valor), static_cast<long double>(o.outro)))
-                return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
+                return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente, casas);
         }
     } else {
         // A magnitude from 2^63 places (a small quotient of it may still
@@ -821,10 +824,23 @@ long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yA
         const long double outro = magnitude(y, o.outro);
         if (outro != 0) {
             if (const std::optional<uint64_t> quociente = quocienteInteiro(magnitude(x, o.valor), outro))
-                return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente);
+                return comSinalInteiro(o.sinal == o.outroSinal ? 1 : 0, *quociente, casas);
         }
     }
+    if (casas) *casas = CASAS_DESCONHECIDAS;
     return divideRealEstendida(x, y);
+}
+
+}  // namespace
+
+long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta) {
+    return quocienteComCasas(junta(xBaixa, xAlta), CASAS_DESCONHECIDAS, junta(yBaixa, yAlta), CASAS_DESCONHECIDAS);
+}
+
+RealComCasas divideEmCasas(double x, CasasReal casasX, double y, CasasReal casasY) {
+    CasasReal casas;
+    const double quociente = quocienteComCasas(x, casasX, y, casasY, &casas);
+    return {quociente, casas};
 }
 
 namespace {

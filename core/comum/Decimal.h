@@ -97,6 +97,8 @@ RealComCasas multiplicaEmCasas(double x, CasasReal casasX, double y, CasasReal c
 // magnitude rounds to 0 at 15 places is divided in binary instead, so the
 // quotient stays finite and right.
 long double divideReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
+// The same with the conversions, as the three above (y is not 0.0).
+RealComCasas divideEmCasas(double x, CasasReal casasX, double y, CasasReal casasY);
 bool igualReal(int32_t xBaixa, int32_t xAlta, int32_t yBaixa, int32_t yAlta);
 // (Each magnitude in places lies within half a unit of the last place, and
 // a rounding error far below it, of the real's: two reals further apart

@@ -146,7 +146,7 @@ template <OperacaoReal OPERACAO, FormaReal FORMA>
         r = multiplicaEmCasas(junta(x), casasX, junta(x + 2), casasY);
     } else {
         if (junta(x + 2) == 0.0) return false;
-        r = {static_cast<double>(divideReal(x[1], x[0], x[3], x[2])), CASAS_DESCONHECIDAS};
+        r = divideEmCasas(junta(x), casasX, junta(x + 2), casasY);
     }
     separa(r.valor, x);
     casas = r.casas;
