@@ -5,12 +5,14 @@
 
 #include "comum/Decimal.h"
 #include "comum/RegrasInteiros.h"
+#include "comum/RegrasReais.h"
 #include "vm/DespachoPassos.h"
 #include "vm/ExecucaoRapidaInteiros.h"
 
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace tabulix {
 
@@ -282,25 +284,24 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         casas = CASAS_DESCONHECIDAS;
         PROXIMO();
     }
-    // The functions of the reference step, on the real on top (sqr as x * x
-    // in binary); the root of a negative and ln of 0.0 stop the run in the
-    // reference step.
-#define TABULIX_CASO_FUNCAO(nome, aceita, valor)            \
-    CASO_PASSO(nome) {                                      \
-        const double argumento = junta(topo - 1);           \
-        if (!(aceita)) return false;                        \
-        separa(valor, topo - 1);                            \
-        casas = CASAS_DESCONHECIDAS;                        \
-        PROXIMO();                                          \
+    // The functions of the reference step, on the real on top; the root of
+    // a negative and ln of 0.0 stop the run in the reference step.
+#define TABULIX_CASO_FUNCAO(nome, instrucao)                                                          \
+    CASO_PASSO(nome) {                                                                                \
+        const std::optional<double> valor = funcaoDeReal(CodigoInstrucao::instrucao, junta(topo - 1)); \
+        if (!valor) return false;                                                                     \
+        separa(*valor, topo - 1);                                                                     \
+        casas = CASAS_DESCONHECIDAS;                                                                  \
+        PROXIMO();                                                                                    \
     }
-    TABULIX_CASO_FUNCAO(RAIZ, !(argumento < 0.0), std::sqrt(argumento))
-    TABULIX_CASO_FUNCAO(QUADRADO, true, argumento * argumento)
-    TABULIX_CASO_FUNCAO(SENO, true, std::sin(argumento))
-    TABULIX_CASO_FUNCAO(COSSENO, true, std::cos(argumento))
-    TABULIX_CASO_FUNCAO(ARCO_TANGENTE, true, std::atan(argumento))
-    TABULIX_CASO_FUNCAO(EXPONENCIAL, true, std::exp(argumento))
-    TABULIX_CASO_FUNCAO(LOGARITMO, argumento != 0.0, std::log(argumento))
-    TABULIX_CASO_FUNCAO(FRACAO, true, argumento - std::trunc(argumento))
+    TABULIX_CASO_FUNCAO(RAIZ, SQRT)
+    TABULIX_CASO_FUNCAO(QUADRADO, SQR)
+    TABULIX_CASO_FUNCAO(SENO, SIN)
+    TABULIX_CASO_FUNCAO(COSSENO, COS)
+    TABULIX_CASO_FUNCAO(ARCO_TANGENTE, ARCTAN)
+    TABULIX_CASO_FUNCAO(EXPONENCIAL, EXP)
+    TABULIX_CASO_FUNCAO(LOGARITMO, LN)
+    TABULIX_CASO_FUNCAO(FRACAO, FRAC)
 #undef TABULIX_CASO_FUNCAO
     CASO_PASSO(ATRIBUI) {
         // ASSIGN 2, the last step: the address under the real.

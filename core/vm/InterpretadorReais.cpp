@@ -12,10 +12,10 @@
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
+#include "comum/RegrasReais.h"
 #include "comum/Decimal.h"
 #include "vm/MensagensExecucao.h"
 
-#include <cmath>
 #include <optional>
 
 namespace tabulix {
@@ -126,29 +126,10 @@ void Interpretador::executaFuncaoReal(int32_t codigo) {
         return;
     }
     const double argumento = argumentoInteiro ? static_cast<double>(desempilha()) : desempilhaReal();
-    double resultado;
-    switch (funcao) {
-    case ARCTAN: resultado = std::atan(argumento); break;
-    case COS: resultado = std::cos(argumento); break;
-    case EXP: resultado = std::exp(argumento); break;
-    case SIN: resultado = std::sin(argumento); break;
-    case LN:
-        if (argumento == 0.0) geraErroExecucao(deUtf8(mensagens::LN_DE_ZERO));
-        resultado = std::log(argumento);
-        break;
-    case SQRT:
-        // -0.0 is not less than 0.0: its root is -0.0.
-        if (argumento < 0.0) geraErroExecucao(deUtf8(mensagens::SQRT_NEGATIVO));
-        resultado = std::sqrt(argumento);
-        break;
-    case SQR: resultado = argumento * argumento; break;
-    case FRAC:
-    default:  // the dispatch sends no other code here
-        // What is left after truncating toward zero; an integer has none.
-        resultado = argumentoInteiro ? 0.0 : argumento - std::trunc(argumento);
-        break;
-    }
-    empilhaReal(resultado);
+    // (FRAC of an integer is 0.0: x - trunc(x) of a whole x.)
+    const std::optional<double> resultado = funcaoDeReal(funcao, argumento);
+    if (!resultado) geraErroExecucao(deUtf8(funcao == LN ? mensagens::LN_DE_ZERO : mensagens::SQRT_NEGATIVO));
+    empilhaReal(*resultado);
     pc = soma32(pc, 2);
 }
 
