@@ -12,6 +12,7 @@
 #pragma once
 
 #include "comum/RegrasInteiros.h"
+#include "vm/MemoriaAlocacaoDinamica.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,11 +26,29 @@ struct MemoriaPassos {
     int32_t* mem;
     int64_t tam;
     int32_t fp;
+    // The heap, for the words a pointer or a `var` parameter reaches there;
+    // none: those go to the reference step.
+    MemoriaAlocacaoDinamica* heap;
 
     // The word at an address of the memory, or false.
     [[gnu::always_inline]] bool le(int64_t endereco, int32_t& valor) const {
         if (static_cast<uint64_t>(endereco) >= static_cast<uint64_t>(tam)) return false;
         valor = mem[endereco];
+        return true;
+    }
+
+    // The word at a nonzero address (a negative one in a live heap block),
+    // or null.
+    [[gnu::always_inline]] int32_t* celula(int32_t endereco) const {
+        if (endereco > 0) [[likely]]
+            return endereco < tam ? mem + endereco : nullptr;
+        if (endereco == 0 || heap == nullptr) return nullptr;
+        return heap->palavra(endereco);
+    }
+    [[gnu::always_inline]] bool lePalavra(int32_t endereco, int32_t& valor) const {
+        const int32_t* const c = celula(endereco);
+        if (c == nullptr) return false;
+        valor = *c;
         return true;
     }
 

@@ -1256,7 +1256,7 @@ despacho:
     // (see lacoInteiro), whose registers leave this loop's alone.
     rotulo_LACO_INTEIRO_PASSES: {
         const OperacaoRapida& passo = operacoes[op->seguinte];
-        switch (lacoInteiro(mem, tam, inicioDados, spr, fpr, traducao.getPassosInteiros().data() + op->x, *op,
+        switch (lacoInteiro(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, traducao.getPassosInteiros().data() + op->x, *op,
                             passo, linhaAtual, sonda)) {
         case FimLaco::FALHA: goto rotulo_EXPRESSAO_INTEIRA;
         case FimLaco::PEDIDO: SEGUE(op->seguinte);
@@ -1739,7 +1739,7 @@ despacho:
     CASO(DESVIO_INTEIRO) {
         EXIGE(GRAVAVEL(int64_t{spr} + 1, op->z));
         const int32_t linha = executaPassosInteiros(traducao.getPassosInteiros().data() + op->x, mem, tam,
-                                                    inicioDados, spr, fpr);
+                                                    inicioDados, spr, fpr, &memoriaDinamica);
         EXIGE(linha != FALHA_PASSOS);
         if (op->tipo != TipoOperacao::DESVIO_INTEIRO) {
             COMPROMETE_LINHA();
@@ -2083,7 +2083,7 @@ despacho:
     // runs as its own handler runs it.
 #define ENTRA_LACO_PARA()                                                                            \
     do {                                                                                             \
-        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, operacoes, *op,         \
+        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, operacoes, *op,         \
                                              traducao.getLacosEnquanto()[static_cast<size_t>(op->x)], \
                                              traducao.getPassosInteiros().data(), linhaAtual, sonda); \
         if (fim.pedido) {                                                                            \
@@ -2104,7 +2104,7 @@ despacho:
         EXIGE(op->alvo >= 0);
         ATENDE();
         COMPROMETE_LINHA();
-        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, operacoes, *op,
+        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, operacoes, *op,
                                              traducao.getLacosEnquanto()[static_cast<size_t>(op->x)],
                                              traducao.getPassosInteiros().data(), linhaAtual, sonda);
         if (fim.pedido) {

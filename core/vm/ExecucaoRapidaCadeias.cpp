@@ -79,7 +79,7 @@ bool anexaCadeia(const OperacaoRapida& op, const PassoInteiro* passos, int32_t* 
         // the top of the string's words.
         const int64_t base = int64_t{sp} + 2 + tamanho;
         if (!(base >= inicioDados && base + 1 + op.c.valor <= tam)) return false;
-        if (executaPassosInteiros(passos + op.y, mem, tam, inicioDados, static_cast<int32_t>(base), fp) ==
+        if (executaPassosInteiros(passos + op.y, mem, tam, inicioDados, static_cast<int32_t>(base), fp, nullptr) ==
             FALHA_PASSOS)
             return false;
         direito = mem[base + 1] & 0xff;

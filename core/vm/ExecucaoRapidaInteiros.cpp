@@ -33,13 +33,29 @@ struct Maquina : MemoriaPassos {
         return static_cast<uint32_t>(d) <= static_cast<uint32_t>(subtrai32(indice.maximo, indice.minimo));
     }
 
+    // The address the step's access path reaches (AcessoPasso), as VAR,
+    // VARPARAM, VAL 1 and FIELD compute it; false where the reference step
+    // reads outside the static memory, or stops the run.
+    [[gnu::always_inline]] bool enderecoAcesso(const PassoInteiro& p, int32_t& e) const {
+        if (!endereco(p.niveis, p.valor, e)) return false;
+        if (p.acesso != AcessoPasso::DIRETO) {
+            // The word at a static address: the one VARPARAM and VAL 1 read.
+            if (e <= 0 || !le(e, e)) return false;
+        }
+        if (p.comCampoBase) {
+            if (e == 0) return false;
+            e = e >= 1 ? soma32(e, p.deslocamentoBase) : subtrai32(e, p.deslocamentoBase);
+        }
+        return true;
+    }
+
     // The address of an element of DIMENSOES indexes (1 or 2) or of its
     // field, each index left above it as INDEX leaves it (its offset from the
     // range's start, then the range's count) from topo[2] up.
     template <int DIMENSOES, bool CAMPO = false>
     [[gnu::always_inline]] bool enderecoElemento(const PassoInteiro& p, int32_t* topo, int32_t& e) const {
         int32_t vetor;
-        if (!endereco(p.niveis, p.valor, vetor) || vetor <= 0) return false;
+        if (!enderecoAcesso(p, vetor) || vetor == 0) return false;
         int32_t d1, d2 = 0;
         if (!deslocamento(p.indices[0], d1)) return false;
         if (DIMENSOES == 2 && !deslocamento(p.indices[1], d2)) return false;
@@ -52,12 +68,12 @@ struct Maquina : MemoriaPassos {
             topo[4] = d2;
             topo[5] = n2;
         }
-        e = soma32(vetor, multiplica32(linear, p.tamanho));
+        // A heap array's words go down, as CALCPOSVET and FIELD take them.
+        const int32_t deslocamentoElemento = multiplica32(linear, p.tamanho);
+        e = vetor > 0 ? soma32(vetor, deslocamentoElemento) : subtrai32(vetor, deslocamentoElemento);
         if constexpr (CAMPO) {
-            // Then its field: of a static record, as FIELD adds it (nil and
-            // the heap's are the reference step's).
-            if (e <= 0) return false;
-            e = soma32(e, p.campo);
+            if (e == 0) return false;
+            e = e >= 1 ? soma32(e, p.campo) : subtrai32(e, p.campo);
         }
         topo[2] = d1;
         topo[3] = n1;
@@ -75,10 +91,13 @@ struct Maquina : MemoriaPassos {
         } else if constexpr (F == FormaPassoInteiro::NIVEL) {
             int32_t e;
             if (!endereco(p.niveis, p.valor, e) || !le(e, v)) return false;
+        } else if constexpr (F == FormaPassoInteiro::APONTADA) {
+            int32_t e;
+            if (!enderecoAcesso(p, e) || !lePalavra(e, v)) return false;
         } else {
             int32_t e;
             constexpr int dimensoes = F == FormaPassoInteiro::MATRIZ ? 2 : 1;
-            if (!enderecoElemento<dimensoes, F == FormaPassoInteiro::CAMPO>(p, topo, e) || e <= 0 || !le(e, v))
+            if (!enderecoElemento<dimensoes, F == FormaPassoInteiro::CAMPO>(p, topo, e) || !lePalavra(e, v))
                 return false;
         }
         topo[1] = v;
@@ -106,8 +125,8 @@ struct Maquina : MemoriaPassos {
         return true;
     }
 
-    // CALCPOSVET n s [VAL 1] over the array's address at topo[-2n]; a heap
-    // array (a negative address) or nil is left to the reference step.
+    // CALCPOSVET n s [VAL 1] over the array's address at topo[-2n] (nil is
+    // left to the reference step).
     [[gnu::always_inline]] bool posicao(const PassoInteiro& p, int32_t* topo) const {
         const int32_t dimensoes = p.valor;
         int32_t linear = topo[-1];
@@ -118,9 +137,10 @@ struct Maquina : MemoriaPassos {
             multiplicador = multiplica32(multiplicador, acima[0]);
         }
         int32_t* const base = topo - 2 * dimensoes;
-        if (*base <= 0) return false;
-        int32_t e = soma32(*base, multiplica32(linear, p.tamanho));
-        if (p.dimensoes != 0 && (e <= 0 || !le(e, e))) return false;
+        if (*base == 0) return false;
+        const int32_t deslocamentoElemento = multiplica32(linear, p.tamanho);
+        int32_t e = *base > 0 ? soma32(*base, deslocamentoElemento) : subtrai32(*base, deslocamentoElemento);
+        if (p.dimensoes != 0 && !lePalavra(e, e)) return false;
         *base = e;
         return true;
     }
@@ -141,8 +161,9 @@ struct Maquina : MemoriaPassos {
 }  // namespace
 
 int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const mem, const int64_t tam,
-                              const int64_t inicioDados, const int32_t sp, const int32_t fp) {
-    const Maquina q{{mem, tam, fp}};
+                              const int64_t inicioDados, const int32_t sp, const int32_t fp,
+                              MemoriaAlocacaoDinamica* const heap) {
+    const Maquina q{{mem, tam, fp, heap}};
     int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
     int32_t linha = -1;
     const PassoInteiro* passo = passos;
@@ -159,7 +180,7 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     TABULIX_INICIO_PASSOS()
     CASO_PASSO(ENDERECO) {
         int32_t e;
-        if (!q.endereco(passo->niveis, passo->valor, e)) return FALHA_PASSOS;
+        if (!q.enderecoAcesso(*passo, e)) return FALHA_PASSOS;
         topo[1] = e;
         PROXIMO();
     }
@@ -187,6 +208,7 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     TABULIX_CASO_CARREGA(VETOR)
     TABULIX_CASO_CARREGA(MATRIZ)
     TABULIX_CASO_CARREGA(CAMPO)
+    TABULIX_CASO_CARREGA(APONTADA)
 #undef TABULIX_CASO_CARREGA
 #define TABULIX_CASO_OPERA(o, forma)                                                                          \
     CASO_PASSO(OPERA_##forma##_##o) {                                                                         \
@@ -233,6 +255,13 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     }
     CASO_PASSO(ATRIBUI) {
         const int32_t destino = topo[-1];
+        if (destino < 0) {
+            // A word a pointer or a `var` parameter reaches in the heap.
+            int32_t* const celula = q.celula(destino);
+            if (celula == nullptr) return FALHA_PASSOS;
+            *celula = topo[0];
+            return linha;
+        }
         if (destino < inicioDados || int64_t{destino} + 1 > tam) return FALHA_PASSOS;
         mem[destino] = topo[0];
         return linha;

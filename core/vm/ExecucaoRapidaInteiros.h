@@ -46,9 +46,10 @@ namespace tabulix {
 // memory's words from 0 to tam - 1, the code's below inicioDados. Gives the
 // line of a LINHA step run (-1 when none), or FALHA_PASSOS when a check
 // fails, with nothing but words above sp written. The room above sp is the
-// caller's to check.
+// caller's to check. Words in the heap are reached through `heap` (with
+// none, a step that reaches one fails).
 constexpr int32_t FALHA_PASSOS = INT32_MIN;
 int32_t executaPassosInteiros(const PassoInteiro* passos, int32_t* mem, int64_t tam, int64_t inicioDados, int32_t sp,
-                              int32_t fp);
+                              int32_t fp, MemoriaAlocacaoDinamica* heap);
 
 }  // namespace tabulix

@@ -143,7 +143,7 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
 // limit's form and the step's direction and top test are fixed per instance.
 template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
 [[gnu::noinline, gnu::flatten]] FimLaco lacoInteiroFixo(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
-                                      const PassoInteiro* passos, const OperacaoRapida& corpo,
+                                      MemoriaAlocacaoDinamica* heap, const PassoInteiro* passos, const OperacaoRapida& corpo,
                                       const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda) {
     const int32_t variavel = soma32(fp, passo.c.valor);
     const int32_t limite = LIMITE_LOCAL ? soma32(fp, passo.a.valor) : 0;
@@ -163,7 +163,7 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
         return fim;
     };
     for (;;) {
-        if (executaPassosInteiros(passos, mem, tam, inicioDados, topo, fp) == FALHA_PASSOS) [[unlikely]]
+        if (executaPassosInteiros(passos, mem, tam, inicioDados, topo, fp, heap) == FALHA_PASSOS) [[unlikely]]
             return termina(FimLaco::FALHA);
         if (linhaCorpo >= 0) linha = linhaCorpo;
         if (sondaLaco.pendente()) [[unlikely]]
@@ -325,9 +325,9 @@ FimBusca lacoElementosPasso(int32_t* mem, int64_t tam, int64_t inicioDados, int3
 }
 
 FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
-                    const PassoInteiro* passos, const OperacaoRapida& corpo, const OperacaoRapida& passo,
-                    int32_t& linhaAtual, SondaPedidos& sonda) {
-    using Laco = FimLaco (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, const PassoInteiro*,
+                    MemoriaAlocacaoDinamica* heap, const PassoInteiro* passos, const OperacaoRapida& corpo,
+                    const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda) {
+    using Laco = FimLaco (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, MemoriaAlocacaoDinamica*, const PassoInteiro*,
                              const OperacaoRapida&, const OperacaoRapida&, int32_t&, SondaPedidos&);
     static constexpr Laco lacos[2][2][2] = {
         {{lacoInteiroFixo<false, false, false>, lacoInteiroFixo<false, false, true>},
@@ -335,7 +335,7 @@ FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         {{lacoInteiroFixo<true, false, false>, lacoInteiroFixo<true, false, true>},
          {lacoInteiroFixo<true, true, false>, lacoInteiroFixo<true, true, true>}}};
     return lacos[passo.a.forma == FormaOperando::LOCAL][passo.nega][passo.operador == OperadorRapido::BIGEQUAL](
-        mem, tam, inicioDados, topo, fp, passos, corpo, passo, linhaAtual, sonda);
+        mem, tam, inicioDados, topo, fp, heap, passos, corpo, passo, linhaAtual, sonda);
 }
 
 FimLaco lacoBinaria(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
@@ -382,7 +382,7 @@ bool divisorConstante(OperadorRapido o, const OperandoRapido& divisor, PassoLaco
 // hands its operation to the dispatch, with what the steps before it wrote.
 // When the entry's checks fail, nothing is done: the GOTO goes on alone.
 FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t& spr, int32_t fp,
-                                           const OperacaoRapida* operacoes, const OperacaoRapida& salto,
+                                           MemoriaAlocacaoDinamica* heap, const OperacaoRapida* operacoes, const OperacaoRapida& salto,
                                            const LacoEnquanto& laco, const PassoInteiro* passosInteiros,
                                            int32_t& linhaAtual, SondaPedidos& sonda) {
     static constexpr int32_t UM = 1;
@@ -872,12 +872,13 @@ despacho:
     }
     CASO_ACAO(PASSOS) {
         EXIGE_PASSO(executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem),
-                                          fp) != FALHA_PASSOS);
+                                          fp, heap) != FALHA_PASSOS);
         SEGUE_PASSO();
     }
     CASO_ACAO(DESVIO_PASSOS) {
         const int32_t linhaPassos =
-            executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem), fp);
+            executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem), fp,
+                                  heap);
         EXIGE_PASSO(linhaPassos != FALHA_PASSOS);
         if (p->linhaOperacao >= 0) linha = p->linhaOperacao;
         if (linhaPassos >= 0) linha = linhaPassos;

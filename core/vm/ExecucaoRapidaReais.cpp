@@ -102,7 +102,7 @@ struct Maquina : MemoriaPassos {
         if constexpr (FORMA == FormaReal::INTEIRO_EXPRESSAO) {
             // Its value at destino[0], the first word above the sp given.
             const auto base = static_cast<int32_t>(destino - 1 - mem);
-            if (executaPassosInteiros(passosInteiros + o.variavel, mem, tam, inicioDados, base, fp) == FALHA_PASSOS)
+            if (executaPassosInteiros(passosInteiros + o.variavel, mem, tam, inicioDados, base, fp, heap) == FALHA_PASSOS)
                 return false;
             separa(static_cast<double>(destino[0]), destino);
         } else if constexpr (FORMA == FormaReal::CONSTANTE) {
@@ -160,7 +160,7 @@ template <OperacaoReal OPERACAO, FormaReal FORMA>
 bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade, int32_t* const mem,
                         const int64_t tam, const int32_t sp, const int32_t fp, const int64_t inicioDados,
                         const PassoInteiro* const passosInteiros) {
-    const Maquina q{{mem, tam, fp}, inicioDados, passosInteiros};
+    const Maquina q{{mem, tam, fp, nullptr}, inicioDados, passosInteiros};
     int32_t* const acima = mem + sp;  // acima[1] is the first word above sp
     const PassoReal* passo = passos;
     int32_t* topo = acima + passo->altura;
@@ -235,7 +235,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
     CASO_PASSO(EMPILHA_INTEIRO) {
         const auto base = static_cast<int32_t>(topo - q.mem);
         if (executaPassosInteiros(q.passosInteiros + passo->operando.variavel, q.mem, q.tam, q.inicioDados, base,
-                                  q.fp) == FALHA_PASSOS)
+                                  q.fp, q.heap) == FALHA_PASSOS)
             return false;
         casas = CASAS_DESCONHECIDAS;
         PROXIMO();

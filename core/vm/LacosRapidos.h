@@ -6,6 +6,7 @@
 
 #include "comum/RegrasInteiros.h"
 #include "vm/EstadoExecucao.h"
+#include "vm/MemoriaAlocacaoDinamica.h"
 #include "vm/TraducaoRapida.h"
 
 #include <cstdint>
@@ -180,15 +181,16 @@ FimBusca lacoElementosPasso(int32_t* mem, int64_t tam, int64_t inicioDados, int3
                             const OperacaoRapida* operacoes, const OperacaoRapida& corpo, int32_t& linhaAtual,
                             SondaPedidos& sonda);
 // A LACO_INTEIRO corpo, its statement's steps from passos, passo its step.
+// The steps reach the heap's words through heap.
 FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
-                    const PassoInteiro* passos, const OperacaoRapida& corpo, const OperacaoRapida& passo,
+                    MemoriaAlocacaoDinamica* heap, const PassoInteiro* passos, const OperacaoRapida& corpo, const OperacaoRapida& passo,
                     int32_t& linhaAtual, SondaPedidos& sonda);
 // A LACO_BINARIA or LACO_BINARIA2 corpo, passo its step.
 FimLaco lacoBinaria(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
                     const OperacaoRapida& corpo, const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda);
 // A LACO_ENQUANTO salto, its loop laco; spr is the register, written back.
 FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t& spr, int32_t fp,
-                         const OperacaoRapida* operacoes, const OperacaoRapida& salto, const LacoEnquanto& laco,
+                         MemoriaAlocacaoDinamica* heap, const OperacaoRapida* operacoes, const OperacaoRapida& salto, const LacoEnquanto& laco,
                          const PassoInteiro* passosInteiros, int32_t& linhaAtual, SondaPedidos& sonda);
 
 }  // namespace tabulix

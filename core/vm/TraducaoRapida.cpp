@@ -710,7 +710,9 @@ private:
 
     // An integer statement or condition from i (TraducaoRapidaInteiros.h)
     // that ends after the instruction `coberto`, the end of the operation
-    // the other patterns give there (0 when none).
+    // the other patterns give there (0 when none: the steps then take the
+    // place of a reference step, whatever else follows; so they do when a
+    // variable is reached through a path only the steps read).
     bool expressaoInteira(size_t i, OperacaoRapida& op, size_t& fim, size_t coberto) {
         if (!podeSerPassos(i)) return false;
         const std::optional<ExpressaoInteira> expressao =
@@ -722,7 +724,7 @@ private:
         for (size_t j = i; j < static_cast<size_t>(std::max(seguinte, 0)); ++j)
             marcada = marcada || (eh(j, LINHA) && !linhaComum(j));
         if (seguinte < 0 || static_cast<size_t>(seguinte) <= coberto || marcada ||
-            operacoesAte(coberto, static_cast<size_t>(seguinte)) < MINIMO_OPERACOES_PASSOS) {
+            (coberto != 0 && !expressao->indireta && operacoesAte(coberto, static_cast<size_t>(seguinte)) < MINIMO_OPERACOES_PASSOS)) {
             passosInteiros.resize(static_cast<size_t>(expressao->primeiro));
             return false;
         }

@@ -57,6 +57,47 @@ public:
     }
     bool val1(size_t pc) const { return eh(pc, VAL) && operando(pc, 0) == 1; }
 
+    // An access path at pc into the step's niveis, valor, acesso and base
+    // field: VAR k d | VARPARAM k d | VAR k d VAL 1 (a pointer, only when a
+    // FIELD or an index follows), then [FIELD c]. The pc after it, or 0.
+    size_t acesso(size_t pc, PassoInteiro& passo) const {
+        OperandoRapido v;
+        passo.acesso = AcessoPasso::DIRETO;
+        if (eh(pc, VARPARAM)) {
+            const int32_t niveis = operando(pc, 0);
+            if (niveis < 0 || niveis > MAXIMO_NIVEIS) return 0;
+            v = {.valor = operando(pc, 1), .niveis = static_cast<uint8_t>(niveis)};
+            passo.acesso = AcessoPasso::PARAMETRO;
+        } else if (!variavel(pc, v)) {
+            return 0;
+        }
+        passo.valor = v.valor;
+        passo.niveis = v.niveis;
+        pc = depois(pc);
+        if (passo.acesso == AcessoPasso::DIRETO && val1(pc)) {
+            const size_t q = depois(pc);
+            if (!eh(q, FIELD) && !comecaIndice(q)) return 0;
+            passo.acesso = AcessoPasso::PONTEIRO;
+            pc = q;
+        }
+        passo.comCampoBase = eh(pc, FIELD);
+        passo.deslocamentoBase = 0;
+        if (passo.comCampoBase) {
+            passo.deslocamentoBase = operando(pc, 0);
+            pc = depois(pc);
+        }
+        return pc;
+    }
+    // The path is VAR k d alone.
+    static bool direto(const PassoInteiro& passo) {
+        return passo.acesso == AcessoPasso::DIRETO && !passo.comCampoBase;
+    }
+    // An index of the form `indice` reads starts at pc.
+    bool comecaIndice(size_t pc) const {
+        IndicePasso i;
+        return indice(pc, i) != 0;
+    }
+
     // CONST c, or VAR k d VAL 1: a value. The pc after it, or 0.
     size_t simples(size_t pc, OperandoRapido& o) const {
         if (eh(pc, CONST)) {
@@ -84,9 +125,8 @@ public:
     // VAR k a, one or two indexes, CALCPOSVET n s [FIELD c]: an element's (or
     // its field's) address, in the step's fields. The pc after it, or 0.
     size_t elemento(size_t pc, PassoInteiro& passo) const {
-        OperandoRapido vetor;
-        if (!variavel(pc, vetor)) return 0;
-        pc = depois(pc);
+        pc = acesso(pc, passo);
+        if (pc == 0) return 0;
         int32_t dimensoes = 0;
         while (dimensoes < 2) {
             const size_t p = indice(pc, passo.indices[dimensoes]);
@@ -95,8 +135,6 @@ public:
             ++dimensoes;
         }
         if (dimensoes == 0 || !eh(pc, CALCPOSVET) || operando(pc, 0) != dimensoes) return 0;
-        passo.valor = vetor.valor;
-        passo.niveis = vetor.niveis;
         passo.dimensoes = static_cast<uint8_t>(dimensoes);
         passo.tamanho = operando(pc, 1);
         pc = depois(pc);
@@ -122,6 +160,12 @@ public:
                                         : FormaPassoInteiro::VETOR;
             return depois(p);
         }
+        PassoInteiro acessado;
+        if (const size_t p = acesso(pc, acessado); p != 0 && !direto(acessado) && val1(p)) {
+            passo = acessado;
+            forma = FormaPassoInteiro::APONTADA;
+            return depois(p);
+        }
         OperandoRapido o;
         const size_t p = simples(pc, o);
         if (p == 0) return 0;
@@ -143,7 +187,8 @@ TipoPassoInteiro carga(FormaPassoInteiro forma) {
     case FormaPassoInteiro::NIVEL: return TipoPassoInteiro::CARREGA_NIVEL;
     case FormaPassoInteiro::VETOR: return TipoPassoInteiro::CARREGA_VETOR;
     case FormaPassoInteiro::MATRIZ: return TipoPassoInteiro::CARREGA_MATRIZ;
-    default: return TipoPassoInteiro::CARREGA_CAMPO;
+    case FormaPassoInteiro::CAMPO: return TipoPassoInteiro::CARREGA_CAMPO;
+    default: return TipoPassoInteiro::CARREGA_APONTADA;
     }
 }
 
@@ -161,6 +206,8 @@ bool escreveEndereco(const PassoInteiro& p) {
     case TipoPassoInteiro::CARREGA_NIVEL:
     case TipoPassoInteiro::CARREGA_VETOR:
     case TipoPassoInteiro::CARREGA_MATRIZ:
+    case TipoPassoInteiro::CARREGA_CAMPO:
+    case TipoPassoInteiro::CARREGA_APONTADA:
     case TipoPassoInteiro::DUPLICA:
     case TipoPassoInteiro::CURTO: return p.altura == 0;
     case TipoPassoInteiro::SALTA:
@@ -195,7 +242,7 @@ void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condic
     std::optional<PassoInteiro> variavel;
     for (size_t k = 0; k < n; ++k) {
         PassoInteiro p = grupo[k];
-        if (k == 0 && !condicao && p.tipo == TipoPassoInteiro::ENDERECO &&
+        if (k == 0 && !condicao && p.tipo == TipoPassoInteiro::ENDERECO && Leitor::direto(p) &&
             std::none_of(grupo.begin() + 1, grupo.end(), escreveEndereco)) {
             variavel = p;
             continue;
@@ -315,14 +362,11 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
             p = q;
             continue;
         }
-        OperandoRapido variavel;
-        if (leitor.variavel(p, variavel)) {
+        if (const size_t q = leitor.acesso(p, passo); q != 0) {
             passo.tipo = TipoPassoInteiro::ENDERECO;
-            passo.valor = variavel.valor;
-            passo.niveis = variavel.niveis;
             poe(passo, p);
             ++altura;
-            p = leitor.depois(p);
+            p = q;
             continue;
         }
         const int32_t codigoInstrucao = leitor.palavra(p);
@@ -427,6 +471,8 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
         if (destino <= salto.passo || passos[antes + destino].altura != passo.altura - 1) return recusa();
         passo.destino = static_cast<int32_t>(destino);
     }
+    expressao.indireta = std::any_of(passos.begin() + static_cast<std::ptrdiff_t>(antes), passos.end(),
+                                     [](const PassoInteiro& passo) { return !Leitor::direto(passo); });
     juntaPassos(passos, antes, expressao.condicao || fimValor != 0);
     expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
     return expressao;

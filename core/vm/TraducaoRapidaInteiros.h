@@ -39,6 +39,10 @@ namespace tabulix {
 //   MATRIZ     the same with two indexes and CALCPOSVET 2 tamanho
 //   CAMPO      a VETOR with FIELD campo before its VAL 1: a field of an
 //              element of records
+//   APONTADA   a word reached through an access path other than VAR k d
+//              alone (see AcessoPasso), then VAL 1: a `var` parameter, a
+//              record's field, a pointer's record's field
+// A VETOR, MATRIZ or CAMPO's array is reached through an access path too.
 #define TABULIX_FORMAS_PASSO_INTEIRO(X, ...) \
     X(PILHA __VA_OPT__(, ) __VA_ARGS__)      \
     X(CONSTANTE __VA_OPT__(, ) __VA_ARGS__)  \
@@ -46,7 +50,8 @@ namespace tabulix {
     X(NIVEL __VA_OPT__(, ) __VA_ARGS__)      \
     X(VETOR __VA_OPT__(, ) __VA_ARGS__)      \
     X(MATRIZ __VA_OPT__(, ) __VA_ARGS__)     \
-    X(CAMPO __VA_OPT__(, ) __VA_ARGS__)
+    X(CAMPO __VA_OPT__(, ) __VA_ARGS__)      \
+    X(APONTADA __VA_OPT__(, ) __VA_ARGS__)
 
 enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_FORMA_PASSO(nome) nome,
@@ -55,7 +60,8 @@ enum class FormaPassoInteiro : uint8_t {
 };
 
 // The steps:
-//   ENDERECO           VAR k d: the variable's address pushed
+//   ENDERECO           VAR k d, or another access path (AcessoPasso): the
+//                      address it reaches pushed
 //   ENDERECO_ELEMENTO  an element's address pushed, with its indexes' words
 //   CARREGA_f          a value operand of form f pushed
 //   OPERA_f_o          the operator o on the word on top and an operand of
@@ -80,7 +86,7 @@ enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_PASSO_OPERA(forma, X) TABULIX_OPERADORES_RAPIDOS(X, forma)
 #define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
-    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
+    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
     X(POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
 
 enum class TipoPassoInteiro : uint8_t {
@@ -97,8 +103,8 @@ constexpr TipoPassoInteiro passoOperaInteiro(FormaPassoInteiro forma, OperadorRa
     return static_cast<TipoPassoInteiro>(static_cast<int>(TipoPassoInteiro::OPERA_PILHA_ADD) +
                                          operadores * static_cast<int>(forma) + static_cast<int>(o));
 }
-static_assert(passoOperaInteiro(FormaPassoInteiro::CAMPO, OperadorRapido::BIGEQUAL) ==
-              TipoPassoInteiro::OPERA_CAMPO_BIGEQUAL);
+static_assert(passoOperaInteiro(FormaPassoInteiro::APONTADA, OperadorRapido::BIGEQUAL) ==
+              TipoPassoInteiro::OPERA_APONTADA_BIGEQUAL);
 static_assert(passoOperaInteiro(FormaPassoInteiro::VARIAVEL, OperadorRapido::MOD) ==
               TipoPassoInteiro::OPERA_VARIAVEL_MOD);
 
@@ -112,10 +118,21 @@ struct IndicePasso {
     int32_t contagem = 0;
 };
 
+// How a variable (an array, a record) is reached from VAR niveis valor:
+//   DIRETO      VAR niveis valor: that address
+//   PARAMETRO   VARPARAM niveis valor: the address the word there holds
+//   PONTEIRO    VAR niveis valor VAL 1: the same, the pointer's value
+// then, with comCampoBase, FIELD deslocamentoBase: the field of the record
+// there (nil stops the run; a heap record's words go down).
+enum class AcessoPasso : uint8_t { DIRETO, PARAMETRO, PONTEIRO };
+
 struct PassoInteiro {
     TipoPassoInteiro tipo = TipoPassoInteiro::CONDICAO;
     uint8_t niveis = 0;     // the variable's (the array's) static links
     uint8_t dimensoes = 0;  // an element's indexes (1 or 2); POSICAO: 1 when it loads the word
+    AcessoPasso acesso = AcessoPasso::DIRETO;  // how VAR niveis valor reaches the variable
+    bool comCampoBase = false;                  // a FIELD deslocamentoBase after that
+    int32_t deslocamentoBase = 0;
     int32_t altura = 0;     // the words above sp before the step
     int32_t valor = 0;      // a constant, a variable's (an array's) offset, a count, a line
     int32_t tamanho = 0;    // an element's words (CALCPOSVET's second operand)
@@ -138,6 +155,10 @@ struct ExpressaoInteira {
     bool condicao = false;
     int32_t alvo = 0;        // the DO's target pc
     size_t pcDesvio = 0;     // the DO's pc
+    // A step reaches its variable through a path other than VAR k d alone
+    // (a `var` parameter, a pointer, a record's field), which no other
+    // operation of the fast form reads.
+    bool indireta = false;
 };
 
 // The operation of an integer instruction of two operands (ADD .. BIGEQUAL).

@@ -1,0 +1,237 @@
+// Variables reached through a path other than their frame's VAR alone: `var`
+// parameters (scalars, arrays, matrices, records), pointers to arrays and
+// records (their words in the heap), records' fields and `with`. Their
+// statements and conditions run as steps on the fast form, and must end as
+// on the reference step, whole and in slices, with the same error, line, pc
+// and words left above the stack: nil, a freed block and an index out of
+// its range included.
+#include "unit/rapida/ComparacaoFormas.h"
+
+#include "vm/TraducaoRapida.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tabulix::teste {
+namespace {
+
+const std::string CAMINHO = "/tmp/caminhos-acesso.pas";
+
+struct CasoCaminho {
+    const char* nome;
+    const char* fonte;
+    bool erro;  // the run ends with a run-time error
+};
+
+const std::vector<CasoCaminho>& casos() {
+    static const std::vector<CasoCaminho> lista = {
+        {"parametros var de vetor, matriz e inteiro, indice que e um elemento", R"(program a1;
+type vet = array[1..8] of integer; mat = array[1..3, 0..4] of integer;
+var g: vet; m: mat; h: vet; n, i: integer;
+procedure enche(var v: vet; var k: integer);
+var i: integer;
+begin
+  for i := 1 to 8 do v[i] := (i * 37 + k) mod 11 - 3;
+  k := k + v[3] * 2 - v[8];
+  if v[k mod 8 + 1] > k - 20 then k := k + 1;
+end;
+procedure soma(var v: vet; var h: vet; var m: mat; var s: integer);
+var i, j: integer;
+begin
+  for i := 1 to 8 do h[i] := (i * 5) mod 8 + 1;
+  for i := 1 to 8 do s := s + v[h[i]] * 2 - v[i] div 3;
+  for i := 1 to 3 do for j := 0 to 4 do m[i, j] := v[i + j] * i - j;
+  for i := 1 to 3 do for j := 0 to 4 do if m[i, j] > s mod 5 then s := s + m[i, j];
+  s := s - m[2, 3];
+end;
+begin
+  n := 5;
+  enche(g, n);
+  soma(g, h, m, n);
+  writeln(n, ' ', g[1], ' ', g[8], ' ', m[3, 4], ' ', h[2]);
+end.
+)", false},
+        {"ponteiro para vetor, campos de registro, registro por var, with", R"(program a2;
+type vet = array[1..10] of integer; pv = ^vet;
+  reg = record n: integer; a: vet; b: boolean end; pr = ^reg;
+var p: pv; r: reg; q: pr; s, i: integer;
+procedure usa(var x: reg; var t: integer);
+var i: integer;
+begin
+  for i := 1 to 10 do x.a[i] := i * i mod 7;
+  x.n := x.a[3] + x.a[10] * 2;
+  for i := 1 to 10 do if x.a[i] > x.n mod 4 then t := t + x.a[i] - x.n;
+end;
+begin
+  new(p); new(q);
+  for i := 1 to 10 do p^[i] := 11 - i;
+  for i := 1 to 10 do s := s + p^[i] * i - p^[11 - i];
+  for i := 1 to 10 do if p^[i] > 5 then s := s + p^[i];
+  usa(r, s);
+  usa(q^, s);
+  q^.n := q^.n + q^.a[2] * 3;
+  for i := 2 to 10 do q^.a[i] := q^.a[i - 1] + p^[i] - q^.n mod 3;
+  with r do for i := 1 to 10 do if a[i] >= n div 2 then s := s + a[i] * 2;
+  with q^ do for i := 1 to 10 do s := s + a[i] - n;
+  r.b := s > 0;
+  writeln(s, ' ', q^.n, ' ', q^.a[10], ' ', r.n, ' ', r.b);
+end.
+)", false},
+        {"vetor de registros por var e lista encadeada", R"(program a3;
+type ponto = record x, y: integer end; pontos = array[1..6] of ponto;
+  no = ^celula; celula = record v: integer; prox: no end;
+var ps: pontos; lista, c: no; i, s: integer;
+procedure move(var p: pontos; dx: integer);
+var i: integer;
+begin
+  for i := 1 to 6 do begin p[i].x := p[i].x + dx * i; p[i].y := p[i].x * 2 - p[i].y; end;
+  for i := 2 to 6 do if p[i].x > p[i - 1].y then p[i].y := p[i].y + p[i - 1].x;
+end;
+begin
+  for i := 1 to 6 do begin ps[i].x := i; ps[i].y := 10 - i; end;
+  move(ps, 3);
+  lista := nil;
+  for i := 1 to 5 do begin new(c); c^.v := i * i - ps[i].y; c^.prox := lista; lista := c; end;
+  c := lista;
+  while c <> nil do begin s := s + c^.v * 2 - s div 7; c := c^.prox; end;
+  writeln(s, ' ', ps[6].x, ' ', ps[6].y, ' ', lista^.v);
+end.
+)", false},
+        {"vetor de um ponteiro nil", R"(program e1;
+type vet = array[1..4] of integer; pv = ^vet;
+var p: pv; i, s: integer;
+begin
+  new(p);
+  for i := 1 to 4 do p^[i] := i * 3 - s;
+  for i := 1 to 4 do s := s + p^[i] * 2;
+  writeln(s);
+  p := nil;
+  s := s + p^[2] * 2;
+end.
+)", true},
+        {"vetor de um ponteiro ja liberado, lido e escrito", R"(program e2;
+type vet = array[1..4] of integer; pv = ^vet;
+var p, q: pv; i, s: integer;
+begin
+  new(p); new(q);
+  for i := 1 to 4 do p^[i] := i * 3;
+  q^ := p^;
+  dispose(p);
+  for i := 1 to 4 do s := s + q^[i] * 2 - i;
+  writeln(s);
+  for i := 1 to 4 do p^[i] := s * 2 + i;
+end.
+)", true},
+        {"indice fora num parametro var", R"(program e3;
+type vet = array[1..8] of integer;
+var g: vet;
+procedure dobra(var v: vet);
+var i: integer;
+begin
+  for i := 1 to 8 do v[i + 1] := v[i] * 2 + i;
+end;
+begin
+  g[1] := 1;
+  dobra(g);
+end.
+)", true},
+        {"parametro var de um campo no heap, liberado", R"(program e4;
+type reg = record n, m: integer end; pr = ^reg;
+var q: pr; s: integer;
+procedure soma(var k: integer; d: integer);
+begin
+  k := k + d * 2;
+  if k > 10 then k := k - 1;
+end;
+begin
+  new(q);
+  q^.n := 4; q^.m := q^.n * 3 + 1;
+  soma(q^.n, 7);
+  soma(s, q^.m);
+  writeln(q^.n, ' ', q^.m, ' ', s);
+  dispose(q);
+  soma(q^.m, 1);
+end.
+)", true},
+        {"parametro var de um vetor no heap, indice fora numa condicao", R"(program e5;
+type vet = array[1..5] of integer; pv = ^vet;
+var p: pv; s, i: integer;
+procedure conta(var v: vet; var t: integer);
+var i: integer;
+begin
+  for i := 1 to 5 do v[i] := i * i - t;
+  for i := 1 to 6 do if v[i] > t then t := t + v[i];
+end;
+begin
+  new(p); s := 2;
+  conta(p^, s);
+end.
+)", true},
+    };
+    return lista;
+}
+
+TEST(CaminhosAcesso, TerminamIgualANaReferencia) {
+    for (const CasoCaminho& caso : casos()) {
+        SCOPED_TRACE(caso.nome);
+        comparaPrograma(caso.fonte, CAMINHO, caso.erro);
+    }
+}
+
+// The same loop with its array reached each way: its condition and its
+// statement are operations of steps, and the loop's 2000 passes give no
+// instruction back to the reference step (each would cost it a reference
+// step): a run gives about as many as the one with a local array, whose
+// are the stack's first growths.
+TEST(CaminhosAcesso, LacoSemQuedas) {
+    const struct {
+        const char* nome;
+        const char* cabecalho;  // the procedure's heading and its locals' var
+        const char* elemento;
+        const char* chamada;
+    } formas[] = {
+        {"local", "procedure p; var x: vet;", "x[j]", "p"},
+        {"parametro var", "procedure p(var x: vet); var", "x[j]", "p(g)"},
+        {"ponteiro", "procedure p(x: pv); var", "x^[j]", "new(q); p(q)"},
+        {"campo de registro", "procedure p; var r: reg;", "r.a[j]", "p"},
+        {"registro por var", "procedure p(var r: reg); var", "r.a[j]", "p(gr)"},
+        {"campo de ponteiro", "procedure p(r: pr); var", "r^.a[j]", "new(qr); p(qr)"},
+        {"vetor de registros por var", "procedure p(var w: regs); var", "w[j].n", "p(gw)"},
+        {"with", "procedure p(var r: reg); var", "a[j]", "p(gr)"},
+    };
+    uint64_t quedasLocal = 0;
+    for (const auto& forma : formas) {
+        SCOPED_TRACE(forma.nome);
+        const std::string elemento = forma.elemento;
+        const std::string com = elemento == "a[j]" ? "with r do " : "";
+        const std::string fonte = std::string("program c;\n"
+            "type vet = array[1..50] of integer; pv = ^vet;\n"
+            "  reg = record n: integer; a: vet end; pr = ^reg; regs = array[1..50] of reg;\n"
+            "var g: vet; q: pv; gr: reg; qr: pr; gw: regs;\n") +
+            forma.cabecalho + " j, k, t: integer;\nbegin\n"
+            "  " + com + "for j := 1 to 50 do " + elemento + " := j mod 17;\n"
+            "  for k := 1 to 40 do\n"
+            "    " + com + "for j := 1 to 50 do\n"
+            "      if " + elemento + " > 8 then t := t + " + elemento + ";\n"
+            "  writeln(t);\nend;\nbegin\n  " + forma.chamada + ";\nend.\n";
+        const std::vector<int32_t> codigo = compila(fonte, CAMINHO);
+        ASSERT_FALSE(codigo.empty()) << fonte;
+        const ResultadoRun referencia = roda(codigo, CAMINHO, FormaExecucao::REFERENCIA, {});
+        const ResultadoRun rapida = roda(codigo, CAMINHO, FormaExecucao::RAPIDA, {});
+        comparaRuns(rapida, referencia);
+        EXPECT_EQ(rapida.saida, "12000\r\n");
+        if (&forma == &formas[0]) {
+            // The local array's, in its own operations.
+            quedasLocal = rapida.quedas;
+            continue;
+        }
+        EXPECT_LE(rapida.quedas, quedasLocal + 3);
+        EXPECT_GT(operacoesDoTipo(codigo, TipoOperacao::DESVIO_INTEIRO), 0);
+        EXPECT_GT(operacoesDoTipo(codigo, TipoOperacao::EXPRESSAO_INTEIRA), 0);
+    }
+}
+
+}  // namespace
+}  // namespace tabulix::teste
