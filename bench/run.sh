@@ -7,28 +7,28 @@
 #
 #   bench/run.sh [NOME...]      (all benchmarks when none is named)
 #
+# Some programs stand for the ways a student reaches a variable: arrays
+# passed as var parameters through recursion (intercalacao, rainhas,
+# permutacoes), arrays of records and records passed by var (estoque),
+# pointers (arvore), a var matrix reached through nested indices
+# (labirinto). After them come the compile speed (bench/compilacao.sh), the
+# same loops with the graphics window open (bench/graficos.sh) and one loop
+# with each way of reaching an array against a local one
+# (bench/construtos.sh), with the same kvync.
+#
 # Environment: BUILD (kvync's own release build folder, default
-# /tmp/tabulix-bench), RUNS (timed runs per program, default 3).
+# /tmp/tabulix-bench), KVYNC (a kvync to measure instead of building one),
+# RUNS (timed runs per program, default 3).
 # lua5.4, luajit and hyperfine are installed from Debian's packages when missing.
 set -euo pipefail
 
 PASTA="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-RAIZ="$(dirname "$PASTA")"
-BUILD="${BUILD:-/tmp/tabulix-bench}"
-RUNS="${RUNS:-3}"
+# RAIZ, BUILD, RUNS, instala_se_falta, compila_kvync, tempos_minimos.
+source "$PASTA/comum.sh"
 TODOS=(fib laco crivo bolha cadeias nbody lista insercao selecao matriz collatz primos hanoi palavras registros
-    fila calculadora leitura trechos)
+    fila calculadora leitura trechos intercalacao rainhas arvore estoque labirinto permutacoes)
 if [ $# -gt 0 ]; then NOMES=("$@"); else NOMES=("${TODOS[@]}"); fi
 
-instala_se_falta() {
-    local programa="$1" pacote="$2"
-    command -v "$programa" >/dev/null 2>&1 && return 0
-    echo "Instalando $pacote..." >&2
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get install -y "$pacote" >/dev/null 2>&1 ||
-        { $sudo apt-get update >/dev/null 2>&1 && $sudo apt-get install -y "$pacote" >/dev/null; }
-}
 instala_se_falta lua5.4 lua5.4
 instala_se_falta luajit luajit
 instala_se_falta hyperfine hyperfine
@@ -36,9 +36,7 @@ instala_se_falta hyperfine hyperfine
 command -v python3 >/dev/null || { echo "python3 não encontrado" >&2; exit 1; }
 
 # kvync from a release build of its own.
-cmake -S "$RAIZ" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTABULIX_TESTS=OFF >/dev/null
-nice cmake --build "$BUILD" -j 4 --target kvync >/dev/null
-KVYNC="$BUILD/bin/kvync"
+compila_kvync
 
 SAIDA="$(mktemp -d)"
 trap 'rm -rf "$SAIDA"' EXIT
@@ -50,16 +48,7 @@ pico_memoria() {
     python3 -c "print('%.1f' % ($kb / 1024))"
 }
 
-# Minimum time in seconds from hyperfine's JSON export, one line per command.
-tempos_minimos() {
-    python3 - "$1" <<'PY'
-import json, sys
-for r in json.load(open(sys.argv[1]))["results"]:
-    print("%.3f" % min(r["times"]))
-PY
-}
-
-printf '%-11s %9s %9s %9s %9s %7s %7s %8s %10s %10s %10s\n' \
+printf '%-12s %9s %9s %9s %9s %7s %7s %8s %10s %10s %10s\n' \
     programa kvync lua luajit python xlua xjit xpython "mem kvync" "mem lua" "mem py"
 # The ratios of every program, for the geometric means at the end.
 RAZOES="$SAIDA/razoes.txt"
@@ -67,7 +56,7 @@ RAZOES="$SAIDA/razoes.txt"
 for nome in "${NOMES[@]}"; do
     pas="$PASTA/$nome.pas"
     if ! "$KVYNC" -c "$pas" >"$SAIDA/compila.txt" 2>&1; then
-        printf '%-11s  não compila:%s\n' "$nome" "$(tail -1 "$SAIDA/compila.txt" | sed "s/^ =>//")"
+        printf '%-12s  não compila:%s\n' "$nome" "$(tail -1 "$SAIDA/compila.txt" | sed "s/^ =>//")"
         continue
     fi
     # The three must print the same result (the reals to the digits shown).
@@ -101,7 +90,7 @@ print(r(l), "-" if j == "-" else r(j), r(p))
 PY
 )
     echo "$xl $xj $xp" >>"$RAZOES"
-    printf '%-11s %8ss %8ss %8ss %8ss %6sx %6sx %7sx %8sMB %8sMB %8sMB%s\n' \
+    printf '%-12s %8ss %8ss %8ss %8ss %6sx %6sx %7sx %8sMB %8sMB %8sMB%s\n' \
         "$nome" "${t[0]}" "${t[1]}" "${t[3]}" "${t[2]}" "$xl" "$xj" "$xp" "$mk" "$ml" "$mp" "$aviso"
 done
 if [ -s "$RAZOES" ]; then
@@ -126,3 +115,7 @@ fi
 # Ordinary code with the graphics window open and without it (bench/graficos.sh).
 echo
 KVYNC="$KVYNC" RUNS="$RUNS" bash "$PASTA/graficos.sh"
+
+# One loop with each way of reaching an array (bench/construtos.sh).
+echo
+KVYNC="$KVYNC" RUNS="$RUNS" bash "$PASTA/construtos.sh"
