@@ -8,9 +8,20 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScreen>
 #include <QToolBar>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace tabulix {
+
+namespace {
+
+// The size the window opens with when the screen has room for it.
+constexpr QSize TAMANHO_PREFERIDO(760, 600);
+
+}  // namespace
 
 NavegadorAjuda::NavegadorAjuda(const CatalogoAjuda& catalogo, QWidget* pai) : QTextBrowser(pai), catalogo(catalogo) {
     setObjectName(QStringLiteral("NavegadorAjuda"));
@@ -36,7 +47,7 @@ JanelaAjuda::JanelaAjuda(QWidget* pai, const CatalogoAjuda* catalogo)
     setObjectName(QStringLiteral("JanelaAjuda"));
     setWindowTitle(QStringLiteral("Ajuda do Tabulix"));
     setCentralWidget(paginas);
-    resize(760, 600);
+    resize(TAMANHO_PREFERIDO);
 
     voltar->setShortcut(QKeySequence::Back);
     avancar->setShortcut(QKeySequence::Forward);
@@ -47,6 +58,10 @@ JanelaAjuda::JanelaAjuda(QWidget* pai, const CatalogoAjuda* catalogo)
     barra->addAction(voltar);
     barra->addAction(avancar);
     barra->addAction(indice);
+    auto* fechar = new QAction(QStringLiteral("Fechar"), this);
+    fechar->setShortcut(Qt::Key_Escape);
+    addAction(fechar);
+    connect(fechar, &QAction::triggered, this, &QWidget::close);
 
     connect(voltar, &QAction::triggered, paginas, &QTextBrowser::backward);
     connect(avancar, &QAction::triggered, paginas, &QTextBrowser::forward);
@@ -62,11 +77,32 @@ void JanelaAjuda::abrirIndice() { abrirTopico(TOPICO_INDICE); }
 
 void JanelaAjuda::abrirTopico(const QString& topico) { paginas->setSource(QUrl(arquivoTopico(topico))); }
 
+void JanelaAjuda::posicionarSobre(const QWidget& referencia) {
+    const QWidget& principal = *referencia.window();
+    const QScreen* tela = principal.screen();
+    if (!tela) return;
+    const QRect area = tela->availableGeometry();
+    // The frame this window will get is not known before the window manager
+    // draws it; the main window's, drawn by the same manager, stands for it.
+    const QMargins moldura = principal.windowHandle() ? principal.windowHandle()->frameMargins() : QMargins();
+    const QSize tamanho = TAMANHO_PREFERIDO.boundedTo(area.marginsRemoved(moldura).size());
+    QRect janela(QPoint(), tamanho.grownBy(moldura));
+    janela.moveCenter(principal.frameGeometry().center());
+    // No larger than the area, it is moved inside it where it passes an edge.
+    janela.moveRight(std::min(janela.right(), area.right()));
+    janela.moveBottom(std::min(janela.bottom(), area.bottom()));
+    janela.moveLeft(std::max(janela.left(), area.left()));
+    janela.moveTop(std::max(janela.top(), area.top()));
+    resize(tamanho);
+    move(janela.topLeft());
+}
+
 JanelaAjuda* mostrarAjuda(const QString& palavra, QWidget* pai) {
     static QPointer<JanelaAjuda> janela;
     if (!janela) {
         janela = new JanelaAjuda(pai);
         janela->setAttribute(Qt::WA_DeleteOnClose);
+        if (pai) janela->posicionarSobre(*pai);
     }
     janela->abrirPalavra(palavra);
     janela->show();

@@ -1,6 +1,7 @@
 // JanelaAjuda: the help browser. Shows the pages of CatalogoAjuda with back,
 // forward and index buttons; F1 in the editor opens the page of the word at
 // the caret through abrirPalavra (or mostrarAjuda, which keeps one window).
+// Esc closes it.
 #pragma once
 
 #include <QMainWindow>
@@ -36,6 +37,12 @@ public:
     void abrirPalavra(const QString& palavra);
     void abrirIndice();
 
+    // Sizes and places the window wholly on the available area of the screen
+    // that shows `referencia`'s window, its frame included: as large as
+    // it opens when the area has room, over the middle of that window, and
+    // moved inside the area where it would pass an edge.
+    void posicionarSobre(const QWidget& referencia);
+
     NavegadorAjuda* navegador() const { return paginas; }
     QAction* acaoVoltar() const { return voltar; }
     QAction* acaoAvancar() const { return avancar; }
@@ -51,7 +58,8 @@ private:
 };
 
 // Shows the one help window of the application at the page of `palavra`,
-// creating it on first use, and brings it to the front.
+// creating it on first use (placed over `pai`'s window), and brings it to the
+// front.
 JanelaAjuda* mostrarAjuda(const QString& palavra, QWidget* pai = nullptr);
 
 }  // namespace tabulix
