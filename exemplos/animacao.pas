@@ -1,15 +1,18 @@
 program animacao;
 { Uma pequena cena - o chão, o sol e uma casa - e uma bola que rola sobre o
-  chão. Cada quadro é desenhado na página que não está à vista e só então
-  mostrado, de modo que a tela nunca exibe um quadro pela metade. }
+  chão, de uma borda à outra da janela e de volta, até que uma tecla seja
+  pressionada na janela gráfica. Cada quadro é desenhado na página que não
+  está à vista e só então mostrado, de modo que a tela nunca exibe um quadro
+  pela metade; a pausa entre dois quadros dá tempo de ver a bola andar. }
 uses graph;
 
 const
-  QUADROS = 24;
   RAIO = 16;
+  PASSO = 6;    { pixels que a bola anda de um quadro ao seguinte }
+  PAUSA = 40;   { milissegundos entre dois quadros: 25 quadros por segundo }
 
 var
-  driver, modo, quadro, oculta, xBola: integer;
+  driver, modo, oculta, xBola, sentido, quadros: integer;
 
 procedure desenhaCena(xBola: integer);
 var
@@ -53,16 +56,24 @@ begin
   end;
   oculta := 1;
   xBola := RAIO;
-  for quadro := 1 to QUADROS do
-  begin
+  sentido := 1;
+  quadros := 0;
+  repeat
     setActivePage(oculta);
     desenhaCena(xBola);
     setVisualPage(oculta);
     oculta := 1 - oculta;
-    xBola := xBola + 20;
-  end;
-  writeln('Quadros desenhados: ', QUADROS);
-  writeln('Cor no centro da bola: ', getPixel(xBola - 20, getMaxY - 80 - RAIO));
-  writeln('Cor do sol: ', getPixel(getMaxX - 80, 70));
+    quadros := quadros + 1;
+    { na borda, a bola volta }
+    if (xBola + sentido * PASSO < RAIO) or (xBola + sentido * PASSO > getMaxX - RAIO) then
+      sentido := -sentido;
+    xBola := xBola + sentido * PASSO;
+    delay(PAUSA);
+  until keyPressed;
+  { lê a tecla que parou a bola; uma tecla especial (uma seta, F1) chega
+    como #0 seguido do seu código }
+  if readKey = #0 then
+    readKey;
   closeGraph;
+  writeln('A bola rolou por ', quadros, ' quadros.');
 end.
