@@ -37,6 +37,42 @@ std::optional<QString> arquivoLinhaComando(const QStringList& argumentos) {
     return texto;
 }
 
+void adotarLocalidadeBrasileira() {
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    // Qt takes LC_ALL before the other variables; the first use of a locale
+    // reads them all, and Qt keeps what it read.
+    const bool tinhaLcAll = qEnvironmentVariableIsSet("LC_ALL");
+    const QByteArray lcAll = qgetenv("LC_ALL");
+    qputenv("LC_ALL", brasil.name().toLatin1() + ".UTF-8");
+    QLocale::system();
+    if (tinhaLcAll)
+        qputenv("LC_ALL", lcAll);
+    else
+        qunsetenv("LC_ALL");
+    QLocale::setDefault(brasil);
+}
+
+namespace {
+
+// Qt 6 moved the names the file dialogs give to folders and drives ("Folder",
+// "Drive") from the file dialog's translation context to the file icon
+// provider's; Qt's Brazilian Portuguese catalogue has them under the old
+// context only. This translator answers them from there.
+class TraducaoProvedorIcones final : public QTranslator {
+public:
+    explicit TraducaoProvedorIcones(const QTranslator& qt) : qt(qt) {}
+    QString translate(const char* contexto, const char* texto, const char* desambiguacao, int n) const override {
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0) return {};
+        return qt.translate("QFileDialog", texto, desambiguacao, n);
+    }
+    bool isEmpty() const override { return qt.isEmpty(); }
+
+private:
+    const QTranslator& qt;
+};
+
+}  // namespace
+
 bool carregarTraducoesQt() {
     QCoreApplication* aplicacao = QCoreApplication::instance();
     if (aplicacao->findChild<QTranslator*>(QStringLiteral("traducaoQt"))) return true;
@@ -45,7 +81,12 @@ bool carregarTraducoesQt() {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     traducao->setObjectName(QStringLiteral("traducaoQt"));
+    // Installed first, asked last: a catalogue with the texts under the new
+    // context answers them itself.
+    auto provedorIcones = std::make_unique<TraducaoProvedorIcones>(*traducao);
+    QCoreApplication::installTranslator(provedorIcones.get());
     QCoreApplication::installTranslator(traducao.get());
+    provedorIcones.release()->setParent(traducao.get());
     traducao.release()->setParent(aplicacao);
     return true;
 }

@@ -40,6 +40,15 @@ struct OpcoesInicio {
 // last characters.
 std::optional<QString> arquivoLinhaComando(const QStringList& argumentos);
 
+// Makes Brazilian Portuguese the locale of the IDE whatever the system's:
+// Qt's default locale (numbers, dates and the types of files that Qt names),
+// and the system locale by which Qt's file dialogs write the sizes and dates
+// of files. Qt reads the system locale from the environment once, when a
+// locale is first used, so this runs first in main, before the application
+// object. The environment and the C library's locale stay the user's, and so
+// do those of the programs the IDE starts.
+void adotarLocalidadeBrasileira();
+
 // Installs Qt's own Brazilian Portuguese texts (the buttons of questions,
 // the file and colour dialogs) in the application, once; false when they are
 // not installed on the system (the texts stay in English).

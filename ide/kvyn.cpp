@@ -12,6 +12,7 @@
 
 int main(int argc, char** argv) {
     tabulix::executaServidorGraficoSeSolicitado(argc, argv);
+    tabulix::adotarLocalidadeBrasileira();
     QApplication aplicacao(argc, argv);
     tabulix::OpcoesInicio opcoes;
     if (qEnvironmentVariableIsSet("KVYN_SEM_ESPERA")) opcoes.intervaloApresentacaoMs = 0;

@@ -3,13 +3,13 @@
 // closes it. Checked on the test's own screen and again, in a process of its
 // own, on two screens of 1024 x 768 side by side and a small one.
 #include "../ApoioIDE.h"
+#include "../ProcessoProprio.h"
 
 #include "ide/ajuda/JanelaAjuda.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -79,18 +79,12 @@ TEST(JanelaAjudaNaTela, DuasTelasDe1024x768EUmaPequena) {
         R"({"screens": [{"name": "primeira", "x": 0, "y": 0, "width": 1024, "height": 768},
                         {"name": "segunda", "x": 1024, "y": 0, "width": 1024, "height": 768},
                         {"name": "pequena", "x": 2048, "y": 0, "width": 640, "height": 480}]})");
-    QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuracao);
     ambiente.insert(VARIAVEL_TELAS, QStringLiteral("1024x768+0+0 1024x768+1024+0 640x480+2048+0"));
-    processo.setProcessEnvironment(ambiente);
-    processo.setProcessChannelMode(QProcess::MergedChannels);
-    processo.start(QCoreApplication::applicationFilePath(),
-                   {QStringLiteral("--gtest_filter=JanelaAjudaNaTela.AbreInteiraNaTelaDaJanelaPrincipalEFechaComEsc")});
-    ASSERT_TRUE(processo.waitForFinished(300000));
-    const QString saida = QString::fromUtf8(processo.readAll());
-    EXPECT_EQ(processo.exitCode(), 0) << saida.toStdString();
-    EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
+    const std::string falha = teste::falhaEmProcessoProprio(
+        QStringLiteral("JanelaAjudaNaTela.AbreInteiraNaTelaDaJanelaPrincipalEFechaComEsc"), ambiente);
+    EXPECT_TRUE(falha.empty()) << falha;
 }
 
 }  // namespace
