@@ -408,6 +408,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         const int64_t ultima = base + int64_t{r.ultimo} * e.z;
         if (!legivel(indice) || indice > limiteIndice || base <= 0 || ultima >= tam || ultima > limite) return false;
         if (escrito && base < inicioDados) return false;
+        r.guarda = &r.esperado;
         r.indice = mem + indice;
         r.base = mem + base;
         r.enderecoBase = static_cast<int32_t>(base);
@@ -428,8 +429,80 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
     PassoLaco* const passos = decodificado.passos;
     const int64_t semLimite = INT64_MAX;
     const bool jaDecodificado = decodificado.memoria == mem && decodificado.tamanho == tam &&
-                                decodificado.topo == topo && decodificado.fp == fp;
-    if (!jaDecodificado) decodificado.memoria = nullptr;
+                                decodificado.topo == topo && decodificado.fp == fp && !decodificado.lido;
+    if (!jaDecodificado) {
+        decodificado.memoria = nullptr;
+        decodificado.lido = false;
+    }
+    // A DESVIO_INTEIRO comparing an element of one index, reached through
+    // its steps' access path and by a local index, with a local or a
+    // constant: an ELEMENTO_o step when the array lies whole in the static
+    // memory now. Its steps then write the words an ELEMENTO_DESVIO's do.
+    const auto elementoDosPassos = [&](const PassoInteiro* passos, int32_t sp, PassoLaco& p) {
+        const PassoInteiro& carga = passos[0];
+        const PassoInteiro& compara = passos[1];
+        const bool campo = carga.tipo == TipoPassoInteiro::CARREGA_CAMPO;
+        if ((carga.tipo != TipoPassoInteiro::CARREGA_VETOR && !campo) || carga.altura != 0 ||
+            passos[2].tipo != TipoPassoInteiro::CONDICAO || compara.altura != 1)
+            return false;
+        const auto primeira = [&](FormaPassoInteiro forma) {
+            return static_cast<int>(passoOperaInteiro(forma, OperadorRapido::EQUAL));
+        };
+        const auto tipo = static_cast<int>(compara.tipo);
+        const bool constante = tipo >= primeira(FormaPassoInteiro::CONSTANTE) &&
+                               tipo < primeira(FormaPassoInteiro::CONSTANTE) + 5;
+        const bool local = tipo >= primeira(FormaPassoInteiro::VARIAVEL) &&
+                           tipo < primeira(FormaPassoInteiro::VARIAVEL) + 5;
+        const IndicePasso& i = carga.indices[0];
+        if ((!constante && !local) || i.valor.forma != FormaOperando::LOCAL) return false;
+        const auto operador = static_cast<OperadorRapido>(
+            static_cast<int>(OperadorRapido::EQUAL) + tipo - primeira(constante ? FormaPassoInteiro::CONSTANTE
+                                                                                 : FormaPassoInteiro::VARIAVEL));
+        ElementoEnquanto& r = p.elemento;
+        r.guarda = &r.esperado;
+        // The frame: this one, or (VAR 1 d alone) the one its link names.
+        int64_t quadro = fp;
+        if (carga.niveis > 1 || (carga.niveis == 1 && carga.acesso != AcessoPasso::DIRETO)) return false;
+        if (carga.niveis == 1) {
+            if (!legivel(fp)) return false;
+            r.guarda = mem + fp;
+            quadro = mem[fp];
+        }
+        int64_t vetor = soma32(static_cast<int32_t>(quadro), carga.valor);
+        if (carga.acesso != AcessoPasso::DIRETO) {
+            if (vetor <= 0 || !legivel(vetor)) return false;
+            r.guarda = mem + vetor;
+            vetor = mem[vetor];
+        }
+        r.esperado = *r.guarda;
+        if (vetor <= 0) return false;
+        if (carga.comCampoBase) vetor = soma32(static_cast<int32_t>(vetor), carga.deslocamentoBase);
+        if (vetor <= 0) return false;
+        // The field of each element, FIELD after CALCPOSVET (a static
+        // element's address is above 0).
+        if (campo) vetor = soma32(static_cast<int32_t>(vetor), carga.campo);
+        const int64_t indice = soma32(fp, i.valor.valor);
+        r.ultimo = static_cast<uint32_t>(subtrai32(i.maximo, i.minimo));
+        const int64_t ultima = vetor + int64_t{r.ultimo} * carga.tamanho;
+        if (vetor <= 0 || ultima >= tam || !legivel(indice) || !gravavel(int64_t{sp} + 1, 3)) return false;
+        r.indice = mem + indice;
+        r.base = mem + vetor;
+        r.enderecoBase = static_cast<int32_t>(vetor);
+        r.origem = subtrai32(i.minimo, i.ajuste);
+        r.tamanho = carga.tamanho;
+        r.contagem = i.contagem;
+        if (constante) {
+            p.b = &compara.valor;
+        } else {
+            const int64_t e = soma32(fp, compara.valor);
+            if (!legivel(e)) return false;
+            p.b = mem + e;
+        }
+        p.mascara = mascaraComparacao(operador);
+        p.acao = acaoComparada(AcaoEnquanto::ELEMENTO_MASCARA, p.mascara);
+        decodificado.lido = decodificado.lido || r.guarda != &r.esperado;
+        return true;
+    };
     for (int32_t n = 0; !jaDecodificado && n < laco.quantidade; ++n) {
         const PassoEnquanto& origem = laco.passos[n];
         const OperacaoRapida& op = operacoes[origem.operacao];
@@ -553,6 +626,9 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         case TipoOperacao::DESVIO_INTEIRO:
             p.acao = op.tipo == TipoOperacao::EXPRESSAO_INTEIRA ? AcaoEnquanto::PASSOS : AcaoEnquanto::DESVIO_PASSOS;
             p.passosInteiros = passosInteiros + op.x;
+            if (p.acao == AcaoEnquanto::DESVIO_PASSOS && op.y == 3 && gravavel(int64_t{sp} + 1, op.z) &&
+                elementoDosPassos(p.passosInteiros, sp, p))
+                break;
             if (p.acao == AcaoEnquanto::DESVIO_PASSOS) {
                 // Its steps' line comes after the operation's.
                 p.linhaOperacao = op.linha;
@@ -592,7 +668,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
     // The element's linear index from its index's word, inside its range.
     const auto linearDe = [](const ElementoEnquanto& e, int32_t& linear) EMBUTIDA {
         linear = subtrai32(*e.indice, e.origem);
-        return static_cast<uint32_t>(linear) <= e.ultimo;
+        return static_cast<uint32_t>(linear) <= e.ultimo && *e.guarda == e.esperado;
     };
     const PassoLaco* p = passos;
     int32_t* acima;

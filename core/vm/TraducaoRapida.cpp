@@ -773,7 +773,8 @@ private:
                 k = static_cast<size_t>(junta->seguinte);
                 continue;
             }
-            if (o.tipo != TipoOperacao::INDICE && o.tipo != TipoOperacao::POSICAO_VETOR) ++total;
+            // (A POSICAO_VETOR of one index is joined only after a VAR.)
+            if (o.tipo != TipoOperacao::INDICE && (o.tipo != TipoOperacao::POSICAO_VETOR || o.x == 1)) ++total;
             switch (o.tipo) {
             case TipoOperacao::ELEMENTO:
             case TipoOperacao::DESVIO:

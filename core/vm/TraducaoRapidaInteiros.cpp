@@ -471,8 +471,14 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
         if (destino <= salto.passo || passos[antes + destino].altura != passo.altura - 1) return recusa();
         passo.destino = static_cast<int32_t>(destino);
     }
+    // (An element of an enclosing frame's array too: no other operation
+    // runs it inside a loop.)
     expressao.indireta = std::any_of(passos.begin() + static_cast<std::ptrdiff_t>(antes), passos.end(),
-                                     [](const PassoInteiro& passo) { return !Leitor::direto(passo); });
+                                     [](const PassoInteiro& passo) {
+                                         return !Leitor::direto(passo) ||
+                                                (passo.niveis > 0 && passo.dimensoes > 0 &&
+                                                 passo.tipo != TipoPassoInteiro::POSICAO);
+                                     });
     juntaPassos(passos, antes, expressao.condicao || fimValor != 0);
     expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
     return expressao;

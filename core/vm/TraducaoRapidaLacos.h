@@ -58,7 +58,10 @@ enum class AcaoEnquanto : uint8_t {
 #undef TABULIX_ACAO
 };
 
-// An element of an array of this frame by a local index.
+// An element of an array by a local index: of this frame, or reached
+// through a word read when the loop was entered (a `var` parameter, a
+// pointer, the enclosing frame's link), which must still hold what it held
+// then: `guarda` points to that word (or to `esperado` itself).
 struct ElementoEnquanto {
     const int32_t* indice = nullptr;
     int32_t* base = nullptr;
@@ -67,6 +70,8 @@ struct ElementoEnquanto {
     uint32_t ultimo = 0;  // the last linear index
     int32_t tamanho = 0;
     int32_t contagem = 0;
+    const int32_t* guarda = &esperado;
+    int32_t esperado = 0;
 };
 
 // A step decoded for a run of the loop from one frame: where its words lie.
@@ -120,6 +125,9 @@ struct LacoEnquanto {
         int64_t tamanho = 0;
         int32_t topo = 0;
         int32_t fp = 0;
+        // An element was reached through a word of the memory: the next
+        // entry decodes again, as that word may hold another address.
+        bool lido = false;
     };
     mutable Decodificado decodificado;
 };

@@ -99,6 +99,42 @@ begin
   writeln(s, ' ', ps[6].x, ' ', ps[6].y, ' ', lista^.v);
 end.
 )", false},
+        {"o mesmo laco com outro vetor, outro registro, outro quadro de fora", R"(program g1;
+type vet = array[1..6] of integer; reg = record n: integer; a: vet end;
+var a, b: vet; r1, r2: reg; i, s: integer;
+procedure conta(var v: vet; var t: integer);
+var j, k: integer;
+begin
+  for k := 1 to 3 do
+    for j := 1 to 6 do
+      if v[j] > k then t := t + v[j] * k;
+end;
+procedure campos(var r: reg; var t: integer);
+var j: integer;
+begin
+  for j := 1 to 6 do if r.a[j] >= r.n then t := t + j;
+end;
+procedure fora(n: integer);
+var w: vet; j: integer;
+  procedure dentro;
+  var k: integer;
+  begin
+    for k := 1 to 6 do if w[k] > n then s := s + w[k] - n;
+    if n > 0 then fora(n - 1);
+  end;
+begin
+  for j := 1 to 6 do w[j] := (j * n) mod 5;
+  dentro;
+end;
+begin
+  for i := 1 to 6 do begin a[i] := i; b[i] := 7 - i * 2; r1.a[i] := i mod 3; r2.a[i] := i * i; end;
+  r1.n := 1; r2.n := 10;
+  conta(a, s); conta(b, s); conta(a, s);
+  campos(r1, s); campos(r2, s);
+  fora(4);
+  writeln(s);
+end.
+)", false},
         {"vetor de um ponteiro nil", R"(program e1;
 type vet = array[1..4] of integer; pv = ^vet;
 var p: pv; i, s: integer;
@@ -200,6 +236,8 @@ TEST(CaminhosAcesso, LacoSemQuedas) {
         {"campo de ponteiro", "procedure p(r: pr); var", "r^.a[j]", "new(qr); p(qr)"},
         {"vetor de registros por var", "procedure p(var w: regs); var", "w[j].n", "p(gw)"},
         {"with", "procedure p(var r: reg); var", "a[j]", "p(gr)"},
+        // The loop entered again from the same frame for another array.
+        {"parametro var de dois vetores", "procedure p(var x: vet); var", "x[j]", "p(g); p(gw[2].a)"},
     };
     uint64_t quedasLocal = 0;
     for (const auto& forma : formas) {
@@ -221,7 +259,8 @@ TEST(CaminhosAcesso, LacoSemQuedas) {
         const ResultadoRun referencia = roda(codigo, CAMINHO, FormaExecucao::REFERENCIA, {});
         const ResultadoRun rapida = roda(codigo, CAMINHO, FormaExecucao::RAPIDA, {});
         comparaRuns(rapida, referencia);
-        EXPECT_EQ(rapida.saida, "12000\r\n");
+        const std::string linha = "12000\r\n";
+        EXPECT_TRUE(rapida.saida == linha || rapida.saida == linha + linha) << rapida.saida;
         if (&forma == &formas[0]) {
             // The local array's, in its own operations.
             quedasLocal = rapida.quedas;
