@@ -758,10 +758,12 @@ private:
     // The operations the groups built from `primeira` up to `fim` (none
     // past them) run, once the joins of an element's parts and of an
     // element's assignment or comparison are made; the first group's is one
-    // more.
+    // more. Where they hold what no loop runs pass after pass, at least
+    // MINIMO_OPERACOES_PASSOS: the steps run there instead.
     size_t operacoesAte(size_t primeira, size_t fim) const {
         size_t total = 1;
         bool simples = true;
+        bool desfeito = false;
         for (size_t k = primeira; k < fim && k < operacoes.size();) {
             const OperacaoRapida& o = operacoes[k];
             // The short-circuit tests joined later: one operation each.
@@ -775,6 +777,11 @@ private:
             }
             // (A POSICAO_VETOR of one index is joined only after a VAR.)
             if (o.tipo != TipoOperacao::INDICE && (o.tipo != TipoOperacao::POSICAO_VETOR || o.x == 1)) ++total;
+            // An element by an index that is no variable, or a field of an
+            // element: operations that no loop runs pass after pass, where
+            // the steps' are.
+            if ((o.tipo == TipoOperacao::POSICAO_VETOR && o.x == 1) || o.tipo == TipoOperacao::CAMPO)
+                desfeito = true;
             switch (o.tipo) {
             case TipoOperacao::ELEMENTO:
             case TipoOperacao::DESVIO:
@@ -787,6 +794,7 @@ private:
             if (o.seguinte <= static_cast<int32_t>(k)) break;
             k = static_cast<size_t>(o.seguinte);
         }
+        if (desfeito) return std::max(total, MINIMO_OPERACOES_PASSOS);
         return simples && total <= 3 ? 1 : total;
     }
 
