@@ -38,11 +38,11 @@ struct Maquina : MemoriaPassos {
     // reads outside the static memory, or stops the run.
     [[gnu::always_inline]] bool enderecoAcesso(const PassoInteiro& p, int32_t& e) const {
         if (!endereco(p.niveis, p.valor, e)) return false;
-        if (p.acesso != AcessoPasso::DIRETO) {
+        if (p.acesso != AcessoPasso::DIRETO) [[unlikely]] {
             // The word at a static address: the one VARPARAM and VAL 1 read.
             if (e <= 0 || !le(e, e)) return false;
         }
-        if (p.comCampoBase) {
+        if (p.comCampoBase) [[unlikely]] {
             if (e == 0) return false;
             e = e >= 1 ? soma32(e, p.deslocamentoBase) : subtrai32(e, p.deslocamentoBase);
         }
@@ -70,7 +70,10 @@ struct Maquina : MemoriaPassos {
         }
         // A heap array's words go down, as CALCPOSVET and FIELD take them.
         const int32_t deslocamentoElemento = multiplica32(linear, p.tamanho);
-        e = vetor > 0 ? soma32(vetor, deslocamentoElemento) : subtrai32(vetor, deslocamentoElemento);
+        if (vetor > 0) [[likely]]
+            e = soma32(vetor, deslocamentoElemento);
+        else
+            e = subtrai32(vetor, deslocamentoElemento);
         if constexpr (CAMPO) {
             if (e == 0) return false;
             e = e >= 1 ? soma32(e, p.campo) : subtrai32(e, p.campo);

@@ -442,7 +442,8 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         const PassoInteiro& carga = passos[0];
         const PassoInteiro& compara = passos[1];
         const bool campo = carga.tipo == TipoPassoInteiro::CARREGA_CAMPO;
-        if ((carga.tipo != TipoPassoInteiro::CARREGA_VETOR && !campo) || carga.altura != 0 ||
+        const bool matriz = carga.tipo == TipoPassoInteiro::CARREGA_MATRIZ;
+        if ((carga.tipo != TipoPassoInteiro::CARREGA_VETOR && !campo && !matriz) || carga.altura != 0 ||
             passos[2].tipo != TipoPassoInteiro::CONDICAO || compara.altura != 1)
             return false;
         const auto primeira = [&](FormaPassoInteiro forma) {
@@ -454,7 +455,10 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         const bool local = tipo >= primeira(FormaPassoInteiro::VARIAVEL) &&
                            tipo < primeira(FormaPassoInteiro::VARIAVEL) + 5;
         const IndicePasso& i = carga.indices[0];
-        if ((!constante && !local) || i.valor.forma != FormaOperando::LOCAL) return false;
+        const IndicePasso& i2 = carga.indices[1];
+        if ((!constante && !local) || i.valor.forma != FormaOperando::LOCAL ||
+            (matriz && i2.valor.forma != FormaOperando::LOCAL))
+            return false;
         const auto operador = static_cast<OperadorRapido>(
             static_cast<int>(OperadorRapido::EQUAL) + tipo - primeira(constante ? FormaPassoInteiro::CONSTANTE
                                                                                  : FormaPassoInteiro::VARIAVEL));
@@ -481,16 +485,28 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         // The field of each element, FIELD after CALCPOSVET (a static
         // element's address is above 0).
         if (campo) vetor = soma32(static_cast<int32_t>(vetor), carga.campo);
-        const int64_t indice = soma32(fp, i.valor.valor);
-        r.ultimo = static_cast<uint32_t>(subtrai32(i.maximo, i.minimo));
-        const int64_t ultima = vetor + int64_t{r.ultimo} * carga.tamanho;
-        if (vetor <= 0 || ultima >= tam || !legivel(indice) || !gravavel(int64_t{sp} + 1, 3)) return false;
-        r.indice = mem + indice;
+        // An index's word and range into e.
+        const auto indexa = [&](const IndicePasso& indice, ElementoEnquanto& e) {
+            const int64_t palavra = soma32(fp, indice.valor.valor);
+            e.indice = mem + palavra;
+            e.ultimo = static_cast<uint32_t>(subtrai32(indice.maximo, indice.minimo));
+            e.origem = subtrai32(indice.minimo, indice.ajuste);
+            e.contagem = indice.contagem;
+            return legivel(palavra);
+        };
+        if (!indexa(i, r)) return false;
+        // The last element's linear index.
+        int64_t ultimo = r.ultimo;
+        if (matriz) {
+            p.valor.guarda = &p.valor.esperado;
+            if (!indexa(i2, p.valor)) return false;
+            ultimo = ultimo * p.valor.contagem + p.valor.ultimo;
+        }
+        const int64_t ultima = vetor + ultimo * carga.tamanho;
+        if (vetor <= 0 || ultima >= tam || !gravavel(int64_t{sp} + 1, matriz ? 5 : 3)) return false;
         r.base = mem + vetor;
         r.enderecoBase = static_cast<int32_t>(vetor);
-        r.origem = subtrai32(i.minimo, i.ajuste);
         r.tamanho = carga.tamanho;
-        r.contagem = i.contagem;
         if (constante) {
             p.b = &compara.valor;
         } else {
@@ -499,7 +515,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             p.b = mem + e;
         }
         p.mascara = mascaraComparacao(operador);
-        p.acao = acaoComparada(AcaoEnquanto::ELEMENTO_MASCARA, p.mascara);
+        p.acao = matriz ? AcaoEnquanto::ELEMENTO_MATRIZ : acaoComparada(AcaoEnquanto::ELEMENTO_MASCARA, p.mascara);
         decodificado.lido = decodificado.lido || r.guarda != &r.esperado;
         return true;
     };
@@ -960,6 +976,23 @@ despacho:
         if (linhaPassos >= 0) linha = linhaPassos;
         caminho = acima[1] != 1;
         depois = acima;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(ELEMENTO_MATRIZ) {
+        int32_t l1, l2;
+        EXIGE_PASSO(linearDe(p->elemento, l1) && linearDe(p->valor, l2));
+        const int64_t linear = int64_t{l1} * p->valor.contagem + l2;
+        const int32_t d = *p->b;
+        const int32_t condicao = resultadoComparacao(p->mascara, p->elemento.base[linear * p->elemento.tamanho], d);
+        // As the steps leave them: the comparison, its right operand, then
+        // the first range's count and the second index's offset and count.
+        acima[1] = condicao;
+        acima[2] = d;
+        acima[3] = p->elemento.contagem;
+        acima[4] = l2;
+        acima[5] = p->valor.contagem;
+        depois = acima;
+        caminho = condicao != 1;
         SEGUE_CAMINHO();
     }
     CASO_ACAO(ELEMENTO_VALOR) {

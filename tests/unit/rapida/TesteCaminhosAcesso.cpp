@@ -135,6 +135,41 @@ begin
   writeln(s);
 end.
 )", false},
+        {"matriz por var comparada num laco", R"(program m1;
+type mat = array[1..4, -2..3] of integer;
+var g: mat; i, j, s: integer;
+procedure soma(var m: mat; var t: integer; ultimo: integer);
+var i, j, k: integer;
+begin
+  for k := 0 to 2 do
+    for i := 1 to 4 do
+      for j := -2 to ultimo do
+        if m[i, j] >= k then t := t + m[i, j] * i - j;
+end;
+begin
+  for i := 1 to 4 do for j := -2 to 3 do g[i, j] := (i * 5 + j * 3) mod 4;
+  soma(g, s, 3);
+  writeln(s);
+end.
+)", false},
+        {"matriz por var comparada num laco, segundo indice fora", R"(program m1;
+type mat = array[1..4, -2..3] of integer;
+var g: mat; i, j, s: integer;
+procedure soma(var m: mat; var t: integer; ultimo: integer);
+var i, j, k: integer;
+begin
+  for k := 0 to 2 do
+    for i := 1 to 4 do
+      for j := -2 to ultimo do
+        if m[i, j] >= k then t := t + m[i, j] * i - j;
+end;
+begin
+  for i := 1 to 4 do for j := -2 to 3 do g[i, j] := (i * 5 + j * 3) mod 4;
+  soma(g, s, 3);
+  writeln(s);
+  soma(g, s, 4);
+end.
+)", true},
         {"vetor de um ponteiro nil", R"(program e1;
 type vet = array[1..4] of integer; pv = ^vet;
 var p: pv; i, s: integer;
