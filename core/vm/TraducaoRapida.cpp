@@ -228,12 +228,21 @@ private:
         o.forma = o.niveis == 0 ? FormaOperando::LOCAL : FormaOperando::NIVEL;
         return 1;
     }
-    // CONST c, or VAR k d VAL 1: a value.
+    // CONST c, or VAR k d VAL 1: a value; or VARPARAM k d, which pushes the
+    // same word (a `var` parameter's address, passed on to a call).
     size_t valor(size_t j, OperandoRapido& o) const {
         if (eh(j, CONST)) {
             o.forma = FormaOperando::CONSTANTE;
             o.valor = operando(j, 0);
             o.niveis = 0;
+            return 1;
+        }
+        if (eh(j, VARPARAM)) {
+            const int32_t niveis = operando(j, 0);
+            if (niveis < 0 || niveis > MAXIMO_NIVEIS_OPERANDO) return 0;
+            o.valor = operando(j, 1);
+            o.niveis = static_cast<uint8_t>(niveis);
+            o.forma = o.niveis == 0 ? FormaOperando::LOCAL : FormaOperando::NIVEL;
             return 1;
         }
         if (eh(j + 1, VAL) && operando(j + 1, 0) == 1 && endereco(j, o) == 1) return 2;

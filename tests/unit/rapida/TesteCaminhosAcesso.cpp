@@ -170,6 +170,28 @@ begin
   soma(g, s, 4);
 end.
 )", true},
+        {"parametros var passados adiante na recursao, indice fora no fundo", R"(program r1;
+type vet = array[1..6] of integer;
+var g: vet; s: integer;
+procedure marca(n: integer; var v: vet; var t: integer);
+begin
+  if n > 0 then begin
+    v[n] := v[n] + n * 2;
+    t := t + v[n];
+    marca(n - 1, v, t);
+    marca(n - 2, v, t);
+  end;
+end;
+procedure passa(var v: vet; var t: integer; limite: integer);
+begin
+  marca(limite, v, t);
+end;
+begin
+  passa(g, s, 6);
+  writeln(s, ' ', g[1], ' ', g[6]);
+  passa(g, s, 7);
+end.
+)", true},
         {"vetor de um ponteiro nil", R"(program e1;
 type vet = array[1..4] of integer; pv = ^vet;
 var p: pv; i, s: integer;
