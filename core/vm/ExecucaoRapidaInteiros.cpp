@@ -237,6 +237,22 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
         if (!q.posicao(*passo, topo)) return FALHA_PASSOS;
         PROXIMO();
     }
+    CASO_PASSO(INDICE_POSICAO) {
+        // INDEX's check and words, then CALCPOSVET 1's address (or word)
+        // over the array's address under the index.
+        const int32_t v = topo[0];
+        if (v < passo->minimo || v > passo->maximo) return FALHA_PASSOS;
+        const int32_t linear = subtrai32(v, passo->minimo);
+        const int32_t base = topo[-1];
+        if (base == 0) return FALHA_PASSOS;
+        const int32_t deslocamentoElemento = multiplica32(linear, passo->tamanho);
+        int32_t e = base > 0 ? soma32(base, deslocamentoElemento) : subtrai32(base, deslocamentoElemento);
+        if (passo->dimensoes != 0 && !q.lePalavra(e, e)) return FALHA_PASSOS;
+        topo[0] = linear;
+        topo[1] = soma32(subtrai32(passo->maximo, passo->minimo), 1);
+        topo[-1] = e;
+        PROXIMO();
+    }
     CASO_PASSO(DUPLICA) {
         for (int32_t n = 1; n <= passo->valor; ++n) topo[n] = topo[0];
         PROXIMO();

@@ -199,6 +199,8 @@ bool escreveEndereco(const PassoInteiro& p) {
     case TipoPassoInteiro::UNARIA:
     case TipoPassoInteiro::INDICE: return p.altura == 1;
     case TipoPassoInteiro::POSICAO: return p.altura - 2 * p.valor == 1;
+    // The address under the index, the index and the count over it.
+    case TipoPassoInteiro::INDICE_POSICAO: return p.altura <= 2;
     case TipoPassoInteiro::ENDERECO:
     case TipoPassoInteiro::ENDERECO_ELEMENTO:
     case TipoPassoInteiro::CARREGA_CONSTANTE:
@@ -252,6 +254,14 @@ void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condic
             grupo[k + 1].tipo == TipoPassoInteiro::SALTA && !alvo[k + 1]) {
             p.tipo = TipoPassoInteiro::CURTO;
             p.destino = grupo[k + 1].destino;
+            novo[++k] = static_cast<int32_t>(juntos.size());
+        } else if (p.tipo == TipoPassoInteiro::INDICE && k + 1 < n && grupo[k + 1].tipo == TipoPassoInteiro::POSICAO &&
+                   grupo[k + 1].valor == 1 && !alvo[k + 1]) {
+            // INDEX, CALCPOSVET 1 s [VAL 1]: the range's bounds stay, the
+            // element's words and whether it loads come from the POSICAO.
+            p.tipo = TipoPassoInteiro::INDICE_POSICAO;
+            p.tamanho = grupo[k + 1].tamanho;
+            p.dimensoes = grupo[k + 1].dimensoes;
             novo[++k] = static_cast<int32_t>(juntos.size());
         }
         juntos.push_back(p);

@@ -70,6 +70,8 @@ enum class FormaPassoInteiro : uint8_t {
 //                      (the instruction's code in valor)
 //   INDICE             INDEX minimo maximo on the word on top
 //   POSICAO            CALCPOSVET valor tamanho [VAL 1 when dimensoes is 1]
+//   INDICE_POSICAO     an INDICE and the POSICAO of one index right after it:
+//                      the index on top, the array's address under it
 //   DUPLICA            CLONE valor
 //   SALTA              DO inside a condition: the word on top popped, and
 //                      when it is not 1 the steps go on at step `destino`
@@ -87,7 +89,7 @@ enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
     X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
-    X(POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
+    X(POSICAO) X(INDICE_POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
 
 enum class TipoPassoInteiro : uint8_t {
 #define TABULIX_PASSO(nome) nome,
