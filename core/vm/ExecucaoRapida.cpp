@@ -2100,6 +2100,33 @@ despacho:
     CASO(LACO_PARA_EXPRESSAO)
     CORPO_PASSO_FOR_EXPRESSAO_CORPO(op->operador, ConferenciaPasso::REGISTRO, ENTRA_LACO_PARA())
 #undef ENTRA_LACO_PARA
+    // A repeat's closing DESVIO: when it goes back, the passes after it as
+    // LACO_ENQUANTO runs them.
+    CASO(LACO_REPITA) {
+        const int64_t base = int64_t{spr} + 1;
+        int32_t e, d, r;
+        OPERANDOS_BINARIOS_CONFERE(base, e, d, 0, op->a.forma, op->b.forma, true);
+        CALCULA(op->operador, e, d, r);
+        if (op->nega) r = r == 0;
+        if (r == 1) TERMINA_DESVIO(base, r, d, true);
+        EXIGE(op->alvo >= 0);
+        ATENDE();
+        COMPROMETE_LINHA();
+        mem[base] = r;
+        mem[base + 1] = d;
+        spr = static_cast<int32_t>(base - 1);
+        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, operacoes, *op,
+                                             traducao.getLacosEnquanto()[static_cast<size_t>(op->x)],
+                                             traducao.getPassosInteiros().data(), linhaAtual, sonda);
+        if (fim.pedido) {
+            pc = op->pc;
+            sp = spr;
+            fp = fpr;
+            if (atendePedidosExternos()) return;
+            SEGUE(op->alvo);
+        }
+        SEGUE(fim.operacao);
+    }
     CASO(LACO_ENQUANTO) {
         EXIGE(op->alvo >= 0);
         ATENDE();

@@ -575,6 +575,11 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
                      operando(op.c, semLimite, p.b) && (constante || legivel(terceiro));
             break;
         }
+        case TipoOperacao::LACO_REPITA:
+            // The repeat's condition: its way back goes through the step
+            // after the last, which looks at the external requests.
+            p.proximo[1] = passos + laco.quantidade;
+            [[fallthrough]];
         case TipoOperacao::DESVIO:
             p.mascara = mascaraComparacao(op.operador);
             p.acao = comparacao && !op.nega ? acaoComparada(AcaoEnquanto::DESVIO_MASCARA, p.mascara)
@@ -661,11 +666,26 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             break;
         default: pronto = false;
         }
-        // The closing operation's own way: the GOTO's target, or the body the step goes on to.
-        if (!pronto) return {salto.tipo == TipoOperacao::LACO_ENQUANTO ? salto.alvo : salto.z, false};
+        // The closing operation's own way: the GOTO's (the DESVIO's) target, or the body the step goes on to.
+        if (!pronto) {
+            const bool volta = salto.tipo == TipoOperacao::LACO_ENQUANTO || salto.tipo == TipoOperacao::LACO_REPITA;
+            return {volta ? salto.alvo : salto.z, false};
+        }
 #if TABULIX_DESPACHO_COMPUTADO
         p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
 #endif
+        if (n + 1 == laco.quantidade && salto.tipo == TipoOperacao::LACO_REPITA) {
+            // The way back of a repeat, at the loop's own height.
+            PassoLaco& volta = passos[laco.quantidade];
+            volta.linha = -1;
+            volta.acao = AcaoEnquanto::SALTO;
+            volta.operacao = origem.operacao;
+            volta.acima = mem + topo;
+            volta.proximo[0] = passos;
+#if TABULIX_DESPACHO_COMPUTADO
+            volta.rotulo = rotulosAcao[static_cast<size_t>(AcaoEnquanto::SALTO)];
+#endif
+        }
         if (n + 1 == laco.quantidade) {
             decodificado.memoria = mem;
             decodificado.tamanho = tam;

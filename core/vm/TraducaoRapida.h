@@ -189,6 +189,10 @@ namespace tabulix {
 //                     one call while the loop goes on; x indexes getLacosEnquanto. Where the
 //                     loop cannot run, it is the step it was
 //   LACO_PARA_EXPRESSAO the same for a PASSO_FOR_EXPRESSAO of ADD, SUBTRACT or MULTIPLY
+//   LACO_REPITA       the DESVIO of no stack operand that closes a loop going back (a `repeat`),
+//                     its fields the DESVIO's: the branch, then, going back, the passes after it
+//                     in one call while the loop goes on; x indexes getLacosEnquanto. Where the
+//                     loop cannot run, it is the DESVIO it was
 //   FIM_ARQUIVO       FEOF (x 0) or FEOLN (x 1), the file's name on the stack
 //   LE_CARACTERE      READARQ 2 f: a char read from a text file (x = f, the line end's
 //                     operand), the file variable's address and the target's on the stack
@@ -212,7 +216,7 @@ namespace tabulix {
     X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
     X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) X(DESVIO_REAL) \
     X(LACO_ENQUANTO) X(LACO_PARA) X(LACO_PARA_EXPRESSAO) \
-    X(FIM_ARQUIVO) X(LE_CARACTERE) X(INCREMENTA_FAIXA) X(ANEXA_PILHA)
+    X(FIM_ARQUIVO) X(LE_CARACTERE) X(INCREMENTA_FAIXA) X(ANEXA_PILHA) X(LACO_REPITA)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,

@@ -1,5 +1,5 @@
 // Whole loops of the fast form (see TraducaoRapida.h): a loop closed by a
-// backward GOTO (a `while`) whose operations are all of the kinds that
+// backward GOTO (a `while`), a FOR step or a backward DESVIO (a `repeat`) whose operations are all of the kinds that
 // lacoEnquanto runs pass after pass in a function of its own.
 #include "vm/TraducaoRapida.h"
 
@@ -40,7 +40,12 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
                            (salto.operador2 == OperadorRapido::BIGEQUAL) != salto.nega;
     const bool para =
         (cabecaSimples || expressao) && salto.alvo > volta && salto.c.forma == FormaOperando::LOCAL;
-    if (!para && (salto.tipo != TipoOperacao::GOTO || !salto.volta || salto.alvo < 0)) return;
+    // A `repeat`: its condition, a DESVIO of decoded operands, goes back
+    // while it does not hold, on past the loop when it does. Its pass needs
+    // a step more (the way back, which looks at the external requests).
+    const bool repita = salto.tipo == TipoOperacao::DESVIO && salto.volta && salto.pilha == 0 && salto.alvo >= 0 &&
+                        simples(salto.a) && simples(salto.b) && salto.seguinte > volta;
+    if (!para && !repita && (salto.tipo != TipoOperacao::GOTO || !salto.volta || salto.alvo < 0)) return;
     const int32_t cabeca = para ? salto.z : salto.alvo;
     if (cabeca >= volta) return;
     LacoEnquanto laco;
@@ -52,7 +57,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
     for (int32_t k = cabeca; k <= volta; ++k) {
         const int32_t altura = alturas[static_cast<size_t>(k - cabeca)];
         if (altura == INT32_MIN) continue;  // no way of the loop reaches it
-        if (laco.quantidade == static_cast<int32_t>(LacoEnquanto::MAXIMO_PASSOS)) return;
+        if (laco.quantidade == static_cast<int32_t>(LacoEnquanto::MAXIMO_PASSOS) - (repita ? 1 : 0)) return;
         const OperacaoRapida& op = operacoes[static_cast<size_t>(k)];
         PassoEnquanto passo;
         passo.operacao = k;
@@ -89,6 +94,12 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         case TipoOperacao::DESVIO:
             if (op.pilha != 0 || !simples(op.a) || !simples(op.b)) return;
             caminhos[1] = op.alvo;
+            if (k == volta) {
+                // The repeat's condition: back to the loop's first step, or out.
+                if (altura != 0) return;
+                passo.saida[0] = op.seguinte;
+                passo.saida[1] = op.alvo;
+            }
             break;
         case TipoOperacao::DESVIO_CURTO:
             if (!simples(op.a) || !simples(op.b)) return;
@@ -141,7 +152,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         const bool ramifica = op.tipo == TipoOperacao::DESVIO || op.tipo == TipoOperacao::DESVIO_CURTO ||
                               op.tipo == TipoOperacao::ELEMENTO_DESVIO || op.tipo == TipoOperacao::DESVIO_INTEIRO ||
                               op.tipo == TipoOperacao::ELEMENTOS_DESVIO || op.tipo == TipoOperacao::DESVIO_BINARIO;
-        if (ramifica && op.volta) return;
+        if (ramifica && op.volta && k != volta) return;
         const bool salto = op.tipo == TipoOperacao::GOTO;
         const int caminhosDoPasso = k == volta ? 0 : ramifica ? 2 : 1;
         for (int w = 0; w < caminhosDoPasso; ++w) {
@@ -175,7 +186,10 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             }
         }
     }
-    salto.tipo = !para ? TipoOperacao::LACO_ENQUANTO : expressao ? TipoOperacao::LACO_PARA_EXPRESSAO : TipoOperacao::LACO_PARA;
+    salto.tipo = repita ? TipoOperacao::LACO_REPITA
+                 : !para ? TipoOperacao::LACO_ENQUANTO
+                 : expressao ? TipoOperacao::LACO_PARA_EXPRESSAO
+                             : TipoOperacao::LACO_PARA;
     salto.x = static_cast<int32_t>(lacosEnquanto.size());
     lacosEnquanto.push_back(laco);
 }

@@ -384,6 +384,7 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::ATRIBUI_OPERANDO:    // the address, the value pushed over it
     case TipoOperacao::BINARIA:             // the two operands, wherever they come from
     case TipoOperacao::DESVIO:
+    case TipoOperacao::LACO_REPITA:         // a repeat's DESVIO
     case TipoOperacao::DESVIO_ENTRADA:      // a callee's first DESVIO, copied for the calls
     case TipoOperacao::ATRIBUI:             // VAR, the value
     case TipoOperacao::PASSO_FOR:           // the limit and the value compared

@@ -851,6 +851,20 @@ TEST(FormaRapida, InterrupcaoChegaPeloTesteCurtoDeUmRepeat) {
     }
 }
 
+// A `repeat` run pass after pass in one call, closed by its comparison of
+// a local with a constant: Ctrl+C reaches the loop on its way back, and the
+// run stops at that comparison with its words above sp.
+TEST(FormaRapida, InterrupcaoChegaPelaCondicaoDeUmRepeatJunto) {
+    const std::string fonte = "program gira;\nvar k, t: integer;\nbegin\n  writeln('gira');\n  k := 0;\n  repeat\n"
+                              "    t := t + k;\n    if k > 9 then k := 0 else k := k + 1\n  until k = 100;\nend.\n";
+    EXPECT_EQ(operacoesDoTipo(compila(fonte, "/tmp/gira.pas"), TipoOperacao::LACO_REPITA), 1);
+    const ParadaNoLaco parada = interrompeNaOperacao(
+        "gira", fonte, [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::LACO_REPITA; });
+    EXPECT_EQ(parada.linha, 8);
+    EXPECT_EQ(parada.palavra(parada.sp + 1), 0);
+    EXPECT_EQ(parada.palavra(parada.sp + 2), 100);
+}
+
 // A `repeat` whose only way back is its real comparison, run as one
 // operation: Ctrl+C reaches the loop there and the run stops at it.
 TEST(FormaRapida, InterrupcaoChegaPeloTesteRealDeUmRepeat) {

@@ -1,4 +1,4 @@
-// A `while` loop whose condition and body are all of the kinds lacoEnquanto
+// A `while` or `repeat` loop whose condition and body are all of the kinds lacoEnquanto
 // runs (comparisons of locals, constants, elements and an operation's result, short-circuit tests,
 // assignments of locals and elements, inc and dec, an `else`'s jump and a
 // `break`), or a FOR loop so closed by its step, runs its passes after the
@@ -86,6 +86,17 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {true, "", "while (k < 5) and (v[k + 1] <= 5) do k := k + 1;", true, false},
         // The loop never entered.
         {false, "", "while i > 100 do begin v[i] := 0; i := i + 1 end;", true, false},
+        // A repeat, closed by its condition going back: each comparison, a
+        // NOT, an `if` in the body, a `break`, an index out of its array and
+        // a divisor 0 on a later pass, the body run once.
+        {false, "", "repeat k := k + v[i]; i := i + 1 until i > 10;", true, false},
+        {true, "", "repeat if v[i] > 0 then k := k + 1 else t := t - i; i := i + 1 until i >= n;", true, false},
+        {true, "", "repeat j := j - 2; x := x + j until not (j > 1);", true, false},
+        {false, "x := 1;", "repeat\n    if v[x] = 2 then\n    begin\n      k := 1;\n      break;\n    end;\n"
+         "    x := x + 1;\n  until x = 11;", true, false},
+        {false, "", "repeat t := t + v[i]; i := i + 1 until i > 12;", true, true},
+        {true, "x := 3;", "repeat k := 60 div x; x := x - 1 until x < 0;", true, true},
+        {true, "", "repeat k := k + 1 until k <> 0;", true, false},
         // Past maxint, the variable wraps.
         {false, "x := 2147483645;", "while k < 6 do begin k := k + 1; x := x + 1 end;", true, false},
         // An index out of its array on a later pass; a divisor 0 on a later pass.
@@ -187,7 +198,7 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         // Joined: one loop more than the program without it has (the arrays' filling loop).
         const auto juntos = [](const std::vector<int32_t>& c) {
             return operacoesDoTipo(c, TipoOperacao::LACO_ENQUANTO) + operacoesDoTipo(c, TipoOperacao::LACO_PARA) +
-                   operacoesDoTipo(c, TipoOperacao::LACO_PARA_EXPRESSAO);
+                   operacoesDoTipo(c, TipoOperacao::LACO_PARA_EXPRESSAO) + operacoesDoTipo(c, TipoOperacao::LACO_REPITA);
         };
         const int base = juntos(compila(programa({caso.procedimento, caso.antes, "", false, false}), CAMINHO));
         EXPECT_EQ(juntos(codigo) > base, caso.junta);
