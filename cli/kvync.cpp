@@ -146,7 +146,9 @@ int executar(tabulix::Compilador& compilador, std::string_view fonte, const std:
     });
     if (fim == tabulix::FimExecucao::Concluida) return 0;
     if (fim == tabulix::FimExecucao::TerminalEncerrado) return tabulix::SAIDA_ERRO_EXECUCAO;
-    if (compilador.ehUnidade()) {
+    // A unit compiled is told on the standard output; one that does not
+    // compile is an error like a program's.
+    if (compilador.ehUnidade() && compilador.getResultado().fase == tabulix::FaseCompilacao::Informacao) {
         tabulix::imprimirMensagemSistema(stdout, compilador.getMensagem());
         return 0;
     }
