@@ -16,16 +16,24 @@ struct Maquina : MemoriaPassos {
 
     // An index's value plus its adjustment, checked against its range: its
     // offset from the range's start.
+    [[gnu::always_inline]] bool valorOperando(const OperandoRapido& o, int32_t& v) const {
+        if (o.forma == FormaOperando::LOCAL) return le(int64_t{soma32(fp, o.valor)}, v);
+        if (o.forma == FormaOperando::CONSTANTE) {
+            v = o.valor;
+            return true;
+        }
+        int32_t e;
+        return endereco(o.niveis, o.valor, e) && le(e, v);
+    }
+
     [[gnu::always_inline]] bool deslocamento(const IndicePasso& indice, int32_t& d) const {
         int32_t v;
-        const OperandoRapido& o = indice.valor;
-        if (o.forma == FormaOperando::LOCAL) {
-            if (!le(int64_t{soma32(fp, o.valor)}, v)) return false;
-        } else if (o.forma == FormaOperando::CONSTANTE) {
-            v = o.valor;
-        } else {
-            int32_t e;
-            if (!endereco(o.niveis, o.valor, e) || !le(e, v)) return false;
+        if (!valorOperando(indice.valor, v)) return false;
+        if (indice.sinal != 0) {
+            // a + b, a - b: the ADD or SUBTRACT before the INDEX.
+            int32_t segundo;
+            if (!valorOperando(indice.segundo, segundo)) return false;
+            v = indice.sinal > 0 ? soma32(v, segundo) : subtrai32(v, segundo);
         }
         // In minimo .. maximo exactly when its distance from minimo, unsigned,
         // is at most the range's.

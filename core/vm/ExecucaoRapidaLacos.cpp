@@ -456,8 +456,8 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
                            tipo < primeira(FormaPassoInteiro::VARIAVEL) + 5;
         const IndicePasso& i = carga.indices[0];
         const IndicePasso& i2 = carga.indices[1];
-        if ((!constante && !local) || i.valor.forma != FormaOperando::LOCAL ||
-            (matriz && i2.valor.forma != FormaOperando::LOCAL))
+        if ((!constante && !local) || i.valor.forma != FormaOperando::LOCAL || i.sinal != 0 ||
+            (matriz && (i2.valor.forma != FormaOperando::LOCAL || i2.sinal != 0)))
             return false;
         const auto operador = static_cast<OperadorRapido>(
             static_cast<int>(OperadorRapido::EQUAL) + tipo - primeira(constante ? FormaPassoInteiro::CONSTANTE

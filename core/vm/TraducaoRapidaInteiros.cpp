@@ -110,10 +110,17 @@ public:
         return depois(depois(pc));
     }
 
-    // A value, [CONST c ADD|SUBTRACT], INDEX min max. The pc after it, or 0.
+    // A value, [a variable ADD|SUBTRACT], [CONST c ADD|SUBTRACT], INDEX min
+    // max. The pc after it, or 0.
     size_t indice(size_t pc, IndicePasso& i) const {
         pc = simples(pc, i.valor);
         if (pc == 0) return 0;
+        i.sinal = 0;
+        if (const size_t q = simples(pc, i.segundo);
+            q != 0 && i.segundo.forma != FormaOperando::CONSTANTE && (eh(q, ADD) || eh(q, SUBTRACT))) {
+            i.sinal = eh(q, ADD) ? 1 : -1;
+            pc = depois(q);
+        }
         pc = ajusteIndice(pc, i.ajuste);
         if (pc == 0) return 0;
         i.minimo = operando(pc, 0);

@@ -110,11 +110,14 @@ static_assert(passoOperaInteiro(FormaPassoInteiro::APONTADA, OperadorRapido::BIG
 static_assert(passoOperaInteiro(FormaPassoInteiro::VARIAVEL, OperadorRapido::MOD) ==
               TipoPassoInteiro::OPERA_VARIAVEL_MOD);
 
-// An element's index: a value (CONSTANTE, LOCAL or NIVEL), plus ajuste (a
-// CONST c ADD, or -c for SUBTRACT), checked against minimo .. maximo, whose
-// count of values is contagem.
+// An element's index: a value (CONSTANTE, LOCAL or NIVEL) [plus or minus a
+// variable's, `segundo`, when sinal is 1 or -1], plus ajuste (a CONST c ADD,
+// or -c for SUBTRACT), checked against minimo .. maximo, whose count of
+// values is contagem.
 struct IndicePasso {
     OperandoRapido valor;
+    OperandoRapido segundo;
+    int8_t sinal = 0;
     int32_t ajuste = 0;
     int32_t minimo = 0, maximo = 0;
     int32_t contagem = 0;

@@ -192,6 +192,26 @@ begin
   passa(g, s, 7);
 end.
 )", true},
+        {"indices que somam ou subtraem duas variaveis, a soma que da a volta", R"(program i1;
+type vet = array[-5..20] of integer;
+var g: vet; m: array[1..4, 0..6] of integer; i, j, k, s: integer;
+procedure soma(var v: vet; var t: integer);
+var i, j: integer;
+begin
+  for i := 1 to 6 do
+    for j := -2 to 3 do
+      t := t + v[i + j] * 2 - v[i - j + 1] + v[j + 3 - i];
+  t := t + m[i - 3 + 1, j + i - 3];
+end;
+begin
+  for i := -5 to 20 do g[i] := i * i mod 13;
+  for i := 1 to 4 do for j := 0 to 6 do m[i, j] := i * 10 + j;
+  soma(g, s);
+  writeln(s);
+  k := 2147483647; j := 1;
+  s := s + g[k + j];
+end.
+)", true},
         {"vetor de um ponteiro nil", R"(program e1;
 type vet = array[1..4] of integer; pv = ^vet;
 var p: pv; i, s: integer;
