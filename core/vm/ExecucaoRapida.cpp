@@ -755,6 +755,30 @@ despacho:
         SEGUE(op->seguinte);
     }
 
+    // VAL x and ASSIGN x of a record or an array: word by word, forward, as
+    // the reference step moves them (so an overlap moves the same words);
+    // the heap's, and a store into the code, through the reference step.
+    CASO(CARREGA_BLOCO) {
+        const int64_t endereco = mem[spr];
+        const int64_t palavras = op->x;
+        EXIGE(endereco > 0 && endereco + palavras <= tam && GRAVAVEL(int64_t{spr}, palavras));
+        for (int64_t i = 0; i < palavras; ++i) mem[spr + i] = mem[endereco + i];
+        COMPROMETE_LINHA();
+        spr = static_cast<int32_t>(spr + palavras - 1);
+        SEGUE(op->seguinte);
+    }
+    CASO(ATRIBUI_BLOCO) {
+        const int64_t palavras = op->x;
+        const int64_t primeiro = int64_t{spr} - palavras + 1;
+        EXIGE(primeiro - 1 >= inicioDados && spr < tam);
+        const int64_t destino = mem[primeiro - 1];
+        EXIGE(GRAVAVEL(destino, palavras));
+        for (int64_t i = 0; i < palavras; ++i) mem[destino + i] = mem[primeiro + i];
+        COMPROMETE_LINHA();
+        spr = static_cast<int32_t>(primeiro - 2);
+        SEGUE(op->seguinte);
+    }
+
 // CAUDA goes on from the operation (CORPO_ATRIBUI and CORPO_BINARIA_CAUDA alike).
 #define CORPO_ATRIBUI_PILHA(CAUDA)                      \
     {                                                   \

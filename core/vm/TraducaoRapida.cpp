@@ -346,13 +346,17 @@ private:
             return true;
         }
         case VAL:
-            if (in.operandos[0] != 1) return false;
-            op.tipo = TipoOperacao::VAL;
+            if (in.operandos[0] < 1) return false;
+            op.tipo = in.operandos[0] == 1 ? TipoOperacao::VAL : TipoOperacao::CARREGA_BLOCO;
+            if (op.tipo == TipoOperacao::CARREGA_BLOCO) op.x = in.operandos[0];
             fim = i + 1;
             return true;
         case ASSIGN:
-            if (in.operandos[0] != 1 && in.operandos[0] != 2) return false;
-            op.tipo = in.operandos[0] == 1 ? TipoOperacao::ATRIBUI_PILHA : TipoOperacao::ATRIBUI_REAL;
+            if (in.operandos[0] < 1) return false;
+            op.tipo = in.operandos[0] == 1   ? TipoOperacao::ATRIBUI_PILHA
+                      : in.operandos[0] == 2 ? TipoOperacao::ATRIBUI_REAL
+                                             : TipoOperacao::ATRIBUI_BLOCO;
+            if (op.tipo == TipoOperacao::ATRIBUI_BLOCO) op.x = in.operandos[0];
             fim = i + 1;
             return true;
         case REALCONST: return real(i, op, fim);

@@ -189,6 +189,9 @@ namespace tabulix {
 //                     one call while the loop goes on; x indexes getLacosEnquanto. Where the
 //                     loop cannot run, it is the step it was
 //   LACO_PARA_EXPRESSAO the same for a PASSO_FOR_EXPRESSAO of ADD, SUBTRACT or MULTIPLY
+//   CARREGA_BLOCO     VAL x (x >= 2): the x words of a static variable (a record, an array) pushed
+//                     in place of its address, in the reference's order
+//   ATRIBUI_BLOCO     ASSIGN x (x >= 3): the x words on the stack stored at the static address under them
 //   LACO_REPITA       the DESVIO of no stack operand that closes a loop going back (a `repeat`),
 //                     its fields the DESVIO's: the branch, then, going back, the passes after it
 //                     in one call while the loop goes on; x indexes getLacosEnquanto. Where the
@@ -216,7 +219,7 @@ namespace tabulix {
     X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
     X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) X(DESVIO_REAL) \
     X(LACO_ENQUANTO) X(LACO_PARA) X(LACO_PARA_EXPRESSAO) \
-    X(FIM_ARQUIVO) X(LE_CARACTERE) X(INCREMENTA_FAIXA) X(ANEXA_PILHA) X(LACO_REPITA)
+    X(FIM_ARQUIVO) X(LE_CARACTERE) X(INCREMENTA_FAIXA) X(ANEXA_PILHA) X(LACO_REPITA) X(CARREGA_BLOCO) X(ATRIBUI_BLOCO)
 
 enum class TipoOperacao : uint8_t {
 #define TABULIX_OPERACAO(nome) nome,
@@ -349,7 +352,9 @@ public:
         case TipoOperacao::FIM_ARQUIVO:
         case TipoOperacao::LE_CARACTERE:
         case TipoOperacao::INCREMENTA_FAIXA:
-        case TipoOperacao::ANEXA_PILHA: return false;
+        case TipoOperacao::ANEXA_PILHA:
+        case TipoOperacao::CARREGA_BLOCO:
+        case TipoOperacao::ATRIBUI_BLOCO: return false;
         default: return true;
         }
     }

@@ -1,6 +1,7 @@
 // Variables reached through a path other than their frame's VAR alone: `var`
 // parameters (scalars, arrays, matrices, records), pointers to arrays and
-// records (their words in the heap), records' fields and `with`. Their
+// records (their words in the heap), records' fields and `with`; records
+// and arrays assigned whole. Their
 // statements and conditions run as steps on the fast form, and must end as
 // on the reference step, whole and in slices, with the same error, line, pc
 // and words left above the stack: nil, a freed block and an index out of
@@ -210,6 +211,28 @@ begin
   writeln(s);
   k := 2147483647; j := 1;
   s := s + g[k + j];
+end.
+)", true},
+        {"registros e vetores atribuidos inteiros, no heap, de um ponteiro nil", R"(program b1;
+type ponto = record x, y, z: integer end; vet = array[1..5] of integer;
+  pp = ^ponto;
+var a, b: array[1..4] of ponto; v, w: vet; p, q: pp; r: ponto; i: integer;
+procedure troca(var m, n: ponto);
+var t: ponto;
+begin
+  t := m; m := n; n := t;
+end;
+begin
+  for i := 1 to 4 do begin a[i].x := i; a[i].y := i * i; a[i].z := -i; end;
+  for i := 1 to 5 do v[i] := i * 3;
+  b := a; w := v;
+  for i := 1 to 3 do a[i + 1] := a[i];
+  troca(b[1], b[4]);
+  new(p); p^ := b[4]; r := p^;
+  w[2] := v[5];
+  writeln(a[4].y, ' ', b[1].z, ' ', b[4].x, ' ', r.y, ' ', w[2], ' ', w[5]);
+  q := nil;
+  r := q^;
 end.
 )", true},
         {"vetor de um ponteiro nil", R"(program e1;
