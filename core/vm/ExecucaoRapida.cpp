@@ -2105,7 +2105,9 @@ despacho:
     // after it in a function of their own (see lacoEnquanto). A request
     // pending at the step's next pass is acted on here, and the step then
     // runs as its own handler runs it.
-#define ENTRA_LACO_PARA()                                                                            \
+// DEPOIS_DO_PEDIDO: where the run goes on once a request is attended (by
+// default, the operation lacoEnquanto gave).
+#define ENTRA_LACO(DEPOIS_DO_PEDIDO)                                                                 \
     do {                                                                                             \
         const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, operacoes, *op,         \
                                              traducao.getLacosEnquanto()[static_cast<size_t>(op->x)], \
@@ -2115,15 +2117,20 @@ despacho:
             sp = spr;                                                                                \
             fp = fpr;                                                                                \
             if (atendePedidosExternos()) return;                                                     \
+            DEPOIS_DO_PEDIDO;                                                                        \
         }                                                                                            \
         SEGUE(fim.operacao);                                                                         \
     } while (0)
+#define ENTRA_LACO_PARA() ENTRA_LACO(static_cast<void>(0))
     CASO(LACO_PARA)
     CORPO_PASSO_FOR_CORPO(op->a.forma, op->b.forma, FormaOperando::LOCAL, true, ConferenciaPasso::REGISTRO,
                           ENTRA_LACO_PARA())
     CASO(LACO_PARA_EXPRESSAO)
     CORPO_PASSO_FOR_EXPRESSAO_CORPO(op->operador, ConferenciaPasso::REGISTRO, ENTRA_LACO_PARA())
 #undef ENTRA_LACO_PARA
+// The passes of a loop whose way back the operation took: a request met in
+// them is attended at the operation, and the run goes on at the loop's head.
+#define ENTRA_LACO_VOLTA() ENTRA_LACO(COMPROMETE_LINHA(); SEGUE(op->alvo))
     // A repeat's closing DESVIO: when it goes back, the passes after it as
     // LACO_ENQUANTO runs them.
     CASO(LACO_REPITA) {
@@ -2139,35 +2146,16 @@ despacho:
         mem[base] = r;
         mem[base + 1] = d;
         spr = static_cast<int32_t>(base - 1);
-        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, operacoes, *op,
-                                             traducao.getLacosEnquanto()[static_cast<size_t>(op->x)],
-                                             traducao.getPassosInteiros().data(), linhaAtual, sonda);
-        if (fim.pedido) {
-            pc = op->pc;
-            sp = spr;
-            fp = fpr;
-            if (atendePedidosExternos()) return;
-            SEGUE(op->alvo);
-        }
-        SEGUE(fim.operacao);
+        ENTRA_LACO_VOLTA();
     }
     CASO(LACO_ENQUANTO) {
         EXIGE(op->alvo >= 0);
         ATENDE();
         COMPROMETE_LINHA();
-        const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, operacoes, *op,
-                                             traducao.getLacosEnquanto()[static_cast<size_t>(op->x)],
-                                             traducao.getPassosInteiros().data(), linhaAtual, sonda);
-        if (fim.pedido) {
-            pc = op->pc;
-            sp = spr;
-            fp = fpr;
-            if (atendePedidosExternos()) return;
-            COMPROMETE_LINHA();
-            SEGUE(op->alvo);
-        }
-        SEGUE(fim.operacao);
+        ENTRA_LACO_VOLTA();
     }
+#undef ENTRA_LACO_VOLTA
+#undef ENTRA_LACO
 
     // FEOF and FEOLN, and the READARQ of a char, on the file the list
     // remembers (InterpretadorArquivos.cpp); another file, or a target
