@@ -2111,7 +2111,8 @@ despacho:
     do {                                                                                             \
         const FimEnquanto fim = lacoEnquanto(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, operacoes, *op,         \
                                              traducao.getLacosEnquanto()[static_cast<size_t>(op->x)], \
-                                             traducao.getPassosInteiros().data(), linhaAtual, sonda); \
+                                             traducao.getPassosInteiros().data(), traducao.getElos().data(), \
+                                             linhaAtual, sonda);                                      \
         if (fim.pedido) {                                                                            \
             pc = op->pc;                                                                             \
             sp = spr;                                                                                \

@@ -4,6 +4,7 @@
 #include "vm/LacosRapidos.h"
 
 #include "vm/DivisaoConstante.h"
+#include "vm/ExecucaoRapidaCadeias.h"
 #include "vm/ExecucaoRapidaInteiros.h"
 
 #include <algorithm>
@@ -383,7 +384,7 @@ bool divisorConstante(OperadorRapido o, const OperandoRapido& divisor, PassoLaco
 // When the entry's checks fail, nothing is done: the GOTO goes on alone.
 FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t& spr, int32_t fp,
                                            MemoriaAlocacaoDinamica* heap, const OperacaoRapida* operacoes, const OperacaoRapida& salto,
-                                           const LacoEnquanto& laco, const PassoInteiro* passosInteiros,
+                                           const LacoEnquanto& laco, const PassoInteiro* passosInteiros, const EloComparacao* elos,
                                            int32_t& linhaAtual, SondaPedidos& sonda) {
     static constexpr int32_t UM = 1;
     const int32_t topo = spr;
@@ -656,6 +657,11 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
                 p.linha = -1;
             }
             pronto = gravavel(int64_t{sp} + 1, op.z);
+            break;
+        case TipoOperacao::DESVIO_ENCADEADO:
+            p.acao = AcaoEnquanto::ENCADEADO;
+            p.elos = elos + op.x;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance);
             break;
         case TipoOperacao::DESVIO_BINARIO:
             p.acao = divisorConstante(op.operador, op.b, p) ? AcaoEnquanto::DESVIO_RECIPROCO
@@ -995,6 +1001,16 @@ despacho:
         if (p->linhaOperacao >= 0) linha = p->linhaOperacao;
         if (linhaPassos >= 0) linha = linhaPassos;
         caminho = acima[1] != 1;
+        depois = acima;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(ENCADEADO) {
+        const OperacaoRapida& op = operacoes[p->operacao];
+        SaidaEncadeada saida;
+        EXIGE_PASSO(comparaEncadeado(op, p->elos, mem, tam, fp, saida));
+        const int32_t condicao = op.nega ? saida.valor ^ 1 : saida.valor;
+        escreveSaidaEncadeada(op, saida, condicao, acima);
+        caminho = condicao == 0;
         depois = acima;
         SEGUE_CAMINHO();
     }

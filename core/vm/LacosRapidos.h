@@ -191,6 +191,7 @@ FimLaco lacoBinaria(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
 // A LACO_ENQUANTO salto, its loop laco; spr is the register, written back.
 FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t& spr, int32_t fp,
                          MemoriaAlocacaoDinamica* heap, const OperacaoRapida* operacoes, const OperacaoRapida& salto, const LacoEnquanto& laco,
-                         const PassoInteiro* passosInteiros, int32_t& linhaAtual, SondaPedidos& sonda);
+                         const PassoInteiro* passosInteiros, const EloComparacao* elos, int32_t& linhaAtual,
+                         SondaPedidos& sonda);
 
 }  // namespace tabulix

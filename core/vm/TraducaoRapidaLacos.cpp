@@ -113,7 +113,8 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             // The value tested itself (pilha 0) leaves sp as it found it.
             depois[0] = depois[1] = op.pilha == 0 ? altura : altura + 1 - op.pilha;
             break;
-        case TipoOperacao::DESVIO_INTEIRO: caminhos[1] = op.alvo; break;
+        case TipoOperacao::DESVIO_INTEIRO:
+        case TipoOperacao::DESVIO_ENCADEADO: caminhos[1] = op.alvo; break;
         case TipoOperacao::DESVIO_BINARIO:
             if (!simples(op.a) || !simples(op.b) || !simples(op.c)) return;
             caminhos[1] = op.alvo;
@@ -151,7 +152,8 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         }
         const bool ramifica = op.tipo == TipoOperacao::DESVIO || op.tipo == TipoOperacao::DESVIO_CURTO ||
                               op.tipo == TipoOperacao::ELEMENTO_DESVIO || op.tipo == TipoOperacao::DESVIO_INTEIRO ||
-                              op.tipo == TipoOperacao::ELEMENTOS_DESVIO || op.tipo == TipoOperacao::DESVIO_BINARIO;
+                              op.tipo == TipoOperacao::ELEMENTOS_DESVIO || op.tipo == TipoOperacao::DESVIO_BINARIO ||
+                              op.tipo == TipoOperacao::DESVIO_ENCADEADO;
         if (ramifica && op.volta && k != volta) return;
         const bool salto = op.tipo == TipoOperacao::GOTO;
         const int caminhosDoPasso = k == volta ? 0 : ramifica ? 2 : 1;

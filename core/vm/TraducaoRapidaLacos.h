@@ -11,6 +11,8 @@
 
 namespace tabulix {
 
+struct EloComparacao;
+
 // What lacoEnquanto's steps run, by the operation's kind and its operator or
 // operands' forms, each operand decoded to a pointer to its word.
 //
@@ -44,6 +46,7 @@ namespace tabulix {
 //   PASSOS                an EXPRESSAO_INTEIRA: its steps
 //   DESVIO_PASSOS         a DESVIO_INTEIRO: its steps, then the branch
 //   DESVIO_BINARIO        a DESVIO_BINARIO: a op b compared with c, and the branch
+//   ENCADEADO             a DESVIO_ENCADEADO: its links (elos) compared, and the branch
 //   DESVIO_RECIPROCO      the same for a div or mod by a constant from 2 on
 //   BINARIA_RECIPROCA     x := b div|mod c, c a constant from 2 on
 #define TABULIX_ACAO_COMPARADA(o, acao, X) X(acao##_##o)
@@ -53,7 +56,7 @@ namespace tabulix {
     X(SALTO) X(PASSO_PARA) X(PASSO_PARA_EXPRESSAO) X(ELEMENTOS) X(SALTO_ADIANTE) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
     X(ELEMENTO_VALOR) X(ELEMENTO_MATRIZ) \
-    TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X) X(DESVIO_BINARIO) X(DESVIO_RECIPROCO) X(BINARIA_RECIPROCA)
+    TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X) X(DESVIO_BINARIO) X(DESVIO_RECIPROCO) X(BINARIA_RECIPROCA) X(ENCADEADO)
 enum class AcaoEnquanto : uint8_t {
 #define TABULIX_ACAO(nome) nome,
     TABULIX_ACOES_ENQUANTO(TABULIX_ACAO)
@@ -88,6 +91,7 @@ struct PassoLaco {
     int32_t linhaOperacao = -1;
     int32_t operacao = 0;  // its index
     const PassoInteiro* passosInteiros = nullptr;  // PASSOS, DESVIO_PASSOS: the first step
+    const EloComparacao* elos = nullptr;           // ENCADEADO: the first link
     int32_t* acima = nullptr;  // acima[1] is the first word above sp before the step
     const int32_t* a = nullptr;
     const int32_t* b = nullptr;

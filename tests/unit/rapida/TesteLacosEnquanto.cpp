@@ -86,6 +86,13 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {true, "", "while (k < 5) and (v[k + 1] <= 5) do k := k + 1;", true, false},
         // The loop never entered.
         {false, "", "while i > 100 do begin v[i] := 0; i := i + 1 end;", true, false},
+        // A chain of comparisons of locals and constants as the condition, by
+        // `and` and by `or`; a divisor 0 on a later pass.
+        {true, "", "while (i <= 6) and (j >= 3) and (k < 50) do begin k := k + v[i] + j; i := i + 1; j := j - 1 end;",
+         true, false},
+        {false, "x := 4;", "while (i < 3) or (j = 10) or (x > 0) do begin i := i + 2; j := j - 1; x := x - 1 end;",
+         true, false},
+        {true, "x := 3;", "while (j > 0) and (i < 10) do begin k := 60 div x; x := x - 1; j := j - 1 end;", true, true},
         // A repeat, closed by its condition going back: each comparison, a
         // NOT, an `if` in the body, a `break`, an index out of its array and
         // a divisor 0 on a later pass, the body run once.
