@@ -26,10 +26,12 @@ struct Maquina : MemoriaPassos {
         return endereco(o.niveis, o.valor, e) && le(e, v);
     }
 
+    // GERAL: the index may add or subtract a second variable.
+    template <bool GERAL>
     [[gnu::always_inline]] bool deslocamento(const IndicePasso& indice, int32_t& d) const {
         int32_t v;
         if (!valorOperando(indice.valor, v)) return false;
-        if (indice.sinal != 0) {
+        if (GERAL && indice.sinal != 0) {
             // a + b, a - b: the ADD or SUBTRACT before the INDEX.
             int32_t segundo;
             if (!valorOperando(indice.segundo, segundo)) return false;
@@ -60,13 +62,19 @@ struct Maquina : MemoriaPassos {
     // The address of an element of DIMENSOES indexes (1 or 2) or of its
     // field, each index left above it as INDEX leaves it (its offset from the
     // range's start, then the range's count) from topo[2] up.
-    template <int DIMENSOES, bool CAMPO = false>
+    // Not GERAL (PassoInteiro::geral false): a static array at VAR k d by
+    // indexes of one variable each, the frequent case, in fewer tests.
+    template <int DIMENSOES, bool CAMPO = false, bool GERAL = true>
     [[gnu::always_inline]] bool enderecoElemento(const PassoInteiro& p, int32_t* topo, int32_t& e) const {
         int32_t vetor;
-        if (!enderecoAcesso(p, vetor) || vetor == 0) return false;
+        if constexpr (GERAL) {
+            if (!enderecoAcesso(p, vetor) || vetor == 0) return false;
+        } else {
+            if (!endereco(p.niveis, p.valor, vetor) || vetor <= 0) return false;
+        }
         int32_t d1, d2 = 0;
-        if (!deslocamento(p.indices[0], d1)) return false;
-        if (DIMENSOES == 2 && !deslocamento(p.indices[1], d2)) return false;
+        if (!deslocamento<GERAL>(p.indices[0], d1)) return false;
+        if (DIMENSOES == 2 && !deslocamento<GERAL>(p.indices[1], d2)) return false;
         const int32_t n1 = p.indices[0].contagem;
         // Row-major, as CALCPOSVET folds them.
         int32_t linear = d1;
@@ -78,13 +86,13 @@ struct Maquina : MemoriaPassos {
         }
         // A heap array's words go down, as CALCPOSVET and FIELD take them.
         const int32_t deslocamentoElemento = multiplica32(linear, p.tamanho);
-        if (vetor > 0) [[likely]]
+        if (!GERAL || vetor > 0)
             e = soma32(vetor, deslocamentoElemento);
         else
             e = subtrai32(vetor, deslocamentoElemento);
         if constexpr (CAMPO) {
             if (e == 0) return false;
-            e = e >= 1 ? soma32(e, p.campo) : subtrai32(e, p.campo);
+            e = !GERAL || e >= 1 ? soma32(e, p.campo) : subtrai32(e, p.campo);
         }
         topo[2] = d1;
         topo[3] = n1;
@@ -108,8 +116,12 @@ struct Maquina : MemoriaPassos {
         } else {
             int32_t e;
             constexpr int dimensoes = F == FormaPassoInteiro::MATRIZ ? 2 : 1;
-            if (!enderecoElemento<dimensoes, F == FormaPassoInteiro::CAMPO>(p, topo, e) || !lePalavra(e, v))
+            constexpr bool campo = F == FormaPassoInteiro::CAMPO;
+            if (!p.geral) [[likely]] {
+                if (!enderecoElemento<dimensoes, campo, false>(p, topo, e) || e <= 0 || !le(e, v)) return false;
+            } else if (!enderecoElemento<dimensoes, campo>(p, topo, e) || !lePalavra(e, v)) {
                 return false;
+            }
         }
         topo[1] = v;
         return true;

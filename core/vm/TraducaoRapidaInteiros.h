@@ -137,6 +137,9 @@ struct PassoInteiro {
     uint8_t dimensoes = 0;  // an element's indexes (1 or 2); POSICAO: 1 when it loads the word
     AcessoPasso acesso = AcessoPasso::DIRETO;  // how VAR niveis valor reaches the variable
     bool comCampoBase = false;                  // a FIELD deslocamentoBase after that
+    // An element reached otherwise than through VAR k d alone, or by an
+    // index of two variables: the general path of its load.
+    bool geral = false;
     int32_t deslocamentoBase = 0;
     int32_t altura = 0;     // the words above sp before the step
     int32_t valor = 0;      // a constant, a variable's (an array's) offset, a count, a line
