@@ -22,9 +22,28 @@ const std::string CAMINHO = "/tmp/caminhos-acesso.pas";
 
 struct CasoCaminho {
     const char* nome;
-    const char* fonte;
+    std::string fonte;
     bool erro;  // the run ends with a run-time error
 };
+
+// A var matrix compared with its loop's counter, the program's last words
+// left to each case.
+const std::string MATRIZ_POR_VAR = R"(program m1;
+type mat = array[1..4, -2..3] of integer;
+var g: mat; i, j, s: integer;
+procedure soma(var m: mat; var t: integer; ultimo: integer);
+var i, j, k: integer;
+begin
+  for k := 0 to 2 do
+    for i := 1 to 4 do
+      for j := -2 to ultimo do
+        if m[i, j] >= k then t := t + m[i, j] * i - j;
+end;
+begin
+  for i := 1 to 4 do for j := -2 to 3 do g[i, j] := (i * 5 + j * 3) mod 4;
+  soma(g, s, 3);
+  writeln(s);
+)";
 
 const std::vector<CasoCaminho>& casos() {
     static const std::vector<CasoCaminho> lista = {
@@ -136,41 +155,9 @@ begin
   writeln(s);
 end.
 )", false},
-        {"matriz por var comparada num laco", R"(program m1;
-type mat = array[1..4, -2..3] of integer;
-var g: mat; i, j, s: integer;
-procedure soma(var m: mat; var t: integer; ultimo: integer);
-var i, j, k: integer;
-begin
-  for k := 0 to 2 do
-    for i := 1 to 4 do
-      for j := -2 to ultimo do
-        if m[i, j] >= k then t := t + m[i, j] * i - j;
-end;
-begin
-  for i := 1 to 4 do for j := -2 to 3 do g[i, j] := (i * 5 + j * 3) mod 4;
-  soma(g, s, 3);
-  writeln(s);
-end.
-)", false},
-        {"matriz por var comparada num laco, segundo indice fora", R"(program m1;
-type mat = array[1..4, -2..3] of integer;
-var g: mat; i, j, s: integer;
-procedure soma(var m: mat; var t: integer; ultimo: integer);
-var i, j, k: integer;
-begin
-  for k := 0 to 2 do
-    for i := 1 to 4 do
-      for j := -2 to ultimo do
-        if m[i, j] >= k then t := t + m[i, j] * i - j;
-end;
-begin
-  for i := 1 to 4 do for j := -2 to 3 do g[i, j] := (i * 5 + j * 3) mod 4;
-  soma(g, s, 3);
-  writeln(s);
-  soma(g, s, 4);
-end.
-)", true},
+        {"matriz por var comparada num laco", MATRIZ_POR_VAR + "end.\n", false},
+        // The same, then a column past the matrix's.
+        {"matriz por var comparada num laco, segundo indice fora", MATRIZ_POR_VAR + "  soma(g, s, 4);\nend.\n", true},
         {"parametros var passados adiante na recursao, indice fora no fundo", R"(program r1;
 type vet = array[1..6] of integer;
 var g: vet; s: integer;
