@@ -410,6 +410,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         if (!legivel(indice) || indice > limiteIndice || base <= 0 || ultima >= tam || ultima > limite) return false;
         if (escrito && base < inicioDados) return false;
         r.guarda = &r.esperado;
+        r.paginas = nullptr;
         r.indice = mem + indice;
         r.base = mem + base;
         r.enderecoBase = static_cast<int32_t>(base);
@@ -480,12 +481,16 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             vetor = mem[vetor];
         }
         r.esperado = *r.guarda;
-        if (vetor <= 0) return false;
-        if (carga.comCampoBase) vetor = soma32(static_cast<int32_t>(vetor), carga.deslocamentoBase);
-        if (vetor <= 0) return false;
-        // The field of each element, FIELD after CALCPOSVET (a static
-        // element's address is above 0).
-        if (campo) vetor = soma32(static_cast<int32_t>(vetor), carga.campo);
+        // A heap array (reached through a pointer): its words go down.
+        const bool noHeap = vetor < 0 && carga.acesso != AcessoPasso::DIRETO && heap != nullptr;
+        if (vetor == 0 || (vetor < 0 && !noHeap)) return false;
+        const auto desloca = [&](int32_t d) {
+            vetor = noHeap ? subtrai32(static_cast<int32_t>(vetor), d) : soma32(static_cast<int32_t>(vetor), d);
+            return noHeap ? vetor < 0 : vetor > 0;
+        };
+        if (carga.comCampoBase && !desloca(carga.deslocamentoBase)) return false;
+        // The field of each element, FIELD after CALCPOSVET.
+        if (campo && !desloca(carga.campo)) return false;
         // An index's word and range into e.
         const auto indexa = [&](const IndicePasso& indice, ElementoEnquanto& e) {
             const int64_t palavra = soma32(fp, indice.valor.valor);
@@ -503,9 +508,17 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             if (!indexa(i2, p.valor)) return false;
             ultimo = ultimo * p.valor.contagem + p.valor.ultimo;
         }
-        const int64_t ultima = vetor + ultimo * carga.tamanho;
-        if (vetor <= 0 || ultima >= tam || !gravavel(int64_t{sp} + 1, matriz ? 5 : 3)) return false;
-        r.base = mem + vetor;
+        if (!gravavel(int64_t{sp} + 1, matriz ? 5 : 3)) return false;
+        r.paginas = nullptr;
+        if (noHeap) {
+            // Every word of its range live now: nothing a pass runs releases a block.
+            if (!heap->paginasVivas(vetor, ultimo * carga.tamanho, r.tabela, r.primeira)) return false;
+            r.paginas = r.tabela.data();
+            r.base = nullptr;
+        } else {
+            if (vetor + ultimo * carga.tamanho >= tam) return false;
+            r.base = mem + vetor;
+        }
         r.enderecoBase = static_cast<int32_t>(vetor);
         r.tamanho = carga.tamanho;
         if (constante) {
@@ -712,6 +725,14 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         linear = subtrai32(*e.indice, e.origem);
         return static_cast<uint32_t>(linear) <= e.ultimo && *e.guarda == e.esperado;
     };
+    // The word deslocamento words into the element's array (a heap one's by its pages).
+    const auto palavraDe = [](const ElementoEnquanto& e, int64_t deslocamento) EMBUTIDA {
+        if (e.paginas == nullptr) [[likely]]
+            return e.base[deslocamento];
+        constexpr int64_t PAGINA = MemoriaAlocacaoDinamica::PALAVRAS_PAGINA;
+        const int64_t posicao = e.primeira + deslocamento;
+        return e.paginas[posicao / PAGINA][posicao % PAGINA];
+    };
     const PassoLaco* p = passos;
     int32_t* acima;
     // Which way the step went, and sp after it.
@@ -742,7 +763,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
     const auto comparaElemento = [&]<int PILHA, bool E>(auto compara) EMBUTIDA {
         int32_t linear;
         if (!linearDe(p->elemento, linear)) return false;
-        const int32_t v = p->elemento.base[int64_t{linear} * p->elemento.tamanho];
+        const int32_t v = palavraDe(p->elemento, int64_t{linear} * p->elemento.tamanho);
         const int32_t d = *p->b;
         const int32_t r = compara(v, d);
         int32_t condicao = r;
@@ -1019,7 +1040,7 @@ despacho:
         EXIGE_PASSO(linearDe(p->elemento, l1) && linearDe(p->valor, l2));
         const int64_t linear = int64_t{l1} * p->valor.contagem + l2;
         const int32_t d = *p->b;
-        const int32_t condicao = resultadoComparacao(p->mascara, p->elemento.base[linear * p->elemento.tamanho], d);
+        const int32_t condicao = resultadoComparacao(p->mascara, palavraDe(p->elemento, linear * p->elemento.tamanho), d);
         // As the steps leave them: the comparison, its right operand, then
         // the first range's count and the second index's offset and count.
         acima[1] = condicao;

@@ -117,6 +117,24 @@ int64_t MemoriaAlocacaoDinamica::palavrasAteFimBloco(int64_t endereco) {
     return fimDoBloco(-endereco) + endereco + 1;
 }
 
+bool MemoriaAlocacaoDinamica::paginasVivas(int64_t endereco, int64_t ultimo, std::vector<int32_t*>& lista,
+                                           int32_t& primeira) {
+    const int64_t inicio = -endereco, fim = inicio + ultimo;
+    if (ultimo < 0 || inicio < PRIMEIRO_ENDERECO || fim >= proximoEndereco) return false;
+    lista.clear();
+    primeira = static_cast<int32_t>(inicio % PALAVRAS_PAGINA);
+    for (int64_t posicao = inicio; posicao <= fim;) {
+        const int64_t base = posicao - posicao % PALAVRAS_PAGINA;
+        const int64_t ultima = std::min(fim, base + PALAVRAS_PAGINA - 1);
+        const uint64_t mascara = faixa(static_cast<unsigned>(posicao - base), static_cast<unsigned>(ultima - base));
+        Pagina* pagina = paginaDe(posicao);
+        if (pagina == nullptr || (pagina->vivas & mascara) != mascara) return false;
+        lista.push_back(pagina->dados.data());
+        posicao = ultima + 1;
+    }
+    return true;
+}
+
 MemoriaAlocacaoDinamica::Pagina& MemoriaAlocacaoDinamica::paginaCriada(int64_t posicao) {
     const int64_t numero = posicao / PALAVRAS_PAGINA;
     if (numero == numeroUltimaCriada && ultimaCriada != nullptr) return *ultimaCriada;

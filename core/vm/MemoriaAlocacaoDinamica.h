@@ -49,7 +49,7 @@ public:
         const int64_t posicao = -endereco;
         if (posicao < PRIMEIRO_ENDERECO || posicao >= proximoEndereco) return nullptr;
         Pagina* pagina = paginaDe(posicao);
-        const auto bit = static_cast<unsigned>(posicao % PALAVRAS_PAGINA);
+        const auto bit = static_cast<unsigned>(static_cast<uint64_t>(posicao) % PALAVRAS_PAGINA);
         if (pagina == nullptr || ((pagina->vivas >> bit) & 1U) == 0) return nullptr;
         return &pagina->dados[bit];
     }
@@ -60,6 +60,16 @@ public:
     // The words from the address to the end of its live block (the address's
     // own word included); 0 outside every live block.
     int64_t palavrasAteFimBloco(int64_t endereco);
+
+    // 64 positions to a page: one bit of a mask each.
+    static constexpr int64_t PALAVRAS_PAGINA = 64;
+
+    // The words of the positions from the address's (negative) down
+    // `ultimo` more, when every one is in a live block: the host words of
+    // each page they cross, in order, into paginas, and the first one's
+    // place in its page into primeira. They stay there until a block is
+    // released. False when a word is not live.
+    bool paginasVivas(int64_t endereco, int64_t ultimo, std::vector<int32_t*>& paginas, int32_t& primeira);
 
     // Calls visita(word) for each word of every live block, in address order.
     template <typename Visitante>
@@ -81,8 +91,6 @@ public:
     void limpa();
 
 private:
-    // 64 positions to a page: one bit of a mask each.
-    static constexpr int64_t PALAVRAS_PAGINA = 64;
     static constexpr int64_t PAGINAS_GRUPO = 1024;
     static constexpr int64_t POSICOES_GRUPO = PALAVRAS_PAGINA * PAGINAS_GRUPO;
 
@@ -96,10 +104,14 @@ private:
         int32_t existentes = 0;
     };
 
-    Pagina* paginaDe(int64_t posicao) const {
-        const auto g = static_cast<size_t>(posicao / POSICOES_GRUPO);
-        if (g >= grupos.size() || !grupos[g]) return nullptr;
-        return grupos[g]->paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)].get();
+    // posicao >= 0.
+    [[gnu::always_inline]] Pagina* paginaDe(int64_t posicao) const {
+        const auto p = static_cast<uint64_t>(posicao);
+        const auto g = static_cast<size_t>(p / POSICOES_GRUPO);
+        if (g >= grupos.size()) return nullptr;
+        const Grupo* grupo = grupos[g].get();
+        if (grupo == nullptr) return nullptr;
+        return grupo->paginas[static_cast<size_t>(p / PALAVRAS_PAGINA % PAGINAS_GRUPO)].get();
     }
     Pagina& paginaCriada(int64_t posicao);
     // Drops the page of the position once it holds no live word and no block

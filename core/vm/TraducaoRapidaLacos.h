@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace tabulix {
 
@@ -77,6 +78,11 @@ struct ElementoEnquanto {
     int32_t contagem = 0;
     const int32_t* guarda = &esperado;
     int32_t esperado = 0;
+    // An array in the heap: no base, its words in the host words of the
+    // pages of its range, the first of them `primeira` words into the first.
+    int32_t* const* paginas = nullptr;
+    int32_t primeira = 0;
+    std::vector<int32_t*> tabela;  // where paginas points
 };
 
 // A step decoded for a run of the loop from one frame: where its words lie.

@@ -222,6 +222,52 @@ begin
   r := q^;
 end.
 )", true},
+        // 700 blocks of 100 words: one of them crosses the 65536th word.
+        // A loop over a heap array takes its words for the whole loop; the
+        // pointer changed in the loop, a block shorter than its type and a
+        // freed one after it must end as on the reference.
+        {"lacos sobre vetores no heap: a borda de 65536 palavras, ponteiro trocado, bloco curto", R"(program h1;
+type vet = array[1..100] of integer; pv = ^vet;
+var g: array[1..700] of pv; p, q, r: pv; i, j, s: integer;
+procedure soma(x: pv; var t: integer);
+var j: integer;
+begin
+  for j := 1 to 100 do
+    if x^[j] > 6 then
+      t := t + x^[j] - j;
+end;
+procedure troca(x, y: pv; var t: integer);
+var j: integer;
+begin
+  j := 1;
+  while j <= 100 do
+  begin
+    if x^[j] > 11 then x := y;
+    t := t + x^[j];
+    j := j + 1;
+  end;
+end;
+begin
+  for i := 1 to 700 do
+  begin
+    new(g[i]);
+    p := g[i];
+    for j := 1 to 100 do p^[j] := (i * 7 + j) mod 13;
+  end;
+  for i := 1 to 700 do soma(g[i], s);
+  troca(g[3], g[650], s);
+  writeln(s);
+  getmem(q, 40); getmem(r, 80); new(p);
+  for j := 1 to 10 do q^[j] := j;
+  for j := 1 to 20 do r^[j] := j mod 9 + 7;
+  soma(q, s);
+  writeln(s);
+  { r's words stay in pages that hold q's and p's }
+  freemem(r, 80);
+  soma(q, s);
+  writeln(s);
+end.
+)", true},
         {"vetor de um ponteiro nil", R"(program e1;
 type vet = array[1..4] of integer; pv = ^vet;
 var p: pv; i, s: integer;

@@ -209,6 +209,20 @@ TEST(MemoriaAlocacaoDinamica, SequenciasAleatoriasConcordamComOModelo) {
                     EXPECT_EQ(*celula, *esperada) << endereco;
                 }
                 EXPECT_EQ(heap.palavrasAteFimBloco(endereco), restantes) << endereco;
+                // A range of words handed out by its pages: each one where palavra has it.
+                const int64_t ultimo = sorteia(0, 200);
+                bool todasVivas = true;
+                for (int64_t k = 0; k <= ultimo; ++k) todasVivas = todasVivas && modelo.palavra(endereco - k) != nullptr;
+                std::vector<int32_t*> paginas;
+                int32_t primeira = -1;
+                const bool vivas = heap.paginasVivas(endereco, ultimo, paginas, primeira);
+                ASSERT_EQ(vivas, todasVivas) << endereco << " " << ultimo;
+                constexpr int64_t PAGINA = MemoriaAlocacaoDinamica::PALAVRAS_PAGINA;
+                for (int64_t k = 0; vivas && k <= ultimo; ++k) {
+                    const int64_t posicao = primeira + k;
+                    ASSERT_LT(static_cast<size_t>(posicao / PAGINA), paginas.size());
+                    ASSERT_EQ(paginas[static_cast<size_t>(posicao / PAGINA)] + posicao % PAGINA, heap.palavra(endereco - k));
+                }
             }
             ASSERT_EQ(heap.palavrasEmUso(), modelo.palavras());
         }
