@@ -790,10 +790,10 @@ private:
             }
             // (A POSICAO_VETOR of one index is joined only after a VAR.)
             if (o.tipo != TipoOperacao::INDICE && (o.tipo != TipoOperacao::POSICAO_VETOR || o.x == 1)) ++total;
-            // An element by an index that is no variable, or a field of an
-            // element: operations that no loop runs pass after pass, where
-            // the steps' are.
-            if ((o.tipo == TipoOperacao::POSICAO_VETOR && o.x == 1) || o.tipo == TipoOperacao::CAMPO)
+            // An element by an index that is no variable, an element of a
+            // matrix, a field of an element: operations that no loop runs
+            // pass after pass, where the steps' are.
+            if ((o.tipo == TipoOperacao::POSICAO_VETOR && (o.x == 1 || o.x == 2)) || o.tipo == TipoOperacao::CAMPO)
                 desfeito = true;
             switch (o.tipo) {
             case TipoOperacao::ELEMENTO:

@@ -36,9 +36,10 @@ struct CasoEnquanto {
 std::string programa(const CasoEnquanto& caso) {
     const std::string declaracoes =
         "  v, w: array[1..10] of integer;\n  b: array[1..10] of boolean;\n"
-        "  r: array[1..10] of record x: integer; ok: boolean end;\n  i, j, k, x, t, n: integer;\n";
+        "  r: array[1..10] of record x: integer; ok: boolean end;\n  m: array[1..3, 0..9] of integer;\n"
+        "  i, j, k, x, t, n: integer;\n";
     const std::string corpo =
-        std::string("  for i := 1 to 10 do begin v[i] := (i * 7 + 3) mod 11 - 5; w[i] := i end;\n") +
+        std::string("  for i := 1 to 10 do begin v[i] := (i * 7 + 3) mod 11 - 5; w[i] := i; m[i mod 3 + 1, i - 1] := v[i] end;\n") +
                               "  i := 1; j := 10; k := 0; x := 3; t := 0; n := 10;\n  " + caso.antes + "\n  " +
                               caso.laco + "\n";
     if (!caso.procedimento) return "program enquanto;\nvar\n" + declaracoes + "begin\n" + corpo + "end.\n";
@@ -193,6 +194,10 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
          "while x div 2 < n do begin t := x mod 10; x := x div 1000 end;", true, false},
         {true, "n := 27;", "while n <> 1 do\n  begin\n    if n mod 2 = 0 then\n      n := n div 2\n    else\n"
          "      n := 3 * n + 1;\n    t := t + 1;\n  end;", true, false},
+        // An element of a matrix compared and added up; its first index out of range.
+        {true, "x := 2;", "for j := 0 to 9 do if m[x, j] > -2 then k := k + m[x, j] * j;", true, false},
+        {false, "x := 2; j := 9;", "while m[x, j] <> 0 do begin t := t + m[x, j]; j := j - 1; x := j mod 4 end;",
+         true, true},
         // Left apart: a call in the body, a statement of another kind.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
         {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
