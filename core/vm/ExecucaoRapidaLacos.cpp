@@ -590,17 +590,20 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             break;
         }
         case TipoOperacao::LACO_REPITA:
-            // The repeat's condition: its way back goes through the step
-            // after the last, which looks at the external requests.
-            p.proximo[1] = passos + laco.quantidade;
-            [[fallthrough]];
-        case TipoOperacao::DESVIO:
+        case TipoOperacao::DESVIO: {
+            const bool repita = op.tipo == TipoOperacao::LACO_REPITA;
+            // The repeat's condition: its way back goes to the first step
+            // through its own handler or, with another comparison, through
+            // the step after the last; each looks at the external requests.
+            if (repita) p.proximo[1] = comparacao && !op.nega ? passos : passos + laco.quantidade;
             p.mascara = mascaraComparacao(op.operador);
-            p.acao = comparacao && !op.nega ? acaoComparada(AcaoEnquanto::DESVIO_MASCARA, p.mascara)
-                                            : AcaoEnquanto::DESVIO_GERAL;
+            p.acao = !comparacao || op.nega ? AcaoEnquanto::DESVIO_GERAL
+                     : repita               ? acaoComparada(AcaoEnquanto::REPITA_MASCARA, p.mascara)
+                                            : acaoComparada(AcaoEnquanto::DESVIO_MASCARA, p.mascara);
             pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
                      operando(op.b, semLimite, p.b);
             break;
+        }
         case TipoOperacao::DESVIO_CURTO:
             p.mascara = mascaraComparacao(op.operador);
             p.acao = acaoComparada(AcaoEnquanto::CURTO_MASCARA, p.mascara);
@@ -703,6 +706,20 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             volta.proximo[0] = passos;
 #if TABULIX_DESPACHO_COMPUTADO
             volta.rotulo = rotulosAcao[static_cast<size_t>(AcaoEnquanto::SALTO)];
+#endif
+        }
+        if (n + 1 == laco.quantidade && p.acao == AcaoEnquanto::SALTO && p.linha < 0 && origem.altura == 0 &&
+            passos[0].acao >= AcaoEnquanto::DESVIO_MASCARA && passos[0].acao <= AcaoEnquanto::DESVIO_BIGEQUAL) {
+            // A while's GOTO back to a comparison of locals and constants:
+            // the comparison's step, run after the GOTO's look at the requests.
+            const int32_t operacao = p.operacao;
+            p = passos[0];
+            p.operacao = operacao;
+            p.acao = static_cast<AcaoEnquanto>(static_cast<int>(AcaoEnquanto::ENQUANTO_MASCARA) +
+                                               static_cast<int>(passos[0].acao) -
+                                               static_cast<int>(AcaoEnquanto::DESVIO_MASCARA));
+#if TABULIX_DESPACHO_COMPUTADO
+            p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
 #endif
         }
         if (n + 1 == laco.quantidade) {
@@ -1090,6 +1107,25 @@ despacho:
         desvio(compara);                                                                 \
         depois = acima;                                                                  \
         SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ENQUANTO_##o) {                                                            \
+        if (sondaLaco.pendente()) [[unlikely]]                                           \
+            return termina(p->operacao, mem + topo, true);                               \
+        desvio(compara);                                                                 \
+        depois = acima;                                                                  \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(REPITA_##o) {                                                              \
+        desvio(compara);                                                                 \
+        depois = acima;                                                                  \
+        if (p->linha >= 0) linha = p->linha;                                             \
+        if (caminho != 0) {                                                              \
+            /* As the dispatch's GOTO back would. */                                     \
+            if (sondaLaco.pendente()) [[unlikely]]                                       \
+                return termina(p->operacao, mem + topo, true);                           \
+            SEGUE_POR(1);                                                                \
+        }                                                                                \
+        SEGUE_POR(0);                                                                    \
     }                                                                                    \
     CASO_ACAO(CURTO_##o) {                                                               \
         caminho = 0;                                                                     \

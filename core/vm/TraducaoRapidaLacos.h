@@ -19,10 +19,15 @@ struct EloComparacao;
 //
 // The kinds of step whose comparison is fixed per handler, by comparison
 // (COMPARADO_o), or read from the step's mascara (COMPARADO_MASCARA): a
-// DESVIO of no NOT, a DESVIO_CURTO, an ELEMENTO_DESVIO alone or combined by
-// AND or OR with the word under it.
+// DESVIO of no NOT, a repeat's closing DESVIO of no NOT (its way back
+// straight to the first step, looking at the external requests first), a
+// while's GOTO joined to the DESVIO of no NOT it goes back to (the GOTO
+// looks at the requests, then the DESVIO runs), a DESVIO_CURTO, an
+// ELEMENTO_DESVIO alone or combined by AND or OR with the word under it.
 #define TABULIX_ACOES_COMPARADAS(X, ...) \
     X(DESVIO __VA_OPT__(, ) __VA_ARGS__) \
+    X(REPITA __VA_OPT__(, ) __VA_ARGS__) \
+    X(ENQUANTO __VA_OPT__(, ) __VA_ARGS__) \
     X(CURTO __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO_E __VA_OPT__(, ) __VA_ARGS__) \

@@ -904,6 +904,22 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmWhileDeElementos) {
     EXPECT_EQ(parada.palavra(parada.sp + 3), 1);
 }
 
+// A `while` run pass after pass in one call, its condition a comparison of
+// a local with a constant: Ctrl+C reaches the loop at its jump back, before
+// the condition, and the run stops at the jump with the last statement's
+// line and words above sp (the variable's address, the value stored).
+TEST(FormaRapida, InterrupcaoChegaPeloSaltoDeUmWhileDeComparacao) {
+    const std::string fonte = "program conta;\nvar k, t: integer;\nbegin\n  writeln('conta');\n  k := 0;\n"
+                              "  while k < 7 do\n  begin\n    t := t + k;\n    k := (k + 1) mod 5;\n  end;\nend.\n";
+    EXPECT_EQ(operacoesDoTipo(compila(fonte, "/tmp/conta.pas"), TipoOperacao::LACO_ENQUANTO), 1);
+    const ParadaNoLaco parada = interrompeNaOperacao(
+        "conta", fonte, [](const OperacaoRapida& op) { return op.tipo == TipoOperacao::LACO_ENQUANTO; });
+    EXPECT_EQ(parada.linha, 9);
+    EXPECT_EQ(parada.palavra(parada.palavra(parada.sp + 1)), parada.palavra(parada.sp + 2));
+    EXPECT_GE(parada.palavra(parada.sp + 2), 0);
+    EXPECT_LE(parada.palavra(parada.sp + 2), 4);
+}
+
 // Lists on the heap: the run that takes the whole memory cap with "new"
 // stops at the same instruction, and the walks through freed or nil
 // pointers stop on the same line, on both forms.
