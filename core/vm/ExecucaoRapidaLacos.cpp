@@ -369,25 +369,17 @@ bool divisorConstante(OperadorRapido o, const OperandoRapido& divisor, PassoLaco
     return true;
 }
 
-}  // namespace
-
-// A LACO_ENQUANTO's passes after its GOTO, each step writing what its
-// operation's handler writes, in the same order, every word read from the
-// memory where a step before may have written it. fp and sp stay as they are
-// while the loop runs, so what holds for every pass is checked once on entry,
-// as each handler checks it: the room above sp at each step, the locals'
-// words inside the memory (writable, above the code, for those written; at or
-// below sp for an element assignment's value, which its handler reads after
-// writing above sp), and from each array's base every element of its range.
-// A pass then checks only its indexes and divisors; a step whose check fails
-// hands its operation to the dispatch, with what the steps before it wrote.
-// When the entry's checks fail, nothing is done: the GOTO goes on alone.
-FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t& spr, int32_t fp,
-                                           MemoriaAlocacaoDinamica* heap, const OperacaoRapida* operacoes, const OperacaoRapida& salto,
-                                           const LacoEnquanto& laco, const PassoInteiro* passosInteiros, const EloComparacao* elos,
-                                           int32_t& linhaAtual, SondaPedidos& sonda) {
+// The steps of a LACO_ENQUANTO decoded for a run from this frame and sp
+// (topo): each one's action and where its words lie, once what holds for
+// every pass is checked, as lacoEnquanto runs them (its handlers are set
+// there); false when a check fails.
+bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                    MemoriaAlocacaoDinamica* heap, const OperacaoRapida* operacoes, const OperacaoRapida& salto,
+                    const LacoEnquanto& laco, const PassoInteiro* passosInteiros, const EloComparacao* elos) {
+    LacoEnquanto::Decodificado& decodificado = laco.decodificado;
+    PassoLaco* const passos = decodificado.passos;
+    const int64_t semLimite = INT64_MAX;
     static constexpr int32_t UM = 1;
-    const int32_t topo = spr;
     const auto legivel = [&](int64_t e) { return static_cast<uint64_t>(e) < static_cast<uint64_t>(tam); };
     const auto gravavel = [&](int64_t e, int64_t n) { return e >= inicioDados && e + n <= tam; };
     // A value operand: a constant's word in the operation, or a local's inside the memory, up to limite.
@@ -419,23 +411,6 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         r.contagem = static_cast<int32_t>(r.ultimo + 1);
         return true;
     };
-#if TABULIX_DESPACHO_COMPUTADO
-    // Each step holds its handler: a pass jumps from one to the next.
-    static void* const rotulosAcao[] = {
-#define TABULIX_ROTULO_ACAO(nome) &&acao_##nome,
-        TABULIX_ACOES_ENQUANTO(TABULIX_ROTULO_ACAO)
-#undef TABULIX_ROTULO_ACAO
-    };
-#endif
-    LacoEnquanto::Decodificado& decodificado = laco.decodificado;
-    PassoLaco* const passos = decodificado.passos;
-    const int64_t semLimite = INT64_MAX;
-    const bool jaDecodificado = decodificado.memoria == mem && decodificado.tamanho == tam &&
-                                decodificado.topo == topo && decodificado.fp == fp && !decodificado.lido;
-    if (!jaDecodificado) {
-        decodificado.memoria = nullptr;
-        decodificado.lido = false;
-    }
     // A DESVIO_INTEIRO comparing an element of one index, reached through
     // its steps' access path and by a local index, with a local or a
     // constant: an ELEMENTO_o step when the array lies whole in the static
@@ -533,7 +508,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         decodificado.lido = decodificado.lido || r.guarda != &r.esperado;
         return true;
     };
-    for (int32_t n = 0; !jaDecodificado && n < laco.quantidade; ++n) {
+    for (int32_t n = 0; n < laco.quantidade; ++n) {
         const PassoEnquanto& origem = laco.passos[n];
         const OperacaoRapida& op = operacoes[origem.operacao];
         PassoLaco& p = passos[n];
@@ -689,13 +664,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         default: pronto = false;
         }
         // The closing operation's own way: the GOTO's (the DESVIO's) target, or the body the step goes on to.
-        if (!pronto) {
-            const bool volta = salto.tipo == TipoOperacao::LACO_ENQUANTO || salto.tipo == TipoOperacao::LACO_REPITA;
-            return {volta ? salto.alvo : salto.z, false};
-        }
-#if TABULIX_DESPACHO_COMPUTADO
-        p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
-#endif
+        if (!pronto) return false;
         if (n + 1 == laco.quantidade && salto.tipo == TipoOperacao::LACO_REPITA) {
             // The way back of a repeat, at the loop's own height.
             PassoLaco& volta = passos[laco.quantidade];
@@ -704,9 +673,6 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             volta.operacao = origem.operacao;
             volta.acima = mem + topo;
             volta.proximo[0] = passos;
-#if TABULIX_DESPACHO_COMPUTADO
-            volta.rotulo = rotulosAcao[static_cast<size_t>(AcaoEnquanto::SALTO)];
-#endif
         }
         if (n + 1 == laco.quantidade && p.acao == AcaoEnquanto::SALTO && p.linha < 0 && origem.altura == 0 &&
             passos[0].acao >= AcaoEnquanto::DESVIO_MASCARA && passos[0].acao <= AcaoEnquanto::DESVIO_BIGEQUAL) {
@@ -718,9 +684,6 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             p.acao = static_cast<AcaoEnquanto>(static_cast<int>(AcaoEnquanto::ENQUANTO_MASCARA) +
                                                static_cast<int>(passos[0].acao) -
                                                static_cast<int>(AcaoEnquanto::DESVIO_MASCARA));
-#if TABULIX_DESPACHO_COMPUTADO
-            p.rotulo = rotulosAcao[static_cast<size_t>(p.acao)];
-#endif
         }
         if (n + 1 == laco.quantidade) {
             decodificado.memoria = mem;
@@ -728,6 +691,53 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
             decodificado.topo = topo;
             decodificado.fp = fp;
         }
+    }
+    return true;
+}
+
+}  // namespace
+
+// A LACO_ENQUANTO's passes after its GOTO, each step writing what its
+// operation's handler writes, in the same order, every word read from the
+// memory where a step before may have written it. fp and sp stay as they are
+// while the loop runs, so what holds for every pass is checked once on entry,
+// as each handler checks it: the room above sp at each step, the locals'
+// words inside the memory (writable, above the code, for those written; at or
+// below sp for an element assignment's value, which its handler reads after
+// writing above sp), and from each array's base every element of its range.
+// A pass then checks only its indexes and divisors; a step whose check fails
+// hands its operation to the dispatch, with what the steps before it wrote.
+// When the entry's checks fail, nothing is done: the GOTO goes on alone.
+FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t& spr, int32_t fp,
+                                           MemoriaAlocacaoDinamica* heap, const OperacaoRapida* operacoes, const OperacaoRapida& salto,
+                                           const LacoEnquanto& laco, const PassoInteiro* passosInteiros, const EloComparacao* elos,
+                                           int32_t& linhaAtual, SondaPedidos& sonda) {
+    const int32_t topo = spr;
+#if TABULIX_DESPACHO_COMPUTADO
+    // Each step holds its handler: a pass jumps from one to the next.
+    static void* const rotulosAcao[] = {
+#define TABULIX_ROTULO_ACAO(nome) &&acao_##nome,
+        TABULIX_ACOES_ENQUANTO(TABULIX_ROTULO_ACAO)
+#undef TABULIX_ROTULO_ACAO
+    };
+#endif
+    LacoEnquanto::Decodificado& decodificado = laco.decodificado;
+    PassoLaco* const passos = decodificado.passos;
+    const bool jaDecodificado = decodificado.memoria == mem && decodificado.tamanho == tam &&
+                                decodificado.topo == topo && decodificado.fp == fp && !decodificado.lido;
+    if (!jaDecodificado) {
+        decodificado.memoria = nullptr;
+        decodificado.lido = false;
+        if (!decodificaLaco(mem, tam, inicioDados, topo, fp, heap, operacoes, salto, laco, passosInteiros, elos)) {
+            // The closing operation's own way: the GOTO's (the DESVIO's) target, or the body the step goes on to.
+            const bool volta = salto.tipo == TipoOperacao::LACO_ENQUANTO || salto.tipo == TipoOperacao::LACO_REPITA;
+            return {volta ? salto.alvo : salto.z, false};
+        }
+#if TABULIX_DESPACHO_COMPUTADO
+        // (A repeat's way back is the step after the last.)
+        const int32_t quantos = laco.quantidade + (salto.tipo == TipoOperacao::LACO_REPITA ? 1 : 0);
+        for (int32_t n = 0; n < quantos; ++n) passos[n].rotulo = rotulosAcao[static_cast<size_t>(passos[n].acao)];
+#endif
     }
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
