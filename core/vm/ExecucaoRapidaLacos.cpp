@@ -411,91 +411,22 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         r.contagem = static_cast<int32_t>(r.ultimo + 1);
         return true;
     };
-    // A DESVIO_INTEIRO comparing an element of one index, reached through
-    // its steps' access path and by a local index, with a local or a
-    // constant: an ELEMENTO_o step when the array lies whole in the static
-    // memory now. Its steps then write the words an ELEMENTO_DESVIO's do.
-    const auto elementoDosPassos = [&](const PassoInteiro* passos, int32_t sp, PassoLaco& p) {
-        const PassoInteiro& carga = passos[0];
-        const PassoInteiro& compara = passos[1];
-        const bool campo = carga.tipo == TipoPassoInteiro::CARREGA_CAMPO;
-        const bool matriz = carga.tipo == TipoPassoInteiro::CARREGA_MATRIZ;
-        if ((carga.tipo != TipoPassoInteiro::CARREGA_VETOR && !campo && !matriz) || carga.altura != 0 ||
-            passos[2].tipo != TipoPassoInteiro::CONDICAO || compara.altura != 1)
-            return false;
+    // A comparison step with a constant or a local (OPERA_CONSTANTE_o,
+    // OPERA_VARIAVEL_o): its right operand's word in p.b, its mask in p.mascara.
+    const auto comparacaoDosPassos = [&](const PassoInteiro& compara, PassoLaco& p) {
         const auto primeira = [&](FormaPassoInteiro forma) {
             return static_cast<int>(passoOperaInteiro(forma, OperadorRapido::EQUAL));
         };
+        constexpr int comparacoes = static_cast<int>(OperadorRapido::BIGEQUAL) - static_cast<int>(OperadorRapido::EQUAL) + 1;
         const auto tipo = static_cast<int>(compara.tipo);
         const bool constante = tipo >= primeira(FormaPassoInteiro::CONSTANTE) &&
-                               tipo < primeira(FormaPassoInteiro::CONSTANTE) + 5;
+                               tipo < primeira(FormaPassoInteiro::CONSTANTE) + comparacoes;
         const bool local = tipo >= primeira(FormaPassoInteiro::VARIAVEL) &&
-                           tipo < primeira(FormaPassoInteiro::VARIAVEL) + 5;
-        const IndicePasso& i = carga.indices[0];
-        const IndicePasso& i2 = carga.indices[1];
-        if ((!constante && !local) || i.valor.forma != FormaOperando::LOCAL || i.sinal != 0 ||
-            (matriz && (i2.valor.forma != FormaOperando::LOCAL || i2.sinal != 0)))
-            return false;
+                           tipo < primeira(FormaPassoInteiro::VARIAVEL) + comparacoes;
+        if ((!constante && !local) || compara.altura != 1) return false;
         const auto operador = static_cast<OperadorRapido>(
             static_cast<int>(OperadorRapido::EQUAL) + tipo - primeira(constante ? FormaPassoInteiro::CONSTANTE
                                                                                  : FormaPassoInteiro::VARIAVEL));
-        ElementoEnquanto& r = p.elemento;
-        r.guarda = &r.esperado;
-        // The frame: this one, or (VAR 1 d alone) the one its link names.
-        int64_t quadro = fp;
-        if (carga.niveis > 1 || (carga.niveis == 1 && carga.acesso != AcessoPasso::DIRETO)) return false;
-        if (carga.niveis == 1) {
-            if (!legivel(fp)) return false;
-            r.guarda = mem + fp;
-            quadro = mem[fp];
-        }
-        int64_t vetor = soma32(static_cast<int32_t>(quadro), carga.valor);
-        if (carga.acesso != AcessoPasso::DIRETO) {
-            if (vetor <= 0 || !legivel(vetor)) return false;
-            r.guarda = mem + vetor;
-            vetor = mem[vetor];
-        }
-        r.esperado = *r.guarda;
-        // A heap array (reached through a pointer): its words go down.
-        const bool noHeap = vetor < 0 && carga.acesso != AcessoPasso::DIRETO && heap != nullptr;
-        if (vetor == 0 || (vetor < 0 && !noHeap)) return false;
-        const auto desloca = [&](int32_t d) {
-            vetor = noHeap ? subtrai32(static_cast<int32_t>(vetor), d) : soma32(static_cast<int32_t>(vetor), d);
-            return noHeap ? vetor < 0 : vetor > 0;
-        };
-        if (carga.comCampoBase && !desloca(carga.deslocamentoBase)) return false;
-        // The field of each element, FIELD after CALCPOSVET.
-        if (campo && !desloca(carga.campo)) return false;
-        // An index's word and range into e.
-        const auto indexa = [&](const IndicePasso& indice, ElementoEnquanto& e) {
-            const int64_t palavra = soma32(fp, indice.valor.valor);
-            e.indice = mem + palavra;
-            e.ultimo = static_cast<uint32_t>(subtrai32(indice.maximo, indice.minimo));
-            e.origem = subtrai32(indice.minimo, indice.ajuste);
-            e.contagem = indice.contagem;
-            return legivel(palavra);
-        };
-        if (!indexa(i, r)) return false;
-        // The last element's linear index.
-        int64_t ultimo = r.ultimo;
-        if (matriz) {
-            p.valor.guarda = &p.valor.esperado;
-            if (!indexa(i2, p.valor)) return false;
-            ultimo = ultimo * p.valor.contagem + p.valor.ultimo;
-        }
-        if (!gravavel(int64_t{sp} + 1, matriz ? 5 : 3)) return false;
-        r.paginas = nullptr;
-        if (noHeap) {
-            // Every word of its range live now: nothing a pass runs releases a block.
-            if (!heap->paginasVivas(vetor, ultimo * carga.tamanho, r.tabela, r.primeira)) return false;
-            r.paginas = r.tabela.data();
-            r.base = nullptr;
-        } else {
-            if (vetor + ultimo * carga.tamanho >= tam) return false;
-            r.base = mem + vetor;
-        }
-        r.enderecoBase = static_cast<int32_t>(vetor);
-        r.tamanho = carga.tamanho;
         if (constante) {
             p.b = &compara.valor;
         } else {
@@ -504,8 +435,115 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
             p.b = mem + e;
         }
         p.mascara = mascaraComparacao(operador);
-        p.acao = matriz ? AcaoEnquanto::ELEMENTO_MATRIZ : acaoComparada(AcaoEnquanto::ELEMENTO_MASCARA, p.mascara);
+        return true;
+    };
+    // An index's word (a local's) and range into e.
+    const auto indexa = [&](const IndicePasso& indice, ElementoEnquanto& e) {
+        if (indice.valor.forma != FormaOperando::LOCAL || indice.sinal != 0) return false;
+        const int64_t palavra = soma32(fp, indice.valor.valor);
+        e.indice = mem + palavra;
+        e.ultimo = static_cast<uint32_t>(subtrai32(indice.maximo, indice.minimo));
+        e.origem = subtrai32(indice.minimo, indice.ajuste);
+        e.contagem = indice.contagem;
+        return legivel(palavra);
+    };
+    // The array a step's access path reaches (its element's field campo
+    // words in), every word up to linear index ultimo, of tamanho words
+    // each, into r: its base in the static memory or its pages in the heap,
+    // and the word read on the way, its guard. This frame's or (VAR 1 d
+    // alone) the one its link names.
+    const auto arranjoDosPassos = [&](const PassoInteiro& acesso, int32_t campo, int64_t ultimo, int32_t tamanho,
+                                      ElementoEnquanto& r) {
+        r.guarda = &r.esperado;
+        int64_t quadro = fp;
+        if (acesso.niveis > 1 || (acesso.niveis == 1 && acesso.acesso != AcessoPasso::DIRETO)) return false;
+        if (acesso.niveis == 1) {
+            if (!legivel(fp)) return false;
+            r.guarda = mem + fp;
+            quadro = mem[fp];
+        }
+        int64_t vetor = soma32(static_cast<int32_t>(quadro), acesso.valor);
+        if (acesso.acesso != AcessoPasso::DIRETO) {
+            if (vetor <= 0 || !legivel(vetor)) return false;
+            r.guarda = mem + vetor;
+            vetor = mem[vetor];
+        }
+        r.esperado = *r.guarda;
+        // A heap array (reached through a pointer): its words go down.
+        const bool noHeap = vetor < 0 && acesso.acesso != AcessoPasso::DIRETO && heap != nullptr;
+        if (vetor == 0 || (vetor < 0 && !noHeap)) return false;
+        const auto desloca = [&](int32_t d) {
+            vetor = noHeap ? subtrai32(static_cast<int32_t>(vetor), d) : soma32(static_cast<int32_t>(vetor), d);
+            return noHeap ? vetor < 0 : vetor > 0;
+        };
+        if (acesso.comCampoBase && !desloca(acesso.deslocamentoBase)) return false;
+        // The field of each element, FIELD after CALCPOSVET.
+        if (campo != 0 && !desloca(campo)) return false;
+        r.paginas = nullptr;
+        if (noHeap) {
+            // Every word of its range live now: nothing a pass runs releases a block.
+            if (!heap->paginasVivas(vetor, ultimo * tamanho, r.tabela, r.primeira)) return false;
+            r.paginas = r.tabela.data();
+            r.base = nullptr;
+        } else {
+            if (vetor + ultimo * tamanho >= tam) return false;
+            r.base = mem + vetor;
+        }
+        r.enderecoBase = static_cast<int32_t>(vetor);
+        r.tamanho = tamanho;
         decodificado.lido = decodificado.lido || r.guarda != &r.esperado;
+        return true;
+    };
+    // A DESVIO_INTEIRO comparing an element of one index, reached through
+    // its steps' access path and by a local index, with a local or a
+    // constant: an ELEMENTO_o step when the array lies whole in the static
+    // memory now. Its steps then write the words an ELEMENTO_DESVIO's do.
+    const auto elementoDosPassos = [&](const PassoInteiro* passos, int32_t sp, PassoLaco& p) {
+        const PassoInteiro& carga = passos[0];
+        const bool campo = carga.tipo == TipoPassoInteiro::CARREGA_CAMPO;
+        const bool matriz = carga.tipo == TipoPassoInteiro::CARREGA_MATRIZ;
+        if ((carga.tipo != TipoPassoInteiro::CARREGA_VETOR && !campo && !matriz) || carga.altura != 0 ||
+            passos[2].tipo != TipoPassoInteiro::CONDICAO || !comparacaoDosPassos(passos[1], p))
+            return false;
+        ElementoEnquanto& r = p.elemento;
+        if (!indexa(carga.indices[0], r)) return false;
+        // The last element's linear index.
+        int64_t ultimo = r.ultimo;
+        if (matriz) {
+            p.valor.guarda = &p.valor.esperado;
+            p.valor.paginas = nullptr;
+            if (!indexa(carga.indices[1], p.valor)) return false;
+            ultimo = ultimo * p.valor.contagem + p.valor.ultimo;
+        }
+        if (!gravavel(int64_t{sp} + 1, matriz ? 5 : 3) ||
+            !arranjoDosPassos(carga, campo ? carga.campo : 0, ultimo, carga.tamanho, r))
+            return false;
+        p.acao = matriz ? AcaoEnquanto::ELEMENTO_MATRIZ : acaoComparada(AcaoEnquanto::ELEMENTO_MASCARA, p.mascara);
+        return true;
+    };
+    // x[h[j]] compared with a local or a constant: the steps ENDERECO x,
+    // CARREGA_VETOR h[j] (j a local), INDICE_POSICAO with its word, the
+    // comparison and CONDICAO, as an ELEMENTO_INDIRETO step: h in valor, x
+    // in elemento (its index range from the INDICE_POSICAO).
+    const auto indiretoDosPassos = [&](const PassoInteiro* passos, int32_t sp, PassoLaco& p) {
+        const PassoInteiro& endereco = passos[0];
+        const PassoInteiro& carga = passos[1];
+        const PassoInteiro& posicao = passos[2];
+        if (endereco.tipo != TipoPassoInteiro::ENDERECO || endereco.altura != 0 ||
+            carga.tipo != TipoPassoInteiro::CARREGA_VETOR || carga.altura != 1 ||
+            posicao.tipo != TipoPassoInteiro::INDICE_POSICAO || posicao.altura != 2 || posicao.dimensoes == 0 ||
+            posicao.minimo > posicao.maximo || passos[4].tipo != TipoPassoInteiro::CONDICAO ||
+            !comparacaoDosPassos(passos[3], p) || !gravavel(int64_t{sp} + 1, 4))
+            return false;
+        ElementoEnquanto& h = p.valor;
+        ElementoEnquanto& x = p.elemento;
+        if (!indexa(carga.indices[0], h) || !arranjoDosPassos(carga, 0, h.ultimo, carga.tamanho, h)) return false;
+        x.indice = nullptr;
+        x.ultimo = static_cast<uint32_t>(subtrai32(posicao.maximo, posicao.minimo));
+        x.origem = posicao.minimo;
+        x.contagem = soma32(static_cast<int32_t>(x.ultimo), 1);
+        if (!arranjoDosPassos(endereco, 0, x.ultimo, posicao.tamanho, x)) return false;
+        p.acao = AcaoEnquanto::ELEMENTO_INDIRETO;
         return true;
     };
     for (int32_t n = 0; n < laco.quantidade; ++n) {
@@ -639,8 +677,9 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         case TipoOperacao::DESVIO_INTEIRO:
             p.acao = op.tipo == TipoOperacao::EXPRESSAO_INTEIRA ? AcaoEnquanto::PASSOS : AcaoEnquanto::DESVIO_PASSOS;
             p.passosInteiros = passosInteiros + op.x;
-            if (p.acao == AcaoEnquanto::DESVIO_PASSOS && op.y == 3 && gravavel(int64_t{sp} + 1, op.z) &&
-                elementoDosPassos(p.passosInteiros, sp, p))
+            if (p.acao == AcaoEnquanto::DESVIO_PASSOS && gravavel(int64_t{sp} + 1, op.z) &&
+                ((op.y == 3 && elementoDosPassos(p.passosInteiros, sp, p)) ||
+                 (op.y == 5 && indiretoDosPassos(p.passosInteiros, sp, p))))
                 break;
             if (p.acao == AcaoEnquanto::DESVIO_PASSOS) {
                 // Its steps' line comes after the operation's.
@@ -1075,6 +1114,26 @@ despacho:
         acima[3] = p->elemento.contagem;
         acima[4] = l2;
         acima[5] = p->valor.contagem;
+        depois = acima;
+        caminho = condicao != 1;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(ELEMENTO_INDIRETO) {
+        // x[h[j]]: h's element, then x's by its value, each in its range.
+        int32_t linearIndice;
+        EXIGE_PASSO(linearDe(p->valor, linearIndice));
+        const int32_t indice = palavraDe(p->valor, int64_t{linearIndice} * p->valor.tamanho);
+        const int32_t linear = subtrai32(indice, p->elemento.origem);
+        EXIGE_PASSO(static_cast<uint32_t>(linear) <= p->elemento.ultimo && *p->elemento.guarda == p->elemento.esperado);
+        const int32_t d = *p->b;
+        const int32_t condicao =
+            resultadoComparacao(p->mascara, palavraDe(p->elemento, int64_t{linear} * p->elemento.tamanho), d);
+        // As the steps leave them: the comparison, its right operand, x's
+        // count (its INDICE_POSICAO's), h's count (its load's).
+        acima[1] = condicao;
+        acima[2] = d;
+        acima[3] = p->elemento.contagem;
+        acima[4] = p->valor.contagem;
         depois = acima;
         caminho = condicao != 1;
         SEGUE_CAMINHO();

@@ -62,6 +62,7 @@ var i, j: integer;
 begin
   for i := 1 to 8 do h[i] := (i * 5) mod 8 + 1;
   for i := 1 to 8 do s := s + v[h[i]] * 2 - v[i] div 3;
+  for i := 1 to 8 do if v[h[i]] > s mod 3 then s := s + h[i];
   for i := 1 to 3 do for j := 0 to 4 do m[i, j] := v[i + j] * i - j;
   for i := 1 to 3 do for j := 0 to 4 do if m[i, j] > s mod 5 then s := s + m[i, j];
   s := s - m[2, 3];

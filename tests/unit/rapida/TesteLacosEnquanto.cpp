@@ -198,6 +198,10 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {true, "x := 2;", "for j := 0 to 9 do if m[x, j] > -2 then k := k + m[x, j] * j;", true, false},
         {false, "x := 2; j := 9;", "while m[x, j] <> 0 do begin t := t + m[x, j]; j := j - 1; x := j mod 4 end;",
          true, true},
+        // An element indexed by another's element, compared; the inner one out of the outer's range.
+        {true, "", "for j := 1 to 10 do if v[w[j]] > 0 then k := k + v[w[j]] * j;", true, false},
+        {false, "", "for j := 1 to 10 do if v[w[j]] > 2 then t := t + j;", true, false},
+        {false, "w[7] := 11;", "for j := 1 to 10 do if v[w[j]] >= x then t := t + 1;", true, true},
         // Left apart: a call in the body, a statement of another kind.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
         {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
