@@ -491,7 +491,12 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         }
         r.enderecoBase = static_cast<int32_t>(vetor);
         r.tamanho = tamanho;
-        decodificado.lido = decodificado.lido || r.guarda != &r.esperado;
+        return true;
+    };
+    // A step decoded from elements: the next entry decodes again when one
+    // of them was reached through a word of the memory.
+    const auto lidos = [&](const ElementoEnquanto& a, const ElementoEnquanto& b) {
+        decodificado.lido = decodificado.lido || a.guarda != &a.esperado || b.guarda != &b.esperado;
         return true;
     };
     // A DESVIO_INTEIRO comparing an element of one index, reached through
@@ -518,8 +523,10 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         if (!gravavel(int64_t{sp} + 1, matriz ? 5 : 3) ||
             !arranjoDosPassos(carga, campo ? carga.campo : 0, ultimo, carga.tamanho, r))
             return false;
-        p.acao = matriz ? AcaoEnquanto::ELEMENTO_MATRIZ : acaoComparada(AcaoEnquanto::ELEMENTO_MASCARA, p.mascara);
-        return true;
+        p.acao = matriz                ? AcaoEnquanto::ELEMENTO_MATRIZ
+                 : r.paginas != nullptr ? AcaoEnquanto::ELEMENTO_PAGINAS
+                                        : acaoComparada(AcaoEnquanto::ELEMENTO_MASCARA, p.mascara);
+        return lidos(r, r);
     };
     // x[h[j]] compared with a local or a constant: the steps ENDERECO x,
     // CARREGA_VETOR h[j] (j a local), INDICE_POSICAO with its word, the
@@ -544,7 +551,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         x.contagem = soma32(static_cast<int32_t>(x.ultimo), 1);
         if (!arranjoDosPassos(endereco, 0, x.ultimo, posicao.tamanho, x)) return false;
         p.acao = AcaoEnquanto::ELEMENTO_INDIRETO;
-        return true;
+        return lidos(h, x);
     };
     for (int32_t n = 0; n < laco.quantidade; ++n) {
         const PassoEnquanto& origem = laco.passos[n];
@@ -826,10 +833,12 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         }
     };
     // PILHA: 1 alone, 2 combined with the word under it by AND (E) or OR.
-    const auto comparaElemento = [&]<int PILHA, bool E>(auto compara) EMBUTIDA {
+    // PAGINAS: the array is a heap one (ELEMENTO_PAGINAS).
+    const auto comparaElemento = [&]<int PILHA, bool E, bool PAGINAS = false>(auto compara) EMBUTIDA {
         int32_t linear;
         if (!linearDe(p->elemento, linear)) return false;
-        const int32_t v = palavraDe(p->elemento, int64_t{linear} * p->elemento.tamanho);
+        const int64_t deslocamento = int64_t{linear} * p->elemento.tamanho;
+        const int32_t v = PAGINAS ? palavraDe(p->elemento, deslocamento) : p->elemento.base[deslocamento];
         const int32_t d = *p->b;
         const int32_t r = compara(v, d);
         int32_t condicao = r;
@@ -1116,6 +1125,10 @@ despacho:
         acima[5] = p->valor.contagem;
         depois = acima;
         caminho = condicao != 1;
+        SEGUE_CAMINHO();
+    }
+    CASO_ACAO(ELEMENTO_PAGINAS) {
+        EXIGE_PASSO((comparaElemento.template operator()<1, false, true>(mascara)));
         SEGUE_CAMINHO();
     }
     CASO_ACAO(ELEMENTO_INDIRETO) {

@@ -43,6 +43,7 @@ struct EloComparacao;
 //                         words in) [NOT applied]
 //   ELEMENTO_MATRIZ       a DESVIO_INTEIRO comparing an element of two local indexes (the first in
 //                         elemento, the second in valor) with b, by the mascara's comparison
+//   ELEMENTO_PAGINAS      an ELEMENTO_MASCARA whose array lies in the heap, reached by its pages
 //   ELEMENTO_INDIRETO     a DESVIO_INTEIRO comparing x[h[j]] with b, j a local (h in valor, x in
 //                         elemento), by the mascara's comparison
 //   ATRIBUI               x := b
@@ -63,7 +64,7 @@ struct EloComparacao;
 #define TABULIX_ACOES_ENQUANTO(X)                                                                        \
     X(SALTO) X(PASSO_PARA) X(PASSO_PARA_EXPRESSAO) X(ELEMENTOS) X(SALTO_ADIANTE) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
-    X(ELEMENTO_VALOR) X(ELEMENTO_MATRIZ) X(ELEMENTO_INDIRETO) \
+    X(ELEMENTO_VALOR) X(ELEMENTO_MATRIZ) X(ELEMENTO_INDIRETO) X(ELEMENTO_PAGINAS) \
     TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X) X(DESVIO_BINARIO) X(DESVIO_RECIPROCO) X(BINARIA_RECIPROCA) X(ENCADEADO)
 enum class AcaoEnquanto : uint8_t {
 #define TABULIX_ACAO(nome) nome,
