@@ -449,11 +449,11 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
     };
     // The array a step's access path reaches (its element's field campo
     // words in), every word up to linear index ultimo, of tamanho words
-    // each, into r: its base in the static memory or its pages in the heap,
-    // and the word read on the way, its guard. This frame's or (VAR 1 d
-    // alone) the one its link names.
+    // each, into r: its base in the static memory or its pages in the heap
+    // (kept in tabela), and the word read on the way, its guard. This
+    // frame's or (VAR 1 d alone) the one its link names.
     const auto arranjoDosPassos = [&](const PassoInteiro& acesso, int32_t campo, int64_t ultimo, int32_t tamanho,
-                                      ElementoEnquanto& r) {
+                                      ElementoEnquanto& r, std::vector<int32_t*>& tabela) {
         r.guarda = &r.esperado;
         int64_t quadro = fp;
         if (acesso.niveis > 1 || (acesso.niveis == 1 && acesso.acesso != AcessoPasso::DIRETO)) return false;
@@ -482,8 +482,8 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         r.paginas = nullptr;
         if (noHeap) {
             // Every word of its range live now: nothing a pass runs releases a block.
-            if (!heap->paginasVivas(vetor, ultimo * tamanho, r.tabela, r.primeira)) return false;
-            r.paginas = r.tabela.data();
+            if (!heap->paginasVivas(vetor, ultimo * tamanho, tabela, r.primeira)) return false;
+            r.paginas = tabela.data();
             r.base = nullptr;
         } else {
             if (vetor + ultimo * tamanho >= tam) return false;
@@ -521,7 +521,8 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
             ultimo = ultimo * p.valor.contagem + p.valor.ultimo;
         }
         if (!gravavel(int64_t{sp} + 1, matriz ? 5 : 3) ||
-            !arranjoDosPassos(carga, campo ? carga.campo : 0, ultimo, carga.tamanho, r))
+            !arranjoDosPassos(carga, campo ? carga.campo : 0, ultimo, carga.tamanho, r,
+                              decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)][0]))
             return false;
         p.acao = matriz                ? AcaoEnquanto::ELEMENTO_MATRIZ
                  : r.paginas != nullptr ? AcaoEnquanto::ELEMENTO_PAGINAS
@@ -544,12 +545,14 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
             return false;
         ElementoEnquanto& h = p.valor;
         ElementoEnquanto& x = p.elemento;
-        if (!indexa(carga.indices[0], h) || !arranjoDosPassos(carga, 0, h.ultimo, carga.tamanho, h)) return false;
+        std::vector<int32_t*>(&paginas)[2] = decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)];
+        if (!indexa(carga.indices[0], h) || !arranjoDosPassos(carga, 0, h.ultimo, carga.tamanho, h, paginas[1]))
+            return false;
         x.indice = nullptr;
         x.ultimo = static_cast<uint32_t>(subtrai32(posicao.maximo, posicao.minimo));
         x.origem = posicao.minimo;
         x.contagem = soma32(static_cast<int32_t>(x.ultimo), 1);
-        if (!arranjoDosPassos(endereco, 0, x.ultimo, posicao.tamanho, x)) return false;
+        if (!arranjoDosPassos(endereco, 0, x.ultimo, posicao.tamanho, x, paginas[0])) return false;
         p.acao = AcaoEnquanto::ELEMENTO_INDIRETO;
         return lidos(h, x);
     };

@@ -90,7 +90,6 @@ struct ElementoEnquanto {
     // pages of its range, the first of them `primeira` words into the first.
     int32_t* const* paginas = nullptr;
     int32_t primeira = 0;
-    std::vector<int32_t*> tabela;  // where paginas points
 };
 
 // A step decoded for a run of the loop from one frame: where its words lie.
@@ -141,6 +140,8 @@ struct LacoEnquanto {
     // once per pass of an outer one decodes them once.
     struct Decodificado {
         PassoLaco passos[MAXIMO_PASSOS];
+        // The pages a heap array's elemento (0) or valor (1) points to, by step.
+        std::vector<int32_t*> paginas[MAXIMO_PASSOS][2];
         const int32_t* memoria = nullptr;
         int64_t tamanho = 0;
         int32_t topo = 0;
