@@ -484,6 +484,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
             // Every word of its range live now: nothing a pass runs releases a block.
             if (!heap->paginasVivas(vetor, ultimo * tamanho, tabela, r.primeira)) return false;
             r.paginas = tabela.data();
+            decodificado.comPaginas = true;
             r.base = nullptr;
         } else {
             if (vetor + ultimo * tamanho >= tam) return false;
@@ -561,6 +562,9 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         const OperacaoRapida& op = operacoes[origem.operacao];
         PassoLaco& p = passos[n];
         const int32_t sp = topo + origem.altura;
+        // No guard until an element's decode sets one.
+        p.elemento.guarda = &p.elemento.esperado;
+        p.valor.guarda = &p.valor.esperado;
         p.operacao = origem.operacao;
         p.acima = mem + sp;
         p.linha = op.linha;
@@ -772,11 +776,22 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
 #endif
     LacoEnquanto::Decodificado& decodificado = laco.decodificado;
     PassoLaco* const passos = decodificado.passos;
+    // Each guard still holding the word read when the steps were decoded.
+    const auto guardasValem = [&] {
+        for (int32_t n = 0; n < laco.quantidade; ++n) {
+            const ElementoEnquanto& e = passos[n].elemento;
+            const ElementoEnquanto& v = passos[n].valor;
+            if (*e.guarda != e.esperado || *v.guarda != v.esperado) return false;
+        }
+        return true;
+    };
     const bool jaDecodificado = decodificado.memoria == mem && decodificado.tamanho == tam &&
-                                decodificado.topo == topo && decodificado.fp == fp && !decodificado.lido;
+                                decodificado.topo == topo && decodificado.fp == fp && !decodificado.comPaginas &&
+                                (!decodificado.lido || guardasValem());
     if (!jaDecodificado) {
         decodificado.memoria = nullptr;
         decodificado.lido = false;
+        decodificado.comPaginas = false;
         if (!decodificaLaco(mem, tam, inicioDados, topo, fp, heap, operacoes, salto, laco, passosInteiros, elos)) {
             // The closing operation's own way: the GOTO's (the DESVIO's) target, or the body the step goes on to.
             const bool volta = salto.tipo == TipoOperacao::LACO_ENQUANTO || salto.tipo == TipoOperacao::LACO_REPITA;

@@ -146,9 +146,12 @@ struct LacoEnquanto {
         int64_t tamanho = 0;
         int32_t topo = 0;
         int32_t fp = 0;
-        // An element was reached through a word of the memory: the next
-        // entry decodes again, as that word may hold another address.
+        // An element was reached through a word of the memory (its guard):
+        // the next entry decodes again when one of those words changed.
         bool lido = false;
+        // An array lies in the heap, whose blocks may be released between
+        // two entries: the next entry decodes again.
+        bool comPaginas = false;
     };
     mutable Decodificado decodificado;
 };
