@@ -402,7 +402,6 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         if (!legivel(indice) || indice > limiteIndice || base <= 0 || ultima >= tam || ultima > limite) return false;
         if (escrito && base < inicioDados) return false;
         r.guarda = &r.esperado;
-        r.paginas = nullptr;
         r.indice = mem + indice;
         r.base = mem + base;
         r.enderecoBase = static_cast<int32_t>(base);
@@ -517,7 +516,6 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         int64_t ultimo = r.ultimo;
         if (matriz) {
             p.valor.guarda = &p.valor.esperado;
-            p.valor.paginas = nullptr;
             if (!indexa(carga.indices[1], p.valor)) return false;
             ultimo = ultimo * p.valor.contagem + p.valor.ultimo;
         }

@@ -14,6 +14,22 @@ uint64_t faixa(unsigned de, unsigned ate) {
     return ateInclusive & ~((uint64_t{1} << de) - 1);
 }
 
+// Calls visita(posicao, mascara) for each page the positions inicio..fim
+// cross, posicao the first of them in the page and mascara their bits in
+// its masks, while visita returns true; false when it returned false.
+template <typename Visita>
+bool porPagina(int64_t inicio, int64_t fim, Visita&& visita) {
+    constexpr int64_t PAGINA = MemoriaAlocacaoDinamica::PALAVRAS_PAGINA;
+    for (int64_t posicao = inicio; posicao <= fim;) {
+        const int64_t base = posicao - posicao % PAGINA;
+        const int64_t ultima = std::min(fim, base + PAGINA - 1);
+        if (!visita(posicao, faixa(static_cast<unsigned>(posicao - base), static_cast<unsigned>(ultima - base))))
+            return false;
+        posicao = ultima + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool MemoriaAlocacaoDinamica::cabe(int64_t n) const {
@@ -40,13 +56,10 @@ int32_t MemoriaAlocacaoDinamica::aloca(int32_t n) {
         return static_cast<int32_t>(-inicio);
     }
     const int64_t fim = inicio + n - 1;
-    for (int64_t posicao = inicio; posicao <= fim;) {
-        const int64_t base = posicao - posicao % PALAVRAS_PAGINA;
-        const int64_t ultima = std::min(fim, base + PALAVRAS_PAGINA - 1);
-        paginaCriada(posicao).vivas |=
-            faixa(static_cast<unsigned>(posicao - base), static_cast<unsigned>(ultima - base));
-        posicao = ultima + 1;
-    }
+    porPagina(inicio, fim, [&](int64_t posicao, uint64_t mascara) {
+        paginaCriada(posicao).vivas |= mascara;
+        return true;
+    });
     paginaDe(inicio)->inicios |= uint64_t{1} << (inicio % PALAVRAS_PAGINA);
     emUso += n;
     proximoEndereco = fim + 1;
@@ -73,16 +86,13 @@ void MemoriaAlocacaoDinamica::libera(int32_t endereco) {
         return;
     }
     const int64_t fim = fimDoBloco(inicio);
-    for (int64_t posicao = inicio; posicao <= fim;) {
-        const int64_t base = posicao - posicao % PALAVRAS_PAGINA;
-        const int64_t ultima = std::min(fim, base + PALAVRAS_PAGINA - 1);
+    porPagina(inicio, fim, [&](int64_t posicao, uint64_t mascara) {
         Pagina& pagina = *paginaDe(posicao);
-        const uint64_t mascara = faixa(static_cast<unsigned>(posicao - base), static_cast<unsigned>(ultima - base));
         pagina.vivas &= ~mascara;
         pagina.inicios &= ~mascara;
         descartaSeVazia(posicao);
-        posicao = ultima + 1;
-    }
+        return true;
+    });
     emUso -= fim - inicio + 1;
 }
 
@@ -123,16 +133,12 @@ bool MemoriaAlocacaoDinamica::paginasVivas(int64_t endereco, int64_t ultimo, std
     if (ultimo < 0 || inicio < PRIMEIRO_ENDERECO || fim >= proximoEndereco) return false;
     lista.clear();
     primeira = static_cast<int32_t>(inicio % PALAVRAS_PAGINA);
-    for (int64_t posicao = inicio; posicao <= fim;) {
-        const int64_t base = posicao - posicao % PALAVRAS_PAGINA;
-        const int64_t ultima = std::min(fim, base + PALAVRAS_PAGINA - 1);
-        const uint64_t mascara = faixa(static_cast<unsigned>(posicao - base), static_cast<unsigned>(ultima - base));
+    return porPagina(inicio, fim, [&](int64_t posicao, uint64_t mascara) {
         Pagina* pagina = paginaDe(posicao);
         if (pagina == nullptr || (pagina->vivas & mascara) != mascara) return false;
         lista.push_back(pagina->dados.data());
-        posicao = ultima + 1;
-    }
-    return true;
+        return true;
+    });
 }
 
 MemoriaAlocacaoDinamica::Pagina& MemoriaAlocacaoDinamica::paginaCriada(int64_t posicao) {
