@@ -43,7 +43,7 @@ struct MemoriaPassos {
         if (endereco > 0) [[likely]]
             return endereco < tam ? mem + endereco : nullptr;
         if (endereco == 0 || heap == nullptr) return nullptr;
-        return heap->palavra(endereco);
+        return heap->palavra<true>(endereco);
     }
     [[gnu::always_inline]] bool lePalavra(int32_t endereco, int32_t& valor) const {
         const int32_t* const c = celula(endereco);

@@ -44,11 +44,15 @@ public:
     void libera(int32_t endereco);
     // The word at a negative address inside a live block; null outside them.
     // Always inlined: in the fast loop's pointer handlers the compiler may
-    // guess the call cold and leave it out of line.
+    // guess the call cold and leave it out of line. PAGINA_EMBUTIDA inlines
+    // the page's lookup too: for a loop of its own, such as the steps',
+    // where the call costs more than the code; the fast loop's handlers keep
+    // the call, whose code there moves the hot handlers apart.
+    template <bool PAGINA_EMBUTIDA = false>
     [[gnu::always_inline]] int32_t* palavra(int64_t endereco) {
         const int64_t posicao = -endereco;
         if (posicao < PRIMEIRO_ENDERECO || posicao >= proximoEndereco) return nullptr;
-        Pagina* pagina = paginaDe(posicao);
+        Pagina* pagina = PAGINA_EMBUTIDA ? paginaEmbutida(posicao) : paginaDe(posicao);
         const auto bit = static_cast<unsigned>(posicao % PALAVRAS_PAGINA);
         if (pagina == nullptr || ((pagina->vivas >> bit) & 1U) == 0) return nullptr;
         return &pagina->dados[bit];
@@ -104,7 +108,8 @@ private:
         int32_t existentes = 0;
     };
 
-    Pagina* paginaDe(int64_t posicao) const {
+    Pagina* paginaDe(int64_t posicao) const { return paginaEmbutida(posicao); }
+    [[gnu::always_inline]] Pagina* paginaEmbutida(int64_t posicao) const {
         const auto g = static_cast<size_t>(posicao / POSICOES_GRUPO);
         if (g >= grupos.size() || !grupos[g]) return nullptr;
         return grupos[g]->paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)].get();
