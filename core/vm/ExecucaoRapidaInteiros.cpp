@@ -59,18 +59,32 @@ struct Maquina : MemoriaPassos {
         return true;
     }
 
+    // How an element's array is reached, from the fewest tests on:
+    //   DIRETO     a static array at VAR k d by indexes of one variable each
+    //              (PassoInteiro::geral false), the frequent case;
+    //   PARAMETRO  the same through a `var` parameter (PassoInteiro::parametro),
+    //              or a field of the record it reaches, the array a static one;
+    //   GERAL      any path (a heap array's words go down).
+    enum class Caminho : uint8_t { DIRETO, PARAMETRO, GERAL };
+
     // The address of an element of DIMENSOES indexes (1 or 2) or of its
     // field, each index left above it as INDEX leaves it (its offset from the
-    // range's start, then the range's count) from topo[2] up.
-    // Not GERAL (PassoInteiro::geral false): a static array at VAR k d by
-    // indexes of one variable each, the frequent case, in fewer tests.
-    template <int DIMENSOES, bool CAMPO = false, bool GERAL = true>
+    // range's start, then the range's count) from topo[2] up. Along a path
+    // other than GERAL, false also where the general path may still reach a
+    // word: the caller then takes that one (enderecoDoElemento).
+    template <int DIMENSOES, bool CAMPO, Caminho C>
     [[gnu::always_inline]] bool enderecoElemento(const PassoInteiro& p, int32_t* topo, int32_t& e) const {
+        constexpr bool GERAL = C == Caminho::GERAL;
         int32_t vetor;
         if constexpr (GERAL) {
             if (!enderecoAcesso(p, vetor) || vetor == 0) return false;
         } else {
             if (!endereco(p.niveis, p.valor, vetor) || vetor <= 0) return false;
+            if constexpr (C == Caminho::PARAMETRO) {
+                if (!le(vetor, vetor) || vetor <= 0) return false;
+                // A record's field: that record a static one too.
+                if (p.comCampoBase && (vetor = soma32(vetor, p.deslocamentoBase)) <= 0) return false;
+            }
         }
         int32_t d1, d2 = 0;
         if (!deslocamento<GERAL>(p.indices[0], d1)) return false;
@@ -99,6 +113,19 @@ struct Maquina : MemoriaPassos {
         return true;
     }
 
+    // The element's address along the step's path (its words above topo as
+    // enderecoElemento leaves them). A static array at VAR k d gives up
+    // where its path does (the reference step then runs); through a `var`
+    // parameter, the general path is taken where the shorter one gives up,
+    // as it does for a heap array.
+    template <int DIMENSOES, bool CAMPO>
+    [[gnu::always_inline]] bool enderecoDoElemento(const PassoInteiro& p, int32_t* topo, int32_t& e) const {
+        if (!p.geral) [[likely]]
+            return enderecoElemento<DIMENSOES, CAMPO, Caminho::DIRETO>(p, topo, e) && e > 0;
+        if (p.parametro && enderecoElemento<DIMENSOES, CAMPO, Caminho::PARAMETRO>(p, topo, e) && e > 0) return true;
+        return enderecoElemento<DIMENSOES, CAMPO, Caminho::GERAL>(p, topo, e);
+    }
+
     // A value operand of form F pushed at topo[1] (an element's indexes above it).
     template <FormaPassoInteiro F>
     [[gnu::always_inline]] bool carrega(const PassoInteiro& p, int32_t* topo) const {
@@ -118,8 +145,9 @@ struct Maquina : MemoriaPassos {
             constexpr int dimensoes = F == FormaPassoInteiro::MATRIZ ? 2 : 1;
             constexpr bool campo = F == FormaPassoInteiro::CAMPO;
             if (!p.geral) [[likely]] {
-                if (!enderecoElemento<dimensoes, campo, false>(p, topo, e) || e <= 0 || !le(e, v)) return false;
-            } else if (!enderecoElemento<dimensoes, campo>(p, topo, e) || !lePalavra(e, v)) {
+                if (!enderecoElemento<dimensoes, campo, Caminho::DIRETO>(p, topo, e) || e <= 0 || !le(e, v))
+                    return false;
+            } else if (!enderecoDoElemento<dimensoes, campo>(p, topo, e) || !lePalavra(e, v)) {
                 return false;
             }
         }
@@ -209,9 +237,9 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     }
     CASO_PASSO(ENDERECO_ELEMENTO) {
         int32_t e;
-        const bool calculado = passo->dimensoes == 2 ? q.enderecoElemento<2>(*passo, topo, e)
-                               : passo->campo != 0  ? q.enderecoElemento<1, true>(*passo, topo, e)
-                                                    : q.enderecoElemento<1>(*passo, topo, e);
+        const bool calculado = passo->dimensoes == 2 ? q.enderecoDoElemento<2, false>(*passo, topo, e)
+                               : passo->campo != 0  ? q.enderecoDoElemento<1, true>(*passo, topo, e)
+                                                    : q.enderecoDoElemento<1, false>(*passo, topo, e);
         if (!calculado)
             return FALHA_PASSOS;
         topo[1] = e;

@@ -496,8 +496,11 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
                                                 (passo.niveis > 0 && passo.dimensoes > 0 &&
                                                  passo.tipo != TipoPassoInteiro::POSICAO);
                                      });
-    for (auto passo = passos.begin() + static_cast<std::ptrdiff_t>(antes); passo != passos.end(); ++passo)
-        passo->geral = !Leitor::direto(*passo) || passo->indices[0].sinal != 0 || passo->indices[1].sinal != 0;
+    for (auto passo = passos.begin() + static_cast<std::ptrdiff_t>(antes); passo != passos.end(); ++passo) {
+        const bool simples = passo->indices[0].sinal == 0 && passo->indices[1].sinal == 0;
+        passo->geral = !Leitor::direto(*passo) || !simples;
+        passo->parametro = passo->acesso == AcessoPasso::PARAMETRO && simples;
+    }
     juntaPassos(passos, antes, expressao.condicao || fimValor != 0);
     expressao.quantidade = static_cast<int32_t>(passos.size() - antes);
     return expressao;

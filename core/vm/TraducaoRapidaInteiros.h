@@ -140,6 +140,10 @@ struct PassoInteiro {
     // An element reached otherwise than through VAR k d alone, or by an
     // index of two variables: the general path of its load.
     bool geral = false;
+    // Of those, an element of an array a `var` parameter reaches (VARPARAM,
+    // then maybe FIELD) by indexes of one variable each: while that array is
+    // a static one, a path of fewer tests than the general one.
+    bool parametro = false;
     int32_t deslocamentoBase = 0;
     int32_t altura = 0;     // the words above sp before the step
     int32_t valor = 0;      // a constant, a variable's (an array's) offset, a count, a line

@@ -367,6 +367,9 @@ TEST(CaminhosAcesso, LacoSemQuedas) {
         {"ponteiro", "procedure p(x: pv); var", "x^[j]", "new(q); p(q)"},
         {"campo de registro", "procedure p; var r: reg;", "r.a[j]", "p"},
         {"registro por var", "procedure p(var r: reg); var", "r.a[j]", "p(gr)"},
+        // A var parameter's array or record in the heap: not the static path's.
+        {"vetor no heap por var", "procedure p(var x: vet); var", "x[j]", "new(q); p(q^)"},
+        {"registro no heap por var", "procedure p(var r: reg); var", "r.a[j]", "new(qr); p(qr^)"},
         {"campo de ponteiro", "procedure p(r: pr); var", "r^.a[j]", "new(qr); p(qr)"},
         {"vetor de registros por var", "procedure p(var w: regs); var", "w[j].n", "p(gw)"},
         {"with", "procedure p(var r: reg); var", "a[j]", "p(gr)"},
