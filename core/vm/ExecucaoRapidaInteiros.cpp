@@ -140,6 +140,20 @@ struct Maquina : MemoriaPassos {
         } else if constexpr (F == FormaPassoInteiro::APONTADA) {
             int32_t e;
             if (!enderecoAcesso(p, e) || !lePalavra(e, v)) return false;
+        } else if constexpr (F == FormaPassoInteiro::INDIRETO) {
+            // x[h[j]]: x's address where VAR pushes it, h[j]'s words over it
+            // as its own step leaves them, then x's index over those (its
+            // elements one word each).
+            const OperandoRapido& x = p.indices[1].valor;
+            int32_t vetor, e, h;
+            if (!endereco(x.niveis, x.valor, vetor) || vetor <= 0) return false;
+            if (!enderecoElemento<1, false, Caminho::DIRETO>(p, topo + 1, e) || e <= 0 || !le(e, h)) return false;
+            if (h < p.minimo || h > p.maximo) return false;
+            const int32_t d = subtrai32(h, p.minimo);
+            e = soma32(vetor, d);
+            if (e <= 0 || !le(e, v)) return false;
+            topo[2] = d;
+            topo[3] = soma32(subtrai32(p.maximo, p.minimo), 1);
         } else {
             int32_t e;
             constexpr int dimensoes = F == FormaPassoInteiro::MATRIZ ? 2 : 1;
@@ -260,6 +274,7 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
     TABULIX_CASO_CARREGA(MATRIZ)
     TABULIX_CASO_CARREGA(CAMPO)
     TABULIX_CASO_CARREGA(APONTADA)
+    TABULIX_CASO_CARREGA(INDIRETO)
 #undef TABULIX_CASO_CARREGA
 #define TABULIX_CASO_OPERA(o, forma)                                                                          \
     CASO_PASSO(OPERA_##forma##_##o) {                                                                         \

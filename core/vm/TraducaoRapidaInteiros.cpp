@@ -195,6 +195,7 @@ TipoPassoInteiro carga(FormaPassoInteiro forma) {
     case FormaPassoInteiro::VETOR: return TipoPassoInteiro::CARREGA_VETOR;
     case FormaPassoInteiro::MATRIZ: return TipoPassoInteiro::CARREGA_MATRIZ;
     case FormaPassoInteiro::CAMPO: return TipoPassoInteiro::CARREGA_CAMPO;
+    case FormaPassoInteiro::INDIRETO: return TipoPassoInteiro::CARREGA_INDIRETO;
     default: return TipoPassoInteiro::CARREGA_APONTADA;
     }
 }
@@ -217,6 +218,7 @@ bool escreveEndereco(const PassoInteiro& p) {
     case TipoPassoInteiro::CARREGA_MATRIZ:
     case TipoPassoInteiro::CARREGA_CAMPO:
     case TipoPassoInteiro::CARREGA_APONTADA:
+    case TipoPassoInteiro::CARREGA_INDIRETO:
     case TipoPassoInteiro::DUPLICA:
     case TipoPassoInteiro::CURTO: return p.altura == 0;
     case TipoPassoInteiro::SALTA:
@@ -233,11 +235,54 @@ bool escreveEndereco(const PassoInteiro& p) {
     }
 }
 
+// In a statement's steps from k (none of them after the first a jump's
+// target): ENDERECO x, CARREGA_VETOR h[j], INDICE, POSICAO 1 of one word
+// with its word, both arrays at VAR k d and h's index of one variable,
+// [then the operator on the value under x's address and the element]:
+// x[h[j]] as one step (INDIRETO). The steps it takes, 0 when none.
+size_t indireto(const std::vector<PassoInteiro>& grupo, size_t k, const std::vector<bool>& alvo,
+                PassoInteiro& junto) {
+    if (k + 3 >= grupo.size() || alvo[k + 1] || alvo[k + 2] || alvo[k + 3]) return 0;
+    const PassoInteiro& endereco = grupo[k];
+    const PassoInteiro& carga = grupo[k + 1];
+    const PassoInteiro& indice = grupo[k + 2];
+    const PassoInteiro& posicao = grupo[k + 3];
+    const int32_t altura = endereco.altura;
+    if (endereco.tipo != TipoPassoInteiro::ENDERECO || !Leitor::direto(endereco) ||
+        carga.tipo != TipoPassoInteiro::CARREGA_VETOR || carga.geral || carga.altura != altura + 1 ||
+        indice.tipo != TipoPassoInteiro::INDICE || indice.altura != altura + 2 ||
+        posicao.tipo != TipoPassoInteiro::POSICAO || posicao.valor != 1 || posicao.dimensoes == 0 ||
+        posicao.tamanho != 1)
+        return 0;
+    junto = carga;
+    junto.altura = altura;
+    junto.tipo = TipoPassoInteiro::CARREGA_INDIRETO;
+    junto.indices[1] = {};
+    junto.indices[1].valor = {.valor = endereco.valor,
+                              .forma = endereco.niveis == 0 ? FormaOperando::LOCAL : FormaOperando::NIVEL,
+                              .niveis = endereco.niveis};
+    junto.minimo = indice.minimo;
+    junto.maximo = indice.maximo;
+    // The operator over the value under x's address, loaded and used at once.
+    const auto primeiroOperador = static_cast<int>(passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::ADD));
+    if (k + 4 < grupo.size() && !alvo[k + 4] && altura >= 1 && grupo[k + 4].altura == altura + 1) {
+        const int tipo = static_cast<int>(grupo[k + 4].tipo);
+        if (tipo >= primeiroOperador &&
+            tipo <= static_cast<int>(passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::BIGEQUAL))) {
+            junto.tipo = passoOperaInteiro(FormaPassoInteiro::INDIRETO,
+                                           static_cast<OperadorRapido>(tipo - primeiroOperador));
+            return 5;
+        }
+    }
+    return 4;
+}
+
 // Joins the steps of a group from `primeiro`: a CLONE 1 and the SALTA of its
-// copy (no jump's target) into a CURTO, and a statement's first step, the
-// address of a variable that no other step writes over (an array's, whose
-// element a CALCPOSVET then computes there), into its last, an
-// ATRIBUI_VARIAVEL.
+// copy (no jump's target) into a CURTO, an INDEX and the CALCPOSVET 1 of its
+// index into an INDICE_POSICAO, a statement's x[h[j]] into one step
+// (indireto), and a statement's first step, the address of a variable that
+// no other step writes over (an array's, whose element a CALCPOSVET then
+// computes there), into its last, an ATRIBUI_VARIAVEL.
 void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condicao) {
     const std::vector<PassoInteiro> grupo(passos.begin() + static_cast<std::ptrdiff_t>(primeiro), passos.end());
     const size_t n = grupo.size();
@@ -257,7 +302,10 @@ void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condic
             continue;
         }
         novo[k] = static_cast<int32_t>(juntos.size());
-        if (p.tipo == TipoPassoInteiro::DUPLICA && p.valor == 1 && k + 1 < n &&
+        if (const size_t tomados = condicao ? 0 : indireto(grupo, k, alvo, p); tomados > 0) {
+            for (size_t j = 1; j < tomados; ++j) novo[k + j] = novo[k];
+            k += tomados - 1;
+        } else if (p.tipo == TipoPassoInteiro::DUPLICA && p.valor == 1 && k + 1 < n &&
             grupo[k + 1].tipo == TipoPassoInteiro::SALTA && !alvo[k + 1]) {
             p.tipo = TipoPassoInteiro::CURTO;
             p.destino = grupo[k + 1].destino;

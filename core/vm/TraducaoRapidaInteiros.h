@@ -42,6 +42,11 @@ namespace tabulix {
 //   APONTADA   a word reached through an access path other than VAR k d
 //              alone (see AcessoPasso), then VAL 1: a `var` parameter, a
 //              record's field, a pointer's record's field
+//   INDIRETO   VAR k x, a VETOR h[j] (not `geral`), INDEX, CALCPOSVET 1 1,
+//              VAL 1: x[h[j]], both arrays at VAR k d, x's elements of one
+//              word; only in a statement, joined from the steps of its parts
+//              (juntaPassos). The step's element is h[j]; x's VAR k d is
+//              indices[1].valor and its INDEX's range minimo .. maximo.
 // A VETOR, MATRIZ or CAMPO's array is reached through an access path too.
 #define TABULIX_FORMAS_PASSO_INTEIRO(X, ...) \
     X(PILHA __VA_OPT__(, ) __VA_ARGS__)      \
@@ -51,7 +56,8 @@ namespace tabulix {
     X(VETOR __VA_OPT__(, ) __VA_ARGS__)      \
     X(MATRIZ __VA_OPT__(, ) __VA_ARGS__)     \
     X(CAMPO __VA_OPT__(, ) __VA_ARGS__)      \
-    X(APONTADA __VA_OPT__(, ) __VA_ARGS__)
+    X(APONTADA __VA_OPT__(, ) __VA_ARGS__)   \
+    X(INDIRETO __VA_OPT__(, ) __VA_ARGS__)
 
 enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_FORMA_PASSO(nome) nome,
@@ -88,7 +94,7 @@ enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_PASSO_OPERA(forma, X) TABULIX_OPERADORES_RAPIDOS(X, forma)
 #define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
-    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
+    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) X(CARREGA_INDIRETO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
     X(POSICAO) X(INDICE_POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
 
 enum class TipoPassoInteiro : uint8_t {
@@ -105,8 +111,8 @@ constexpr TipoPassoInteiro passoOperaInteiro(FormaPassoInteiro forma, OperadorRa
     return static_cast<TipoPassoInteiro>(static_cast<int>(TipoPassoInteiro::OPERA_PILHA_ADD) +
                                          operadores * static_cast<int>(forma) + static_cast<int>(o));
 }
-static_assert(passoOperaInteiro(FormaPassoInteiro::APONTADA, OperadorRapido::BIGEQUAL) ==
-              TipoPassoInteiro::OPERA_APONTADA_BIGEQUAL);
+static_assert(passoOperaInteiro(FormaPassoInteiro::INDIRETO, OperadorRapido::BIGEQUAL) ==
+              TipoPassoInteiro::OPERA_INDIRETO_BIGEQUAL);
 static_assert(passoOperaInteiro(FormaPassoInteiro::VARIAVEL, OperadorRapido::MOD) ==
               TipoPassoInteiro::OPERA_VARIAVEL_MOD);
 

@@ -8,6 +8,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "vm/TraducaoRapida.h"
+#include "vm/TraducaoRapidaInteiros.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,54 @@ end.
 )", false},
     };
     return lista;
+}
+
+// An index read from another array's element, x[h[j]], in statements: one
+// step for the two elements (and the operator that takes the value).
+const std::string INDICE_ELEMENTO = R"(program ie;
+var x, h, w: array[1..9] of integer; j, t, y: integer;
+procedure dentro(k: integer);
+var j: integer;
+begin
+  for j := 1 to 9 do t := t - x[h[j]] * k;
+  y := x[h[k]];
+end;
+begin
+  for j := 1 to 9 do begin x[j] := j * j - 7; h[j] := (j * 4) mod 9 + 1; end;
+  t := 0;
+  for j := 1 to 9 do t := t + x[h[j]];
+  for j := 1 to 9 do w[j] := x[h[j]] div 2 + t;
+  y := x[h[3]];
+  dentro(2);
+  writeln(t, ' ', y, ' ', w[1], ' ', w[9]);
+)";
+
+TEST(IndicesVetores, IndiceQueEElemento) {
+    const struct {
+        const char* nome;
+        std::string fonte;
+        bool erro;
+    } casos[] = {
+        {"dentro das faixas", INDICE_ELEMENTO + "end.\n", false},
+        {"o elemento fora da faixa do outro vetor", INDICE_ELEMENTO + "  h[4] := 10;\n  t := t + x[h[j - 5]];\nend.\n", true},
+        {"o indice fora da faixa do vetor lido", INDICE_ELEMENTO + "  j := 0;\n  t := t + x[h[j]];\nend.\n", true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        comparaPrograma(caso.fonte, CAMINHO, caso.erro);
+    }
+    const std::vector<int32_t> codigo = compila(casos[0].fonte, CAMINHO);
+    ASSERT_FALSE(codigo.empty());
+    const TraducaoRapida traducao(codigo);
+    int carregas = 0, operas = 0;
+    for (const PassoInteiro& passo : traducao.getPassosInteiros()) {
+        carregas += passo.tipo == TipoPassoInteiro::CARREGA_INDIRETO ? 1 : 0;
+        operas += passo.tipo >= passoOperaInteiro(FormaPassoInteiro::INDIRETO, OperadorRapido::ADD) &&
+                  passo.tipo <= passoOperaInteiro(FormaPassoInteiro::INDIRETO, OperadorRapido::BIGEQUAL);
+    }
+    // Loaded: the two y := x[h[..]], x[h[j]] * k and x[h[j]] div 2; t + x[h[j]] adds it at once.
+    EXPECT_EQ(carregas, 4);
+    EXPECT_GE(operas, 1);
 }
 
 TEST(IndicesVetores, TerminamIgualANaReferencia) {
