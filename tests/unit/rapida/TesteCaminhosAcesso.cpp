@@ -269,6 +269,29 @@ begin
   writeln(s);
 end.
 )", true},
+        {"procura recursiva por parametros var, indice fora no fundo", R"(program r2;
+const N = 5;
+type vet = array[1..N] of integer;
+var usado, p: vet; total, limite: integer;
+procedure gera(k: integer; var usado, p: vet);
+var i: integer;
+begin
+  if k > N then total := total + p[1] * 10 + p[N]
+  else
+    for i := 1 to limite do
+      if usado[i] = 0 then
+      begin
+        usado[i] := 1; p[k] := i; gera(k + 1, usado, p); usado[i] := 0
+      end;
+end;
+begin
+  limite := N;
+  gera(1, usado, p);
+  writeln(total);
+  limite := N + 1;
+  gera(1, usado, p);
+end.
+)", true},
         {"vetor de um ponteiro nil", R"(program e1;
 type vet = array[1..4] of integer; pv = ^vet;
 var p: pv; i, s: integer;

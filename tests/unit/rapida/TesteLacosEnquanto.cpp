@@ -1,8 +1,9 @@
 // A `while` or `repeat` loop whose condition and body are all of the kinds lacoEnquanto
 // runs (comparisons of locals, constants, elements and an operation's result, short-circuit tests,
 // assignments of locals and elements, inc and dec, an `else`'s jump and a
-// `break`), or a FOR loop so closed by its step, runs its passes after the
-// first in one call: in the main program and in a procedure's frame, with
+// `break`), or a FOR loop so closed by its step (or one that looks for an
+// element, its body out of the loop), runs its passes after the first in
+// one call: in the main program and in a procedure's frame, with
 // each comparison and operand form, a boolean element tested as it is, each
 // way out, an index out of its array and a divisor 0 on a later pass, the
 // loop never entered, a value that wraps at maxint; and the loops it leaves
@@ -202,6 +203,18 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {true, "", "for j := 1 to 10 do if v[w[j]] > 0 then k := k + v[w[j]] * j;", true, false},
         {false, "", "for j := 1 to 10 do if v[w[j]] > 2 then t := t + j;", true, false},
         {false, "w[7] := 11;", "for j := 1 to 10 do if v[w[j]] >= x then t := t + 1;", true, true},
+        // A FOR loop whose `then` holds a call: its passes run joined while
+        // the test fails, and the body, a way out of them, in the dispatch;
+        // with an `else` in the loop, a `break`, the body writing what the
+        // test reads, the index out of its array on a later pass. A test of
+        // steps that no comparison stands for leaves the loop apart.
+        {false, "", "for j := 1 to 10 do if v[j] = 2 then write(j);", true, false},
+        {true, "", "for j := 10 downto 1 do if w[j] > x then write(j, ' ');", true, false},
+        {true, "", "for j := 1 to 10 do if v[j] < 0 then write(j) else k := k + v[j];", true, false},
+        {false, "", "for j := 1 to 9 do if v[j] < 0 then begin write(j); v[j + 1] := -1 end;", true, false},
+        {true, "", "for j := 1 to 10 do if v[j] = 2 then begin write(j); break end;", true, false},
+        {false, "", "for j := 3 to 12 do if v[j] > 0 then write(j);", true, true},
+        {true, "", "for j := 1 to 10 do if (v[j] > 0) and (w[j] < 5) then write(j);", false, false},
         // Left apart: a call in the body, a statement of another kind.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
         {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
