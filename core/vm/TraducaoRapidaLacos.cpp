@@ -55,7 +55,8 @@ bool comparaDireto(const OperacaoRapida& op, const std::vector<PassoInteiro>& pa
 
 // The loop's operations are found from the GOTO's target, following each way
 // that stays between the target and the GOTO (the loop's code); a way out
-// must go forward past the GOTO. Each operation is a step of the pass, with
+// must go forward past the GOTO (but for a searching FOR loop's way into its
+// body, below). Each operation is a step of the pass, with
 // the words above sp before it: a way that reaches a step twice must reach it
 // at the same height, and the GOTO at the loop's own. A marked line in the
 // loop (a PARADA, a kind of its own) keeps the loop apart.
