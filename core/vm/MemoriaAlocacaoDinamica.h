@@ -53,7 +53,7 @@ public:
         const int64_t posicao = -endereco;
         if (posicao < PRIMEIRO_ENDERECO || posicao >= proximoEndereco) return nullptr;
         Pagina* pagina = PAGINA_EMBUTIDA ? paginaEmbutida(posicao) : paginaDe(posicao);
-        const auto bit = static_cast<unsigned>(posicao % PALAVRAS_PAGINA);
+        const auto bit = static_cast<unsigned>(static_cast<uint64_t>(posicao) % PALAVRAS_PAGINA);
         if (pagina == nullptr || ((pagina->vivas >> bit) & 1U) == 0) return nullptr;
         return &pagina->dados[bit];
     }
@@ -108,11 +108,13 @@ private:
         int32_t existentes = 0;
     };
 
+    // posicao >= 0: unsigned, its divisions are shifts.
     Pagina* paginaDe(int64_t posicao) const { return paginaEmbutida(posicao); }
     [[gnu::always_inline]] Pagina* paginaEmbutida(int64_t posicao) const {
-        const auto g = static_cast<size_t>(posicao / POSICOES_GRUPO);
+        const auto p = static_cast<uint64_t>(posicao);
+        const auto g = static_cast<size_t>(p / POSICOES_GRUPO);
         if (g >= grupos.size() || !grupos[g]) return nullptr;
-        return grupos[g]->paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)].get();
+        return grupos[g]->paginas[static_cast<size_t>(p / PALAVRAS_PAGINA % PAGINAS_GRUPO)].get();
     }
     Pagina& paginaCriada(int64_t posicao);
     // Drops the page of the position once it holds no live word and no block
