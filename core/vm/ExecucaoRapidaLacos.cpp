@@ -410,22 +410,10 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         r.contagem = static_cast<int32_t>(r.ultimo + 1);
         return true;
     };
-    // A comparison step with a constant or a local (OPERA_CONSTANTE_o,
-    // OPERA_VARIAVEL_o): its right operand's word in p.b, its mask in p.mascara.
+    // The comparison step of a shape comparacaoElemento names (OPERA_CONSTANTE_o
+    // or OPERA_VARIAVEL_o): its right operand's word in p.b, its mask in p.mascara.
     const auto comparacaoDosPassos = [&](const PassoInteiro& compara, PassoLaco& p) {
-        const auto primeira = [&](FormaPassoInteiro forma) {
-            return static_cast<int>(passoOperaInteiro(forma, OperadorRapido::EQUAL));
-        };
-        constexpr int comparacoes = static_cast<int>(OperadorRapido::BIGEQUAL) - static_cast<int>(OperadorRapido::EQUAL) + 1;
-        const auto tipo = static_cast<int>(compara.tipo);
-        const bool constante = tipo >= primeira(FormaPassoInteiro::CONSTANTE) &&
-                               tipo < primeira(FormaPassoInteiro::CONSTANTE) + comparacoes;
-        const bool local = tipo >= primeira(FormaPassoInteiro::VARIAVEL) &&
-                           tipo < primeira(FormaPassoInteiro::VARIAVEL) + comparacoes;
-        if ((!constante && !local) || compara.altura != 1) return false;
-        const auto operador = static_cast<OperadorRapido>(
-            static_cast<int>(OperadorRapido::EQUAL) + tipo - primeira(constante ? FormaPassoInteiro::CONSTANTE
-                                                                                 : FormaPassoInteiro::VARIAVEL));
+        const std::optional<OperadorRapido> constante = operadorDoPasso(compara.tipo, FormaPassoInteiro::CONSTANTE);
         if (constante) {
             p.b = &compara.valor;
         } else {
@@ -433,7 +421,8 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
             if (!legivel(e)) return false;
             p.b = mem + e;
         }
-        p.mascara = mascaraComparacao(operador);
+        p.mascara = mascaraComparacao(
+            constante ? *constante : *operadorDoPasso(compara.tipo, FormaPassoInteiro::VARIAVEL));
         return true;
     };
     // An index's word (a local's) and range into e.
@@ -507,9 +496,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         const PassoInteiro& carga = passos[0];
         const bool campo = carga.tipo == TipoPassoInteiro::CARREGA_CAMPO;
         const bool matriz = carga.tipo == TipoPassoInteiro::CARREGA_MATRIZ;
-        if ((carga.tipo != TipoPassoInteiro::CARREGA_VETOR && !campo && !matriz) || carga.altura != 0 ||
-            passos[2].tipo != TipoPassoInteiro::CONDICAO || !comparacaoDosPassos(passos[1], p))
-            return false;
+        if (!comparacaoDosPassos(passos[1], p)) return false;
         ElementoEnquanto& r = p.elemento;
         if (!indexa(carga.indices[0], r)) return false;
         // The last element's linear index.
@@ -536,12 +523,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         const PassoInteiro& endereco = passos[0];
         const PassoInteiro& carga = passos[1];
         const PassoInteiro& posicao = passos[2];
-        if (endereco.tipo != TipoPassoInteiro::ENDERECO || endereco.altura != 0 ||
-            carga.tipo != TipoPassoInteiro::CARREGA_VETOR || carga.altura != 1 ||
-            posicao.tipo != TipoPassoInteiro::INDICE_POSICAO || posicao.altura != 2 || posicao.dimensoes == 0 ||
-            posicao.minimo > posicao.maximo || passos[4].tipo != TipoPassoInteiro::CONDICAO ||
-            !comparacaoDosPassos(passos[3], p) || !gravavel(int64_t{sp} + 1, 4))
-            return false;
+        if (!comparacaoDosPassos(passos[3], p) || !gravavel(int64_t{sp} + 1, 4)) return false;
         ElementoEnquanto& h = p.valor;
         ElementoEnquanto& x = p.elemento;
         std::vector<int32_t*>(&paginas)[2] = decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)];
@@ -689,10 +671,12 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         case TipoOperacao::DESVIO_INTEIRO:
             p.acao = op.tipo == TipoOperacao::EXPRESSAO_INTEIRA ? AcaoEnquanto::PASSOS : AcaoEnquanto::DESVIO_PASSOS;
             p.passosInteiros = passosInteiros + op.x;
-            if (p.acao == AcaoEnquanto::DESVIO_PASSOS && gravavel(int64_t{sp} + 1, op.z) &&
-                ((op.y == 3 && elementoDosPassos(p.passosInteiros, sp, p)) ||
-                 (op.y == 5 && indiretoDosPassos(p.passosInteiros, sp, p))))
-                break;
+            if (p.acao == AcaoEnquanto::DESVIO_PASSOS && gravavel(int64_t{sp} + 1, op.z)) {
+                const ComparacaoElemento forma = comparacaoElemento(p.passosInteiros, op.y);
+                if ((forma == ComparacaoElemento::ELEMENTO && elementoDosPassos(p.passosInteiros, sp, p)) ||
+                    (forma == ComparacaoElemento::INDIRETO && indiretoDosPassos(p.passosInteiros, sp, p)))
+                    break;
+            }
             if (p.acao == AcaoEnquanto::DESVIO_PASSOS) {
                 // Its steps' line comes after the operation's.
                 p.linhaOperacao = op.linha;

@@ -228,10 +228,7 @@ bool escreveEndereco(const PassoInteiro& p) {
     case TipoPassoInteiro::CONDICAO: return false;
     default:
         // An operator: the result over its left operand.
-        return p.tipo >= passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::ADD) &&
-               p.tipo <= passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::BIGEQUAL)
-                   ? p.altura == 2
-                   : p.altura == 1;
+        return operadorDoPasso(p.tipo, FormaPassoInteiro::PILHA) ? p.altura == 2 : p.altura == 1;
     }
 }
 
@@ -264,13 +261,9 @@ size_t indireto(const std::vector<PassoInteiro>& grupo, size_t k, const std::vec
     junto.minimo = indice.minimo;
     junto.maximo = indice.maximo;
     // The operator over the value under x's address, loaded and used at once.
-    const auto primeiroOperador = static_cast<int>(passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::ADD));
     if (k + 4 < grupo.size() && !alvo[k + 4] && altura >= 1 && grupo[k + 4].altura == altura + 1) {
-        const int tipo = static_cast<int>(grupo[k + 4].tipo);
-        if (tipo >= primeiroOperador &&
-            tipo <= static_cast<int>(passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::BIGEQUAL))) {
-            junto.tipo = passoOperaInteiro(FormaPassoInteiro::INDIRETO,
-                                           static_cast<OperadorRapido>(tipo - primeiroOperador));
+        if (const std::optional<OperadorRapido> o = operadorDoPasso(grupo[k + 4].tipo, FormaPassoInteiro::PILHA)) {
+            junto.tipo = passoOperaInteiro(FormaPassoInteiro::INDIRETO, *o);
             return 5;
         }
     }
@@ -336,6 +329,33 @@ void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condic
 }
 
 }  // namespace
+
+ComparacaoElemento comparacaoElemento(const PassoInteiro* passos, int32_t quantidade) {
+    if (quantidade != 3 && quantidade != 5) return ComparacaoElemento::NENHUMA;
+    // A comparison with a constant or a local, at height 1, then CONDICAO.
+    const PassoInteiro& compara = passos[quantidade - 2];
+    const auto comparacao = [&compara](FormaPassoInteiro forma) {
+        const std::optional<OperadorRapido> o = operadorDoPasso(compara.tipo, forma);
+        return o && *o >= OperadorRapido::EQUAL;
+    };
+    if (passos[quantidade - 1].tipo != TipoPassoInteiro::CONDICAO || compara.altura != 1 ||
+        (!comparacao(FormaPassoInteiro::CONSTANTE) && !comparacao(FormaPassoInteiro::VARIAVEL)))
+        return ComparacaoElemento::NENHUMA;
+    if (quantidade == 3) {
+        const TipoPassoInteiro carga = passos[0].tipo;
+        const bool elemento = carga == TipoPassoInteiro::CARREGA_VETOR || carga == TipoPassoInteiro::CARREGA_MATRIZ ||
+                              carga == TipoPassoInteiro::CARREGA_CAMPO;
+        return elemento && passos[0].altura == 0 ? ComparacaoElemento::ELEMENTO : ComparacaoElemento::NENHUMA;
+    }
+    const PassoInteiro& endereco = passos[0];
+    const PassoInteiro& carga = passos[1];
+    const PassoInteiro& posicao = passos[2];
+    const bool indireto = endereco.tipo == TipoPassoInteiro::ENDERECO && endereco.altura == 0 &&
+                          carga.tipo == TipoPassoInteiro::CARREGA_VETOR && carga.altura == 1 &&
+                          posicao.tipo == TipoPassoInteiro::INDICE_POSICAO && posicao.altura == 2 &&
+                          posicao.dimensoes != 0 && posicao.minimo <= posicao.maximo;
+    return indireto ? ComparacaoElemento::INDIRETO : ComparacaoElemento::NENHUMA;
+}
 
 std::optional<OperadorRapido> operadorInteiro(int32_t codigo) {
     using enum CodigoInstrucao;

@@ -116,6 +116,13 @@ static_assert(passoOperaInteiro(FormaPassoInteiro::INDIRETO, OperadorRapido::BIG
 static_assert(passoOperaInteiro(FormaPassoInteiro::VARIAVEL, OperadorRapido::MOD) ==
               TipoPassoInteiro::OPERA_VARIAVEL_MOD);
 
+// The operator of an OPERA step with an operand of that form; none for any other step.
+constexpr std::optional<OperadorRapido> operadorDoPasso(TipoPassoInteiro tipo, FormaPassoInteiro forma) {
+    const int k = static_cast<int>(tipo) - static_cast<int>(passoOperaInteiro(forma, OperadorRapido::ADD));
+    if (k < 0 || k > static_cast<int>(OperadorRapido::BIGEQUAL)) return std::nullopt;
+    return static_cast<OperadorRapido>(k);
+}
+
 // An element's index: a value (CONSTANTE, LOCAL or NIVEL) [plus or minus a
 // variable's, `segundo`, when sinal is 1 or -1], plus ajuste (a CONST c ADD,
 // or -c for SUBTRACT), checked against minimo .. maximo, whose count of
@@ -178,6 +185,14 @@ struct ExpressaoInteira {
     // operation of the fast form reads.
     bool indireta = false;
 };
+
+// The shapes of a condition's steps that compare an element with a local
+// or a constant (its comparison's step second to last, then CONDICAO):
+//   ELEMENTO  CARREGA_VETOR, _MATRIZ or _CAMPO of the element
+//   INDIRETO  x[h[j]]: ENDERECO x, CARREGA_VETOR h[j], INDICE_POSICAO with its word
+// A loop's decode turns them into a comparison of words it reads directly.
+enum class ComparacaoElemento : uint8_t { NENHUMA, ELEMENTO, INDIRETO };
+ComparacaoElemento comparacaoElemento(const PassoInteiro* passos, int32_t quantidade);
 
 // The operation of an integer instruction of two operands (ADD .. BIGEQUAL).
 std::optional<OperadorRapido> operadorInteiro(int32_t codigo);

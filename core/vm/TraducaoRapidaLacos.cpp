@@ -20,33 +20,16 @@ bool elementoSimples(const OperacaoRapida& e) { return e.x <= e.y && e.z >= 1; }
 
 // A branch whose pass in the loop is a comparison of words it reads
 // directly, not a run of steps: a DESVIO of locals and constants (the
-// other operations' own checks are the walk's), or a DESVIO_INTEIRO of
-// an element compared, the shapes its decode turns into such a comparison.
+// other operations' own checks are the walk's), or a DESVIO_INTEIRO of a
+// shape its decode turns into such a comparison.
 bool comparaDireto(const OperacaoRapida& op, const std::vector<PassoInteiro>& passos) {
     switch (op.tipo) {
     case TipoOperacao::DESVIO:
     case TipoOperacao::DESVIO_BINARIO:
     case TipoOperacao::ELEMENTO_DESVIO:
     case TipoOperacao::ELEMENTOS_DESVIO: return true;
-    case TipoOperacao::DESVIO_INTEIRO: {
-        if (op.y != 3 && op.y != 5) return false;
-        const PassoInteiro* const p = passos.data() + op.x;
-        const auto carga = [](const PassoInteiro& c) {
-            return c.tipo == TipoPassoInteiro::CARREGA_VETOR || c.tipo == TipoPassoInteiro::CARREGA_MATRIZ ||
-                   c.tipo == TipoPassoInteiro::CARREGA_CAMPO;
-        };
-        const auto compara = [](const PassoInteiro& c) {
-            for (const FormaPassoInteiro forma : {FormaPassoInteiro::CONSTANTE, FormaPassoInteiro::VARIAVEL}) {
-                if (c.tipo >= passoOperaInteiro(forma, OperadorRapido::EQUAL) &&
-                    c.tipo <= passoOperaInteiro(forma, OperadorRapido::BIGEQUAL))
-                    return true;
-            }
-            return false;
-        };
-        if (op.y == 3) return carga(p[0]) && compara(p[1]);
-        return p[0].tipo == TipoPassoInteiro::ENDERECO && p[1].tipo == TipoPassoInteiro::CARREGA_VETOR &&
-               p[2].tipo == TipoPassoInteiro::INDICE_POSICAO && compara(p[3]);
-    }
+    case TipoOperacao::DESVIO_INTEIRO:
+        return comparacaoElemento(passos.data() + op.x, op.y) != ComparacaoElemento::NENHUMA;
     default: return false;
     }
 }
