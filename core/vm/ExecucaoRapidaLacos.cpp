@@ -511,8 +511,9 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
                               decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)][0]))
             return false;
         p.acao = matriz                ? AcaoEnquanto::ELEMENTO_MATRIZ
-                 : r.paginas != nullptr ? AcaoEnquanto::ELEMENTO_PAGINAS
-                                        : acaoComparada(AcaoEnquanto::ELEMENTO_MASCARA, p.mascara);
+                 : acaoComparada(r.paginas != nullptr ? AcaoEnquanto::ELEMENTO_PAGINAS_MASCARA
+                                                      : AcaoEnquanto::ELEMENTO_MASCARA,
+                                 p.mascara);
         return lidos(r, r);
     };
     // x[h[j]] compared with a local or a constant: the steps ENDERECO x,
@@ -803,7 +804,8 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         if (e.paginas == nullptr) [[likely]]
             return e.base[deslocamento];
         constexpr int64_t PAGINA = MemoriaAlocacaoDinamica::PALAVRAS_PAGINA;
-        const int64_t posicao = e.primeira + deslocamento;
+        // Neither is negative: the division is a shift.
+        const auto posicao = static_cast<uint64_t>(e.primeira + deslocamento);
         return e.paginas[posicao / PAGINA][posicao % PAGINA];
     };
     const PassoLaco* p = passos;
@@ -1127,10 +1129,6 @@ despacho:
         caminho = condicao != 1;
         SEGUE_CAMINHO();
     }
-    CASO_ACAO(ELEMENTO_PAGINAS) {
-        EXIGE_PASSO((comparaElemento.template operator()<1, false, true>(mascara)));
-        SEGUE_CAMINHO();
-    }
     CASO_ACAO(ELEMENTO_INDIRETO) {
         // x[h[j]]: h's element, then x's by its value, each in its range.
         int32_t linearIndice;
@@ -1224,6 +1222,10 @@ despacho:
     }                                                                                    \
     CASO_ACAO(ELEMENTO_OU_##o) {                                                         \
         EXIGE_PASSO((comparaElemento.template operator()<2, false>(compara)));           \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_PAGINAS_##o) {                                                    \
+        EXIGE_PASSO((comparaElemento.template operator()<1, false, true>(compara)));     \
         SEGUE_CAMINHO();                                                                 \
     }
     TABULIX_CASOS_COMPARADOS(MASCARA, mascara)

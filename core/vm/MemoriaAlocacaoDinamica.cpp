@@ -168,6 +168,7 @@ void MemoriaAlocacaoDinamica::descartaSeVazia(int64_t posicao) {
     auto& pagina = grupo.paginas[static_cast<size_t>(posicao / PALAVRAS_PAGINA % PAGINAS_GRUPO)];
     if (!pagina || pagina->vivas != 0) return;
     if (pagina.get() == ultimaCriada) ultimaCriada = nullptr;
+    if (pagina.get() == ultimaLida) numeroUltimaLida = NENHUMA;
     pagina.reset();
     --paginas;
     if (--grupo.existentes == 0) grupos[g].reset();
@@ -176,6 +177,7 @@ void MemoriaAlocacaoDinamica::descartaSeVazia(int64_t posicao) {
 void MemoriaAlocacaoDinamica::limpa() {
     grupos.clear();
     ultimaCriada = nullptr;
+    numeroUltimaLida = NENHUMA;
     proximoEndereco = PRIMEIRO_ENDERECO;
     emUso = 0;
     paginas = 0;

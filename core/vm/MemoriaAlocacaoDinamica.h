@@ -51,10 +51,22 @@ public:
     template <bool PAGINA_EMBUTIDA = false>
     [[gnu::always_inline]] int32_t* palavra(int64_t endereco) {
         const int64_t posicao = -endereco;
-        if (posicao < PRIMEIRO_ENDERECO || posicao >= proximoEndereco) return nullptr;
-        Pagina* pagina = PAGINA_EMBUTIDA ? paginaEmbutida(posicao) : paginaDe(posicao);
+        // A static address's posicao is negative: as unsigned, no page's number.
+        const uint64_t numero = static_cast<uint64_t>(posicao) / PALAVRAS_PAGINA;
+        Pagina* pagina;
+        if (numero == numeroUltimaLida) {
+            // Positions below the first block or from proximoEndereco on are
+            // never live: the page's mask alone tells them.
+            pagina = ultimaLida;
+        } else {
+            if (posicao < PRIMEIRO_ENDERECO || posicao >= proximoEndereco) return nullptr;
+            pagina = PAGINA_EMBUTIDA ? paginaEmbutida(posicao) : paginaDe(posicao);
+            if (pagina == nullptr) return nullptr;
+            ultimaLida = pagina;
+            numeroUltimaLida = numero;
+        }
         const auto bit = static_cast<unsigned>(static_cast<uint64_t>(posicao) % PALAVRAS_PAGINA);
-        if (pagina == nullptr || ((pagina->vivas >> bit) & 1U) == 0) return nullptr;
+        if (((pagina->vivas >> bit) & 1U) == 0) return nullptr;
         return &pagina->dados[bit];
     }
     // The word at a negative address; 0 outside every live block.
@@ -128,6 +140,12 @@ private:
     // blocks follow one another, most of them in the page before.
     Pagina* ultimaCriada = nullptr;
     int64_t numeroUltimaCriada = -1;
+    // The page palavra found last and its number: a program walks its
+    // blocks' words in order, most of them in the page of the one before.
+    // No page's number while none is kept (a page dropped forgets it).
+    static constexpr uint64_t NENHUMA = ~uint64_t{0};
+    Pagina* ultimaLida = nullptr;
+    uint64_t numeroUltimaLida = NENHUMA;
     int64_t proximoEndereco = PRIMEIRO_ENDERECO;  // only grows
     int64_t emUso = 0;
     int64_t paginas = 0;

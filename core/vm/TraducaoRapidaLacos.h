@@ -23,7 +23,8 @@ struct EloComparacao;
 // straight to the first step, looking at the external requests first), a
 // while's GOTO joined to the DESVIO of no NOT it goes back to (the GOTO
 // looks at the requests, then the DESVIO runs), a DESVIO_CURTO, an
-// ELEMENTO_DESVIO alone or combined by AND or OR with the word under it.
+// ELEMENTO_DESVIO alone or combined by AND or OR with the word under it, an
+// ELEMENTO alone whose array lies in the heap, reached by its pages.
 #define TABULIX_ACOES_COMPARADAS(X, ...) \
     X(DESVIO __VA_OPT__(, ) __VA_ARGS__) \
     X(REPITA __VA_OPT__(, ) __VA_ARGS__) \
@@ -31,7 +32,8 @@ struct EloComparacao;
     X(CURTO __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO_E __VA_OPT__(, ) __VA_ARGS__) \
-    X(ELEMENTO_OU __VA_OPT__(, ) __VA_ARGS__)
+    X(ELEMENTO_OU __VA_OPT__(, ) __VA_ARGS__) \
+    X(ELEMENTO_PAGINAS __VA_OPT__(, ) __VA_ARGS__)
 //   SALTO                 the GOTO
 //   SALTO_ADIANTE         a forward GOTO inside the loop, or out of it
 //   PASSO_PARA            a FOR loop's step, which closes it
@@ -43,7 +45,6 @@ struct EloComparacao;
 //                         words in) [NOT applied]
 //   ELEMENTO_MATRIZ       a DESVIO_INTEIRO comparing an element of two local indexes (the first in
 //                         elemento, the second in valor) with b, by the mascara's comparison
-//   ELEMENTO_PAGINAS      an ELEMENTO_MASCARA whose array lies in the heap, reached by its pages
 //   ELEMENTO_INDIRETO     a DESVIO_INTEIRO comparing x[h[j]] with b, j a local (h in valor, x in
 //                         elemento), by the mascara's comparison
 //   ATRIBUI               x := b
@@ -64,7 +65,7 @@ struct EloComparacao;
 #define TABULIX_ACOES_ENQUANTO(X)                                                                        \
     X(SALTO) X(PASSO_PARA) X(PASSO_PARA_EXPRESSAO) X(ELEMENTOS) X(SALTO_ADIANTE) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
     X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
-    X(ELEMENTO_VALOR) X(ELEMENTO_MATRIZ) X(ELEMENTO_INDIRETO) X(ELEMENTO_PAGINAS) \
+    X(ELEMENTO_VALOR) X(ELEMENTO_MATRIZ) X(ELEMENTO_INDIRETO) \
     TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X) X(DESVIO_BINARIO) X(DESVIO_RECIPROCO) X(BINARIA_RECIPROCA) X(ENCADEADO)
 enum class AcaoEnquanto : uint8_t {
 #define TABULIX_ACAO(nome) nome,

@@ -269,6 +269,26 @@ begin
   writeln(s);
 end.
 )", true},
+        {"lacos sobre um vetor no heap, cada comparacao", R"(program h2;
+type vet = array[1..60] of integer; pv = ^vet;
+var p: pv; j, k, s: integer;
+procedure conta(x: pv; c: integer; var t: integer);
+var j: integer;
+begin
+  for j := 1 to 60 do if x^[j] = c then t := t + j;
+  for j := 1 to 60 do if x^[j] < c then t := t + 2;
+  for j := 1 to 60 do if x^[j] <= c then t := t + 3;
+  for j := 1 to 60 do if x^[j] > c then t := t + 5;
+  for j := 1 to 60 do if x^[j] >= c then t := t + 7;
+  for j := 1 to 60 do if x^[j] <> c then t := t + 11;
+end;
+begin
+  new(p); s := 0;
+  for j := 1 to 60 do p^[j] := (j * 7) mod 13;
+  for k := 0 to 13 do conta(p, k, s);
+  writeln(s);
+end.
+)", false},
         {"procura recursiva por parametros var, indice fora no fundo", R"(program r2;
 const N = 5;
 type vet = array[1..N] of integer;

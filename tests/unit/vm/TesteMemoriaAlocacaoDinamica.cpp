@@ -78,6 +78,37 @@ TEST(MemoriaAlocacaoDinamica, PalavraDeEnderecosDentroEForaDosBlocos) {
     EXPECT_NE(heap.palavra(-5), nullptr);
 }
 
+// A read remembers its page: once that page is dropped (its block freed,
+// or the whole heap cleared and its numbers handed out again), a read of
+// the same position finds the heap as it is now, along both lookups.
+TEST(MemoriaAlocacaoDinamica, PaginaLidaPorUltimoEsquecidaQuandoDescartada) {
+    for (const bool embutida : {false, true}) {
+        SCOPED_TRACE(embutida);
+        MemoriaAlocacaoDinamica heap;
+        const auto palavra = [&](int64_t endereco) {
+            return embutida ? heap.palavra<true>(endereco) : heap.palavra<false>(endereco);
+        };
+        const int32_t grande = heap.aloca(1000);
+        heap.aloca(1);
+        heap.escreve(grande - 500, 7);
+        ASSERT_EQ(*palavra(grande - 500), 7);
+        const int64_t paginas = heap.paginasEmUso();
+        heap.libera(grande);
+        ASSERT_LT(heap.paginasEmUso(), paginas) << "the freed block's inner pages are dropped";
+        EXPECT_EQ(palavra(grande - 500), nullptr);
+
+        heap.limpa();
+        ASSERT_EQ(heap.aloca(3), -2);
+        heap.escreve(-3, 5);
+        ASSERT_EQ(*palavra(-3), 5);
+        heap.limpa();
+        EXPECT_EQ(palavra(-3), nullptr);
+        ASSERT_EQ(heap.aloca(3), -2);
+        ASSERT_NE(palavra(-3), nullptr);
+        EXPECT_EQ(*palavra(-3), 0) << "a new block's words, not the dropped page's";
+    }
+}
+
 TEST(MemoriaAlocacaoDinamica, OsEnderecosAcabamAntesDeTransbordar) {
     MemoriaAlocacaoDinamica heap;
     const int32_t maior = std::numeric_limits<int32_t>::max();
