@@ -215,7 +215,6 @@ struct Maquina : MemoriaPassos {
     using enum CodigoInstrucao;
     switch (static_cast<CodigoInstrucao>(codigo)) {
     case MINUS: return subtrai32(0, v);
-    case NOT: return v == 0;
     case NOT_INT: return ~v;
     case PRED: return subtrai32(v, 1);
     case SUCC: return soma32(v, 1);
@@ -287,6 +286,10 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
 #undef TABULIX_CASO_OPERA
     CASO_PASSO(UNARIA) {
         topo[0] = unaria(passo->valor, topo[0]);
+        PROXIMO();
+    }
+    CASO_PASSO(NEGA) {
+        topo[0] = topo[0] == 0;
         PROXIMO();
     }
     CASO_PASSO(INDICE) {

@@ -597,6 +597,17 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
                      operando(op.c, semLimite, p.b) && (constante || legivel(terceiro));
             break;
         }
+        case TipoOperacao::ATRIBUI_BINARIA2: {
+            // The third operand (c op t), as ATRIBUI_BINARIA_ESQUERDA's.
+            const int64_t terceiro = soma32(fp, op.x);
+            const bool constante = static_cast<FormaOperando>(op.y) == FormaOperando::CONSTANTE;
+            const bool reciproca = constante && divisorConstante(op.operador, {.valor = op.x, .forma = FormaOperando::CONSTANTE}, p);
+            p.acao = reciproca ? AcaoEnquanto::BINARIA2_RECIPROCA : AcaoEnquanto::BINARIA2;
+            p.c = constante ? &op.x : mem + terceiro;
+            pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.a) &&
+                     operando(op.c, semLimite, p.b) && (constante || legivel(terceiro));
+            break;
+        }
         case TipoOperacao::LACO_REPITA:
         case TipoOperacao::DESVIO: {
             const bool repita = op.tipo == TipoOperacao::LACO_REPITA;
@@ -867,6 +878,18 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         *p->destino = r;
         return true;
     };
+    // x := b op2 (c op t): the words x, the result, c op t and t.
+    const auto atribuiBinaria2 = [&](auto calculaInterna) EMBUTIDA {
+        const int32_t g = *p->c;
+        int32_t r1, r;
+        if (!calculaInterna(*p->b, g, r1) || !comparaOuCalcula(p->operador2, *p->a, r1, r)) return false;
+        acima[1] = p->enderecoDestino;
+        acima[2] = r;
+        acima[3] = r1;
+        acima[4] = g;
+        *p->destino = r;
+        return true;
+    };
     const auto copia = [&]<bool PARA_ELEMENTO, bool DO_ELEMENTO>() EMBUTIDA {
         int32_t linear = 0, linearValor = 0, v;
         int32_t* destino = p->destino;
@@ -1032,6 +1055,19 @@ despacho:
         acima[2] = r;
         acima[3] = g;
         *p->destino = r;
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(BINARIA2) {
+        EXIGE_PASSO(atribuiBinaria2([&](int32_t f, int32_t g, int32_t& r1) EMBUTIDA {
+            return comparaOuCalcula(p->operador, f, g, r1);
+        }));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(BINARIA2_RECIPROCA) {
+        EXIGE_PASSO(atribuiBinaria2([&](int32_t f, int32_t g, int32_t& r1) EMBUTIDA {
+            r1 = divideConstante(f, g);
+            return true;
+        }));
         SEGUE_PASSO();
     }
     CASO_ACAO(DESVIO_GERAL) {

@@ -54,7 +54,7 @@ public:
         // A static address's posicao is negative: as unsigned, no page's number.
         const uint64_t numero = static_cast<uint64_t>(posicao) / PALAVRAS_PAGINA;
         Pagina* pagina;
-        if (numero == numeroUltimaLida) {
+        if (numero == numeroUltimaLida) [[likely]] {
             // Positions below the first block or from proximoEndereco on are
             // never live: the page's mask alone tells them.
             pagina = ultimaLida;

@@ -205,6 +205,7 @@ TipoPassoInteiro carga(FormaPassoInteiro forma) {
 bool escreveEndereco(const PassoInteiro& p) {
     switch (p.tipo) {
     case TipoPassoInteiro::UNARIA:
+    case TipoPassoInteiro::NEGA:
     case TipoPassoInteiro::INDICE: return p.altura == 1;
     case TipoPassoInteiro::POSICAO: return p.altura - 2 * p.valor == 1;
     // The address under the index, the index and the count over it.
@@ -465,7 +466,8 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
         }
         if (unaria(codigoInstrucao)) {
             if (altura < 1) return recusa();
-            passo.tipo = TipoPassoInteiro::UNARIA;
+            passo.tipo = static_cast<CodigoInstrucao>(codigoInstrucao) == NOT ? TipoPassoInteiro::NEGA
+                                                                              : TipoPassoInteiro::UNARIA;
             passo.valor = codigoInstrucao;
             poe(passo, p);
             p = leitor.depois(p);

@@ -72,8 +72,9 @@ enum class FormaPassoInteiro : uint8_t {
 //   CARREGA_f          a value operand of form f pushed
 //   OPERA_f_o          the operator o on the word on top and an operand of
 //                      form f (PILHA: the two words on top)
-//   UNARIA             MINUS, NOT, NOT_INT, PRED, SUCC or ODD on the top word
+//   UNARIA             MINUS, NOT_INT, PRED, SUCC or ODD on the top word
 //                      (the instruction's code in valor)
+//   NEGA               NOT on the top word
 //   INDICE             INDEX minimo maximo on the word on top
 //   POSICAO            CALCPOSVET valor tamanho [VAL 1 when dimensoes is 1]
 //   INDICE_POSICAO     an INDICE and the POSICAO of one index right after it:
@@ -94,7 +95,7 @@ enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_PASSO_OPERA(forma, X) TABULIX_OPERADORES_RAPIDOS(X, forma)
 #define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
-    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) X(CARREGA_INDIRETO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(INDICE) \
+    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) X(CARREGA_INDIRETO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(NEGA) X(INDICE) \
     X(POSICAO) X(INDICE_POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
 
 enum class TipoPassoInteiro : uint8_t {

@@ -110,7 +110,8 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
                 caminhos[0] = -1;
                 passo.passo[0] = 0;
                 break;
-            case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA: {
+            case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA:
+            case TipoOperacao::ATRIBUI_BINARIA2: {
                 OperandoRapido terceiro;
                 terceiro.forma = static_cast<FormaOperando>(op.y);
                 if (op.a.forma != FormaOperando::LOCAL || !simples(op.b) || !simples(op.c) || !simples(terceiro))

@@ -120,6 +120,13 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
          false},
         // An assignment of two operators, the last step before the test.
         {true, "", "while j > 0 do begin j := j - 1; k := (k + 7) * j end;", true, false},
+        // x := b op2 (c op t): div and mod by a constant, of negative values
+        // too; by a local that reaches 0 on a later pass; a subtraction of a
+        // product that wraps past maxint.
+        {false, "x := -7;", "while x < 8 do begin k := k + x mod 3; t := t - x div 4; x := x + 1 end;", true, false},
+        {true, "x := 3;", "while j > 0 do begin k := k + 60 mod x; x := x - 1; j := j - 1 end;", true, true},
+        {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", true, true},
+        {true, "x := 2147483;", "while j > 0 do begin t := k - x * 1000; k := t; j := j - 1 end;", true, false},
         // A `break`, taken and not; a divisor 0 on a later pass in an assignment of two operators.
         {true, "x := 1; n := 10;", "while x <= n do\n  begin\n    if v[x] = 2 then\n    begin\n      k := 1;\n"
          "      break;\n    end;\n    x := x + 1;\n  end;", true, false},
@@ -215,9 +222,8 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {true, "", "for j := 1 to 10 do if v[j] = 2 then begin write(j); break end;", true, false},
         {false, "", "for j := 3 to 12 do if v[j] > 0 then write(j);", true, true},
         {true, "", "for j := 1 to 10 do if (v[j] > 0) and (w[j] < 5) then write(j);", false, false},
-        // Left apart: a call in the body, a statement of another kind.
+        // Left apart: a call in the body.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
-        {false, "x := 3;", "while j > 0 do begin k := k + 60 div x; x := x - 1; j := j - 1 end;", false, true},
     };
     for (const CasoEnquanto& caso : casos) {
         const std::string fonte = programa(caso);
