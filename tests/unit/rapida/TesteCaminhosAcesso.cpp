@@ -289,6 +289,40 @@ begin
   writeln(s);
 end.
 )", false},
+        {"copias por parametros var em lacos, indice fora numa passada adiante", R"(program c3;
+type vet = array[1..12] of integer; pv = ^vet;
+var g, h: vet; q: pv; i, s: integer;
+procedure copia(var a, b: vet; n: integer; var total: integer);
+var i, j, t: integer;
+begin
+  i := 1;
+  while i <= 12 do begin a[i] := i * 3 - 20; b[i] := 7; i := i + 1 end;
+  i := 2; j := 12;
+  while i <= 11 do begin b[j] := a[i]; a[i - 1] := a[i]; i := i + 1; j := j - 1 end;
+  i := 1;
+  while i <= 12 do begin t := b[i]; total := total + t; b[i] := i; i := i + 1 end;
+  i := 1;
+  while i <= n do begin total := total + a[i]; a[i] := total; i := i + 1 end;
+end;
+procedure fora(var a: vet);
+var i: integer;
+begin
+  i := 8;
+  while i <= 14 do begin a[i] := a[i - 1]; i := i + 1 end;
+end;
+begin
+  s := 0;
+  copia(g, h, 12, s);
+  for i := 1 to 12 do write(g[i], ' ', h[i], ' ');
+  writeln(s);
+  new(q);
+  copia(q^, g, 5, s);
+  copia(g, g, 3, s);
+  for i := 1 to 12 do write(g[i], ' ', q^[i], ' ');
+  writeln(s);
+  fora(h);
+end.
+)", true},
         {"procura recursiva por parametros var, indice fora no fundo", R"(program r2;
 const N = 5;
 type vet = array[1..N] of integer;
