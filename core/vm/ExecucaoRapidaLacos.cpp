@@ -538,56 +538,44 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         p.acao = AcaoEnquanto::ELEMENTO_INDIRETO;
         return lidos(h, x);
     };
-    // An EXPRESSAO_INTEIRA that copies one word: ENDERECO_ELEMENTO, then
-    // CARREGA_VETOR, _CONSTANTE or _VARIAVEL, then ATRIBUI; or CARREGA_VETOR
-    // then ATRIBUI_VARIAVEL of a local. Each element of one index, a
-    // local's, of a static array its steps' access path reaches (a `var`
-    // parameter's, the enclosing frame's), wholly below the loop's words:
-    // the COPIA_ step that leaves the words its steps leave.
+    // An EXPRESSAO_INTEIRA of a shape copiaPassos names, each element of a
+    // static array its steps' access path reaches (a `var` parameter's, the
+    // enclosing frame's), wholly below the loop's words: the COPIA_ step
+    // that leaves the words its steps leave.
     const auto copiaDosPassos = [&](const PassoInteiro* passos, int32_t quantidade, int32_t sp, PassoLaco& p) {
         using enum TipoPassoInteiro;
+        const CopiaPassos forma = copiaPassos(passos, quantidade);
+        if (forma == CopiaPassos::NENHUMA || !gravavel(int64_t{sp} + 1, 4)) return false;
         std::vector<int32_t*>(&paginas)[2] = decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)];
         const auto elementoDoPasso = [&](const PassoInteiro& passo, bool escrito, ElementoEnquanto& r,
                                          std::vector<int32_t*>& tabela) {
-            if (passo.dimensoes != 1 || passo.campo != 0 || !indexa(passo.indices[0], r) ||
-                !arranjoDosPassos(passo, 0, r.ultimo, passo.tamanho, r, tabela) || r.paginas != nullptr)
+            if (!indexa(passo.indices[0], r) || !arranjoDosPassos(passo, 0, r.ultimo, passo.tamanho, r, tabela) ||
+                r.paginas != nullptr)
                 return false;
             const int64_t ultima = int64_t{r.enderecoBase} + int64_t{r.ultimo} * r.tamanho;
             return ultima <= sp && (!escrito || r.enderecoBase >= inicioDados);
         };
-        if (!gravavel(int64_t{sp} + 1, 4)) return false;
-        if (quantidade == 2) {
-            const PassoInteiro& carga = passos[0];
-            const PassoInteiro& atribui = passos[1];
-            if (carga.tipo != CARREGA_VETOR || carga.altura != 1 || atribui.tipo != ATRIBUI_VARIAVEL ||
-                atribui.niveis != 0 || !elementoDoPasso(carga, false, p.valor, paginas[1]))
-                return false;
-            const int64_t e = soma32(fp, atribui.valor);
-            if (e < inicioDados || e >= tam) return false;
+        if (forma == CopiaPassos::PARA_LOCAL) {
+            const int64_t e = soma32(fp, passos[1].valor);
+            if (e < inicioDados || e >= tam || !elementoDoPasso(passos[0], false, p.valor, paginas[1])) return false;
             p.destino = mem + e;
             p.enderecoDestino = static_cast<int32_t>(e);
             p.acao = AcaoEnquanto::COPIA_LOCAL_ELEMENTO;
             return lidos(p.valor, p.valor);
         }
-        if (quantidade != 3) return false;
-        const PassoInteiro& destino = passos[0];
         const PassoInteiro& valor = passos[1];
-        if (destino.tipo != ENDERECO_ELEMENTO || destino.altura != 0 || valor.altura != 1 ||
-            passos[2].tipo != ATRIBUI || !elementoDoPasso(destino, true, p.elemento, paginas[0]))
-            return false;
+        if (!elementoDoPasso(passos[0], true, p.elemento, paginas[0])) return false;
         if (valor.tipo == CARREGA_VETOR) {
             if (!elementoDoPasso(valor, false, p.valor, paginas[1])) return false;
             p.acao = AcaoEnquanto::COPIA_ELEMENTOS;
         } else if (valor.tipo == CARREGA_CONSTANTE) {
             p.b = &valor.valor;
             p.acao = AcaoEnquanto::COPIA_ELEMENTO;
-        } else if (valor.tipo == CARREGA_VARIAVEL) {
+        } else {
             const int64_t e = soma32(fp, valor.valor);
             if (!legivel(e)) return false;
             p.b = mem + e;
             p.acao = AcaoEnquanto::COPIA_ELEMENTO;
-        } else {
-            return false;
         }
         return lidos(p.elemento, p.valor);
     };

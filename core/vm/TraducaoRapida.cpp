@@ -1130,9 +1130,10 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     }
     // Whole loops, over the statements joined above, their jumps followed.
     for (OperacaoRapida& op : operacoes) juntaElementosPasso(op);
-    for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op);
+    for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op, false);
     for (OperacaoRapida& op : operacoes) juntaLacoBinaria(op);
     for (OperacaoRapida& op : operacoes) juntaLacoEnquanto(op);
+    for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op, true);
     juntaEntradasChamadas();
 }
 

@@ -392,7 +392,7 @@ private:
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     bool passoQueVolta(const OperacaoRapida& passo, const OperacaoRapida& corpo) const;
     void juntaElementosPasso(OperacaoRapida& corpo) const;
-    void juntaLacoInteiro(OperacaoRapida& corpo) const;
+    void juntaLacoInteiro(OperacaoRapida& corpo, bool copias) const;
     void juntaLacoBinaria(OperacaoRapida& corpo) const;
     void juntaEntradasChamadas();
     // In TraducaoRapidaCadeias.cpp.

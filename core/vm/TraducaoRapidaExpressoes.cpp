@@ -95,10 +95,15 @@ void TraducaoRapida::juntaElementosPasso(OperacaoRapida& corpo) const {
 // runs the statement's steps and the step pass after pass, reading every word
 // from the memory on every pass, so it needs nothing told apart. The step's
 // limit is a local or a constant and the variable's own word its value.
-void TraducaoRapida::juntaLacoInteiro(OperacaoRapida& corpo) const {
+// A statement that copies a word into an element (CopiaPassos::PARA_ELEMENTO)
+// is first left to the loops lacoEnquanto runs, which copy its words
+// directly; copias then joins the loops they did not take.
+void TraducaoRapida::juntaLacoInteiro(OperacaoRapida& corpo, bool copias) const {
     if (corpo.tipo != TipoOperacao::EXPRESSAO_INTEIRA || corpo.seguinte < 0) return;
     const OperacaoRapida& passo = operacoes[static_cast<size_t>(corpo.seguinte)];
     if (!passoQueVolta(passo, corpo)) return;
+    const bool copia = copiaPassos(passosInteiros.data() + corpo.x, corpo.y) == CopiaPassos::PARA_ELEMENTO;
+    if (copia != copias) return;
     corpo.tipo = TipoOperacao::LACO_INTEIRO;
 }
 

@@ -358,6 +358,28 @@ ComparacaoElemento comparacaoElemento(const PassoInteiro* passos, int32_t quanti
     return indireto ? ComparacaoElemento::INDIRETO : ComparacaoElemento::NENHUMA;
 }
 
+CopiaPassos copiaPassos(const PassoInteiro* passos, int32_t quantidade) {
+    using enum TipoPassoInteiro;
+    const auto elemento = [](const PassoInteiro& p, int32_t altura) {
+        const IndicePasso& indice = p.indices[0];
+        return p.altura == altura && p.dimensoes == 1 && p.campo == 0 &&
+               indice.valor.forma == FormaOperando::LOCAL && indice.sinal == 0;
+    };
+    if (quantidade == 2) {
+        const bool local = passos[0].tipo == CARREGA_VETOR && elemento(passos[0], 1) &&
+                           passos[1].tipo == ATRIBUI_VARIAVEL && passos[1].niveis == 0;
+        return local ? CopiaPassos::PARA_LOCAL : CopiaPassos::NENHUMA;
+    }
+    if (quantidade != 3 || passos[0].tipo != ENDERECO_ELEMENTO || !elemento(passos[0], 0) ||
+        passos[2].tipo != ATRIBUI)
+        return CopiaPassos::NENHUMA;
+    const PassoInteiro& valor = passos[1];
+    const bool copia = valor.tipo == CARREGA_VETOR ? elemento(valor, 1)
+                                                   : (valor.tipo == CARREGA_CONSTANTE || valor.tipo == CARREGA_VARIAVEL) &&
+                                                         valor.altura == 1;
+    return copia ? CopiaPassos::PARA_ELEMENTO : CopiaPassos::NENHUMA;
+}
+
 std::optional<OperadorRapido> operadorInteiro(int32_t codigo) {
     using enum CodigoInstrucao;
     switch (static_cast<CodigoInstrucao>(codigo)) {

@@ -195,6 +195,14 @@ struct ExpressaoInteira {
 enum class ComparacaoElemento : uint8_t { NENHUMA, ELEMENTO, INDIRETO };
 ComparacaoElemento comparacaoElemento(const PassoInteiro* passos, int32_t quantidade);
 
+// The shapes of a statement's steps that copy one word, each element of
+// them of one index, a local's with no second variable, and no field:
+//   PARA_ELEMENTO  ENDERECO_ELEMENTO, CARREGA_VETOR, _CONSTANTE or _VARIAVEL, ATRIBUI
+//   PARA_LOCAL     CARREGA_VETOR, ATRIBUI_VARIAVEL of a local
+// A loop's decode copies their words directly.
+enum class CopiaPassos : uint8_t { NENHUMA, PARA_ELEMENTO, PARA_LOCAL };
+CopiaPassos copiaPassos(const PassoInteiro* passos, int32_t quantidade);
+
 // The operation of an integer instruction of two operands (ADD .. BIGEQUAL).
 std::optional<OperadorRapido> operadorInteiro(int32_t codigo);
 

@@ -304,6 +304,14 @@ begin
   i := 1;
   while i <= n do begin total := total + a[i]; a[i] := total; i := i + 1 end;
 end;
+procedure enche(var a, b: vet; n: integer);
+var i, j: integer;
+begin
+  for i := 1 to n do a[i] := 9;
+  j := n * 2;
+  for i := n downto 2 do b[i] := j;
+  for i := 1 to n do b[i] := a[13 - i];
+end;
 procedure fora(var a: vet);
 var i: integer;
 begin
@@ -320,6 +328,12 @@ begin
   copia(g, g, 3, s);
   for i := 1 to 12 do write(g[i], ' ', q^[i], ' ');
   writeln(s);
+  enche(g, h, 6);
+  enche(q^, g, 12);
+  enche(h, h, 0);
+  enche(h, h, 7);
+  for i := 1 to 12 do write(g[i], ' ', h[i], ' ', q^[i], ' ');
+  writeln;
   fora(h);
 end.
 )", true},
