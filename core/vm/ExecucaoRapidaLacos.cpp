@@ -411,7 +411,8 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         return true;
     };
     // The comparison step of a shape comparacaoElemento names (OPERA_CONSTANTE_o
-    // or OPERA_VARIAVEL_o): its right operand's word in p.b, its mask in p.mascara.
+    // or OPERA_VARIAVEL_o): its right operand's word in p.b, its mask in p.mascara,
+    // the complement when the step after it is a NEGA.
     const auto comparacaoDosPassos = [&](const PassoInteiro& compara, PassoLaco& p) {
         const std::optional<OperadorRapido> constante = operadorDoPasso(compara.tipo, FormaPassoInteiro::CONSTANTE);
         if (constante) {
@@ -423,6 +424,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         }
         p.mascara = mascaraComparacao(
             constante ? *constante : *operadorDoPasso(compara.tipo, FormaPassoInteiro::VARIAVEL));
+        if ((&compara)[1].tipo == TipoPassoInteiro::NEGA) p.mascara ^= 0b111;
         return true;
     };
     // An index's word (a local's) and range into e.

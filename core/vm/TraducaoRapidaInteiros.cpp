@@ -332,6 +332,11 @@ void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condic
 }  // namespace
 
 ComparacaoElemento comparacaoElemento(const PassoInteiro* passos, int32_t quantidade) {
+    if (quantidade < 3 || passos[quantidade - 1].tipo != TipoPassoInteiro::CONDICAO) return ComparacaoElemento::NENHUMA;
+    // A NOT of the comparison (`<>` is EQUAL, then NOT) between it and CONDICAO.
+    const bool nega = passos[quantidade - 2].tipo == TipoPassoInteiro::NEGA;
+    if (nega && passos[quantidade - 2].altura != 1) return ComparacaoElemento::NENHUMA;
+    if (nega) --quantidade;
     if (quantidade != 3 && quantidade != 5) return ComparacaoElemento::NENHUMA;
     // A comparison with a constant or a local, at height 1, then CONDICAO.
     const PassoInteiro& compara = passos[quantidade - 2];
@@ -339,8 +344,7 @@ ComparacaoElemento comparacaoElemento(const PassoInteiro* passos, int32_t quanti
         const std::optional<OperadorRapido> o = operadorDoPasso(compara.tipo, forma);
         return o && *o >= OperadorRapido::EQUAL;
     };
-    if (passos[quantidade - 1].tipo != TipoPassoInteiro::CONDICAO || compara.altura != 1 ||
-        (!comparacao(FormaPassoInteiro::CONSTANTE) && !comparacao(FormaPassoInteiro::VARIAVEL)))
+    if (compara.altura != 1 || (!comparacao(FormaPassoInteiro::CONSTANTE) && !comparacao(FormaPassoInteiro::VARIAVEL)))
         return ComparacaoElemento::NENHUMA;
     if (quantidade == 3) {
         const TipoPassoInteiro carga = passos[0].tipo;

@@ -188,7 +188,8 @@ struct ExpressaoInteira {
 };
 
 // The shapes of a condition's steps that compare an element with a local
-// or a constant (its comparison's step second to last, then CONDICAO):
+// or a constant (its comparison's step second to last, or third to last
+// with a NEGA after it, then CONDICAO):
 //   ELEMENTO  CARREGA_VETOR, _MATRIZ or _CAMPO of the element
 //   INDIRETO  x[h[j]]: ENDERECO x, CARREGA_VETOR h[j], INDICE_POSICAO with its word
 // A loop's decode turns them into a comparison of words it reads directly.

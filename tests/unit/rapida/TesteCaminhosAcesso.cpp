@@ -337,6 +337,30 @@ begin
   fora(h);
 end.
 )", true},
+        {"diferente por parametros var em lacos, indice fora numa passada adiante", R"(program d1;
+type vet = array[1..10] of integer;
+var g, h: vet; i, s: integer;
+procedure conta(var a, b: vet; x: integer; var t: integer);
+var i: integer;
+begin
+  i := 1;
+  while a[i] <> x do i := i + 1;
+  t := t + i;
+  for i := 1 to 10 do if b[a[i]] <> i then t := t + 2 else t := t - 1;
+  for i := 1 to 10 do if not (a[i] = x) then t := t + 5;
+  for i := 1 to 10 do if a[i] <> 4 then write(i) else t := t + 100;
+  writeln;
+end;
+begin
+  for i := 1 to 10 do begin g[i] := (i * 3) mod 10 + 1; h[i] := 11 - i end;
+  s := 0;
+  conta(g, h, 4, s);
+  conta(h, g, 7, s);
+  conta(g, g, 10, s);
+  writeln(s);
+  conta(g, h, 0, s);
+end.
+)", true},
         {"procura recursiva por parametros var, indice fora no fundo", R"(program r2;
 const N = 5;
 type vet = array[1..N] of integer;
