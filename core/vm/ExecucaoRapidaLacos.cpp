@@ -392,6 +392,17 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         p = mem + e;
         return legivel(e) && e <= limite;
     };
+    // The third operand of ATRIBUI_BINARIA_ESQUERDA and ATRIBUI_BINARIA2 (its
+    // valor, forma in x, y): a constant's word in the operation, or a local's.
+    const auto terceiro = [&](const OperacaoRapida& op, const int32_t*& p) {
+        if (static_cast<FormaOperando>(op.y) == FormaOperando::CONSTANTE) {
+            p = &op.x;
+            return true;
+        }
+        const int64_t e = soma32(fp, op.x);
+        p = mem + e;
+        return legivel(e);
+    };
     // Every word of the element's range above 0 and inside the memory, up to
     // limite (written: above the code), its index's word up to limiteIndice.
     const auto elemento = [&](const OperacaoRapida& e, bool escrito, int64_t limite, int64_t limiteIndice,
@@ -412,8 +423,8 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
     };
     // The comparison step of a shape comparacaoElemento names (OPERA_CONSTANTE_o
     // or OPERA_VARIAVEL_o): its right operand's word in p.b, its mask in p.mascara,
-    // the complement when the step after it is a NEGA.
-    const auto comparacaoDosPassos = [&](const PassoInteiro& compara, PassoLaco& p) {
+    // the complement when a NEGA follows it (negada).
+    const auto comparacaoDosPassos = [&](const PassoInteiro& compara, bool negada, PassoLaco& p) {
         const std::optional<OperadorRapido> constante = operadorDoPasso(compara.tipo, FormaPassoInteiro::CONSTANTE);
         if (constante) {
             p.b = &compara.valor;
@@ -424,7 +435,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         }
         p.mascara = mascaraComparacao(
             constante ? *constante : *operadorDoPasso(compara.tipo, FormaPassoInteiro::VARIAVEL));
-        if ((&compara)[1].tipo == TipoPassoInteiro::NEGA) p.mascara ^= 0b111;
+        if (negada) p.mascara ^= 0b111;
         return true;
     };
     // An index's word (a local's) and range into e.
@@ -498,7 +509,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         const PassoInteiro& carga = passos[0];
         const bool campo = carga.tipo == TipoPassoInteiro::CARREGA_CAMPO;
         const bool matriz = carga.tipo == TipoPassoInteiro::CARREGA_MATRIZ;
-        if (!comparacaoDosPassos(passos[1], p)) return false;
+        if (!comparacaoDosPassos(passos[1], passos[2].tipo == TipoPassoInteiro::NEGA, p)) return false;
         ElementoEnquanto& r = p.elemento;
         if (!indexa(carga.indices[0], r)) return false;
         // The last element's linear index.
@@ -526,7 +537,9 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         const PassoInteiro& endereco = passos[0];
         const PassoInteiro& carga = passos[1];
         const PassoInteiro& posicao = passos[2];
-        if (!comparacaoDosPassos(passos[3], p) || !gravavel(int64_t{sp} + 1, 4)) return false;
+        if (!comparacaoDosPassos(passos[3], passos[4].tipo == TipoPassoInteiro::NEGA, p) ||
+            !gravavel(int64_t{sp} + 1, 4))
+            return false;
         ElementoEnquanto& h = p.valor;
         ElementoEnquanto& x = p.elemento;
         std::vector<int32_t*>(&paginas)[2] = decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)];
@@ -630,25 +643,19 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
             break;
         }
         case TipoOperacao::GOTO: p.acao = AcaoEnquanto::SALTO_ADIANTE; break;
-        case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA: {
-            // The third operand: a constant in x, or the local at x.
-            const int64_t terceiro = soma32(fp, op.x);
-            const bool constante = static_cast<FormaOperando>(op.y) == FormaOperando::CONSTANTE;
+        case TipoOperacao::ATRIBUI_BINARIA_ESQUERDA:
             p.acao = AcaoEnquanto::BINARIA_ESQUERDA;
-            p.c = constante ? &op.x : mem + terceiro;
             pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.a) &&
-                     operando(op.c, semLimite, p.b) && (constante || legivel(terceiro));
+                     operando(op.c, semLimite, p.b) && terceiro(op, p.c);
             break;
-        }
         case TipoOperacao::ATRIBUI_BINARIA2: {
-            // The third operand (c op t), as ATRIBUI_BINARIA_ESQUERDA's.
-            const int64_t terceiro = soma32(fp, op.x);
+            // x := b op2 (c op t): c op t by the reciprocal when t is a divisor constant.
             const bool constante = static_cast<FormaOperando>(op.y) == FormaOperando::CONSTANTE;
-            const bool reciproca = constante && divisorConstante(op.operador, {.valor = op.x, .forma = FormaOperando::CONSTANTE}, p);
-            p.acao = reciproca ? AcaoEnquanto::BINARIA2_RECIPROCA : AcaoEnquanto::BINARIA2;
-            p.c = constante ? &op.x : mem + terceiro;
+            p.acao = constante && divisorConstante(op.operador, {.valor = op.x, .forma = FormaOperando::CONSTANTE}, p)
+                         ? AcaoEnquanto::BINARIA2_RECIPROCA
+                         : AcaoEnquanto::BINARIA2;
             pronto = gravavel(int64_t{sp} + 1, op.alcance) && destinoLocal(op.a) && operando(op.b, semLimite, p.a) &&
-                     operando(op.c, semLimite, p.b) && (constante || legivel(terceiro));
+                     operando(op.c, semLimite, p.b) && terceiro(op, p.c);
             break;
         }
         case TipoOperacao::LACO_REPITA:
