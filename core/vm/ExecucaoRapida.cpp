@@ -290,6 +290,8 @@ void Interpretador::executaRapido() {
         {&&rotulo_ATRIBUI_ELEMENTO_0_0, &&rotulo_ATRIBUI_ELEMENTO_0_1, &&rotulo_ATRIBUI_ELEMENTO_0_2},
         {&&rotulo_ATRIBUI_ELEMENTO_1_0, &&rotulo_ATRIBUI_ELEMENTO_1_1, &&rotulo_ATRIBUI_ELEMENTO_1_2}};
     static void* const rotulos_ELEMENTOS_PASSO[] = {&&rotulo_ELEMENTOS_PASSO_LACO};
+    // An EXPRESSAO_INTEIRA that starts a SequenciaPassos.
+    static void* const rotulos_EXPRESSOES_SEGUIDAS[] = {&&rotulo_EXPRESSOES_SEGUIDAS};
     static void* const rotulos_LACO_INTEIRO[] = {&&rotulo_LACO_INTEIRO_PASSES};
     static void* const rotulos_LACO_BINARIA[] = {&&rotulo_LACO_BINARIA_PASSES};
     // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
@@ -545,6 +547,9 @@ void Interpretador::executaRapido() {
         case TipoOperacao::ELEMENTOS_DESVIO:
             return rotulos_ELEMENTOS_DESVIO[static_cast<size_t>(operacoes[operacoes[o.seguinte].seguinte].operador)];
         case TipoOperacao::ELEMENTOS_PASSO: return rotulos_ELEMENTOS_PASSO[0];
+        case TipoOperacao::EXPRESSAO_INTEIRA:
+            if (o.origem > 0) return rotulos_EXPRESSOES_SEGUIDAS[0];
+            break;
         case TipoOperacao::LACO_INTEIRO: return rotulos_LACO_INTEIRO[0];
         case TipoOperacao::LACO_BINARIA:
         case TipoOperacao::LACO_BINARIA2: return rotulos_LACO_BINARIA[0];
@@ -1771,6 +1776,31 @@ despacho:
         }
         SEGUE_CONDICAO(linha);
     }
+#if TABULIX_DESPACHO_COMPUTADO
+    // Statements one after the other, in one run of their steps. When a
+    // check fails, those before the failing step's statement are done: the
+    // lines they set are set, and that statement's operation goes on.
+    rotulo_EXPRESSOES_SEGUIDAS: {
+        const SequenciaPassos& s = traducao.getSequencias()[static_cast<size_t>(op->origem - 1)];
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, s.alcance));
+        const PassoInteiro* const passos = traducao.getPassosInteiros().data() + s.primeiro;
+        sentencaSeguinte = passos;
+        if (executaPassosInteiros(passos, mem, tam, inicioDados, spr, fpr, &memoriaDinamica) == FALHA_PASSOS)
+            [[unlikely]] {
+            const auto feito = static_cast<int32_t>(sentencaSeguinte - passos);
+            int32_t j = 0;
+            while (j + 1 < s.quantidade && s.inicios[static_cast<size_t>(j + 1)] <= feito) {
+                if (operacoes[s.operacoes[static_cast<size_t>(j)]].linha >= 0)
+                    linhaAtual = operacoes[s.operacoes[static_cast<size_t>(j)]].linha;
+                ++j;
+            }
+            op = operacoes + s.operacoes[static_cast<size_t>(j)];
+            goto falha;
+        }
+        if (s.linha >= 0) linhaAtual = s.linha;
+        SEGUE(s.seguinte);
+    }
+#endif
 
 // The element `linear` elements of the POSICAO_VETOR o's size from an
 // array's first word at inicio (not nil; a heap array's words go down): its

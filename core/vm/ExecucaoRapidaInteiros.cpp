@@ -338,27 +338,43 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
         linha = passo->valor;
         PROXIMO();
     }
-    CASO_PASSO(ATRIBUI) {
-        const int32_t destino = topo[-1];
-        if (destino < 0) {
-            // A word a pointer or a `var` parameter reaches in the heap.
-            int32_t* const celula = q.celula(destino);
-            if (celula == nullptr) return FALHA_PASSOS;
-            *celula = topo[0];
-            return linha;
-        }
-        if (destino < inicioDados || int64_t{destino} + 1 > tam) return FALHA_PASSOS;
-        mem[destino] = topo[0];
-        return linha;
+// ASSIGN 1 of the word on top to the address under it; then FIM.
+#define TABULIX_ATRIBUI(FIM)                                                                                          \
+    {                                                                                                                 \
+        const int32_t destino = topo[-1];                                                                             \
+        if (destino < 0) {                                                                                            \
+            /* A word a pointer or a `var` parameter reaches in the heap. */                                          \
+            int32_t* const celula = q.celula(destino);                                                                \
+            if (celula == nullptr) return FALHA_PASSOS;                                                               \
+            *celula = topo[0];                                                                                        \
+            FIM;                                                                                                      \
+        }                                                                                                             \
+        if (destino < inicioDados || int64_t{destino} + 1 > tam) return FALHA_PASSOS;                                 \
+        mem[destino] = topo[0];                                                                                       \
+        FIM;                                                                                                          \
     }
-    CASO_PASSO(ATRIBUI_VARIAVEL) {
-        int32_t destino;
-        if (!q.endereco(passo->niveis, passo->valor, destino) || destino < inicioDados || int64_t{destino} + 1 > tam)
-            return FALHA_PASSOS;
-        acima[1] = destino;
-        mem[destino] = topo[0];
-        return linha;
+#define TABULIX_ATRIBUI_VARIAVEL(FIM)                                                                                 \
+    {                                                                                                                 \
+        int32_t destino;                                                                                              \
+        if (!q.endereco(passo->niveis, passo->valor, destino) || destino < inicioDados || int64_t{destino} + 1 > tam) \
+            return FALHA_PASSOS;                                                                                      \
+        acima[1] = destino;                                                                                           \
+        mem[destino] = topo[0];                                                                                       \
+        FIM;                                                                                                          \
     }
+    CASO_PASSO(ATRIBUI) TABULIX_ATRIBUI(return linha)
+    CASO_PASSO(ATRIBUI_VARIAVEL) TABULIX_ATRIBUI_VARIAVEL(return linha)
+    // A statement followed by another in the same run (juntaSequencias).
+#define TABULIX_SEGUE()                \
+    do {                               \
+        sentencaSeguinte = passo + 1;  \
+        PROXIMO();                     \
+    } while (0)
+    CASO_PASSO(ATRIBUI_SEGUE) TABULIX_ATRIBUI(TABULIX_SEGUE())
+    CASO_PASSO(ATRIBUI_VARIAVEL_SEGUE) TABULIX_ATRIBUI_VARIAVEL(TABULIX_SEGUE())
+#undef TABULIX_SEGUE
+#undef TABULIX_ATRIBUI_VARIAVEL
+#undef TABULIX_ATRIBUI
     CASO_PASSO(CONDICAO) return linha;
     TABULIX_FIM_PASSOS()
 #undef PROXIMO

@@ -45,10 +45,14 @@ namespace tabulix {
 // writing the words above sp the group's instructions would write, over the
 // memory's words from 0 to tam - 1, the code's below inicioDados. Gives the
 // line of a LINHA step run (-1 when none), or FALHA_PASSOS when a check
-// fails, with nothing but words above sp written. The room above sp is the
-// caller's to check. Words in the heap are reached through `heap` (with
-// none, a step that reaches one fails).
+// fails, with nothing but words above sp written since the last statement
+// stored. The room above sp is the caller's to check. Words in the heap are
+// reached through `heap` (with none, a step that reaches one fails).
 constexpr int32_t FALHA_PASSOS = INT32_MIN;
+// Where a run of statements one after the other (SequenciaPassos) got to:
+// each ATRIBUI_SEGUE and ATRIBUI_VARIAVEL_SEGUE, once it stored, writes here
+// the next statement's first step. The caller sets it to the first one's.
+inline thread_local const PassoInteiro* sentencaSeguinte = nullptr;
 int32_t executaPassosInteiros(const PassoInteiro* passos, int32_t* mem, int64_t tam, int64_t inicioDados, int32_t sp,
                               int32_t fp, MemoriaAlocacaoDinamica* heap);
 

@@ -1135,6 +1135,59 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     for (OperacaoRapida& op : operacoes) juntaLacoEnquanto(op);
     for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op, true);
     juntaEntradasChamadas();
+    juntaSequencias();
+}
+
+void TraducaoRapida::juntaSequencias() {
+    // A statement of steps that ends in its store (every one does).
+    const auto sentenca = [this](int32_t indice) -> const OperacaoRapida* {
+        const OperacaoRapida* o = operacaoEm(indice);
+        if (!o || o->tipo != TipoOperacao::EXPRESSAO_INTEIRA || o->y <= 0) return nullptr;
+        const TipoPassoInteiro ultimo = passosInteiros[static_cast<size_t>(o->x + o->y - 1)].tipo;
+        return ultimo == TipoPassoInteiro::ATRIBUI || ultimo == TipoPassoInteiro::ATRIBUI_VARIAVEL ? o : nullptr;
+    };
+    // A statement that a branch reaches starts a sequence of its own: a
+    // loop's body is run as one from its top. Each statement is copied
+    // once at most.
+    std::vector<bool> alvo(operacoes.size(), false), tomada(operacoes.size(), false);
+    for (const OperacaoRapida& op : operacoes) {
+        if (op.alvo >= 0 && static_cast<size_t>(op.alvo) < alvo.size()) alvo[static_cast<size_t>(op.alvo)] = true;
+    }
+    for (size_t i = 0; i < operacoes.size(); ++i) {
+        if (tomada[i] || !sentenca(static_cast<int32_t>(i))) continue;
+        SequenciaPassos s;
+        s.operacoes[0] = static_cast<int32_t>(i);
+        s.quantidade = 1;
+        while (static_cast<size_t>(s.quantidade) < SequenciaPassos::MAXIMO) {
+            const OperacaoRapida& ultima = operacoes[static_cast<size_t>(s.operacoes[s.quantidade - 1])];
+            const OperacaoRapida* proxima = sentenca(ultima.seguinte);
+            if (!proxima || proxima->pc <= ultima.pc || alvo[static_cast<size_t>(ultima.seguinte)] ||
+                tomada[static_cast<size_t>(ultima.seguinte)])
+                break;
+            s.operacoes[s.quantidade++] = ultima.seguinte;
+        }
+        if (s.quantidade < 2) continue;
+        s.primeiro = static_cast<int32_t>(passosInteiros.size());
+        for (int32_t j = 0; j < s.quantidade; ++j) {
+            tomada[static_cast<size_t>(s.operacoes[j])] = true;
+            const OperacaoRapida& o = operacoes[static_cast<size_t>(s.operacoes[j])];
+            const auto inicio = static_cast<int32_t>(passosInteiros.size()) - s.primeiro;
+            s.inicios[j] = inicio;
+            s.alcance = std::max(s.alcance, o.z);
+            if (o.linha >= 0) s.linha = o.linha;
+            for (int32_t k = 0; k < o.y; ++k) {
+                PassoInteiro p = passosInteiros[static_cast<size_t>(o.x + k)];
+                if (p.tipo == TipoPassoInteiro::SALTA || p.tipo == TipoPassoInteiro::CURTO) p.destino += inicio;
+                if (k == o.y - 1 && j + 1 < s.quantidade)
+                    p.tipo = p.tipo == TipoPassoInteiro::ATRIBUI ? TipoPassoInteiro::ATRIBUI_SEGUE
+                                                                 : TipoPassoInteiro::ATRIBUI_VARIAVEL_SEGUE;
+                passosInteiros.push_back(p);
+            }
+        }
+        s.seguinte = operacoes[static_cast<size_t>(s.operacoes[s.quantidade - 1])].seguinte;
+        operacoes[i].origem = static_cast<int32_t>(sequencias.size()) + 1;
+        sequencias.push_back(s);
+    }
 }
 
 // A fused call checks the room of the frame and of its locals; when the

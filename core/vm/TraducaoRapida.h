@@ -29,6 +29,7 @@
 #include "vm/TraducaoRapidaReais.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -275,8 +276,27 @@ struct OperacaoRapida {
     int32_t x = 0, y = 0, z = 0;  // further decoded operands, per kind
     // ELEMENTO: the index value whose element is the first, x less the
     // constant the code adds to the index (wrapping): the index read less
-    // origem is the element's linear index. It fills the record's padding.
+    // origem is the element's linear index. EXPRESSAO_INTEIRA: 1 plus the
+    // index of the SequenciaPassos it starts, 0 when it starts none. It
+    // fills the record's padding.
     int32_t origem = 0;
+};
+
+// EXPRESSAO_INTEIRA statements run one after the other (each the seguinte
+// of the one before, forward): their steps copied one after the other, each
+// statement's store but the last going on to the next one's first step
+// (ATRIBUI_SEGUE, ATRIBUI_VARIAVEL_SEGUE), so that one run of the steps
+// does them all. When a check fails, the statements before the failing
+// step's are done, and that one's operation goes on.
+struct SequenciaPassos {
+    static constexpr size_t MAXIMO = 8;
+    int32_t primeiro = 0;    // the first step of the copy
+    int32_t alcance = 0;     // the room above sp: the largest statement's
+    int32_t seguinte = -1;   // the operation after the last statement
+    int32_t linha = -1;      // the last line the statements' operations set, -1 when none
+    int32_t quantidade = 0;  // the statements
+    std::array<int32_t, MAXIMO> operacoes{};  // each statement's operation
+    std::array<int32_t, MAXIMO> inicios{};    // each statement's first step in the copy
 };
 
 // A link of a DESVIO_ENCADEADO: the comparison of two decoded operands as
@@ -319,6 +339,8 @@ public:
     const std::vector<PassoReal>& getPassosReais() const { return passosReais; }
     // The steps of the EXPRESSAO_INTEIRA and DESVIO_INTEIRO operations.
     const std::vector<PassoInteiro>& getPassosInteiros() const { return passosInteiros; }
+    // The statements run in one go, indexed by their first's origem less 1.
+    const std::vector<SequenciaPassos>& getSequencias() const { return sequencias; }
     // Whether the handler of that kind checks the room before it commits
     // from the record's `alcance`: all but those that move no stack word, the
     // string operations and the returns (whose room comes from run-time
@@ -395,6 +417,7 @@ private:
     void juntaLacoInteiro(OperacaoRapida& corpo, bool copias) const;
     void juntaLacoBinaria(OperacaoRapida& corpo) const;
     void juntaEntradasChamadas();
+    void juntaSequencias();
     // In TraducaoRapidaCadeias.cpp.
     void juntaPassoComprimento(OperacaoRapida& endereco) const;
     int32_t saltaDesvios(int32_t indice) const;
@@ -409,6 +432,7 @@ private:
     std::vector<uint8_t> paradas;     // the marks it was translated with
     std::vector<PassoReal> passosReais;
     std::vector<PassoInteiro> passosInteiros;
+    std::vector<SequenciaPassos> sequencias;
     // While translating: the reach of each operation's own instructions,
     // which the joins of whole statements and loops add up.
     std::vector<AlcancePilha> alcances;

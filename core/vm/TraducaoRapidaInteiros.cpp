@@ -226,6 +226,8 @@ bool escreveEndereco(const PassoInteiro& p) {
     case TipoPassoInteiro::LINHA:
     case TipoPassoInteiro::ATRIBUI:
     case TipoPassoInteiro::ATRIBUI_VARIAVEL:
+    case TipoPassoInteiro::ATRIBUI_SEGUE:
+    case TipoPassoInteiro::ATRIBUI_VARIAVEL_SEGUE:
     case TipoPassoInteiro::CONDICAO: return false;
     default:
         // An operator: the result over its left operand.

@@ -90,13 +90,17 @@ enum class FormaPassoInteiro : uint8_t {
 //                      (at sp + 1) is then written: the statement has no
 //                      ENDERECO step (nothing reads that word before)
 //   CONDICAO           a condition's last step: its value lies at sp + 1
+//   ATRIBUI_SEGUE, ATRIBUI_VARIAVEL_SEGUE
+//                      an ATRIBUI, an ATRIBUI_VARIAVEL that ends a statement
+//                      followed by the next one's steps (juntaSequencias)
 // The operand's form and the operator are in the kind, so that the fast loop
 // tells them apart in the same jump as the step (see passoOperaInteiro).
 #define TABULIX_PASSO_OPERA(forma, X) TABULIX_OPERADORES_RAPIDOS(X, forma)
 #define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
     X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) X(CARREGA_INDIRETO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(NEGA) X(INDICE) \
-    X(POSICAO) X(INDICE_POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO)
+    X(POSICAO) X(INDICE_POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO) \
+    X(ATRIBUI_SEGUE) X(ATRIBUI_VARIAVEL_SEGUE)
 
 enum class TipoPassoInteiro : uint8_t {
 #define TABULIX_PASSO(nome) nome,

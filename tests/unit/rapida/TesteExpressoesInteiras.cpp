@@ -211,5 +211,100 @@ TEST(ExpressoesInteiras, SaoOperacoesDePassos) {
     }
 }
 
+// Statements of steps one after the other run in one go (SequenciaPassos):
+// swaps through a `var` parameter and a short-circuit assignment among them
+// (its jumps inside the copy).
+const char* const TROCAS = R"(program s;
+type vetor = array[1..6] of integer;
+var v: vetor; i, n, t, c: integer; b: boolean;
+procedure conta;
+begin
+  c := c + 1
+end;
+procedure troca(var a: vetor; i, j: integer);
+var t: integer;
+begin
+  t := a[i];
+  a[i] := a[j];
+  a[j] := t;
+  n := n + 1
+end;
+procedure marca(var a: vetor; var n, t: integer; var b: boolean);
+var i: integer;
+begin
+  for i := 1 to 6 do begin
+    conta;
+    t := a[i] div 2;
+    b := (a[i] > t) and (n > 3) or (i = 4);
+    a[i] := a[i] + n;
+    if b then n := n + 1
+  end
+end;
+begin
+  for i := 1 to 6 do v[i] := i * i - 10;
+  n := 0;
+  for i := 1 to 3 do troca(v, i, 7 - i);
+  marca(v, n, t, b);
+  writeln(v[1], ' ', v[6], ' ', n, ' ', t, ' ', b);
+end.
+)";
+
+// A check that fails in a sequence's loop, whose call keeps it from running
+// as a loop of its own: `corpo` after a call, in a procedure with the
+// locals i and `locais`.
+struct CasoFalhaSequencia {
+    const char* nome;
+    const char* locais;
+    const char* corpo;
+};
+
+std::string programaFalhaSequencia(const CasoFalhaSequencia& caso) {
+    return std::string("program f;\ntype vetor = array[1..6] of integer;\nvar v: vetor; n, t, c: integer;\n"
+                       "procedure conta;\nbegin\n  c := c + 1\nend;\n"
+                       "procedure enche(var a: vetor; var n, t: integer);\nvar i: integer;") +
+           caso.locais + "\nbegin\n  i := 0;\n" + caso.corpo +
+           "\nend;\nbegin\n  n := 5; t := 1; v[1] := 2;\n  enche(v, n, t);\n  writeln(n, ' ', t);\nend.\n";
+}
+
+// In a later statement of a sequence, after the first ones stored (on lines
+// of their own, and on one line, where the failing one sets no line of its
+// own); in the first one of a sequence that ran whole before; right after a
+// sequence, on its line.
+const CasoFalhaSequencia FALHAS_SEQUENCIAS[] = {
+    {"na terceira", "", R"(  for i := 1 to 7 do begin
+    conta;
+    n := n + a[1] * 2;
+    t := t * 2 + n;
+    a[i] := t + n;
+    t := t - a[1]
+  end)"},
+    {"na segunda, numa linha", "", R"(  repeat
+    conta;
+    n := n + a[1] - 1; a[i + 2] := n; i := i + a[1];
+  until n > 20)"},
+    {"na primeira, depois de corrida inteira", "", R"(  repeat
+    conta;
+    a[i + 2] := n; n := n + a[1];
+    i := i + 1
+  until n > 30)"},
+    {"logo depois, na mesma linha", " w: array[1..3] of integer;", R"(  repeat
+    conta;
+    n := n + a[1]; a[2] := n; i := i + 1; w[i] := n;
+  until n > 20)"},
+};
+
+TEST(ExpressoesInteiras, SequenciasTerminamIgualANaReferencia) {
+    std::vector<std::pair<std::string, std::string>> programas = {{"trocas e curto-circuito", TROCAS}};
+    for (const CasoFalhaSequencia& caso : FALHAS_SEQUENCIAS)
+        programas.emplace_back(std::string("falha ") + caso.nome, programaFalhaSequencia(caso));
+    for (const auto& [nome, fonte] : programas) {
+        SCOPED_TRACE(nome);
+        const bool erro = fonte != TROCAS;
+        const std::vector<int32_t> codigo = comparaPrograma(fonte, CAMINHO, erro);
+        ASSERT_FALSE(codigo.empty());
+        EXPECT_FALSE(TraducaoRapida(codigo).getSequencias().empty());
+    }
+}
+
 }  // namespace
 }  // namespace tabulix::teste

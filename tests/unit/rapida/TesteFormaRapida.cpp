@@ -608,20 +608,40 @@ TEST(FormaRapida, ProgramasGeradosTerminamIgualANaReferencia) {
     comparaProgramasGerados<GeradorProgramas>("/tmp/gerado.pas", 30);
 }
 
+// A recursion without end on a memory of 1 MiB: both forms stop with the
+// stack's overflow at the same instruction.
+void comparaEstouroDePilha(const std::string& fonte) {
+    const std::vector<int32_t> codigo = compila(fonte, "/tmp/fundo.pas");
+    ASSERT_FALSE(codigo.empty());
+    Ambiente ambiente;
+    ambiente.limiteMiB = 1;
+    const ResultadoRun r = comparaFormas(codigo, "/tmp/fundo.pas", ambiente);
+    EXPECT_TRUE(r.erro);
+    EXPECT_NE(r.mensagem.find("Estouro de pilha"), std::string::npos) << r.mensagem;
+}
+
 TEST(FormaRapida, RecursaoQuePassaOLimiteDaPilhaParaNaMesmaInstrucao) {
     for (int locais : {1, 40, 1000}) {
-        const std::string fonte = "program fundo;\nfunction desce(n: integer): integer;\nvar t: array[1.." +
-                                  std::to_string(locais) +
-                                  "] of integer;\nbegin\n  t[1] := n;\n  desce := desce(n + 1) + t[1];\nend;\n"
-                                  "begin\n  writeln(desce(0));\nend.\n";
-        const std::vector<int32_t> codigo = compila(fonte, "/tmp/fundo.pas");
-        ASSERT_FALSE(codigo.empty());
         SCOPED_TRACE(locais);
-        Ambiente ambiente;
-        ambiente.limiteMiB = 1;
-        const ResultadoRun r = comparaFormas(codigo, "/tmp/fundo.pas", ambiente);
-        EXPECT_TRUE(r.erro);
-        EXPECT_NE(r.mensagem.find("Estouro de pilha"), std::string::npos) << r.mensagem;
+        comparaEstouroDePilha("program fundo;\nfunction desce(n: integer): integer;\nvar t: array[1.." +
+                              std::to_string(locais) +
+                              "] of integer;\nbegin\n  t[1] := n;\n  desce := desce(n + 1) + t[1];\nend;\n"
+                              "begin\n  writeln(desce(0));\nend.\n");
+    }
+}
+
+// Frames that run statements of steps one after the other first: the
+// sequence checks the room of its largest statement before it runs.
+TEST(FormaRapida, SequenciaNoFundoDaPilhaParaNaMesmaInstrucao) {
+    for (int locais = 1; locais <= 8; ++locais) {
+        SCOPED_TRACE(locais);
+        comparaEstouroDePilha("program fundo;\ntype vetor = array[1..2] of integer;\nvar v: vetor;\n"
+                              "procedure desce(var a: vetor; var n: integer);\nvar t: array[1.." +
+                              std::to_string(locais) +
+                              "] of integer; m: integer;\nbegin\n  m := n;\n"
+                              "  a[1] := (a[2] + n) * (a[1] - n) + (a[2] * 3 + a[1] * (n - 7) + 5);\n"
+                              "  n := n + a[1] mod 7 + 1;\n  desce(a, m);\nend;\n"
+                              "begin\n  desce(v, v[2]);\nend.\n");
     }
 }
 
