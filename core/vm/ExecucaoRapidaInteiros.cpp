@@ -292,6 +292,22 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
         topo[0] = topo[0] == 0;
         PROXIMO();
     }
+    CASO_PASSO(NEGA_CURTO) {
+        const int32_t v = topo[0] == 0;
+        topo[0] = v;
+        topo[1] = v;
+        // The step before the target's, which PROXIMO moves past.
+        if (v != 1) passo = passos + passo->destino - 1;
+        PROXIMO();
+    }
+    CASO_PASSO(NEGA_E) {
+        const int32_t v = topo[0] == 0;
+        topo[0] = v;
+        int32_t r;
+        comparaOuCalcula(OperadorRapido::AND, topo[-1], v, r);
+        topo[-1] = r;
+        PROXIMO();
+    }
     CASO_PASSO(INDICE) {
         const int32_t v = topo[0];
         if (v < passo->minimo || v > passo->maximo) return FALHA_PASSOS;

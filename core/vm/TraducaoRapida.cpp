@@ -1177,7 +1177,7 @@ void TraducaoRapida::juntaSequencias() {
             if (o.linha >= 0) s.linha = o.linha;
             for (int32_t k = 0; k < o.y; ++k) {
                 PassoInteiro p = passosInteiros[static_cast<size_t>(o.x + k)];
-                if (p.tipo == TipoPassoInteiro::SALTA || p.tipo == TipoPassoInteiro::CURTO) p.destino += inicio;
+                if (saltaAoDestino(p.tipo)) p.destino += inicio;
                 if (k == o.y - 1 && j + 1 < s.quantidade)
                     p.tipo = p.tipo == TipoPassoInteiro::ATRIBUI ? TipoPassoInteiro::ATRIBUI_SEGUE
                                                                  : TipoPassoInteiro::ATRIBUI_VARIAVEL_SEGUE;

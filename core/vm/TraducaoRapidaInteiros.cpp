@@ -207,6 +207,9 @@ bool escreveEndereco(const PassoInteiro& p) {
     case TipoPassoInteiro::UNARIA:
     case TipoPassoInteiro::NEGA:
     case TipoPassoInteiro::INDICE: return p.altura == 1;
+    // The NOT's word, then the CURTO's copy above it or the AND's result under it.
+    case TipoPassoInteiro::NEGA_CURTO: return p.altura <= 1;
+    case TipoPassoInteiro::NEGA_E: return p.altura == 1 || p.altura == 2;
     case TipoPassoInteiro::POSICAO: return p.altura - 2 * p.valor == 1;
     // The address under the index, the index and the count over it.
     case TipoPassoInteiro::INDICE_POSICAO: return p.altura <= 2;
@@ -306,6 +309,18 @@ void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condic
             p.tipo = TipoPassoInteiro::CURTO;
             p.destino = grupo[k + 1].destino;
             novo[++k] = static_cast<int32_t>(juntos.size());
+        } else if (p.tipo == TipoPassoInteiro::NEGA && k + 2 < n && grupo[k + 1].tipo == TipoPassoInteiro::DUPLICA &&
+                   grupo[k + 1].valor == 1 && grupo[k + 1].altura == p.altura &&
+                   grupo[k + 2].tipo == TipoPassoInteiro::SALTA && !alvo[k + 1] && !alvo[k + 2]) {
+            p.tipo = TipoPassoInteiro::NEGA_CURTO;
+            p.destino = grupo[k + 2].destino;
+            novo[++k] = static_cast<int32_t>(juntos.size());
+            novo[++k] = static_cast<int32_t>(juntos.size());
+        } else if (p.tipo == TipoPassoInteiro::NEGA && k + 1 < n && !alvo[k + 1] &&
+                   grupo[k + 1].tipo == passoOperaInteiro(FormaPassoInteiro::PILHA, OperadorRapido::AND) &&
+                   grupo[k + 1].altura == p.altura) {
+            p.tipo = TipoPassoInteiro::NEGA_E;
+            novo[++k] = static_cast<int32_t>(juntos.size());
         } else if (p.tipo == TipoPassoInteiro::INDICE && k + 1 < n && grupo[k + 1].tipo == TipoPassoInteiro::POSICAO &&
                    grupo[k + 1].valor == 1 && !alvo[k + 1]) {
             // INDEX, CALCPOSVET 1 s [VAL 1]: the range's bounds stay, the
@@ -318,8 +333,7 @@ void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condic
         juntos.push_back(p);
     }
     for (PassoInteiro& p : juntos) {
-        if (p.tipo == TipoPassoInteiro::SALTA || p.tipo == TipoPassoInteiro::CURTO)
-            p.destino = novo[static_cast<size_t>(p.destino)];
+        if (saltaAoDestino(p.tipo)) p.destino = novo[static_cast<size_t>(p.destino)];
     }
     if (variavel) {
         PassoInteiro& ultimo = juntos.back();

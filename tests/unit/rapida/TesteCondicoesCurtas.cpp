@@ -52,7 +52,7 @@ TEST(CondicoesCurtas, PassosNaoDependemDoQueVemAntes) {
             EXPECT_EQ(b.tipo, a.tipo) << "passo " << k;
             EXPECT_EQ(b.altura, a.altura) << "passo " << k;
             EXPECT_EQ(b.destino, a.destino) << "passo " << k;
-            saltos = saltos || a.tipo == TipoPassoInteiro::SALTA || a.tipo == TipoPassoInteiro::CURTO;
+            saltos = saltos || saltaAoDestino(a.tipo);
         }
         // The steps before are left as they were.
         for (size_t i = 0; i < outros.size(); ++i) EXPECT_EQ(depois[i].altura, static_cast<int32_t>(i));

@@ -1158,6 +1158,24 @@ TEST(FormaRapida, PalavrasAcimaDoTopoSaoAsDaReferencia) {
     comparaFormas(codigo, "/tmp/acima.pas");
 }
 
+// The same after a condition cut short at a NOT (its copy of the NOT's
+// word is left above it, over the element's index), the program's last
+// statement.
+TEST(FormaRapida, PalavrasAcimaDoTopoDeUmNaoCortadoSaoAsDaReferencia) {
+    for (const char* condicao : {"not a[2] and b[1]", "b[1] and not a[2]", "not a[2] or b[1]"}) {
+        SCOPED_TRACE(condicao);
+        const std::string fonte = std::string("program acima;\ntype marcas = array[1..2] of boolean;\n"
+                                              "var m: marcas; x, y: integer;\n"
+                                              "procedure testa(var a, b: marcas);\nbegin\n"
+                                              "  y := (x * 3 + 7) * (x - 5) + 11;\n  if ") +
+                                  condicao + " then x := 0;\nend;\n"
+                                  "begin\n  x := 12345; m[1] := true; m[2] := true;\n  testa(m, m);\nend.\n";
+        const std::vector<int32_t> codigo = compila(fonte, "/tmp/acima.pas");
+        ASSERT_FALSE(codigo.empty());
+        comparaFormas(codigo, "/tmp/acima.pas");
+    }
+}
+
 // Every operator as a branch's test and as an assignment's operation, its
 // operands locals and constants in each order: those no compiled program
 // puts there (a branch on a sum, say) run on the kind's handler by operator,
