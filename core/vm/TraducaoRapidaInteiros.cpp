@@ -277,11 +277,13 @@ size_t indireto(const std::vector<PassoInteiro>& grupo, size_t k, const std::vec
 }
 
 // Joins the steps of a group from `primeiro`: a CLONE 1 and the SALTA of its
-// copy (no jump's target) into a CURTO, an INDEX and the CALCPOSVET 1 of its
-// index into an INDICE_POSICAO, a statement's x[h[j]] into one step
-// (indireto), and a statement's first step, the address of a variable that
-// no other step writes over (an array's, whose element a CALCPOSVET then
-// computes there), into its last, an ATRIBUI_VARIAVEL.
+// copy (no jump's target) into a CURTO, a NOT and such a pair after it into
+// a NEGA_CURTO, a NOT and the AND of it with the word under it into a
+// NEGA_E, an INDEX and the CALCPOSVET 1 of its index into an INDICE_POSICAO,
+// a statement's x[h[j]] into one step (indireto), and a statement's first
+// step, the address of a variable that no other step writes over (an
+// array's, whose element a CALCPOSVET then computes there), into its last,
+// an ATRIBUI_VARIAVEL.
 void juntaPassos(std::vector<PassoInteiro>& passos, size_t primeiro, bool condicao) {
     const std::vector<PassoInteiro> grupo(passos.begin() + static_cast<std::ptrdiff_t>(primeiro), passos.end());
     const size_t n = grupo.size();
