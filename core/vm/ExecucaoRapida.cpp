@@ -293,6 +293,8 @@ void Interpretador::executaRapido() {
     // An EXPRESSAO_INTEIRA that starts a SequenciaPassos.
     static void* const rotulos_EXPRESSOES_SEGUIDAS[] = {&&rotulo_EXPRESSOES_SEGUIDAS};
     static void* const rotulos_LACO_INTEIRO[] = {&&rotulo_LACO_INTEIRO_PASSES};
+    // A DESVIO_INTEIRO whose branch goes to its loop's step (origem 1).
+    static void* const rotulos_CONDICAO_PASSO[] = {&&rotulo_CONDICAO_PASSO};
     static void* const rotulos_LACO_BINARIA[] = {&&rotulo_LACO_BINARIA_PASSES};
     // ELEMENTO_DESVIO alone or combined (pilha 1, 2), compared with a local or a constant.
     static void* const rotulos_ELEMENTO_DESVIO[2][2] = {{&&rotulo_ELEMENTO_DESVIO_1L, &&rotulo_ELEMENTO_DESVIO_1C},
@@ -551,6 +553,9 @@ void Interpretador::executaRapido() {
             if (o.origem > 0) return rotulos_EXPRESSOES_SEGUIDAS[0];
             break;
         case TipoOperacao::LACO_INTEIRO: return rotulos_LACO_INTEIRO[0];
+        case TipoOperacao::DESVIO_INTEIRO:
+            if (o.origem > 0) return rotulos_CONDICAO_PASSO[0];
+            break;
         case TipoOperacao::LACO_BINARIA:
         case TipoOperacao::LACO_BINARIA2: return rotulos_LACO_BINARIA[0];
         case TipoOperacao::ELEMENTO_DESVIO:
@@ -1287,9 +1292,32 @@ despacho:
         const OperacaoRapida& passo = operacoes[op->seguinte];
         switch (lacoInteiro(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, traducao.getPassosInteiros().data() + op->x, *op,
                             passo, linhaAtual, sonda)) {
-        case FimLaco::FALHA: goto rotulo_EXPRESSAO_INTEIRA;
-        case FimLaco::PEDIDO: SEGUE(op->seguinte);
-        case FimLaco::SAIDA: SEGUE(passo.alvo);
+        case FimBusca::FALHA: goto rotulo_EXPRESSAO_INTEIRA;
+        case FimBusca::PASSO: SEGUE(op->seguinte);
+        case FimBusca::ACHOU:  // a statement's loop has no condition
+        case FimBusca::SAIDA: SEGUE(passo.alvo);
+        }
+    }
+
+    // A DESVIO_INTEIRO whose branch goes forward to its loop's step, which
+    // comes back to it (`for c := 1 to n do if ... then ...`): the condition
+    // as its own handler runs it; where it does not hold, the step and the
+    // condition run pass after pass in a function of their own (see
+    // lacoInteiro) until it holds or the loop ends.
+    rotulo_CONDICAO_PASSO: {
+        EXIGE(GRAVAVEL(int64_t{spr} + 1, op->z));
+        const PassoInteiro* const passos = traducao.getPassosInteiros().data() + op->x;
+        const int32_t linha = executaPassosInteiros(passos, mem, tam, inicioDados, spr, fpr, &memoriaDinamica);
+        EXIGE(linha != FALHA_PASSOS);
+        COMPROMETE_LINHA();
+        if (linha >= 0) linhaAtual = linha;
+        if (mem[spr + 1] == 1) SEGUE(op->seguinte);
+        const OperacaoRapida& passo = operacoes[op->alvo];
+        switch (lacoInteiro(mem, tam, inicioDados, spr, fpr, &memoriaDinamica, passos, *op, passo, linhaAtual, sonda)) {
+        case FimBusca::FALHA: goto rotulo_DESVIO_INTEIRO;
+        case FimBusca::ACHOU: SEGUE(op->seguinte);
+        case FimBusca::PASSO: SEGUE(op->alvo);
+        case FimBusca::SAIDA: SEGUE(passo.alvo);
         }
     }
 

@@ -135,15 +135,21 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
 
 // A LACO_INTEIRO: the body, an integer statement run by its steps as the
 // EXPRESSAO_INTEIRA handler runs it, then the FOR step, pass after pass until
-// the loop ends. What holds for the whole loop is checked once on entry (the
-// room above sp for both, the variable's word writable, the limit's word
-// inside the memory); the steps check their own words on every pass, and
-// every word is read from the memory, where the pass before may have written
-// it. A failing step hands the statement, whose words are not yet written,
-// to its own handler; an external request hands the step to its own. The
-// limit's form and the step's direction and top test are fixed per instance.
-template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
-[[gnu::noinline, gnu::flatten]] FimLaco lacoInteiroFixo(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+// the loop ends. Or (CONDICAO) a DESVIO_INTEIRO whose branch goes to the
+// step, once its condition did not hold: the step, then the condition as
+// the DESVIO_INTEIRO handler runs it, pass after pass while it does not
+// hold. What holds for the whole loop is checked once on entry (the room
+// above sp for both, the variable's word writable, the limit's word inside
+// the memory); the steps check their own words on every pass, and every
+// word is read from the memory, where the pass before may have written it.
+// The run ends at the loop's exit (SAIDA), at the body of a condition that
+// held (ACHOU), at the statement or condition, whose check failed, left to
+// its own handler with its words not yet written (FALHA), or at the step,
+// left to its own handler: an external request pending, or the loop unable
+// to run (PASSO). The limit's form and the step's direction and top test
+// are fixed per instance.
+template <bool CONDICAO, bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
+[[gnu::noinline, gnu::flatten]] FimBusca lacoInteiroFixo(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
                                       MemoriaAlocacaoDinamica* heap, const PassoInteiro* passos, const OperacaoRapida& corpo,
                                       const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda) {
     const int32_t variavel = soma32(fp, passo.c.valor);
@@ -151,26 +157,36 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
     const int64_t alcance = std::max<int64_t>(corpo.z, passo.alcance);
     if (!(topo + 1 >= inicioDados && topo + 1 + alcance <= tam && variavel >= inicioDados && variavel < tam &&
           (!LIMITE_LOCAL || static_cast<uint64_t>(int64_t{limite}) < static_cast<uint64_t>(tam))))
-        return FimLaco::FALHA;
+        return CONDICAO ? FimBusca::PASSO : FimBusca::FALHA;
     int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
     const int32_t constanteLimite = passo.a.valor;
     const int32_t linhaCorpo = corpo.linha;
     const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
-    const auto termina = [&](FimLaco fim) {
+    const auto termina = [&](FimBusca fim) {
         linhaAtual = linha;
         sonda = sondaLaco;
         return fim;
     };
     for (;;) {
-        if (executaPassosInteiros(passos, mem, tam, inicioDados, topo, fp, heap) == FALHA_PASSOS) [[unlikely]]
-            return termina(FimLaco::FALHA);
-        if (linhaCorpo >= 0) linha = linhaCorpo;
+        if constexpr (!CONDICAO) {
+            if (executaPassosInteiros(passos, mem, tam, inicioDados, topo, fp, heap) == FALHA_PASSOS) [[unlikely]]
+                return termina(FimBusca::FALHA);
+            if (linhaCorpo >= 0) linha = linhaCorpo;
+        }
         if (sondaLaco.pendente()) [[unlikely]]
-            return termina(FimLaco::PEDIDO);
+            return termina(FimBusca::PASSO);
         if (!passoDoLaco(campos, mem, LIMITE_LOCAL ? mem + limite : &constanteLimite, variavel, acima, linha))
-            return termina(FimLaco::SAIDA);
+            return termina(FimBusca::SAIDA);
+        if constexpr (CONDICAO) {
+            const int32_t linhaCondicao = executaPassosInteiros(passos, mem, tam, inicioDados, topo, fp, heap);
+            if (linhaCondicao == FALHA_PASSOS) [[unlikely]]
+                return termina(FimBusca::FALHA);
+            if (linhaCorpo >= 0) linha = linhaCorpo;
+            if (linhaCondicao >= 0) linha = linhaCondicao;
+            if (acima[1] == 1) return termina(FimBusca::ACHOU);
+        }
     }
 }
 
@@ -325,18 +341,21 @@ FimBusca lacoElementosPasso(int32_t* mem, int64_t tam, int64_t inicioDados, int3
         mem, tam, inicioDados, topo, fp, operacoes, corpo, linhaAtual, sonda);
 }
 
-FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
-                    MemoriaAlocacaoDinamica* heap, const PassoInteiro* passos, const OperacaoRapida& corpo,
-                    const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda) {
-    using Laco = FimLaco (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, MemoriaAlocacaoDinamica*, const PassoInteiro*,
-                             const OperacaoRapida&, const OperacaoRapida&, int32_t&, SondaPedidos&);
-    static constexpr Laco lacos[2][2][2] = {
-        {{lacoInteiroFixo<false, false, false>, lacoInteiroFixo<false, false, true>},
-         {lacoInteiroFixo<false, true, false>, lacoInteiroFixo<false, true, true>}},
-        {{lacoInteiroFixo<true, false, false>, lacoInteiroFixo<true, false, true>},
-         {lacoInteiroFixo<true, true, false>, lacoInteiroFixo<true, true, true>}}};
-    return lacos[passo.a.forma == FormaOperando::LOCAL][passo.nega][passo.operador == OperadorRapido::BIGEQUAL](
-        mem, tam, inicioDados, topo, fp, heap, passos, corpo, passo, linhaAtual, sonda);
+FimBusca lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                     MemoriaAlocacaoDinamica* heap, const PassoInteiro* passos, const OperacaoRapida& corpo,
+                     const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda) {
+    using Laco = FimBusca (*)(int32_t*, int64_t, int64_t, int32_t, int32_t, MemoriaAlocacaoDinamica*, const PassoInteiro*,
+                              const OperacaoRapida&, const OperacaoRapida&, int32_t&, SondaPedidos&);
+#define TABULIX_LACOS_INTEIROS(c)                                                                   \
+    {{{lacoInteiroFixo<c, false, false, false>, lacoInteiroFixo<c, false, false, true>},           \
+      {lacoInteiroFixo<c, false, true, false>, lacoInteiroFixo<c, false, true, true>}},            \
+     {{lacoInteiroFixo<c, true, false, false>, lacoInteiroFixo<c, true, false, true>},             \
+      {lacoInteiroFixo<c, true, true, false>, lacoInteiroFixo<c, true, true, true>}}}
+    static constexpr Laco lacos[2][2][2][2] = {TABULIX_LACOS_INTEIROS(false), TABULIX_LACOS_INTEIROS(true)};
+#undef TABULIX_LACOS_INTEIROS
+    return lacos[corpo.tipo == TipoOperacao::DESVIO_INTEIRO][passo.a.forma == FormaOperando::LOCAL][passo.nega]
+                [passo.operador == OperadorRapido::BIGEQUAL](mem, tam, inicioDados, topo, fp, heap, passos, corpo,
+                                                              passo, linhaAtual, sonda);
 }
 
 FimLaco lacoBinaria(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,

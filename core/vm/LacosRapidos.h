@@ -156,8 +156,8 @@ struct CamposPassoFixo : CamposPassoLaco {
     static constexpr bool maiorIgual() { return MAIOR_IGUAL; }
 };
 
-// How lacoElementosPasso ended: at the loop's exit; at the comparison,
-// which held (the run goes on to the branch's fall-through); before the
+// How lacoElementosPasso and lacoInteiro ended: at the loop's exit; at the
+// comparison (a condition), which held (the run goes on to the branch's fall-through); before the
 // comparison, which cannot run, left to its own handler; or at the step,
 // left to its own handler (an external request pending, or the loop unable
 // to run).
@@ -180,11 +180,15 @@ struct FimEnquanto {
 FimBusca lacoElementosPasso(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
                             const OperacaoRapida* operacoes, const OperacaoRapida& corpo, int32_t& linhaAtual,
                             SondaPedidos& sonda);
-// A LACO_INTEIRO corpo, its statement's steps from passos, passo its step.
-// The steps reach the heap's words through heap.
-FimLaco lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
-                    MemoriaAlocacaoDinamica* heap, const PassoInteiro* passos, const OperacaoRapida& corpo, const OperacaoRapida& passo,
-                    int32_t& linhaAtual, SondaPedidos& sonda);
+// A LACO_INTEIRO corpo, its statement's steps from passos, passo its step;
+// or a DESVIO_INTEIRO corpo whose branch goes to its loop's step passo (a
+// PASSO_FOR_CABECA coming back to it), its condition's steps from passos,
+// entered at the step once the condition did not hold. The steps reach the
+// heap's words through heap. A statement's loop ends at SAIDA, FALHA or
+// PASSO.
+FimBusca lacoInteiro(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
+                     MemoriaAlocacaoDinamica* heap, const PassoInteiro* passos, const OperacaoRapida& corpo,
+                     const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda);
 // A LACO_BINARIA or LACO_BINARIA2 corpo, passo its step.
 FimLaco lacoBinaria(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
                     const OperacaoRapida& corpo, const OperacaoRapida& passo, int32_t& linhaAtual, SondaPedidos& sonda);

@@ -1134,6 +1134,7 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
     for (OperacaoRapida& op : operacoes) juntaLacoBinaria(op);
     for (OperacaoRapida& op : operacoes) juntaLacoEnquanto(op);
     for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op, true);
+    for (OperacaoRapida& op : operacoes) juntaCondicaoPasso(op);
     juntaEntradasChamadas();
     juntaSequencias();
 }

@@ -277,8 +277,10 @@ struct OperacaoRapida {
     // ELEMENTO: the index value whose element is the first, x less the
     // constant the code adds to the index (wrapping): the index read less
     // origem is the element's linear index. EXPRESSAO_INTEIRA: 1 plus the
-    // index of the SequenciaPassos it starts, 0 when it starts none. It
-    // fills the record's padding.
+    // index of the SequenciaPassos it starts, 0 when it starts none.
+    // DESVIO_INTEIRO: 1 when its branch goes forward to its loop's step,
+    // which comes back to it (juntaCondicaoPasso). It fills the record's
+    // padding.
     int32_t origem = 0;
 };
 
@@ -415,6 +417,7 @@ private:
     bool passoQueVolta(const OperacaoRapida& passo, const OperacaoRapida& corpo) const;
     void juntaElementosPasso(OperacaoRapida& corpo) const;
     void juntaLacoInteiro(OperacaoRapida& corpo, bool copias) const;
+    void juntaCondicaoPasso(OperacaoRapida& desvio) const;
     void juntaLacoBinaria(OperacaoRapida& corpo) const;
     void juntaEntradasChamadas();
     void juntaSequencias();

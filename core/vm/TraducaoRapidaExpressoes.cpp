@@ -107,6 +107,17 @@ void TraducaoRapida::juntaLacoInteiro(OperacaoRapida& corpo, bool copias) const 
     corpo.tipo = TipoOperacao::LACO_INTEIRO;
 }
 
+// An integer condition whose branch goes forward to its FOR loop's step,
+// the step coming back to it (`for c := 1 to n do if ... then ...`), under
+// the same conditions on the step: where the condition does not hold, the
+// step and the condition run pass after pass until it holds, whatever the
+// body holds (a call, a write).
+void TraducaoRapida::juntaCondicaoPasso(OperacaoRapida& desvio) const {
+    if (desvio.tipo != TipoOperacao::DESVIO_INTEIRO || desvio.volta || desvio.alvo < 0 || desvio.seguinte < 0) return;
+    if (!passoQueVolta(operacoes[static_cast<size_t>(desvio.alvo)], desvio)) return;
+    desvio.origem = 1;
+}
+
 // An assignment x := b op c or x := b op2 (c op t) of a local from locals and
 // constants that is the whole body of a FOR loop, its step coming back to it
 // (`for i := 1 to n do s := s + i`), under the same conditions on the step

@@ -6,7 +6,10 @@
 // body changes, upward and downward, never entered, up to maxint and down to
 // its negation (where the variable must not wrap), an index out of its array
 // and a division by 0 on the first pass and on a later one; and the loops it
-// leaves apart. Each runs on both forms, whole and in slices.
+// leaves apart. The same for a body that is an integer condition whose
+// branch goes to the step, whatever the statement it guards: the passes
+// where it does not hold run the step and the condition as one. Each runs
+// on both forms, whole and in slices.
 #include "unit/rapida/ComparacaoFormas.h"
 
 #include "vm/TraducaoRapida.h"
@@ -57,7 +60,7 @@ std::string programa(const CasoLaco& caso) {
 bool operacaoJunta(const TraducaoRapida& traducao) {
     return std::ranges::any_of(traducao.getOperacoes(), [](const OperacaoRapida& op) {
         return op.tipo == TipoOperacao::LACO_INTEIRO || op.tipo == TipoOperacao::LACO_BINARIA ||
-               op.tipo == TipoOperacao::LACO_BINARIA2;
+               op.tipo == TipoOperacao::LACO_BINARIA2 || (op.tipo == TipoOperacao::DESVIO_INTEIRO && op.origem > 0);
     });
 }
 
@@ -125,6 +128,33 @@ TEST(LacoInteiro, AtribuicoesAritmeticasTerminamIgualANaReferencia) {
         {false, "for j := 1 to 20 do", "s := s + j mod (k - 2)", true, true},
         {true, "for j := 3 downto -3 do", "s := 100 div j", true, true},
         {false, "for j := 5 downto -3 do", "s := s - 100 mod j", true, true},
+    };
+    comparaCasos(casos);
+}
+
+// A condition the body starts with, its branch going to the step: holding
+// on no pass, on every one, on some, the statement it guards a write, a
+// call, or a change of the loop's limit; the condition written over two
+// lines (the line its steps leave); an index out of its array and a
+// division by 0 on the first pass (run before the loop is entered) and on a
+// later one (inside it). Left apart: an `else`, whose branch goes elsewhere.
+TEST(LacoInteiro, CondicoesDoCorpoTerminamIgualANaReferencia) {
+    const CasoLaco casos[] = {
+        {false, "for j := -3 to 20 do", "if (v[j] > 2) and (k > 0) then writeln(j, ' ', v[j])", true, false},
+        {true, "for j := 1 to 20 do", "if (v[j] < 0) and (g > 0) then begin s := s + v[j]; writeln(s) end", true, false},
+        {true, "for j := 20 downto -3 do", "if (v[j] * j > s) or (j = 0) then writeln(j)", true, false},
+        {false, "for j := 1 to 20 do", "if (v[j] > 100 + j) and (k = 2) then writeln(j)", true, false},
+        {true, "for j := 1 to 20 do", "if (v[j] < 100) or (k = 7) then write(j, ' ')", true, false},
+        {false, "for j := 1 to n do", "if (v[j] > 0) and (n > 3) then begin n := n - 1; writeln(n) end", true, false},
+        {false, "for j := 1 to 20 do", "if not odd(v[j]) and (k > 0) then conta", true, false},
+        {false, "for j := 2147483640 to 2147483647 do", "if (j mod 3 = 0) and (k > 0) then writeln(j)", true, false},
+        {true, "for j := -2147483640 downto -2147483647 do", "if (j mod 4 = 0) or (k < 0) then writeln(j)", true, false},
+        {true, "for j := 1 to 20 do", "if (v[j] > 2)\n      and (v[j] < 5) then\n    writeln(j)", true, false},
+        {false, "for j := 1 to 20 do", "if (v[j] > 2)\n      and (k > 0) then writeln(s div (v[j] - 4))", true, true},
+        {false, "for j := 21 to 25 do", "if (v[j] > 100) and (k > 0) then writeln(j)", true, true},
+        {true, "for j := 15 to 25 do", "if (v[j] > 100) and (k > 0) then writeln(j)", true, true},
+        {false, "for j := 1 to 20 do", "if (100 div (j - 7) > 50) or (k < 0) then writeln(j)", true, true},
+        {false, "for j := 1 to 20 do", "if (v[j] > 2) and (k > 0) then writeln(j) else s := s + 1", false, false},
     };
     comparaCasos(casos);
 }
