@@ -467,6 +467,18 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         e.contagem = indice.contagem;
         return legivel(palavra);
     };
+    // An element's indexes into p.elemento (a matrix's second into
+    // p.valor), and the last element's linear index into ultimo.
+    const auto indexaElemento = [&](const PassoInteiro& carga, bool matriz, PassoLaco& p, int64_t& ultimo) {
+        if (!indexa(carga.indices[0], p.elemento)) return false;
+        ultimo = p.elemento.ultimo;
+        if (matriz) {
+            p.valor.guarda = &p.valor.esperado;
+            if (!indexa(carga.indices[1], p.valor)) return false;
+            ultimo = ultimo * p.valor.contagem + p.valor.ultimo;
+        }
+        return true;
+    };
     // The array a step's access path reaches (its element's field campo
     // words in), every word up to linear index ultimo, of tamanho words
     // each, into r: its base in the static memory or its pages in the heap
@@ -530,22 +542,16 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         const bool matriz = carga.tipo == TipoPassoInteiro::CARREGA_MATRIZ;
         if (!comparacaoDosPassos(passos[1], passos[2].tipo == TipoPassoInteiro::NEGA, p)) return false;
         ElementoEnquanto& r = p.elemento;
-        if (!indexa(carga.indices[0], r)) return false;
-        // The last element's linear index.
-        int64_t ultimo = r.ultimo;
-        if (matriz) {
-            p.valor.guarda = &p.valor.esperado;
-            if (!indexa(carga.indices[1], p.valor)) return false;
-            ultimo = ultimo * p.valor.contagem + p.valor.ultimo;
-        }
+        int64_t ultimo;
+        if (!indexaElemento(carga, matriz, p, ultimo)) return false;
         if (!gravavel(int64_t{sp} + 1, matriz ? 5 : 3) ||
             !arranjoDosPassos(carga, campo ? carga.campo : 0, ultimo, carga.tamanho, r,
                               decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)][0]))
             return false;
-        p.acao = matriz                ? AcaoEnquanto::ELEMENTO_MATRIZ
-                 : acaoComparada(r.paginas != nullptr ? AcaoEnquanto::ELEMENTO_PAGINAS_MASCARA
+        p.acao = acaoComparada(matriz                ? AcaoEnquanto::ELEMENTO_MATRIZ_MASCARA
+                               : r.paginas != nullptr ? AcaoEnquanto::ELEMENTO_PAGINAS_MASCARA
                                                       : AcaoEnquanto::ELEMENTO_MASCARA,
-                                 p.mascara);
+                               p.mascara);
         return lidos(r, r);
     };
     // x[h[j]] compared with a local or a constant: the steps ENDERECO x,
@@ -569,7 +575,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         x.origem = posicao.minimo;
         x.contagem = soma32(static_cast<int32_t>(x.ultimo), 1);
         if (!arranjoDosPassos(endereco, 0, x.ultimo, posicao.tamanho, x, paginas[0])) return false;
-        p.acao = AcaoEnquanto::ELEMENTO_INDIRETO;
+        p.acao = acaoComparada(AcaoEnquanto::ELEMENTO_INDIRETO_MASCARA, p.mascara);
         return lidos(h, x);
     };
     // An EXPRESSAO_INTEIRA of a shape copiaPassos names, each element of a
@@ -612,6 +618,59 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
             p.acao = AcaoEnquanto::COPIA_ELEMENTO;
         }
         return lidos(p.elemento, p.valor);
+    };
+    // An EXPRESSAO_INTEIRA x := b op e of the shape acumulaPassos names, e's
+    // array reached as elementoDosPassos reaches it: an ACUMULA step. b's
+    // word is written above sp before e is read, so a static array lies
+    // wholly below the loop's words.
+    const auto acumulaDosPassos = [&](const PassoInteiro* passos, int32_t quantidade, int32_t sp, PassoLaco& p) {
+        const std::optional<FormaPassoInteiro> forma = acumulaPassos(passos, quantidade);
+        if (!forma) return false;
+        const PassoInteiro& valor = passos[0];
+        const PassoInteiro& carga = passos[1];
+        const bool matriz = *forma == FormaPassoInteiro::MATRIZ;
+        const bool indireto = *forma == FormaPassoInteiro::INDIRETO;
+        const int64_t x = soma32(fp, passos[2].valor);
+        if (!gravavel(int64_t{sp} + 1, matriz ? 7 : indireto ? 6 : 5) || x < inicioDados || x >= tam) return false;
+        if (valor.tipo == TipoPassoInteiro::CARREGA_CONSTANTE) {
+            p.b = &valor.valor;
+        } else {
+            const int64_t e = soma32(fp, valor.valor);
+            if (!legivel(e)) return false;
+            p.b = mem + e;
+        }
+        p.destino = mem + x;
+        p.enderecoDestino = static_cast<int32_t>(x);
+        p.operador = *operadorDoPasso(carga.tipo, *forma);
+        std::vector<int32_t*>(&paginas)[2] = decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)];
+        // Every word of a static array below the loop's words.
+        const auto abaixo = [&](const ElementoEnquanto& e, int64_t ultimo) {
+            return e.paginas != nullptr || int64_t{e.enderecoBase} + ultimo * e.tamanho <= sp;
+        };
+        if (indireto) {
+            // h[j] as its load reaches it, then x at VAR k d, of one word each.
+            ElementoEnquanto& h = p.valor;
+            ElementoEnquanto& e = p.elemento;
+            PassoInteiro acessoX;
+            acessoX.niveis = carga.indices[1].valor.niveis;
+            acessoX.valor = carga.indices[1].valor.valor;
+            e.indice = nullptr;
+            e.ultimo = static_cast<uint32_t>(subtrai32(carga.maximo, carga.minimo));
+            e.origem = carga.minimo;
+            e.contagem = soma32(static_cast<int32_t>(e.ultimo), 1);
+            if (!indexa(carga.indices[0], h) || !arranjoDosPassos(carga, 0, h.ultimo, carga.tamanho, h, paginas[1]) ||
+                !abaixo(h, h.ultimo) || !arranjoDosPassos(acessoX, 0, e.ultimo, 1, e, paginas[0]) || !abaixo(e, e.ultimo))
+                return false;
+            p.acao = AcaoEnquanto::ACUMULA_INDIRETO;
+            return lidos(h, e);
+        }
+        ElementoEnquanto& r = p.elemento;
+        int64_t ultimo;
+        if (!indexaElemento(carga, matriz, p, ultimo)) return false;
+        const int32_t campo = *forma == FormaPassoInteiro::CAMPO ? carga.campo : 0;
+        if (!arranjoDosPassos(carga, campo, ultimo, carga.tamanho, r, paginas[0]) || !abaixo(r, ultimo)) return false;
+        p.acao = matriz ? AcaoEnquanto::ACUMULA_MATRIZ : AcaoEnquanto::ACUMULA;
+        return lidos(r, r);
     };
     for (int32_t n = 0; n < laco.quantidade; ++n) {
         const PassoEnquanto& origem = laco.passos[n];
@@ -752,7 +811,9 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         case TipoOperacao::DESVIO_INTEIRO:
             p.acao = op.tipo == TipoOperacao::EXPRESSAO_INTEIRA ? AcaoEnquanto::PASSOS : AcaoEnquanto::DESVIO_PASSOS;
             p.passosInteiros = passosInteiros + op.x;
-            if (p.acao == AcaoEnquanto::PASSOS && copiaDosPassos(p.passosInteiros, op.y, sp, p)) break;
+            if (p.acao == AcaoEnquanto::PASSOS &&
+                (copiaDosPassos(p.passosInteiros, op.y, sp, p) || acumulaDosPassos(p.passosInteiros, op.y, sp, p)))
+                break;
             if (p.acao == AcaoEnquanto::DESVIO_PASSOS && gravavel(int64_t{sp} + 1, op.z)) {
                 const ComparacaoElemento forma = comparacaoElemento(p.passosInteiros, op.y);
                 if ((forma == ComparacaoElemento::ELEMENTO && elementoDosPassos(p.passosInteiros, sp, p)) ||
@@ -891,6 +952,15 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
     };
     const PassoLaco* p = passos;
     int32_t* acima;
+    // x[h[j]], h in valor and x in elemento: h's element, then x's linear
+    // index by its value, each in its range.
+    const auto linearIndireto = [&](int32_t& linear) EMBUTIDA {
+        int32_t linearIndice;
+        if (!linearDe(p->valor, linearIndice)) return false;
+        const int32_t indice = palavraDe(p->valor, int64_t{linearIndice} * p->valor.tamanho);
+        linear = subtrai32(indice, p->elemento.origem);
+        return static_cast<uint32_t>(linear) <= p->elemento.ultimo && *p->elemento.guarda == p->elemento.esperado;
+    };
     // Which way the step went, and sp after it.
     int caminho = 0;
     int32_t* depois = nullptr;
@@ -936,6 +1006,54 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         acima[3] = p->elemento.contagem;
         depois = base - 1;
         caminho = condicao != 1;
+        return true;
+    };
+    // An element of two indexes compared: the comparison, its right
+    // operand, then the first range's count and the second index's offset
+    // and count, as the steps leave them.
+    const auto comparaMatriz = [&](auto compara) EMBUTIDA {
+        int32_t l1, l2;
+        if (!linearDe(p->elemento, l1) || !linearDe(p->valor, l2)) return false;
+        const int64_t linear = int64_t{l1} * p->valor.contagem + l2;
+        const int32_t d = *p->b;
+        const int32_t condicao = compara(palavraDe(p->elemento, linear * p->elemento.tamanho), d);
+        acima[1] = condicao;
+        acima[2] = d;
+        acima[3] = p->elemento.contagem;
+        acima[4] = l2;
+        acima[5] = p->valor.contagem;
+        depois = acima;
+        caminho = condicao != 1;
+        return true;
+    };
+    // x[h[j]] compared: the comparison, its right operand, x's count (its
+    // INDICE_POSICAO's), h's count (its load's), as the steps leave them.
+    const auto comparaIndireto = [&](auto compara) EMBUTIDA {
+        int32_t linear;
+        if (!linearIndireto(linear)) return false;
+        const int32_t d = *p->b;
+        const int32_t condicao = compara(palavraDe(p->elemento, int64_t{linear} * p->elemento.tamanho), d);
+        acima[1] = condicao;
+        acima[2] = d;
+        acima[3] = p->elemento.contagem;
+        acima[4] = p->valor.contagem;
+        depois = acima;
+        caminho = condicao != 1;
+        return true;
+    };
+    // x := b op e, e's word deslocamento words into its array: the words x,
+    // the result, e's word, then its first index's offset linear and count
+    // (the caller writes the words above them), all once the result is known.
+    const auto acumula = [&](int64_t deslocamento, int32_t linear) EMBUTIDA {
+        const int32_t v = palavraDe(p->elemento, deslocamento);
+        int32_t r;
+        if (!comparaOuCalcula(p->operador, *p->b, v, r)) return false;
+        acima[1] = p->enderecoDestino;
+        acima[2] = r;
+        acima[3] = v;
+        acima[4] = linear;
+        acima[5] = p->elemento.contagem;
+        *p->destino = r;
         return true;
     };
     const auto atribuiBinaria = [&](auto calcula) EMBUTIDA {
@@ -1192,6 +1310,28 @@ despacho:
         EXIGE_PASSO((copia.template operator()<true, true>()));
         SEGUE_PASSO();
     }
+    // x := b op e: the words x, the result, e's word, then e's indexes'
+    // offsets and counts.
+    CASO_ACAO(ACUMULA) {
+        int32_t linear;
+        EXIGE_PASSO(linearDe(p->elemento, linear) && acumula(int64_t{linear} * p->elemento.tamanho, linear));
+        SEGUE_PASSO();
+    }
+    CASO_ACAO(ACUMULA_MATRIZ) {
+        int32_t l1, l2;
+        EXIGE_PASSO(linearDe(p->elemento, l1) && linearDe(p->valor, l2) &&
+                    acumula((int64_t{l1} * p->valor.contagem + l2) * p->elemento.tamanho, l1));
+        acima[6] = l2;
+        acima[7] = p->valor.contagem;
+        SEGUE_PASSO();
+    }
+    // x[h[j]]: x's offset and count, then h's count.
+    CASO_ACAO(ACUMULA_INDIRETO) {
+        int32_t linear;
+        EXIGE_PASSO(linearIndireto(linear) && acumula(linear, linear));
+        acima[6] = p->valor.contagem;
+        SEGUE_PASSO();
+    }
     CASO_ACAO(PASSOS) {
         EXIGE_PASSO(executaPassosInteiros(p->passosInteiros, mem, tam, inicioDados, static_cast<int32_t>(acima - mem),
                                           fp, heap) != FALHA_PASSOS);
@@ -1216,43 +1356,6 @@ despacho:
         escreveSaidaEncadeada(op, saida, condicao, acima);
         caminho = condicao == 0;
         depois = acima;
-        SEGUE_CAMINHO();
-    }
-    CASO_ACAO(ELEMENTO_MATRIZ) {
-        int32_t l1, l2;
-        EXIGE_PASSO(linearDe(p->elemento, l1) && linearDe(p->valor, l2));
-        const int64_t linear = int64_t{l1} * p->valor.contagem + l2;
-        const int32_t d = *p->b;
-        const int32_t condicao = resultadoComparacao(p->mascara, palavraDe(p->elemento, linear * p->elemento.tamanho), d);
-        // As the steps leave them: the comparison, its right operand, then
-        // the first range's count and the second index's offset and count.
-        acima[1] = condicao;
-        acima[2] = d;
-        acima[3] = p->elemento.contagem;
-        acima[4] = l2;
-        acima[5] = p->valor.contagem;
-        depois = acima;
-        caminho = condicao != 1;
-        SEGUE_CAMINHO();
-    }
-    CASO_ACAO(ELEMENTO_INDIRETO) {
-        // x[h[j]]: h's element, then x's by its value, each in its range.
-        int32_t linearIndice;
-        EXIGE_PASSO(linearDe(p->valor, linearIndice));
-        const int32_t indice = palavraDe(p->valor, int64_t{linearIndice} * p->valor.tamanho);
-        const int32_t linear = subtrai32(indice, p->elemento.origem);
-        EXIGE_PASSO(static_cast<uint32_t>(linear) <= p->elemento.ultimo && *p->elemento.guarda == p->elemento.esperado);
-        const int32_t d = *p->b;
-        const int32_t condicao =
-            resultadoComparacao(p->mascara, palavraDe(p->elemento, int64_t{linear} * p->elemento.tamanho), d);
-        // As the steps leave them: the comparison, its right operand, x's
-        // count (its INDICE_POSICAO's), h's count (its load's).
-        acima[1] = condicao;
-        acima[2] = d;
-        acima[3] = p->elemento.contagem;
-        acima[4] = p->valor.contagem;
-        depois = acima;
-        caminho = condicao != 1;
         SEGUE_CAMINHO();
     }
     CASO_ACAO(ELEMENTO_VALOR) {
@@ -1332,6 +1435,14 @@ despacho:
     }                                                                                    \
     CASO_ACAO(ELEMENTO_PAGINAS_##o) {                                                    \
         EXIGE_PASSO((comparaElemento.template operator()<1, false, true>(compara)));     \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_MATRIZ_##o) {                                                     \
+        EXIGE_PASSO(comparaMatriz(compara));                                             \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_INDIRETO_##o) {                                                   \
+        EXIGE_PASSO(comparaIndireto(compara));                                           \
         SEGUE_CAMINHO();                                                                 \
     }
     TABULIX_CASOS_COMPARADOS(MASCARA, mascara)

@@ -96,13 +96,16 @@ void TraducaoRapida::juntaElementosPasso(OperacaoRapida& corpo) const {
 // from the memory on every pass, so it needs nothing told apart. The step's
 // limit is a local or a constant and the variable's own word its value.
 // A statement that copies a word into an element (CopiaPassos::PARA_ELEMENTO)
-// is first left to the loops lacoEnquanto runs, which copy its words
-// directly; copias then joins the loops they did not take.
+// or computes x := b op e of an element (acumulaPassos) is first left to the
+// loops lacoEnquanto runs, which compute its words directly; copias then
+// joins the loops they did not take.
 void TraducaoRapida::juntaLacoInteiro(OperacaoRapida& corpo, bool copias) const {
     if (corpo.tipo != TipoOperacao::EXPRESSAO_INTEIRA || corpo.seguinte < 0) return;
     const OperacaoRapida& passo = operacoes[static_cast<size_t>(corpo.seguinte)];
     if (!passoQueVolta(passo, corpo)) return;
-    const bool copia = copiaPassos(passosInteiros.data() + corpo.x, corpo.y) == CopiaPassos::PARA_ELEMENTO;
+    const PassoInteiro* const passos = passosInteiros.data() + corpo.x;
+    const bool copia =
+        copiaPassos(passos, corpo.y) == CopiaPassos::PARA_ELEMENTO || acumulaPassos(passos, corpo.y).has_value();
     if (copia != copias) return;
     corpo.tipo = TipoOperacao::LACO_INTEIRO;
 }

@@ -402,6 +402,28 @@ CopiaPassos copiaPassos(const PassoInteiro* passos, int32_t quantidade) {
     return copia ? CopiaPassos::PARA_ELEMENTO : CopiaPassos::NENHUMA;
 }
 
+std::optional<FormaPassoInteiro> acumulaPassos(const PassoInteiro* passos, int32_t quantidade) {
+    using enum TipoPassoInteiro;
+    if (quantidade != 3) return std::nullopt;
+    const PassoInteiro& valor = passos[0];
+    const PassoInteiro& elemento = passos[1];
+    const PassoInteiro& atribui = passos[2];
+    if ((valor.tipo != CARREGA_VARIAVEL && valor.tipo != CARREGA_CONSTANTE) || valor.altura != 1 ||
+        elemento.altura != 2 || atribui.tipo != ATRIBUI_VARIAVEL || atribui.niveis != 0 || atribui.altura != 2)
+        return std::nullopt;
+    for (const FormaPassoInteiro forma : {FormaPassoInteiro::VETOR, FormaPassoInteiro::CAMPO, FormaPassoInteiro::MATRIZ,
+                                          FormaPassoInteiro::INDIRETO}) {
+        if (!operadorDoPasso(elemento.tipo, forma)) continue;
+        const int dimensoes = forma == FormaPassoInteiro::MATRIZ ? 2 : 1;
+        for (int k = 0; k < dimensoes; ++k) {
+            const IndicePasso& indice = elemento.indices[k];
+            if (indice.valor.forma != FormaOperando::LOCAL || indice.sinal != 0) return std::nullopt;
+        }
+        return forma;
+    }
+    return std::nullopt;
+}
+
 std::optional<OperadorRapido> operadorInteiro(int32_t codigo) {
     using enum CodigoInstrucao;
     switch (static_cast<CodigoInstrucao>(codigo)) {

@@ -215,6 +215,13 @@ ComparacaoElemento comparacaoElemento(const PassoInteiro* passos, int32_t quanti
 enum class CopiaPassos : uint8_t { NENHUMA, PARA_ELEMENTO, PARA_LOCAL };
 CopiaPassos copiaPassos(const PassoInteiro* passos, int32_t quantidade);
 
+// The shape of a statement's steps x := b op e: CARREGA_VARIAVEL or
+// _CONSTANTE b, OPERA_VETOR_o, _CAMPO_o, _MATRIZ_o or _INDIRETO_o of an
+// element e whose indexes are each a local's alone (for INDIRETO, h's in
+// x[h[j]]), then ATRIBUI_VARIAVEL x of a local. The form of e's step, or
+// none. A loop's decode computes its word directly.
+std::optional<FormaPassoInteiro> acumulaPassos(const PassoInteiro* passos, int32_t quantidade);
+
 // The operation of an integer instruction of two operands (ADD .. BIGEQUAL).
 std::optional<OperadorRapido> operadorInteiro(int32_t codigo);
 

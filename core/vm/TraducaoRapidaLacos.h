@@ -24,7 +24,8 @@ struct EloComparacao;
 // while's GOTO joined to the DESVIO of no NOT it goes back to (the GOTO
 // looks at the requests, then the DESVIO runs), a DESVIO_CURTO, an
 // ELEMENTO_DESVIO alone or combined by AND or OR with the word under it, an
-// ELEMENTO alone whose array lies in the heap, reached by its pages.
+// ELEMENTO alone whose array lies in the heap, reached by its pages, and the
+// ELEMENTO_MATRIZ and ELEMENTO_INDIRETO below.
 #define TABULIX_ACOES_COMPARADAS(X, ...) \
     X(DESVIO __VA_OPT__(, ) __VA_ARGS__) \
     X(REPITA __VA_OPT__(, ) __VA_ARGS__) \
@@ -33,7 +34,9 @@ struct EloComparacao;
     X(ELEMENTO __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO_E __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO_OU __VA_OPT__(, ) __VA_ARGS__) \
-    X(ELEMENTO_PAGINAS __VA_OPT__(, ) __VA_ARGS__)
+    X(ELEMENTO_PAGINAS __VA_OPT__(, ) __VA_ARGS__) \
+    X(ELEMENTO_MATRIZ __VA_OPT__(, ) __VA_ARGS__)  \
+    X(ELEMENTO_INDIRETO __VA_OPT__(, ) __VA_ARGS__)
 //   SALTO                 the GOTO
 //   SALTO_ADIANTE         a forward GOTO inside the loop, or out of it
 //   PASSO_PARA            a FOR loop's step, which closes it
@@ -44,15 +47,18 @@ struct EloComparacao;
 //   ELEMENTO_VALOR        an ELEMENTO_DESVIO that tests the element's word itself (a field's, mascara
 //                         words in) [NOT applied]
 //   ELEMENTO_MATRIZ       a DESVIO_INTEIRO comparing an element of two local indexes (the first in
-//                         elemento, the second in valor) with b, by the mascara's comparison
+//                         elemento, the second in valor) with b
 //   ELEMENTO_INDIRETO     a DESVIO_INTEIRO comparing x[h[j]] with b, j a local (h in valor, x in
-//                         elemento), by the mascara's comparison
+//                         elemento)
 //   ATRIBUI               x := b
 //   SOMA, SUBTRAI         x := b + c, x := b - c
 //   BINARIA               x := b op c, another operator
 //   INCREMENTA[_QUANTIA]  inc(x) / dec(x), with no amount or with one
 //   COPIA_LOCAL[_ELEMENTO]   an ATRIBUI_ELEMENTO of a local from a local or a constant (an element)
 //   COPIA_ELEMENTO[S]     ... of an element from a local or a constant (an element)
+//   ACUMULA[_MATRIZ]      an EXPRESSAO_INTEIRA x := b op e of the shape acumulaPassos names, e
+//                         an element of one index (of two: the second in valor)
+//   ACUMULA_INDIRETO      the same, e x[h[j]] (h in valor, x in elemento)
 //   PASSOS                an EXPRESSAO_INTEIRA: its steps
 //   DESVIO_PASSOS         a DESVIO_INTEIRO: its steps, then the branch
 //   DESVIO_BINARIO        a DESVIO_BINARIO: a op b compared with c, and the branch
@@ -66,8 +72,8 @@ struct EloComparacao;
     X(acao##_MASCARA) TABULIX_COMPARACOES_RAPIDAS(TABULIX_ACAO_COMPARADA, acao, X)
 #define TABULIX_ACOES_ENQUANTO(X)                                                                        \
     X(SALTO) X(PASSO_PARA) X(PASSO_PARA_EXPRESSAO) X(ELEMENTOS) X(SALTO_ADIANTE) X(BINARIA_ESQUERDA) X(DESVIO_GERAL) X(ATRIBUI) X(SOMA) X(SUBTRAI) X(BINARIA) X(INCREMENTA) X(INCREMENTA_QUANTIA) \
-    X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(PASSOS) X(DESVIO_PASSOS) \
-    X(ELEMENTO_VALOR) X(ELEMENTO_MATRIZ) X(ELEMENTO_INDIRETO) \
+    X(COPIA_LOCAL) X(COPIA_LOCAL_ELEMENTO) X(COPIA_ELEMENTO) X(COPIA_ELEMENTOS) X(ACUMULA) X(ACUMULA_MATRIZ) X(ACUMULA_INDIRETO) X(PASSOS) X(DESVIO_PASSOS) \
+    X(ELEMENTO_VALOR) \
     TABULIX_ACOES_COMPARADAS(TABULIX_ACOES_POR_COMPARACAO, X) X(DESVIO_BINARIO) X(DESVIO_RECIPROCO) X(BINARIA_RECIPROCA) X(ENCADEADO) \
     X(BINARIA2) X(BINARIA2_RECIPROCA)
 enum class AcaoEnquanto : uint8_t {

@@ -91,12 +91,12 @@ TEST(LacoInteiro, TerminaIgualANaReferenciaInteiroEEmFatias) {
         {true, "for j := 20 downto -3 do", "v[j] := v[j] * j + s", true, false},
         {false, "for j := 1 to n do", "n := v[j] + n - 1 - v[j]", true, false},
         {true, "for j := n downto k do", "s := (s + j * j) mod 1000", true, false},
-        {false, "for j := 20 to 1 do", "s := s + v[j]", true, false},
+        {false, "for j := 20 to 1 do", "s := s + v[j] - 1", true, false},
         {false, "for j := 2147483640 to 2147483647 do", "s := s + j mod 9 * v[k]", true, false},
         {true, "for j := -2147483640 downto -2147483647 do", "s := s - j mod 9 * v[k]", true, false},
         // An index out of its array, a division by 0: on the first pass and on a later one.
-        {false, "for j := 21 to 25 do", "s := s + v[j]", true, true},
-        {true, "for j := 15 to 25 do", "s := s + v[j]", true, true},
+        {false, "for j := 21 to 25 do", "s := s + v[j] - 1", true, true},
+        {true, "for j := 15 to 25 do", "s := s + v[j] - 1", true, true},
         {false, "for j := 1 to 20 do", "s := s + 100 div (j - 7)", true, true},
         {true, "for j := 0 to 20 do", "v[j] := s mod j + v[k]", true, true},
         // Left apart: the limit an expression, a statement that is not of integers.

@@ -1,6 +1,6 @@
 // A `while` or `repeat` loop whose condition and body are all of the kinds lacoEnquanto
 // runs (comparisons of locals, constants, elements and an operation's result, short-circuit tests,
-// assignments of locals and elements, inc and dec, an `else`'s jump and a
+// assignments of locals and elements, x := b op e of an element e, inc and dec, an `else`'s jump and a
 // `break`), or a FOR loop so closed by its step (or one that looks for an
 // element, its body out of the loop), runs its passes after the first in
 // one call: in the main program and in a procedure's frame, with
@@ -36,7 +36,7 @@ struct CasoEnquanto {
 // sp are still there when the two runs' memories are compared.
 std::string programa(const CasoEnquanto& caso) {
     const std::string declaracoes =
-        "  v, w: array[1..10] of integer;\n  b: array[1..10] of boolean;\n"
+        "  v, w: array[1..10] of integer;\n  u: array[1..5] of integer;\n  b: array[1..10] of boolean;\n"
         "  r: array[1..10] of record x: integer; ok: boolean end;\n  m: array[1..3, 0..9] of integer;\n"
         "  i, j, k, x, t, n: integer;\n";
     const std::string corpo =
@@ -222,6 +222,23 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {true, "", "for j := 1 to 10 do if v[j] = 2 then begin write(j); break end;", true, false},
         {false, "", "for j := 3 to 12 do if v[j] > 0 then write(j);", true, true},
         {true, "", "for j := 1 to 10 do if (v[j] > 0) and (w[j] < 5) then write(j);", false, false},
+        // A statement x := b op e of an element e: added to x, from another
+        // local or a constant, each operator's, a divisor 0 on a later pass; a
+        // matrix's element, a record's field, x[h[j]] (h's word out of x's
+        // range on a later pass), e's index out of its array.
+        {false, "", "for i := 1 to 10 do if v[i] > 0 then t := t + v[i];", true, false},
+        {true, "", "for i := 10 downto 1 do k := x - w[i];", true, false},
+        {false, "", "for i := 1 to 10 do t := 7 * v[i];", true, false},
+        {true, "k := 1000;", "for i := 1 to 10 do k := k mod w[i];", true, false},
+        {false, "", "for i := 1 to 10 do t := t or w[i];", true, false},
+        {false, "k := 2147483000;", "for i := 1 to 10 do k := k * w[i];", true, false},
+        {true, "", "for i := 1 to 10 do t := 1000 div v[i];", true, true},
+        {true, "x := 3;", "for i := 0 to 9 do t := t + m[x, i];", true, false},
+        {false, "x := 3;", "for i := 9 downto 0 do if m[x, i] < 3 then k := k - m[x, i];", true, false},
+        {true, "for j := 1 to 10 do r[j].x := j * 3;", "for i := 1 to 10 do t := t - r[i].x;", true, false},
+        {false, "for j := 1 to 5 do u[j] := 11 - 2 * j;", "for i := 1 to 5 do t := t + w[u[i]];", true, false},
+        {true, "", "for i := 1 to 10 do if w[v[i] + 5] > 3 then t := t + w[v[i]];", true, true},
+        {false, "", "for i := 2 to 11 do t := t + v[i];", true, true},
         // Left apart: a call in the body.
         {false, "", "while i < 5 do begin i := i + 1; write(i) end;", false, false},
     };
