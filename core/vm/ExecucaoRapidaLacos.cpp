@@ -548,9 +548,11 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
             !arranjoDosPassos(carga, campo ? carga.campo : 0, ultimo, carga.tamanho, r,
                               decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)][0]))
             return false;
-        p.acao = acaoComparada(matriz                ? AcaoEnquanto::ELEMENTO_MATRIZ_MASCARA
-                               : r.paginas != nullptr ? AcaoEnquanto::ELEMENTO_PAGINAS_MASCARA
-                                                      : AcaoEnquanto::ELEMENTO_MASCARA,
+        const bool paginas = r.paginas != nullptr;
+        p.acao = acaoComparada(matriz     ? (paginas ? AcaoEnquanto::ELEMENTO_MATRIZ_PAGINAS_MASCARA
+                                                     : AcaoEnquanto::ELEMENTO_MATRIZ_MASCARA)
+                               : paginas ? AcaoEnquanto::ELEMENTO_PAGINAS_MASCARA
+                                         : AcaoEnquanto::ELEMENTO_MASCARA,
                                p.mascara);
         return lidos(r, r);
     };
@@ -575,7 +577,9 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         x.origem = posicao.minimo;
         x.contagem = soma32(static_cast<int32_t>(x.ultimo), 1);
         if (!arranjoDosPassos(endereco, 0, x.ultimo, posicao.tamanho, x, paginas[0])) return false;
-        p.acao = acaoComparada(AcaoEnquanto::ELEMENTO_INDIRETO_MASCARA, p.mascara);
+        p.acao = acaoComparada(h.paginas != nullptr || x.paginas != nullptr ? AcaoEnquanto::ELEMENTO_INDIRETO_PAGINAS_MASCARA
+                                                                            : AcaoEnquanto::ELEMENTO_INDIRETO_MASCARA,
+                               p.mascara);
         return lidos(h, x);
     };
     // An EXPRESSAO_INTEIRA of a shape copiaPassos names, each element of a
@@ -643,9 +647,11 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         p.enderecoDestino = static_cast<int32_t>(x);
         p.operador = *operadorDoPasso(carga.tipo, *forma);
         std::vector<int32_t*>(&paginas)[2] = decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)];
-        // Every word of a static array below the loop's words.
+        // Every word of a static array below the loop's words; a heap array
+        // only for an element of one index.
         const auto abaixo = [&](const ElementoEnquanto& e, int64_t ultimo) {
-            return e.paginas != nullptr || int64_t{e.enderecoBase} + ultimo * e.tamanho <= sp;
+            if (e.paginas != nullptr) return !matriz && !indireto;
+            return int64_t{e.enderecoBase} + ultimo * e.tamanho <= sp;
         };
         if (indireto) {
             // h[j] as its load reaches it, then x at VAR k d, of one word each.
@@ -941,6 +947,11 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         linear = subtrai32(*e.indice, e.origem);
         return static_cast<uint32_t>(linear) <= e.ultimo && *e.guarda == e.esperado;
     };
+    // The same for a matrix's second index, which reaches no array of its own.
+    const auto linearDoIndice = [](const ElementoEnquanto& e, int32_t& linear) EMBUTIDA {
+        linear = subtrai32(*e.indice, e.origem);
+        return static_cast<uint32_t>(linear) <= e.ultimo;
+    };
     // The word deslocamento words into the element's array (a heap one's by its pages).
     const auto palavraDe = [](const ElementoEnquanto& e, int64_t deslocamento) EMBUTIDA {
         if (e.paginas == nullptr) [[likely]]
@@ -950,14 +961,19 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         const auto posicao = static_cast<uint64_t>(e.primeira + deslocamento);
         return e.paginas[posicao / PAGINA][posicao % PAGINA];
     };
+    // PAGINAS: the array may be a heap one (palavraDe); otherwise its base's.
+    const auto palavra = [&]<bool PAGINAS>(const ElementoEnquanto& e, int64_t deslocamento) EMBUTIDA {
+        return PAGINAS ? palavraDe(e, deslocamento) : e.base[deslocamento];
+    };
     const PassoLaco* p = passos;
     int32_t* acima;
     // x[h[j]], h in valor and x in elemento: h's element, then x's linear
     // index by its value, each in its range.
-    const auto linearIndireto = [&](int32_t& linear) EMBUTIDA {
+    const auto linearIndireto = [&]<bool PAGINAS>(int32_t& linear) EMBUTIDA {
         int32_t linearIndice;
         if (!linearDe(p->valor, linearIndice)) return false;
-        const int32_t indice = palavraDe(p->valor, int64_t{linearIndice} * p->valor.tamanho);
+        const int32_t indice =
+            palavra.template operator()<PAGINAS>(p->valor, int64_t{linearIndice} * p->valor.tamanho);
         linear = subtrai32(indice, p->elemento.origem);
         return static_cast<uint32_t>(linear) <= p->elemento.ultimo && *p->elemento.guarda == p->elemento.esperado;
     };
@@ -991,7 +1007,7 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
         int32_t linear;
         if (!linearDe(p->elemento, linear)) return false;
         const int64_t deslocamento = int64_t{linear} * p->elemento.tamanho;
-        const int32_t v = PAGINAS ? palavraDe(p->elemento, deslocamento) : p->elemento.base[deslocamento];
+        const int32_t v = palavra.template operator()<PAGINAS>(p->elemento, deslocamento);
         const int32_t d = *p->b;
         const int32_t r = compara(v, d);
         int32_t condicao = r;
@@ -1011,12 +1027,12 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
     // An element of two indexes compared: the comparison, its right
     // operand, then the first range's count and the second index's offset
     // and count, as the steps leave them.
-    const auto comparaMatriz = [&](auto compara) EMBUTIDA {
+    const auto comparaMatriz = [&]<bool PAGINAS>(auto compara) EMBUTIDA {
         int32_t l1, l2;
-        if (!linearDe(p->elemento, l1) || !linearDe(p->valor, l2)) return false;
+        if (!linearDe(p->elemento, l1) || !linearDoIndice(p->valor, l2)) return false;
         const int64_t linear = int64_t{l1} * p->valor.contagem + l2;
         const int32_t d = *p->b;
-        const int32_t condicao = compara(palavraDe(p->elemento, linear * p->elemento.tamanho), d);
+        const int32_t condicao = compara(palavra.template operator()<PAGINAS>(p->elemento, linear * p->elemento.tamanho), d);
         acima[1] = condicao;
         acima[2] = d;
         acima[3] = p->elemento.contagem;
@@ -1028,11 +1044,12 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
     };
     // x[h[j]] compared: the comparison, its right operand, x's count (its
     // INDICE_POSICAO's), h's count (its load's), as the steps leave them.
-    const auto comparaIndireto = [&](auto compara) EMBUTIDA {
+    const auto comparaIndireto = [&]<bool PAGINAS>(auto compara) EMBUTIDA {
         int32_t linear;
-        if (!linearIndireto(linear)) return false;
+        if (!linearIndireto.template operator()<PAGINAS>(linear)) return false;
         const int32_t d = *p->b;
-        const int32_t condicao = compara(palavraDe(p->elemento, int64_t{linear} * p->elemento.tamanho), d);
+        const int32_t condicao =
+            compara(palavra.template operator()<PAGINAS>(p->elemento, int64_t{linear} * p->elemento.tamanho), d);
         acima[1] = condicao;
         acima[2] = d;
         acima[3] = p->elemento.contagem;
@@ -1044,8 +1061,8 @@ FimEnquanto lacoEnquanto(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t
     // x := b op e, e's word deslocamento words into its array: the words x,
     // the result, e's word, then its first index's offset linear and count
     // (the caller writes the words above them), all once the result is known.
-    const auto acumula = [&](int64_t deslocamento, int32_t linear) EMBUTIDA {
-        const int32_t v = palavraDe(p->elemento, deslocamento);
+    const auto acumula = [&]<bool PAGINAS>(int64_t deslocamento, int32_t linear) EMBUTIDA {
+        const int32_t v = palavra.template operator()<PAGINAS>(p->elemento, deslocamento);
         int32_t r;
         if (!comparaOuCalcula(p->operador, *p->b, v, r)) return false;
         acima[1] = p->enderecoDestino;
@@ -1314,13 +1331,14 @@ despacho:
     // offsets and counts.
     CASO_ACAO(ACUMULA) {
         int32_t linear;
-        EXIGE_PASSO(linearDe(p->elemento, linear) && acumula(int64_t{linear} * p->elemento.tamanho, linear));
+        EXIGE_PASSO(linearDe(p->elemento, linear) &&
+                    acumula.template operator()<true>(int64_t{linear} * p->elemento.tamanho, linear));
         SEGUE_PASSO();
     }
     CASO_ACAO(ACUMULA_MATRIZ) {
         int32_t l1, l2;
-        EXIGE_PASSO(linearDe(p->elemento, l1) && linearDe(p->valor, l2) &&
-                    acumula((int64_t{l1} * p->valor.contagem + l2) * p->elemento.tamanho, l1));
+        EXIGE_PASSO(linearDe(p->elemento, l1) && linearDoIndice(p->valor, l2) &&
+                    acumula.template operator()<false>((int64_t{l1} * p->valor.contagem + l2) * p->elemento.tamanho, l1));
         acima[6] = l2;
         acima[7] = p->valor.contagem;
         SEGUE_PASSO();
@@ -1328,7 +1346,7 @@ despacho:
     // x[h[j]]: x's offset and count, then h's count.
     CASO_ACAO(ACUMULA_INDIRETO) {
         int32_t linear;
-        EXIGE_PASSO(linearIndireto(linear) && acumula(linear, linear));
+        EXIGE_PASSO(linearIndireto.template operator()<false>(linear) && acumula.template operator()<false>(linear, linear));
         acima[6] = p->valor.contagem;
         SEGUE_PASSO();
     }
@@ -1438,11 +1456,19 @@ despacho:
         SEGUE_CAMINHO();                                                                 \
     }                                                                                    \
     CASO_ACAO(ELEMENTO_MATRIZ_##o) {                                                     \
-        EXIGE_PASSO(comparaMatriz(compara));                                             \
+        EXIGE_PASSO(comparaMatriz.template operator()<false>(compara));                  \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_MATRIZ_PAGINAS_##o) {                                             \
+        EXIGE_PASSO(comparaMatriz.template operator()<true>(compara));                   \
         SEGUE_CAMINHO();                                                                 \
     }                                                                                    \
     CASO_ACAO(ELEMENTO_INDIRETO_##o) {                                                   \
-        EXIGE_PASSO(comparaIndireto(compara));                                           \
+        EXIGE_PASSO(comparaIndireto.template operator()<false>(compara));                \
+        SEGUE_CAMINHO();                                                                 \
+    }                                                                                    \
+    CASO_ACAO(ELEMENTO_INDIRETO_PAGINAS_##o) {                                           \
+        EXIGE_PASSO(comparaIndireto.template operator()<true>(compara));                 \
         SEGUE_CAMINHO();                                                                 \
     }
     TABULIX_CASOS_COMPARADOS(MASCARA, mascara)

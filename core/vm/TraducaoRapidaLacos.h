@@ -25,7 +25,8 @@ struct EloComparacao;
 // looks at the requests, then the DESVIO runs), a DESVIO_CURTO, an
 // ELEMENTO_DESVIO alone or combined by AND or OR with the word under it, an
 // ELEMENTO alone whose array lies in the heap, reached by its pages, and the
-// ELEMENTO_MATRIZ and ELEMENTO_INDIRETO below.
+// ELEMENTO_MATRIZ and ELEMENTO_INDIRETO below (_PAGINAS: an array of theirs
+// in the heap).
 #define TABULIX_ACOES_COMPARADAS(X, ...) \
     X(DESVIO __VA_OPT__(, ) __VA_ARGS__) \
     X(REPITA __VA_OPT__(, ) __VA_ARGS__) \
@@ -36,7 +37,9 @@ struct EloComparacao;
     X(ELEMENTO_OU __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO_PAGINAS __VA_OPT__(, ) __VA_ARGS__) \
     X(ELEMENTO_MATRIZ __VA_OPT__(, ) __VA_ARGS__)  \
-    X(ELEMENTO_INDIRETO __VA_OPT__(, ) __VA_ARGS__)
+    X(ELEMENTO_MATRIZ_PAGINAS __VA_OPT__(, ) __VA_ARGS__) \
+    X(ELEMENTO_INDIRETO __VA_OPT__(, ) __VA_ARGS__) \
+    X(ELEMENTO_INDIRETO_PAGINAS __VA_OPT__(, ) __VA_ARGS__)
 //   SALTO                 the GOTO
 //   SALTO_ADIANTE         a forward GOTO inside the loop, or out of it
 //   PASSO_PARA            a FOR loop's step, which closes it
@@ -58,7 +61,8 @@ struct EloComparacao;
 //   COPIA_ELEMENTO[S]     ... of an element from a local or a constant (an element)
 //   ACUMULA[_MATRIZ]      an EXPRESSAO_INTEIRA x := b op e of the shape acumulaPassos names, e
 //                         an element of one index (of two: the second in valor)
-//   ACUMULA_INDIRETO      the same, e x[h[j]] (h in valor, x in elemento)
+//   ACUMULA_INDIRETO      the same, e x[h[j]] (h in valor, x in elemento); those two of static
+//                         arrays only
 //   PASSOS                an EXPRESSAO_INTEIRA: its steps
 //   DESVIO_PASSOS         a DESVIO_INTEIRO: its steps, then the branch
 //   DESVIO_BINARIO        a DESVIO_BINARIO: a op b compared with c, and the branch

@@ -289,6 +289,25 @@ begin
   writeln(s);
 end.
 )", false},
+        {"matriz e vetor indexado por outro no heap, comparados e somados em lacos", R"(program h3;
+type mat = array[1..4, 0..5] of integer; pm = ^mat; vet = array[1..6] of integer; pv = ^vet;
+var m: pm; q: pv; h: vet; i, j, t: integer;
+procedure indireto(var x: vet);
+var j: integer;
+begin
+  for j := 1 to 6 do if x[h[j]] < 3 then t := t * 2 else t := t + x[h[j]];
+end;
+begin
+  new(m); new(q); t := 0;
+  for i := 1 to 4 do for j := 0 to 5 do m^[i, j] := (i * 7 + j * 3) mod 10;
+  for j := 1 to 6 do begin q^[j] := j * j mod 7; h[j] := 7 - j end;
+  for i := 1 to 4 do
+    for j := 0 to 5 do
+      if m^[i, j] > 4 then t := t + j else t := t - m^[i, j];
+  indireto(q^);
+  writeln(t);
+end.
+)", false},
         {"copias por parametros var em lacos, indice fora numa passada adiante", R"(program c3;
 type vet = array[1..12] of integer; pv = ^vet;
 var g, h: vet; q: pv; i, s: integer;
