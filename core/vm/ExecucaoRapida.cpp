@@ -63,45 +63,6 @@ constexpr bool desvioPorForma(OperadorRapido o) {
 }
 constexpr bool atribuicaoPorForma(OperadorRapido o) { return o < OperadorRapido::EQUAL; }
 
-// The same, one flag per operator, for the preprocessor: a family's handler
-// by form for an operator it has none for is then a jump alone, whose body
-// the compiler never sees (ESCOLHE_CASO).
-#define TABULIX_DESVIO_POR_FORMA_ADD 0
-#define TABULIX_DESVIO_POR_FORMA_SUBTRACT 0
-#define TABULIX_DESVIO_POR_FORMA_MULTIPLY 0
-#define TABULIX_DESVIO_POR_FORMA_DIV 0
-#define TABULIX_DESVIO_POR_FORMA_MOD 0
-#define TABULIX_DESVIO_POR_FORMA_AND 1
-#define TABULIX_DESVIO_POR_FORMA_OR 1
-#define TABULIX_DESVIO_POR_FORMA_XOR 1
-#define TABULIX_DESVIO_POR_FORMA_SHL 0
-#define TABULIX_DESVIO_POR_FORMA_SHR 0
-#define TABULIX_DESVIO_POR_FORMA_EQUAL 1
-#define TABULIX_DESVIO_POR_FORMA_LESS 1
-#define TABULIX_DESVIO_POR_FORMA_LESSEQUAL 1
-#define TABULIX_DESVIO_POR_FORMA_BIG 1
-#define TABULIX_DESVIO_POR_FORMA_BIGEQUAL 1
-#define TABULIX_ATRIBUI_POR_FORMA_ADD 1
-#define TABULIX_ATRIBUI_POR_FORMA_SUBTRACT 1
-#define TABULIX_ATRIBUI_POR_FORMA_MULTIPLY 1
-#define TABULIX_ATRIBUI_POR_FORMA_DIV 1
-#define TABULIX_ATRIBUI_POR_FORMA_MOD 1
-#define TABULIX_ATRIBUI_POR_FORMA_AND 1
-#define TABULIX_ATRIBUI_POR_FORMA_OR 1
-#define TABULIX_ATRIBUI_POR_FORMA_XOR 1
-#define TABULIX_ATRIBUI_POR_FORMA_SHL 1
-#define TABULIX_ATRIBUI_POR_FORMA_SHR 1
-#define TABULIX_ATRIBUI_POR_FORMA_EQUAL 0
-#define TABULIX_ATRIBUI_POR_FORMA_LESS 0
-#define TABULIX_ATRIBUI_POR_FORMA_LESSEQUAL 0
-#define TABULIX_ATRIBUI_POR_FORMA_BIG 0
-#define TABULIX_ATRIBUI_POR_FORMA_BIGEQUAL 0
-#define TABULIX_CONFERE_POR_FORMA(o)                                                   \
-    static_assert(desvioPorForma(OperadorRapido::o) == TABULIX_DESVIO_POR_FORMA_##o); \
-    static_assert(atribuicaoPorForma(OperadorRapido::o) == TABULIX_ATRIBUI_POR_FORMA_##o);
-TABULIX_OPERADORES_RAPIDOS(TABULIX_CONFERE_POR_FORMA)
-#undef TABULIX_CONFERE_POR_FORMA
-
 }  // namespace
 
 void Interpretador::executaRapido() {
@@ -658,51 +619,37 @@ void Interpretador::executaRapido() {
                                             FormaOperando::fa, FormaOperando::fb)
 // How many operands of a pair of forms lie on the stack.
 #define PILHA_DE_FORMA(fa, fb) (((fa) == FormaOperando::PILHA) + ((fb) == FormaOperando::PILHA))
-// A family's handler by form for an operator: by the operator's flag
-// (TABULIX_DESVIO_POR_FORMA_o, TABULIX_ATRIBUI_POR_FORMA_o), ESCOLHE_CASO
-// names caso_1, the handler itself, or caso_0, a jump to the family's
-// handler by operator, which reads the forms at run time.
-#define ESCOLHE_CASO(marca, caso) ESCOLHE_CASO_(marca, caso)
-#define ESCOLHE_CASO_(marca, caso) caso##_##marca
-#define SALTA_AO_GERAL(rotulo, geral) \
-    rotulo:                            \
-    goto geral;
-#define CASO_FORMA_DESVIO(o, f, fa, fb) ESCOLHE_CASO(TABULIX_DESVIO_POR_FORMA_##o, CASO_FORMA_DESVIO)(o, f, fa, fb)
-#define CASO_FORMA_DESVIO_0(o, f, fa, fb) SALTA_AO_GERAL(rotulo_DESVIO_##f##_##o, rotulo_DESVIO_##o)
-#define CASO_FORMA_DESVIO_1(o, f, fa, fb)                                                          \
-    rotulo_DESVIO_##f##_##o: CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
-                                          FormaOperando::fa, FormaOperando::fb)
-#define CASO_FORMA_DESVIO_ADIANTE(o, f, fa, fb) \
-    ESCOLHE_CASO(TABULIX_DESVIO_POR_FORMA_##o, CASO_FORMA_DESVIO_ADIANTE)(o, f, fa, fb)
-#define CASO_FORMA_DESVIO_ADIANTE_0(o, f, fa, fb) SALTA_AO_GERAL(rotulo_DESVIO_ADIANTE_##f##_##o, rotulo_DESVIO_##o)
-#define CASO_FORMA_DESVIO_ADIANTE_1(o, f, fa, fb)                                                                   \
-    rotulo_DESVIO_ADIANTE_##f##_##o: CORPO_DESVIO_FORMA(OperadorRapido::o,                                        \
-                                                        PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb),     \
-                                                        FormaOperando::fa, FormaOperando::fb, true, true)
-#define CASO_FORMA_DESVIO_ENTRADA(o, f, fa, fb) \
-    ESCOLHE_CASO(TABULIX_DESVIO_POR_FORMA_##o, CASO_FORMA_DESVIO_ENTRADA)(o, f, fa, fb)
-#define CASO_FORMA_DESVIO_ENTRADA_0(o, f, fa, fb) SALTA_AO_GERAL(rotulo_DESVIO_ENTRADA_##f##_##o, rotulo_DESVIO_##o)
-#define CASO_FORMA_DESVIO_ENTRADA_1(o, f, fa, fb) \
-    rotulo_DESVIO_ENTRADA_##f##_##o:               \
-    CORPO_DESVIO_FORMA(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb, true, false)
-#define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb) \
-    ESCOLHE_CASO(TABULIX_ATRIBUI_POR_FORMA_##o, CASO_FORMA_ATRIBUI_BINARIA)(o, f, fa, fb)
-#define CASO_FORMA_ATRIBUI_BINARIA_0(o, f, fa, fb) SALTA_AO_GERAL(rotulo_ATRIBUI_BINARIA_##f##_##o, rotulo_ATRIBUI_BINARIA_##o)
-#define CASO_FORMA_ATRIBUI_BINARIA_1(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA_##f##_##o:               \
-    CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::LOCAL, FormaOperando::fa, FormaOperando::fb)
-#define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb) \
-    ESCOLHE_CASO(TABULIX_ATRIBUI_POR_FORMA_##o, CASO_FORMA_ATRIBUI_BINARIA2)(o, f, fa, fb)
-#define CASO_FORMA_ATRIBUI_BINARIA2_0(o, f, fa, fb) SALTA_AO_GERAL(rotulo_ATRIBUI_BINARIA2_##f##_##o, rotulo_ATRIBUI_BINARIA2_##o)
-#define CASO_FORMA_ATRIBUI_BINARIA2_1(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA2_##f##_##o:               \
-    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, false)
-#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA(o, f, fa, fb) \
-    ESCOLHE_CASO(TABULIX_ATRIBUI_POR_FORMA_##o, CASO_FORMA_ATRIBUI_BINARIA2_SOMA)(o, f, fa, fb)
-#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA_0(o, f, fa, fb) SALTA_AO_GERAL(rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o, rotulo_ATRIBUI_BINARIA2_##o)
-#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA_1(o, f, fa, fb) \
-    rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o:               \
-    CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, true)
+// The handler `rotulo` by form when `especializado` (a constant) holds,
+// else a jump to the family's handler by operator `geral`, which reads the
+// forms at run time: the body of the first is then dead code, dropped
+// before the optimiser's costly passes see it.
+#define CASO_FORMA_SE(especializado, rotulo, geral, corpo) \
+    rotulo:                                                 \
+    if (!(especializado)) goto geral;                       \
+    corpo
+#define CASO_FORMA_DESVIO(o, f, fa, fb)                                                                 \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_##f##_##o, rotulo_DESVIO_##o,        \
+                  CORPO_DESVIO(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                               FormaOperando::fa, FormaOperando::fb))
+#define CASO_FORMA_DESVIO_ADIANTE(o, f, fa, fb)                                                                \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_ADIANTE_##f##_##o, rotulo_DESVIO_##o,       \
+                  CORPO_DESVIO_FORMA(OperadorRapido::o, PILHA_DE_FORMA(FormaOperando::fa, FormaOperando::fb), \
+                                     FormaOperando::fa, FormaOperando::fb, true, true))
+#define CASO_FORMA_DESVIO_ENTRADA(o, f, fa, fb)                                                          \
+    CASO_FORMA_SE(desvioPorForma(OperadorRapido::o), rotulo_DESVIO_ENTRADA_##f##_##o, rotulo_DESVIO_##o, \
+                  CORPO_DESVIO_FORMA(OperadorRapido::o, 0, FormaOperando::fa, FormaOperando::fb, true, false))
+#define CASO_FORMA_ATRIBUI_BINARIA(o, f, fa, fb)                                                     \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA_##f##_##o,           \
+                  rotulo_ATRIBUI_BINARIA_##o,                                                        \
+                  CORPO_ATRIBUI_BINARIA(OperadorRapido::o, FormaOperando::LOCAL, FormaOperando::fa, FormaOperando::fb))
+#define CASO_FORMA_ATRIBUI_BINARIA2(o, f, fa, fb)                                                    \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA2_##f##_##o,          \
+                  rotulo_ATRIBUI_BINARIA2_##o,                                                       \
+                  CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, false))
+#define CASO_FORMA_ATRIBUI_BINARIA2_SOMA(o, f, fa, fb)                                               \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_BINARIA2_SOMA_##f##_##o,     \
+                  rotulo_ATRIBUI_BINARIA2_##o,                                                       \
+                  CORPO_ATRIBUI_BINARIA2(OperadorRapido::o, FormaOperando::fa, FormaOperando::fb, true))
 #else
 #define DESPACHA() goto despacho
 #define CASO(nome) case TipoOperacao::nome:
@@ -1704,10 +1651,9 @@ despacho:
         CALCULA((OPERADOR), e, d, r);                                       \
         TERMINA_ATRIBUI_BINARIA(x, r, d, SEGUE(op->seguinte));              \
     }
-#define CASO_ATRIBUI_EXTERNA(o, f) ESCOLHE_CASO(TABULIX_ATRIBUI_POR_FORMA_##o, CASO_ATRIBUI_EXTERNA)(o, f)
-#define CASO_ATRIBUI_EXTERNA_0(o, f) SALTA_AO_GERAL(rotulo_ATRIBUI_EXTERNA_##f##_##o, rotulo_ATRIBUI_BINARIA_##o)
-#define CASO_ATRIBUI_EXTERNA_1(o, f) \
-    rotulo_ATRIBUI_EXTERNA_##f##_##o: CORPO_ATRIBUI_EXTERNA(OperadorRapido::o, TABULIX_FORMA_##f)
+#define CASO_ATRIBUI_EXTERNA(o, f)                                                                   \
+    CASO_FORMA_SE(atribuicaoPorForma(OperadorRapido::o), rotulo_ATRIBUI_EXTERNA_##f##_##o,           \
+                  rotulo_ATRIBUI_BINARIA_##o, CORPO_ATRIBUI_EXTERNA(OperadorRapido::o, TABULIX_FORMA_##f))
     TABULIX_OPERADORES_RAPIDOS(CASO_ATRIBUI_EXTERNA, L)
     TABULIX_OPERADORES_RAPIDOS(CASO_ATRIBUI_EXTERNA, C)
 #undef CASO_ATRIBUI_EXTERNA
@@ -2366,9 +2312,7 @@ falha:
 #undef VALOR_ELEMENTO
 #undef ENDERECO_FORMA
 #undef CASOS_POR_FORMA_PILHA
-#undef ESCOLHE_CASO
-#undef ESCOLHE_CASO_
-#undef SALTA_AO_GERAL
+#undef CASO_FORMA_SE
 #undef PILHA_DE_FORMA
 #undef VALOR_FORMA
 #undef VALOR_REAL
