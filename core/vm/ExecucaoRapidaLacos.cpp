@@ -556,6 +556,22 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
                                p.mascara);
         return lidos(r, r);
     };
+    // x[h[j]]: h's element (carga its load, by a local index) into p.valor,
+    // then x's array (at acessoX, its range minimo .. maximo, of tamanho
+    // words each) into p.elemento.
+    const auto indiretoDe = [&](const PassoInteiro& carga, const PassoInteiro& acessoX, int32_t minimo,
+                                int32_t maximo, int32_t tamanho, PassoLaco& p) {
+        ElementoEnquanto& h = p.valor;
+        ElementoEnquanto& x = p.elemento;
+        std::vector<int32_t*>(&paginas)[2] = decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)];
+        if (!indexa(carga.indices[0], h) || !arranjoDosPassos(carga, 0, h.ultimo, carga.tamanho, h, paginas[1]))
+            return false;
+        x.indice = nullptr;
+        x.ultimo = static_cast<uint32_t>(subtrai32(maximo, minimo));
+        x.origem = minimo;
+        x.contagem = soma32(static_cast<int32_t>(x.ultimo), 1);
+        return arranjoDosPassos(acessoX, 0, x.ultimo, tamanho, x, paginas[0]);
+    };
     // x[h[j]] compared with a local or a constant: the steps ENDERECO x,
     // CARREGA_VETOR h[j] (j a local), INDICE_POSICAO with its word, the
     // comparison and CONDICAO, as an ELEMENTO_INDIRETO step: h in valor, x
@@ -567,16 +583,9 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         if (!comparacaoDosPassos(passos[3], passos[4].tipo == TipoPassoInteiro::NEGA, p) ||
             !gravavel(int64_t{sp} + 1, 4))
             return false;
-        ElementoEnquanto& h = p.valor;
-        ElementoEnquanto& x = p.elemento;
-        std::vector<int32_t*>(&paginas)[2] = decodificado.paginas[static_cast<size_t>(&p - decodificado.passos)];
-        if (!indexa(carga.indices[0], h) || !arranjoDosPassos(carga, 0, h.ultimo, carga.tamanho, h, paginas[1]))
-            return false;
-        x.indice = nullptr;
-        x.ultimo = static_cast<uint32_t>(subtrai32(posicao.maximo, posicao.minimo));
-        x.origem = posicao.minimo;
-        x.contagem = soma32(static_cast<int32_t>(x.ultimo), 1);
-        if (!arranjoDosPassos(endereco, 0, x.ultimo, posicao.tamanho, x, paginas[0])) return false;
+        if (!indiretoDe(carga, endereco, posicao.minimo, posicao.maximo, posicao.tamanho, p)) return false;
+        const ElementoEnquanto& h = p.valor;
+        const ElementoEnquanto& x = p.elemento;
         p.acao = acaoComparada(h.paginas != nullptr || x.paginas != nullptr ? AcaoEnquanto::ELEMENTO_INDIRETO_PAGINAS_MASCARA
                                                                             : AcaoEnquanto::ELEMENTO_INDIRETO_MASCARA,
                                p.mascara);
@@ -655,20 +664,14 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         };
         if (indireto) {
             // h[j] as its load reaches it, then x at VAR k d, of one word each.
-            ElementoEnquanto& h = p.valor;
-            ElementoEnquanto& e = p.elemento;
             PassoInteiro acessoX;
             acessoX.niveis = carga.indices[1].valor.niveis;
             acessoX.valor = carga.indices[1].valor.valor;
-            e.indice = nullptr;
-            e.ultimo = static_cast<uint32_t>(subtrai32(carga.maximo, carga.minimo));
-            e.origem = carga.minimo;
-            e.contagem = soma32(static_cast<int32_t>(e.ultimo), 1);
-            if (!indexa(carga.indices[0], h) || !arranjoDosPassos(carga, 0, h.ultimo, carga.tamanho, h, paginas[1]) ||
-                !abaixo(h, h.ultimo) || !arranjoDosPassos(acessoX, 0, e.ultimo, 1, e, paginas[0]) || !abaixo(e, e.ultimo))
+            if (!indiretoDe(carga, acessoX, carga.minimo, carga.maximo, 1, p) || !abaixo(p.valor, p.valor.ultimo) ||
+                !abaixo(p.elemento, p.elemento.ultimo))
                 return false;
             p.acao = AcaoEnquanto::ACUMULA_INDIRETO;
-            return lidos(h, e);
+            return lidos(p.valor, p.elemento);
         }
         ElementoEnquanto& r = p.elemento;
         int64_t ultimo;
