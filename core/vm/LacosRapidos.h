@@ -157,10 +157,10 @@ struct CamposPassoFixo : CamposPassoLaco {
 };
 
 // How lacoElementosPasso and lacoInteiro ended: at the loop's exit; at the
-// comparison (a condition), which held (the run goes on to the branch's fall-through); before the
-// comparison, which cannot run, left to its own handler; or at the step,
-// left to its own handler (an external request pending, or the loop unable
-// to run).
+// comparison (a condition), which held (the run goes on to the branch's
+// fall-through); before the comparison, which cannot run, left to its own
+// handler; or at the step, left to its own handler (an external request
+// pending, or the loop unable to run).
 enum class FimBusca : uint8_t { SAIDA, ACHOU, FALHA, PASSO };
 
 // How lacoEnquanto ended: at an operation the run goes on at (a way out of
