@@ -92,6 +92,20 @@ Tipo* elementoArquivo(Tipo* tipoArquivo) {
     return arquivo ? arquivo->tipoElemento() : nullptr;
 }
 
+enum class SentidoArquivo { Leitura, Escrita };
+
+// Whether a read target or a written value fits a typed file's element. The
+// component instructions walk the element's layout, so a compatible type of
+// other words (an array of shorter strings) would be read or written past its
+// own words. A string element takes any string value, cut to its maximum; a
+// string target must hold the element's maximum.
+bool cabeNoElemento(const ExpressaoVO& argumento, Tipo* elemento, SentidoArquivo sentido) {
+    if (!argumento.ehCompativel(elemento)) return false;
+    const int32_t celulas = elemento->quantidadePosicoes();
+    if (!argumento.ehString()) return argumento.getNumeroCelulas() == celulas;
+    return sentido == SentidoArquivo::Escrita || argumento.getNumeroCelulas() >= celulas;
+}
+
 }  // namespace
 
 void SemanticoHelper::analisaArgumentoLeitura(Tipo* tipoPrimeiro, int32_t posicao, ExpressaoVO argumento,
@@ -116,7 +130,7 @@ void SemanticoHelper::emitirLeitura(ExpressaoVO argumento, int32_t posicao, Tipo
     if (posicao == 1 && ehArquivo(argumento)) return;
 
     if (ehTipoFile(tipoArquivo)) {
-        if (!argumento.ehCompativel(elementoArquivo(tipoArquivo)))
+        if (!cabeNoElemento(argumento, elementoArquivo(tipoArquivo), SentidoArquivo::Leitura))
             erro(deUtf8(mensagensCompilacao::ARQUIVO_BINARIO_INCOMPATIVEL));
         emitirLeituraBinaria(tipoArquivo);
         return;
@@ -153,8 +167,15 @@ void SemanticoHelper::emitirLeituraBinaria(Tipo* tipoArquivo) {
 void SemanticoHelper::emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo) {
     if (posicao == 1 && ehArquivo(argumento)) return;
     if (ehTipoFile(tipoArquivo)) {
-        if (!argumento.ehCompativel(elementoArquivo(tipoArquivo)))
+        Tipo* elemento = elementoArquivo(tipoArquivo);
+        if (!cabeNoElemento(argumento, elemento, SentidoArquivo::Escrita))
             erro(deUtf8(mensagensCompilacao::ARQUIVO_BINARIO_INCOMPATIVEL));
+        // The component writes read the element as its words, laid out as in
+        // a variable. A record or an array is pushed that way; a string value
+        // is pushed in its stack layout (its characters, then its length), so
+        // it is laid out first as the element's words, cut to its length.
+        if (ehTipoString(elemento))
+            gerador->emitirComOperando(CodigoInstrucao::FIXPARSTR, elemento->quantidadePosicoes());
         emitirEscritaBinaria(tipoArquivo);
         return;
     }

@@ -108,6 +108,16 @@ TEST_F(ComandosLeituraEscrita, ArquivoTipadoComponenteAComponente) {
     EXPECT_EQ(codigoDaChamada(), montar("VAR 0 3; LIBERAPOSICAOVETOR; EOFREAD"));
 }
 
+TEST_F(ComandosLeituraEscrita, ArquivoTipadoDeCadeias) {
+    // A string value is pushed in its stack layout: it becomes the element's
+    // words before the component write reads them.
+    EntradaTabelaSimbolos* g = variavel("G", new TipoFile(new TipoString(20)));  // 3
+    EntradaTabelaSimbolos* s = variavel("S", new TipoString(5));  // 258
+    usar("WRITE", {argumentoVariavel(g), argumentoVariavel(s)});
+    EXPECT_EQ(codigoDaChamada(), montar("VAR 0 3; VAR 0 258; VALSTR; FIXPARSTR 21; WRITEARQB_STR 21 0 20;"
+                                        "LIMPAPILHA 21; LIBERAPOSICAOVETOR"));
+}
+
 TEST_F(ComandosLeituraEscrita, ReadlnDeArquivoTipadoNaoMexeNaInstrucaoAnterior) {
     // A typed file alone emits no read: the READSTR of an earlier statement
     // keeps its operands.
