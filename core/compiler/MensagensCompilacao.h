@@ -59,13 +59,15 @@ inline constexpr std::string_view NOME_UNIDADE_DIFERENTE =
 
 // --- the compile driver's roads (not framed)
 inline constexpr std::string_view UNIDADE_COMPILADA = "Unidade compilada com sucesso!";
+// A driver with no machine attached (Compilador::defineMaquina) compiles
+// and stops there; every front end attaches one before these roads.
 inline constexpr std::string_view EXECUCAO_INDISPONIVEL =
-    " => A execução de programas ainda não está disponível nesta versão!";
+    " => O programa foi compilado, mas não há máquina ligada ao compilador para executá-lo!";
 // Framed as a run-time error of line 0.
 inline constexpr std::string_view FALHA_INTERNA_MAQUINA = " => Falha interna da máquina!";
 inline constexpr std::string_view PASSO_A_PASSO_EM_UNIDADE = "A execução passo a passo não pode ser feita em unidades!";
 inline constexpr std::string_view PASSO_A_PASSO_INDISPONIVEL =
-    " => A execução passo a passo ainda não está disponível nesta versão!";
+    " => O programa foi compilado, mas não há máquina ligada ao compilador para executá-lo passo a passo!";
 
 // --- semantic analysis
 inline constexpr std::string_view ANINHAMENTO_EXCESSIVO =

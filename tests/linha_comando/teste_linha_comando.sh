@@ -24,6 +24,12 @@ mkdir pasta2
 caso 0  "PARÂMETRO"                       -h
 caso 0  "--ajuda"                         --ajuda
 caso 0  "-c e -l não se combinam"         --help
+# The help tells of the system as it stands, with no part of it announced as
+# still missing.
+if "$kvync" --ajuda 2>&1 | grep -iF -e "nesta versão" -e "ainda não"; then
+  echo "FALHOU: kvync --ajuda fala de uma versão inacabada"
+  falhas=$((falhas + 1))
+fi
 caso 64 "as opções -c e -l não podem ser usadas juntas" -c -l ola.pas
 caso 64 "as opções -l e -c não podem ser usadas juntas" -l -c ola.pas
 caso 0  "compilado com sucesso"           -c -c ola.pas

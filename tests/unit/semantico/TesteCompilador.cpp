@@ -167,12 +167,18 @@ TEST(Compilador, UnidadeNaoEhExecutadaNemPassoAPasso) {
     EXPECT_EQ(utf8(compilador.getMensagem()), "A execução passo a passo não pode ser feita em unidades!");
 }
 
+// Both roads say what stopped them: the program compiled and no machine was
+// there to run it.
 TEST(Compilador, SemMaquinaInstaladaOsProgramasNaoSaoExecutados) {
     teste::CompiladorTeste compilador;
     compilador.compilarExecutar("begin end.", "/a/p.pas", false);
-    EXPECT_EQ(utf8(compilador.getMensagem()), " => A execução de programas ainda não está disponível nesta versão!");
+    EXPECT_TRUE(compilador.possuiErro());
+    EXPECT_EQ(utf8(compilador.getMensagem()),
+              " => O programa foi compilado, mas não há máquina ligada ao compilador para executá-lo!");
     EXPECT_EQ(compilador.compilarPassoAPasso("begin end.", "/a/p.pas"), nullptr);
     EXPECT_TRUE(compilador.possuiErro());
+    EXPECT_EQ(utf8(compilador.getMensagem()),
+              " => O programa foi compilado, mas não há máquina ligada ao compilador para executá-lo passo a passo!");
 }
 
 // A machine that records what it was given and stops with a run-time error.
