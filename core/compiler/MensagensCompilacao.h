@@ -172,8 +172,6 @@ inline constexpr std::string_view READ_SEM_VARIAVEL =
     " => A expressão informada no comando READ não corresponde a uma variável!";
 inline constexpr std::string_view RECEBE_EXPRESSOES = " => % recebe % expressões !";
 inline constexpr std::string_view RECEBE_UMA_EXPRESSAO = " => % recebe uma expressão !";
-inline constexpr std::string_view RECURSO_INDISPONIVEL =
-    " => Ainda não é possível compilar % nesta versão do compilador!";
 inline constexpr std::string_view REFERENCIA_SO_VARIAVEIS =
     " => Apenas variáveis podem ser passadas por referência para um subprograma!";
 inline constexpr std::string_view REGISTRO_SINTATICO_INCONSISTENTE =

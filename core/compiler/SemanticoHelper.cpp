@@ -321,10 +321,6 @@ void SemanticoHelper::erro(const std::string& texto) {
     throw ExecaoSemantico();
 }
 
-void SemanticoHelper::recursoIndisponivel(std::string_view descricao) {
-    erro(textoMensagem(mensagensCompilacao::RECURSO_INDISPONIVEL, {deUtf8(descricao)}));
-}
-
 // --- pending jumps
 
 void SemanticoHelper::remendarGrupo(std::vector<int32_t>& pilha, int32_t alvo) {

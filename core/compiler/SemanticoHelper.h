@@ -218,9 +218,6 @@ public:
     // which reads " => Erro semântico na linha N...\n" + texto, and throws
     // ExecaoSemantico.
     [[noreturn]] void erro(const std::string& texto) override;
-    // The error for a construct this version of the compiler does not yet
-    // compile; `descricao` is UTF-8, e.g. "o comando if".
-    [[noreturn]] void recursoIndisponivel(std::string_view descricao);
 
     // --- pending jumps
 
