@@ -32,16 +32,6 @@ QString ServicoDialogos::escolherArquivoSalvar(QWidget* pai, const QString& nome
     return dialogo.selectedFiles().first();
 }
 
-QString ServicoDialogos::escolherArquivoExecutavel(QWidget* pai, const QString& nomeSugerido) {
-    QFileDialog dialogo(pai, QStringLiteral("Gerar Executável"), QString());
-    dialogo.setObjectName(QStringLiteral("SaveDialogExecutavel"));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
-    dialogo.setFileMode(QFileDialog::AnyFile);
-    dialogo.selectFile(nomeSugerido);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-    return dialogo.selectedFiles().first();
-}
-
 Resposta ServicoDialogos::perguntar(QWidget* pai, TipoPergunta tipo, const QString& texto) {
     const QString titulo = QStringLiteral("Tabulix!");
     switch (tipo) {
