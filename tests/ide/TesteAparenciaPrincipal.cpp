@@ -1,22 +1,32 @@
 // How the main window looks when it opens: centred on the screen (checked on
 // the test's own screen and again, in processes of their own, on a screen of
 // 1024 x 768 and on one smaller than the window), the IDE's picture in the
-// middle of the empty document area, and the hint panel of the status bar
-// wide enough for its text.
+// middle of the empty document area, the hint panel of the status bar wide
+// enough for its text, and the open and save dialogs with every column wide
+// enough for what it shows, maximised too.
 #include "ApoioIDE.h"
 #include "ProcessoProprio.h"
 
 #include "ide/InicioIDE.h"
 #include "ide/JanelaPrincipal.h"
 #include "ide/Logotipo.h"
+#include "ide/principal/ServicoDialogos.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -130,6 +140,84 @@ TEST_F(AparenciaPrincipal, PainelDeDicasMostraOTextoInteiro) {
     EXPECT_EQ(painel->text(), QString(300, u'x'));
     EXPECT_EQ(principal->minimumSizeHint().width(), larguraMinima);
     EXPECT_EQ(principal->size(), QSize(923, 714));
+}
+
+// Runs `verificar` on the file dialog that `abrir` shows, then closes it.
+void verificarDialogo(const std::function<void()>& abrir, const std::function<void(QFileDialog&)>& verificar) {
+    bool verificado = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialogo) {
+            ADD_FAILURE() << "nenhum diálogo de arquivos aberto";
+            return;
+        }
+        const auto fechar = qScopeGuard([dialogo] { dialogo->reject(); });
+        verificar(*dialogo);
+        verificado = true;
+    });
+    abrir();
+    EXPECT_TRUE(verificado);
+}
+
+// Each column of the details at least as wide as its header and its items.
+std::string colunasEstreitas(const QTreeView& detalhes) {
+    const QHeaderView* cabecalho = detalhes.header();
+    // The widest item of a column, as the view measures it (the tree hides it).
+    const QAbstractItemView& vista = detalhes;
+    std::string estreitas;
+    for (int coluna = 0; coluna < cabecalho->count(); ++coluna) {
+        if (cabecalho->isSectionHidden(coluna)) continue;
+        const int conteudo = std::max(vista.sizeHintForColumn(coluna), cabecalho->sectionSizeHint(coluna));
+        if (cabecalho->sectionSize(coluna) < conteudo)
+            estreitas += " coluna " + std::to_string(coluna) + ": " + std::to_string(cabecalho->sectionSize(coluna)) +
+                         " < " + std::to_string(conteudo);
+    }
+    return estreitas;
+}
+
+// The open and save dialogs show a folder with a program, a unit and a
+// folder; the type, size and date columns fit their Portuguese texts, at the
+// dialog's own size and maximised, where the name column takes the room.
+TEST(DialogosArquivo, ColunasLargasParaOConteudo) {
+    ASSERT_TRUE(carregarTraducoesQt());
+    QTemporaryDir pasta;
+    teste::escreverArquivo(pasta, QStringLiteral("programa.pas"), QByteArray(200, 'x'));
+    teste::escreverArquivo(pasta, QStringLiteral("minha unidade.pas"), "unit minha;");
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("exemplos")));
+    ServicoDialogos servico;
+    const struct {
+        const char* nome;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"OpenDialog1", [&] { servico.escolherArquivosAbrir(nullptr); }},
+        {"SaveDialog1", [&] { servico.escolherArquivoSalvar(nullptr, QStringLiteral("Novo1.pas")); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        verificarDialogo(caso.abrir, [&](QFileDialog& dialogo) {
+            EXPECT_EQ(dialogo.objectName(), caso.nome);
+            dialogo.setDirectory(pasta.path());
+            auto* detalhes = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+            auto* modelo = dialogo.findChild<QFileSystemModel*>();
+            ASSERT_NE(detalhes, nullptr);
+            ASSERT_NE(modelo, nullptr);
+            // The folder is read by a thread of the model's: its three entries, with their details.
+            ASSERT_TRUE(esperarAte([&] {
+                const QModelIndex raiz = modelo->index(pasta.path());
+                return detalhes->rootIndex() == raiz && modelo->rowCount(raiz) == 3 &&
+                       !modelo->index(0, 2, raiz).data().toString().isEmpty();
+            }));
+            EXPECT_TRUE(esperarAte([&] { return colunasEstreitas(*detalhes).empty(); }))
+                << colunasEstreitas(*detalhes);
+
+            const int largura = detalhes->viewport()->width();
+            dialogo.showMaximized();
+            ASSERT_TRUE(esperarAte([&] { return detalhes->viewport()->width() > largura; }));
+            EXPECT_TRUE(esperarAte([&] { return colunasEstreitas(*detalhes).empty(); }))
+                << colunasEstreitas(*detalhes);
+            EXPECT_EQ(detalhes->header()->length(), detalhes->viewport()->width());
+        });
+    }
 }
 
 }  // namespace
