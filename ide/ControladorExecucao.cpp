@@ -49,15 +49,15 @@ void ControladorExecucao::encerrar() {
 }
 
 bool ControladorExecucao::iniciar(OperacaoIDE operacao, std::string fonte, std::string caminho,
-                                  std::vector<std::string> parametros, std::string destino) {
+                                  std::vector<std::string> parametros) {
     if (ocupado() || encerrado) return false;
     // The interpreter reads the tables this compile replaces.
     interpretador.reset();
     compilador.setParametros(std::move(parametros));
-    comecar(operacao, [this, operacao, fonte = std::move(fonte), caminho = std::move(caminho),
-                       destino = std::move(destino)](ResultadoOperacao& resultado) {
-        trabalhar(operacao, fonte, caminho, destino, resultado);
-    });
+    comecar(operacao,
+            [this, operacao, fonte = std::move(fonte), caminho = std::move(caminho)](ResultadoOperacao& resultado) {
+                trabalhar(operacao, fonte, caminho, resultado);
+            });
     return true;
 }
 
@@ -96,7 +96,7 @@ void ControladorExecucao::comecar(OperacaoIDE operacao, std::function<void(Resul
 
 // Worker thread.
 void ControladorExecucao::trabalhar(OperacaoIDE operacao, const std::string& fonte, const std::string& caminho,
-                                    const std::string& destino, ResultadoOperacao& resultado) {
+                                    ResultadoOperacao& resultado) {
     MaquinaInterpretador maquina(&console);
     maquina.defineGraficos(&graficos);
     switch (operacao) {
@@ -106,7 +106,7 @@ void ControladorExecucao::trabalhar(OperacaoIDE operacao, const std::string& fon
             break;
         }
         case OperacaoIDE::GERAR: {
-            const GeradorArquivoExecutavel gerador(compilador, fonte, caminho, imagemProgramaExecucao(), destino);
+            const GeradorArquivoExecutavel gerador(compilador, fonte, caminho, imagemProgramaExecucao());
             // A compile error is shown at its line; the others only as text.
             if (gerador.getResultado() == ResultadoGeracao::ErroCompilacao) break;
             resultado.possuiMensagem = gerador.temErro();

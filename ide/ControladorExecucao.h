@@ -86,10 +86,10 @@ public:
     // Starts a request that compiles `fonte` (code page 1252) found at
     // `caminho` (UTF-8), after ending any debug run, with the program's
     // parameters (UTF-8, as on a command line); GERAR writes the executable
-    // at `destino`.
+    // beside the source, named as the source without its extension.
     // False, and nothing starts, while another request is going.
     bool iniciar(OperacaoIDE operacao, std::string fonte, std::string caminho,
-                 std::vector<std::string> parametros, std::string destino = {});
+                 std::vector<std::string> parametros);
     // One slice of the debug run: to the next line, or, with `breakpoints`
     // (PROXIMO_BREAKPOINT), to the next of them. False, and nothing starts,
     // while busy or when no debug run is going.
@@ -114,7 +114,7 @@ signals:
 private:
     void comecar(OperacaoIDE operacao, std::function<void(ResultadoOperacao&)> trabalho);
     void trabalhar(OperacaoIDE operacao, const std::string& fonte, const std::string& caminho,
-                   const std::string& destino, ResultadoOperacao& resultado);
+                   ResultadoOperacao& resultado);
     void executarFatia(OperacaoIDE operacao, std::vector<PontoParada> breakpoints, ResultadoOperacao& resultado);
     void concluir(ResultadoOperacao resultado);
 

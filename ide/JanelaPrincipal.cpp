@@ -9,6 +9,7 @@
 #include "ide/editor/EditorPascal.h"
 #include "ide/editor/JanelaEditor.h"
 #include "ide/principal/AcoesPrincipal.h"
+#include "ide/principal/AreaDocumentos.h"
 #include "ide/principal/BotaoAcao.h"
 #include "ide/principal/DicasTeclaFita.h"
 #include "ide/principal/TemasEditor.h"
@@ -25,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -34,6 +36,9 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace tabulix {
 
@@ -46,6 +51,8 @@ constexpr int COLUNA_NOVO = 4;
 const QString STATUS_TEMPLATES = QStringLiteral("CRTL+ESPAÇO para templates");
 const QString STATUS_AJUDA =
     QStringLiteral("Cursor na palavra + F1 abre ajuda | Clicar na palavra + CRTL abre declaração da função");
+// The last panel takes the rest of the bar's width, never less than its own:
+// the long hints need more than 450 pixels in most fonts.
 constexpr int LARGURAS_STATUS[] = {150, 180, 450};
 constexpr int LINHAS_GRUPO_FITA = 3;
 
@@ -62,6 +69,24 @@ void definirDica(QAction* acao, const QString& dica) {
     acao->setStatusTip(dicaLonga(dica));
 }
 
+// A menu's own item for an action: its text, and the action's enabled state
+// and trigger.
+QAction* itemDeMenu(QAction* origem, const QString& texto, QObject* pai) {
+    auto* item = new QAction(texto, pai);
+    item->setEnabled(origem->isEnabled());
+    QObject::connect(origem, &QAction::changed, item, [item, origem] { item->setEnabled(origem->isEnabled()); });
+    QObject::connect(item, &QAction::triggered, origem, &QAction::trigger);
+    return item;
+}
+
+// Where a window of `tamanho` (its frame) stands centred on a screen's
+// available area; along a side where it is larger than the area it begins
+// at the area's edge, so its title bar stays on the screen.
+QPoint posicaoCentrada(const QSize& tamanho, const QRect& tela) {
+    return {tela.left() + std::max(0, (tela.width() - tamanho.width()) / 2),
+            tela.top() + std::max(0, (tela.height() - tamanho.height()) / 2)};
+}
+
 }  // namespace
 
 JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, FrenteJanelaConsole& frente,
@@ -75,9 +100,7 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
     resize(923, 714);
     setAcceptDrops(true);
 
-    area = new QMdiArea;
-    area->setObjectName(QStringLiteral("areaDocumentos"));
-    area->setBackground(QColor(0xAB, 0xAB, 0xAB));
+    area = new AreaDocumentos(logotipoTabulix());
     connect(area, &QMdiArea::subWindowActivated, this, &JanelaPrincipal::subJanelaAtivada);
 
     tabControl = new QTabBar;
@@ -99,6 +122,14 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
     painelErros->setObjectName(QStringLiteral("panelErros"));
     mensagens = new QListWidget;
     mensagens->setObjectName(QStringLiteral("ListErros"));
+    // Navy bold on light blue: a message under a tall editor catches the eye.
+    QPalette coresMensagens = mensagens->palette();
+    coresMensagens.setColor(QPalette::Base, QColor(0xDD, 0xDD, 0xFF));
+    coresMensagens.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    mensagens->setPalette(coresMensagens);
+    QFont fonteMensagens = mensagens->font();
+    fonteMensagens.setBold(true);
+    mensagens->setFont(fonteMensagens);
     auto* fecharErros = new QPushButton(QStringLiteral("x"));
     fecharErros->setObjectName(QStringLiteral("Button1"));
     fecharErros->setFixedSize(20, 20);
@@ -234,14 +265,11 @@ void JanelaPrincipal::criarMenus() {
     popupEditor->addAction(acao("ActColar"));
     popupEditor->addSeparator();
     popupEditor->addAction(acao("ActIdentarCodigo"));
-    QAction* comentar = popupEditor->addAction(QStringLiteral("Comentar Código"));
+    QAction* comentar = itemDeMenu(acao("ActComentar"), QStringLiteral("Comentar Código"), popupEditor);
     comentar->setObjectName(QStringLiteral("PopupComentar"));
     comentar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Slash));
     comentar->setShortcutContext(Qt::WidgetShortcut);
-    comentar->setEnabled(acao("ActComentar")->isEnabled());
-    connect(acao("ActComentar"), &QAction::changed, comentar,
-            [comentar, origem = acao("ActComentar")] { comentar->setEnabled(origem->isEnabled()); });
-    connect(comentar, &QAction::triggered, acao("ActComentar"), &QAction::trigger);
+    popupEditor->addAction(comentar);
     popupEditor->addSeparator();
     popupEditor->addAction(acao("ActCompilar"));
     popupEditor->addAction(acao("ActExecutar"));
@@ -316,12 +344,22 @@ void JanelaPrincipal::criarFita() {
     botaoMenu->setPopupMode(QToolButton::InstantPopup);
     menuAplicacao = new QMenu(botaoMenu);
     menuAplicacao->setObjectName(QStringLiteral("ApplicationMenu"));
+    // Its items show their access keys, which a menu reads from the text, so
+    // they are items of their own over the actions (whose text has none); the
+    // keys stay the actions', written after a tab as a menu shows them.
     for (const char* nome : acoesMenuAplicacao()) {
-        if (nome) {
-            menuAplicacao->addAction(acao(nome));
-        } else {
+        if (!nome) {
             menuAplicacao->addSeparator();
+            continue;
         }
+        QAction* origem = acao(nome);
+        QString texto = origem->property("legendaFita").toString();
+        if (!origem->shortcut().isEmpty())
+            texto += u'\t' + origem->shortcut().toString(QKeySequence::NativeText);
+        QAction* item = itemDeMenu(origem, texto, menuAplicacao);
+        item->setObjectName(origem->objectName());
+        item->setStatusTip(origem->statusTip());
+        menuAplicacao->addAction(item);
     }
     secaoRecentes = menuAplicacao->addSection(QStringLiteral("Documentos Recentes"));
     botaoMenu->setMenu(menuAplicacao);
@@ -388,9 +426,16 @@ void JanelaPrincipal::criarStatus() {
     for (size_t i = 0; i < paineisStatus.size(); ++i) {
         auto* painel = new QLabel(QStringLiteral(" "));
         painel->setObjectName(QStringLiteral("painelStatus") + QString::number(i));
-        painel->setFixedWidth(LARGURAS_STATUS[i]);
-        if (i < 2) painel->setAlignment(Qt::AlignCenter);
-        statusBar()->addWidget(painel);
+        const bool ultimo = i + 1 == paineisStatus.size();
+        if (ultimo) {
+            // A longer hint is cut at the bar's end rather than widening the window.
+            painel->setMinimumWidth(LARGURAS_STATUS[i]);
+            painel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        } else {
+            painel->setFixedWidth(LARGURAS_STATUS[i]);
+            painel->setAlignment(Qt::AlignCenter);
+        }
+        statusBar()->addWidget(painel, ultimo ? 1 : 0);
         paineisStatus[i] = painel;
     }
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -406,7 +451,18 @@ bool JanelaPrincipal::event(QEvent* evento) {
         paineisStatus[2]->setText(static_cast<QStatusTipEvent*>(evento)->tip());
         return true;
     }
+    // Framed after its first show (the frame is there when it first paints):
+    // centred once more with the frame it got, after the painting.
+    if (evento->type() == QEvent::Paint && molduraPorConhecer && !windowHandle()->frameMargins().isNull()) {
+        molduraPorConhecer = false;
+        QMetaObject::invokeMethod(this, &JanelaPrincipal::centralizarNaTela, Qt::QueuedConnection);
+    }
     return QMainWindow::event(evento);
+}
+
+void JanelaPrincipal::centralizarNaTela() {
+    if (!screen()) return;
+    move(posicaoCentrada(size().grownBy(windowHandle()->frameMargins()), screen()->availableGeometry()));
 }
 
 // ---- Documents -----------------------------------------------------------------
@@ -697,7 +753,14 @@ void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
     emit encerrada();
 }
 
+// The first show places the window, before the window system shows it,
+// centred on its screen; once placed (or moved by anyone) it stays where it is.
 void JanelaPrincipal::showEvent(QShowEvent* evento) {
+    if (!testAttribute(Qt::WA_Moved) && windowHandle()) {
+        centralizarNaTela();
+        // A window manager tells the frame's size only once it has framed the window.
+        molduraPorConhecer = windowHandle()->frameMargins().isNull();
+    }
     QMainWindow::showEvent(evento);
     if (!documentos_.ativo()) novoDocumento();
 }

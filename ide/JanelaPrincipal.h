@@ -5,8 +5,9 @@
 // menu and the quick-access bar in its corners), the tab row "TabControl1"
 // (one tab per editor, in the order of the editor list; close buttons, drag
 // to reorder, a pop-up with "Fechar Todos" and "Fechar Outros"), the MDI area
-// with the message list below it, and the status bar's three panels (caret
-// position, the templates note, the long hint of what the mouse is over). A
+// (the IDE's picture in its middle) with the message list below it, and the
+// status bar's three panels (caret position, the templates note, the long
+// hint of what the mouse is over, which takes the rest of the bar). A
 // vertical tool bar at the left holds the display switches, the font and
 // colour buttons, the next/previous editor buttons and the step buttons.
 // Every command is an action of the table in principal/AcoesPrincipal.
@@ -173,6 +174,8 @@ protected:
     void dropEvent(QDropEvent* evento) override;
 
 private:
+    // Centres the window's frame on its screen's available area.
+    void centralizarNaTela();
     void criarAcoes();
     void criarFita();
     void criarBarraEditor();
@@ -257,6 +260,8 @@ private:
 
     std::vector<std::string> parametrosPrograma;
     QString caminhoOperacao;
+    // Placed before a window manager framed it: centred again once framed.
+    bool molduraPorConhecer = false;
     // What a compile or run hides and brings back afterwards.
     bool exploradorVisivel = false;
     Qt::WindowStates estadoJanela;

@@ -21,7 +21,6 @@
 #include "ide/editor/JanelaEditor.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QScopeGuard>
@@ -50,12 +49,6 @@ std::string paraUtf8(const QString& texto) { return texto.toStdString(); }
 std::string para1252(const QString& texto) { return utf8Para1252(paraUtf8(texto)); }
 
 QString semPasta(const QString& nome) { return QFileInfo(nome).fileName(); }
-
-// The executable's suggested name: the source's without its extension.
-QString nomeExecutavel(const QString& fonte) {
-    const QFileInfo info(fonte);
-    return info.dir().filePath(info.completeBaseName());
-}
 
 }  // namespace
 
@@ -191,17 +184,17 @@ void JanelaPrincipal::anunciarCompilacao() {
     painelErros->repaint();
 }
 
+// The executable goes beside the source, named as the source without its
+// extension; a new document's name has no folder, so its executable goes to
+// the IDE's current folder.
 void JanelaPrincipal::gerarExecutavel() {
     if (!editorAtivo() || controlador.ocupado() || editorAtivo()->texto().isEmpty()) return;
     if (!documentos_.verificarModificado()) return;
-    const QString fonte = editorAtivo()->nomeArquivo();
-    const QString destino = dialogos->escolherArquivoExecutavel(this, nomeExecutavel(fonte));
-    if (destino.isEmpty()) return;
     // The debug run reads the tables this compile replaces.
     cancelarPassoAPasso();
     anunciarCompilacao();
-    controlador.iniciar(OperacaoIDE::GERAR, para1252(editorAtivo()->texto()), paraUtf8(fonte), parametrosPrograma,
-                        paraUtf8(destino));
+    controlador.iniciar(OperacaoIDE::GERAR, para1252(editorAtivo()->texto()), paraUtf8(editorAtivo()->nomeArquivo()),
+                        parametrosPrograma);
 }
 
 void JanelaPrincipal::exibirCodigoObjeto() {

@@ -33,8 +33,6 @@ public:
     virtual QStringList escolherArquivosAbrir(QWidget* pai);
     // The name to save as, starting at `nomeAtual`; "" when cancelled.
     virtual QString escolherArquivoSalvar(QWidget* pai, const QString& nomeAtual);
-    // Where to write a stand-alone executable, starting at `nomeSugerido`; "" when cancelled.
-    virtual QString escolherArquivoExecutavel(QWidget* pai, const QString& nomeSugerido);
     virtual Resposta perguntar(QWidget* pai, TipoPergunta tipo, const QString& texto);
     // A colour starting at `inicial`; nothing when cancelled.
     virtual std::optional<QColor> escolherCor(QWidget* pai, const QColor& inicial);

@@ -23,11 +23,12 @@ public:
     }
 
     QString escolherArquivoSalvar(QWidget*, const QString& nomeAtual) override {
-        return proximoNome(salvar, nomeAtual, "save");
-    }
-
-    QString escolherArquivoExecutavel(QWidget*, const QString& nomeSugerido) override {
-        return proximoNome(executaveis, nomeSugerido, "executable");
+        nomesSugeridos << nomeAtual;
+        if (salvar.isEmpty()) {
+            ADD_FAILURE() << "save dialog not scripted";
+            return {};
+        }
+        return salvar.takeFirst();
     }
 
     Resposta perguntar(QWidget*, TipoPergunta tipo, const QString& texto) override {
@@ -49,7 +50,6 @@ public:
     // The script: what each dialog returns, in order ("" cancels a save).
     QList<QStringList> abrir;
     QStringList salvar;
-    QStringList executaveis;
     QList<Resposta> respostas;
     QList<QColor> cores;
     // What was asked.
@@ -57,16 +57,6 @@ public:
     QList<TipoPergunta> tipos;
     QStringList nomesSugeridos;
     QList<QColor> coresIniciais;
-
-private:
-    QString proximoNome(QStringList& roteiro, const QString& sugerido, const char* dialogo) {
-        nomesSugeridos << sugerido;
-        if (roteiro.isEmpty()) {
-            ADD_FAILURE() << dialogo << " dialog not scripted";
-            return {};
-        }
-        return roteiro.takeFirst();
-    }
 };
 
 }  // namespace tabulix::teste

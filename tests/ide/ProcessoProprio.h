@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QString>
 
 #include <string>
@@ -25,6 +26,12 @@ inline std::string falhaEmProcessoProprio(const QString& teste, const QProcessEn
     const bool passou = processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0 &&
                         saida.contains(QStringLiteral("[  PASSED  ] 1 test."));
     return passou ? std::string() : "código " + std::to_string(processo.exitCode()) + "\n" + saida.toStdString();
+}
+
+// A screen's area or a window's place as "WxH+X+Y", as the tests that run on
+// given screens name them.
+inline std::string textoArea(const QRect& r) {
+    return QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
 }
 
 }  // namespace tabulix::teste

@@ -12,6 +12,7 @@
 #include "ide/principal/DicasTeclaFita.h"
 
 #include <QAction>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -252,6 +253,70 @@ TEST_F(AcoesIDE, DicasDaBarraDoEditorMudamComOsBotoes) {
         EXPECT_EQ(item->toolTip(), QString::fromUtf8(troca.desligado)) << troca.nome;
         EXPECT_EQ(item->statusTip(), QString::fromUtf8(troca.desligado)) << troca.nome;
     }
+}
+
+// The application menu's items show their actions' access keys, with the
+// shortcuts after them, follow the actions' enabled state, and a key pressed
+// while the menu is open runs its item. Abrir and Sair share "a": the key
+// moves between them and Enter runs the one chosen.
+TEST_F(AcoesIDE, TeclasDeAcessoDoMenuDoAplicativo) {
+    struct Item {
+        const char* nome;
+        const char* acesso;
+        Qt::Key tecla;
+    };
+    const Item itens[] = {
+        {"ActNovo", "Alt+N", Qt::Key_N},          {"ActAbrir", "Alt+A", Qt::Key_unknown},
+        {"ActSalvar", "Alt+S", Qt::Key_S},        {"ActSalvarComo", "Alt+L", Qt::Key_L},
+        {"ActFechar", "Alt+F", Qt::Key_F},        {"ActFecharTodos", "Alt+E", Qt::Key_E},
+        {"ActImprimir", "Alt+I", Qt::Key_I},      {"ActLeiame", "Alt+M", Qt::Key_M},
+        {"ActSair", "Alt+A", Qt::Key_unknown},
+    };
+    QMenu* menu = principal->findChild<QToolButton*>("menuAplicacao")->menu();
+    QHash<QString, QAction*> noMenu;
+    for (QAction* item : menu->actions())
+        if (!item->objectName().isEmpty()) noMenu.insert(item->objectName(), item);
+    for (const Item& item : itens) {
+        SCOPED_TRACE(item.nome);
+        QAction* daAcao = acao(item.nome);
+        QAction* doMenu = noMenu.value(item.nome);
+        ASSERT_NE(doMenu, nullptr);
+        EXPECT_EQ(doMenu->text().section(u'\t', 0, 0), daAcao->property("legendaFita").toString());
+        EXPECT_EQ(doMenu->text().section(u'\t', 1), daAcao->shortcut().toString(QKeySequence::NativeText));
+        EXPECT_EQ(QKeySequence::mnemonic(doMenu->text()), QKeySequence(QString::fromLatin1(item.acesso)));
+        EXPECT_EQ(doMenu->statusTip(), daAcao->statusTip());
+    }
+    acao("ActSalvar")->setEnabled(false);
+    EXPECT_FALSE(noMenu.value("ActSalvar")->isEnabled());
+    acao("ActSalvar")->setEnabled(true);
+    EXPECT_TRUE(noMenu.value("ActSalvar")->isEnabled());
+
+    // From here each action only counts its runs.
+    for (const Item& item : itens) QObject::disconnect(acao(item.nome), &QAction::triggered, principal, nullptr);
+    const auto abrirMenu = [&] {
+        menu->popup(principal->mapToGlobal(QPoint(10, 10)));
+        return QTest::qWaitForWindowExposed(menu);
+    };
+    for (const Item& item : itens) {
+        if (item.tecla == Qt::Key_unknown) continue;
+        SCOPED_TRACE(item.nome);
+        QSignalSpy disparos(acao(item.nome), &QAction::triggered);
+        ASSERT_TRUE(abrirMenu());
+        QTest::keyClick(menu, item.tecla);
+        EXPECT_EQ(disparos.count(), 1);
+        EXPECT_FALSE(menu->isVisible());
+    }
+    QSignalSpy abrir(acao("ActAbrir"), &QAction::triggered);
+    QSignalSpy sair(acao("ActSair"), &QAction::triggered);
+    ASSERT_TRUE(abrirMenu());
+    QTest::keyClick(menu, Qt::Key_A);
+    EXPECT_EQ(menu->activeAction(), noMenu.value("ActAbrir"));
+    QTest::keyClick(menu, Qt::Key_A);
+    EXPECT_EQ(menu->activeAction(), noMenu.value("ActSair"));
+    EXPECT_EQ(abrir.count() + sair.count(), 0);
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(abrir.count(), 0);
+    EXPECT_EQ(sair.count(), 1);
 }
 
 TEST_F(AcoesIDE, ComandosDoDocumentoSoComEditorAberto) {

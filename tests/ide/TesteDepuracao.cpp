@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -497,48 +498,62 @@ TEST_F(DepuracaoIDE, PassoAPassoRecusaUnidadeEErroDeCompilacao) {
     }
 }
 
-TEST_F(DepuracaoIDE, GerarExecutavelEscreveUmProgramaQueRoda) {
+TEST_F(DepuracaoIDE, GerarExecutavelEscreveOProgramaAoLadoDoFonteSemPerguntar) {
     const QString fonte = escrever("ola.pas", "program ola;\nbegin\n  writeln('Ola do executavel');\nend.");
     ASSERT_TRUE(principal->abrirEditor(fonte));
-    const QString destino = QDir(pasta.path()).filePath("Meu Programa");
-    roteiro->executaveis << destino;
     ASSERT_TRUE(disparar("ActGerarExecutavel"));
-    EXPECT_EQ(roteiro->nomesSugeridos, QStringList{QDir(pasta.path()).filePath("ola")});
+    // No dialog and no question: the executable is named as kvync -e names
+    // it, the source's name without its extension, in the source's folder.
+    EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
+    EXPECT_TRUE(roteiro->perguntas.isEmpty());
     EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
                                         " => O arquivo executável foi gerado com sucesso!"}));
-    ASSERT_TRUE(QFileInfo(destino).isExecutable());
+    const QString executavel = QDir(pasta.path()).filePath("ola");
+    ASSERT_TRUE(QFileInfo(executavel).isExecutable());
     QProcess processo;
-    processo.start(destino, {});
+    processo.start(executavel, {});
     ASSERT_TRUE(processo.waitForFinished(15000));
     EXPECT_EQ(processo.exitCode(), 0);
     EXPECT_EQ(processo.readAllStandardOutput(), "Ola do executavel\n");
 
-    // Failures come back as the message, and no file is left.
+    // Failures come back as the message, and no executable is written.
     struct Caso {
-        QString destino;
+        const char* fonte;
         const char* texto;
         const char* mensagem;
     };
     const Caso casos[] = {
-        {QDir(pasta.path()).filePath("nao/existe/p"), nullptr, " => A pasta do arquivo não existe."},
-        {QDir(pasta.path()).filePath("errado"), "program errado;\nbegin\n  x := 1;\nend.", " => Erro semântico na linha 3"},
+        {"errado.pas", "program errado;\nbegin\n  x := 1;\nend.", " => Erro semântico na linha 3"},
+        {"Contas.pas", UNIDADE, "Unidade compilada com sucesso!"},
+        // A folder already has the executable's name.
+        {"ocupado.pas", "program ocupado;\nbegin\nend.", " => Já existe uma pasta com esse nome."},
     };
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("ocupado"));
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.destino.toStdString());
-        if (caso.texto) principal->editorAtivo()->definirTexto(caso.texto);
-        roteiro->executaveis << caso.destino;
+        SCOPED_TRACE(caso.fonte);
+        ASSERT_TRUE(principal->abrirEditor(escrever(caso.fonte, caso.texto)));
         ASSERT_TRUE(disparar("ActGerarExecutavel"));
         EXPECT_TRUE(mensagens().join('\n').contains(caso.mensagem)) << mensagens().join('\n').toStdString();
         EXPECT_FALSE(mensagens().contains(" => O arquivo executável foi gerado com sucesso!"));
-        EXPECT_FALSE(QFileInfo::exists(caso.destino));
+        EXPECT_FALSE(QFileInfo(QDir(pasta.path()).filePath(QFileInfo(caso.fonte).completeBaseName())).isFile());
     }
+    EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
+}
 
-    // A cancelled dialog generates nothing.
-    principal->listaMensagens()->clear();
-    roteiro->executaveis << QString();
-    acao("ActGerarExecutavel")->trigger();
-    EXPECT_FALSE(principal->getControlador().ocupado());
-    EXPECT_TRUE(mensagens().isEmpty());
+// A new document has no folder: its executable goes to the IDE's current
+// folder, where a name without a folder stands.
+TEST_F(DepuracaoIDE, GerarExecutavelDeUmDocumentoNovoEscreveNaPastaAtual) {
+    const QString anterior = QDir::currentPath();
+    const auto voltar = qScopeGuard([&anterior] { QDir::setCurrent(anterior); });
+    ASSERT_TRUE(QDir::setCurrent(pasta.path()));
+    principal->novoDocumento();
+    const QString nome = principal->caminhoDocumento();
+    ASSERT_TRUE(nome.startsWith("Novo")) << nome.toStdString();
+    ASSERT_TRUE(disparar("ActGerarExecutavel"));
+    EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
+    EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
+                                        " => O arquivo executável foi gerado com sucesso!"}));
+    EXPECT_TRUE(QFileInfo(QDir(pasta.path()).filePath(QFileInfo(nome).completeBaseName())).isExecutable());
 }
 
 }  // namespace

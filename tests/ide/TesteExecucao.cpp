@@ -13,6 +13,7 @@
 #include "vm/EstadoExecucao.h"
 
 #include <QAction>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -145,6 +146,32 @@ TEST_F(ExecucaoIDE, CompilarInformaOErroOuOSucesso) {
     EXPECT_FALSE(telaContem(ide.getConsole().getTela(), "executou"));
     EXPECT_EQ(ide.getJanelaConsole().windowTitle(), JanelaConsole::TITULO);
     EXPECT_TRUE(executar->isEnabled());
+}
+
+// The message list shows its items in navy bold on light blue, so an error
+// under a tall editor catches the eye.
+TEST_F(ExecucaoIDE, ListaDeMensagensEmAzulMarinhoNegritoSobreAzulClaro) {
+    principal->editorAtivo()->definirTexto("program errado;\nbegin\n  x := 1;\nend.");
+    compilar->trigger();
+    ASSERT_TRUE(esperarResultado());
+    QListWidget* lista = principal->listaMensagens();
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_FALSE(mensagens().isEmpty());
+    const QColor fundo(0xDD, 0xDD, 0xFF);
+    const QColor letras(0x00, 0x00, 0x80);
+    EXPECT_EQ(lista->palette().color(QPalette::Base), fundo);
+    EXPECT_EQ(lista->palette().color(QPalette::Text), letras);
+    EXPECT_TRUE(lista->font().bold());
+
+    // As drawn: the ground below the items, and the first item's letters.
+    ASSERT_TRUE(esperarAte([lista] { return lista->viewport()->height() > 0; }));
+    const QImage imagem = lista->viewport()->grab().toImage();
+    EXPECT_EQ(imagem.pixelColor(imagem.width() - 2, imagem.height() - 2), fundo);
+    const QRect item = lista->visualItemRect(lista->item(0)).intersected(imagem.rect());
+    bool letraNaCor = false;
+    for (int y = item.top(); y <= item.bottom() && !letraNaCor; ++y)
+        for (int x = item.left(); x <= item.right() && !letraNaCor; ++x) letraNaCor = imagem.pixelColor(x, y) == letras;
+    EXPECT_TRUE(letraNaCor);
 }
 
 TEST_F(ExecucaoIDE, ParametrosChegamAoPrograma) {
