@@ -31,7 +31,7 @@ JanelaApresentacao::JanelaApresentacao(std::function<void()> imprimirPonto, int 
     rotuloVersao = new QLabel(QStringLiteral("Versão"), this);
     rotuloVersao->setObjectName(QStringLiteral("Label2"));
     rotuloVersao->setFont(fonte);
-    rotuloVersao->setGeometry(186, 72, 100, 18);
+    rotuloVersao->setGeometry(186, 75, 100, 18);
     barraProgresso = new QProgressBar(this);
     barraProgresso->setObjectName(QStringLiteral("ProgressBar1"));
     barraProgresso->setGeometry(23, 93, 241, 25);
