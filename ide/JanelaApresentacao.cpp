@@ -21,8 +21,7 @@ JanelaApresentacao::JanelaApresentacao(std::function<void()> imprimirPonto, int 
     moldura->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     moldura->setGeometry(16, 11, 257, 54);
     moldura->setPixmap(logotipoTabulix());
-    QFont fonte(QStringLiteral("Comic Sans MS"));
-    fonte.setPointSize(9);
+    QFont fonte = fonteApresentacao();
     rotuloProgresso = new QLabel(this);
     rotuloProgresso->setObjectName(QStringLiteral("Label1"));
     rotuloProgresso->setFont(fonte);
