@@ -69,6 +69,25 @@ TEST(DialogoParametros, IdaEVoltaDasPalavrasEFechaSoPorConfirmar) {
     EXPECT_EQ(dialogo.lerParametros(), (std::vector<std::string>{"arquivo.txt", "-v", "10"}));
 }
 
+// A fixed dialog: the memo, 518 by 130, fits inside with the label above it
+// and "Confirmar" below it.
+TEST(DialogoParametros, TamanhoFixo) {
+    QWidget principal;
+    principal.setGeometry(100, 100, 800, 600);
+    DialogoParametros dialogo(&principal);
+    dialogo.show();
+    EXPECT_EQ(dialogo.size(), QSize(537, 215));
+    EXPECT_EQ(dialogo.minimumSize(), dialogo.maximumSize());
+    const QRect memo = dialogo.memo()->geometry();
+    EXPECT_GE(memo.width(), 518);
+    EXPECT_GE(memo.height(), 130);
+    EXPECT_TRUE(dialogo.rect().contains(memo)) << memo.x() << "," << memo.y() << " " << memo.width() << "x"
+                                               << memo.height();
+    const QRect botao = dialogo.findChild<QWidget*>("Button1")->geometry();
+    EXPECT_TRUE(dialogo.rect().contains(botao));
+    EXPECT_GT(botao.top(), memo.bottom());
+}
+
 TEST(JanelaExplorador, ListaOsProgramasDaPastaEAbreComDuploClique) {
     QTemporaryDir pasta;
     teste::escreverArquivo(pasta, "a.pas", "");
