@@ -7,6 +7,7 @@
 #include "ide/JanelaSobre.h"
 #include "ide/ParametrosPrograma.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
 #include <QFontInfo>
@@ -142,6 +143,29 @@ TEST(JanelaExplorador, ArvoreMostraAPastaListada) {
         return arvore->currentIndex() == indice && arvore->viewport()->rect().contains(arvore->visualRect(indice));
     };
     EXPECT_TRUE(esperarAte(aberta));
+}
+
+// The disk box looks as the two lists do: black on cream, the same font.
+TEST(JanelaExplorador, UnidadesComoAsListas) {
+    JanelaExplorador explorador;
+    explorador.show();
+    auto* unidades = explorador.findChild<QComboBox*>("DriveComboBox1");
+    ASSERT_NE(unidades, nullptr);
+    const QWidget* listas[] = {explorador.arvorePastas(), explorador.listaArquivos()};
+    for (const QWidget* lista : listas) {
+        EXPECT_EQ(lista->palette().color(QPalette::Base), CREME) << lista->objectName().toStdString();
+        EXPECT_EQ(lista->palette().color(QPalette::Text), QColor(Qt::black)) << lista->objectName().toStdString();
+        EXPECT_EQ(unidades->font(), lista->font()) << lista->objectName().toStdString();
+    }
+    EXPECT_EQ(QFontInfo(unidades->font()).pointSize(), 8);
+    EXPECT_TRUE(QFontInfo(unidades->font()).fixedPitch());
+    // The box is painted and written in its button colours.
+    for (const QPalette::ColorRole papel : {QPalette::Base, QPalette::Button, QPalette::Window})
+        EXPECT_EQ(unidades->palette().color(papel), CREME) << papel;
+    for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        EXPECT_EQ(unidades->palette().color(papel), QColor(Qt::black)) << papel;
+    const QImage imagem = unidades->grab().toImage();
+    EXPECT_EQ(imagem.pixelColor(imagem.width() / 2, imagem.height() / 2), CREME);
 }
 
 TEST(JanelaSobre, MostraAVersao) {
