@@ -1,7 +1,8 @@
 program animacao;
 { Uma pequena cena - o chão, o sol e uma casa - e uma bola que rola sobre o
   chão, de uma borda à outra da janela e de volta, até que uma tecla seja
-  pressionada na janela gráfica. Cada quadro é desenhado na página que não
+  pressionada na janela gráfica; depois, o console diz quantos quadros a
+  bola rolou e espera um Enter. Cada quadro é desenhado na página que não
   está à vista e só então mostrado, de modo que a tela nunca exibe um quadro
   pela metade; a pausa entre dois quadros dá tempo de ver a bola andar. }
 uses graph;
@@ -76,4 +77,5 @@ begin
     readKey;
   closeGraph;
   writeln('A bola rolou por ', quadros, ' quadros.');
+  readln;
 end.

@@ -5,5 +5,6 @@ var
 begin
   writeln('Olá! Qual é o seu nome?');
   readln(nome);
-  writeln('Bem-vindo ao Tabulix, ', nome, '!')
+  writeln('Bem-vindo ao Tabulix, ', nome, '!');
+  readln
 end.

@@ -15,5 +15,6 @@ begin
     read(numero)
   end;
   writeln;
-  writeln('Foram lidos ', quantidade, ' números; a soma é ', soma, '.')
+  writeln('Foram lidos ', quantidade, ' números; a soma é ', soma, '.');
+  readln
 end.

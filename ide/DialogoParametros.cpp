@@ -11,16 +11,29 @@
 
 namespace tabulix {
 
+namespace {
+
+constexpr int LARGURA = 537;
+constexpr int ALTURA = 215;
+constexpr int LARGURA_MEMO = 518;
+constexpr int ALTURA_MEMO = 130;
+
+}  // namespace
+
 DialogoParametros::DialogoParametros(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("FormParametrosPrograma"));
     setWindowTitle(QStringLiteral("Parâmetros para o Programa"));
     setModal(true);
+    setFixedSize(LARGURA, ALTURA);
     auto* disposicao = new QVBoxLayout(this);
+    // Margins that leave the memo its width inside the dialog's.
+    const int margem = (LARGURA - LARGURA_MEMO) / 2;
+    disposicao->setContentsMargins(margem, margem, margem, margem);
     disposicao->addWidget(new QLabel(QStringLiteral("Informe aqui os parâmetros que serão fornecidos para o programa:")));
     memoValor = new QPlainTextEdit(this);
     memoValor->setObjectName(QStringLiteral("memoValor"));
-    memoValor->setMinimumSize(518, 130);
+    memoValor->setMinimumSize(LARGURA_MEMO, ALTURA_MEMO);
     disposicao->addWidget(memoValor);
     auto* confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
     confirmar->setObjectName(QStringLiteral("Button1"));

@@ -21,8 +21,7 @@ JanelaApresentacao::JanelaApresentacao(std::function<void()> imprimirPonto, int 
     moldura->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     moldura->setGeometry(16, 11, 257, 54);
     moldura->setPixmap(logotipoTabulix());
-    QFont fonte(QStringLiteral("Comic Sans MS"));
-    fonte.setPointSize(9);
+    QFont fonte = fonteApresentacao();
     rotuloProgresso = new QLabel(this);
     rotuloProgresso->setObjectName(QStringLiteral("Label1"));
     rotuloProgresso->setFont(fonte);
@@ -31,7 +30,7 @@ JanelaApresentacao::JanelaApresentacao(std::function<void()> imprimirPonto, int 
     rotuloVersao = new QLabel(QStringLiteral("Versão"), this);
     rotuloVersao->setObjectName(QStringLiteral("Label2"));
     rotuloVersao->setFont(fonte);
-    rotuloVersao->setGeometry(186, 72, 100, 18);
+    rotuloVersao->setGeometry(186, 75, 100, 18);
     barraProgresso = new QProgressBar(this);
     barraProgresso->setObjectName(QStringLiteral("ProgressBar1"));
     barraProgresso->setGeometry(23, 93, 241, 25);

@@ -1,6 +1,8 @@
 // The file explorer (see JanelaExplorador.h).
 #include "ide/JanelaExplorador.h"
 
+#include "ide/Logotipo.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -14,6 +16,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace tabulix {
 
 namespace {
@@ -21,8 +25,15 @@ namespace {
 constexpr int LARGURA = 374;
 constexpr int ALTURA = 468;
 constexpr int ALTURA_PASTAS = 257;
-// Black on cream in a small fixed-pitch font, as the lists of the explorer look.
-const char* const ESTILO_LISTAS = "background-color: #FFFBF0; color: black;";
+// The disk box and the two lists: black on cream in a small fixed-pitch font.
+// The box gets a frame of its own, so the style fills it with the cream
+// rather than shading it as a button.
+QString estiloListas() {
+    return QStringLiteral("background-color: %1; color: black;").arg(corCreme().name());
+}
+QString estiloUnidades() {
+    return QStringLiteral("QComboBox { %1 border: 1px solid gray; padding: 1px 4px; }").arg(estiloListas());
+}
 
 QFont fonteListas() {
     QFont fonte(QStringLiteral("DejaVu Sans Mono"));
@@ -83,9 +94,9 @@ JanelaExplorador::JanelaExplorador(QWidget* pai)
     arquivos->setObjectName(QStringLiteral("FileListBox1"));
     arquivos->setModel(modeloArquivos);
 
-    for (QWidget* lista : {static_cast<QWidget*>(pastas), static_cast<QWidget*>(arquivos)}) {
+    for (QWidget* lista : std::initializer_list<QWidget*>{unidades, pastas, arquivos}) {
         lista->setFont(fonteListas());
-        lista->setStyleSheet(QString::fromLatin1(ESTILO_LISTAS));
+        lista->setStyleSheet(lista == unidades ? estiloUnidades() : estiloListas());
     }
     auto* painelPastas = new QWidget;
     auto* colunaPastas = new QVBoxLayout(painelPastas);

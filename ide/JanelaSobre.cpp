@@ -4,7 +4,10 @@
 #include "ide/Logotipo.h"
 
 #include <QDialogButtonBox>
+#include <QFrame>
 #include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -23,12 +26,20 @@ const char* const TEXTO_SOBRE =
     "O Tabulix destina-se ao ensino e é distribuído gratuitamente, sob a licença GPL, versão 3 ou "
     "posterior.";
 
+// Paints the widget's role in cream.
+void pintarCreme(QWidget* widget, QPalette::ColorRole papel) {
+    QPalette paleta = widget->palette();
+    paleta.setColor(papel, corCreme());
+    widget->setPalette(paleta);
+}
+
 }  // namespace
 
 JanelaSobre::JanelaSobre(QWidget* pai) : QDialog(pai) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral(" Sobre o compilador..."));
     setModal(true);
+    setFont(fonteApresentacao());
     auto* disposicao = new QVBoxLayout(this);
     auto* imagem = new QLabel;
     imagem->setObjectName(QStringLiteral("Image1"));
@@ -45,16 +56,30 @@ JanelaSobre::JanelaSobre(QWidget* pai) : QDialog(pai) {
     texto->selectAll();
     texto->setAlignment(Qt::AlignHCenter);
     texto->moveCursor(QTextCursor::Start);
-    texto->setStyleSheet(QStringLiteral("background-color: #FFFBF0;"));
+    pintarCreme(texto, QPalette::Base);
     disposicao->addWidget(texto, 1);
+    // The two bottom lines lie on a cream shape.
+    auto* forma = new QFrame;
+    forma->setObjectName(QStringLiteral("Shape1"));
+    forma->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pintarCreme(forma, QPalette::Window);
+    forma->setAutoFillBackground(true);
     auto* rodape = new QLabel(QStringLiteral("Equipe de desenvolvimento do Tabulix\n"
                                              "Sugestões e críticas pelo repositório do projeto"));
     rodape->setAlignment(Qt::AlignHCenter);
-    disposicao->addWidget(rodape);
+    (new QVBoxLayout(forma))->addWidget(rodape);
+    disposicao->addWidget(forma);
     auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok);
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
     disposicao->addWidget(botoes);
     resize(421, 420);
+}
+
+// On the screen's centre, wherever the window that opens it lies.
+void JanelaSobre::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    if (QScreen* tela = screen())
+        setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), tela->geometry()));
 }
 
 }  // namespace tabulix

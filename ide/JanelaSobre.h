@@ -1,5 +1,5 @@
 // The About window " Sobre o compilador...": the logo, the version and what
-// the compiler is and is for.
+// the compiler is and is for, in the splash's font, centred on the screen.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +10,9 @@ class JanelaSobre final : public QDialog {
     Q_OBJECT
 public:
     explicit JanelaSobre(QWidget* pai = nullptr);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 };
 
 }  // namespace tabulix

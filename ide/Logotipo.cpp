@@ -14,6 +14,14 @@ QString versaoTabulix() {
     return QString::fromUtf8(VERSAO_TABULIX.data(), static_cast<qsizetype>(VERSAO_TABULIX.size()));
 }
 
+QFont fonteApresentacao() {
+    QFont fonte(QStringLiteral("Comic Sans MS"));
+    fonte.setPointSize(9);
+    return fonte;
+}
+
+QColor corCreme() { return QColor(0xFF, 0xFB, 0xF0); }
+
 namespace {
 
 void pintarFundo(QPainter& pintor, const QRect& area) {

@@ -1,7 +1,9 @@
 // The IDE's picture (the product's logo that the splash and the About window
-// show) and its version text.
+// show), its version text, and the font and colour its small windows share.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -16,5 +18,12 @@ QIcon iconeTabulix();
 
 // The system's version ("6.0.3.1").
 QString versaoTabulix();
+
+// The font of the splash and the About window: Comic Sans MS (or the face the
+// system gives for it), 9 points.
+QFont fonteApresentacao();
+
+// The cream behind the explorer's lists and the About window's text.
+QColor corCreme();
 
 }  // namespace tabulix

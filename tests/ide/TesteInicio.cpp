@@ -96,6 +96,19 @@ TEST(InicioIDE, ApresentacaoImprimeVinteECincoPontos) {
     EXPECT_EQ(apresentacao.progresso(), 98);
 }
 
+// The labels lie where the splash's picture leaves room for them: the
+// version under the picture's right end, above the gauge.
+TEST(InicioIDE, ApresentacaoMostraAVersaoSobreOMedidor) {
+    JanelaApresentacao apresentacao([] {}, 0);
+    apresentacao.exec();
+    auto* versao = apresentacao.findChild<QLabel*>("Label2");
+    ASSERT_NE(versao, nullptr);
+    EXPECT_EQ(versao->text(), "Versão 6.0.3.1");
+    EXPECT_EQ(versao->pos(), QPoint(186, 75));
+    EXPECT_EQ(versao->font().family(), "Comic Sans MS");
+    EXPECT_TRUE(versao->font().bold());
+}
+
 TEST(InicioIDE, AbreOArquivoDaLinhaDeComando) {
     QTemporaryDir pasta;
     const QString caminho = teste::escreverArquivo(pasta, "meu prog.pas", "program p;\nbegin\n  writeln('é');\nend.\n");

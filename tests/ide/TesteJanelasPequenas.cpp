@@ -2,16 +2,20 @@
 #include "ApoioIDE.h"
 
 #include "ide/DialogoParametros.h"
+#include "ide/JanelaApresentacao.h"
 #include "ide/JanelaExplorador.h"
 #include "ide/JanelaSobre.h"
 #include "ide/ParametrosPrograma.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListView>
 #include <QTreeView>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +26,9 @@ namespace tabulix {
 namespace {
 
 using teste::esperarAte;
+
+// The cream of the explorer's lists and the About window.
+const QColor CREME(0xFF, 0xFB, 0xF0);
 
 TEST(ParametrosPrograma, SeparamSoEmEspacos) {
     struct Caso {
@@ -61,6 +68,25 @@ TEST(DialogoParametros, IdaEVoltaDasPalavrasEFechaSoPorConfirmar) {
     EXPECT_TRUE(tentou);
     EXPECT_FALSE(dialogo.isVisible());
     EXPECT_EQ(dialogo.lerParametros(), (std::vector<std::string>{"arquivo.txt", "-v", "10"}));
+}
+
+// A fixed dialog: the memo, 518 by 130, fits inside with the label above it
+// and "Confirmar" below it.
+TEST(DialogoParametros, TamanhoFixo) {
+    QWidget principal;
+    principal.setGeometry(100, 100, 800, 600);
+    DialogoParametros dialogo(&principal);
+    dialogo.show();
+    EXPECT_EQ(dialogo.size(), QSize(537, 215));
+    EXPECT_EQ(dialogo.minimumSize(), dialogo.maximumSize());
+    const QRect memo = dialogo.memo()->geometry();
+    EXPECT_GE(memo.width(), 518);
+    EXPECT_GE(memo.height(), 130);
+    EXPECT_TRUE(dialogo.rect().contains(memo)) << memo.x() << "," << memo.y() << " " << memo.width() << "x"
+                                               << memo.height();
+    const QRect botao = dialogo.findChild<QWidget*>("Button1")->geometry();
+    EXPECT_TRUE(dialogo.rect().contains(botao));
+    EXPECT_GT(botao.top(), memo.bottom());
 }
 
 TEST(JanelaExplorador, ListaOsProgramasDaPastaEAbreComDuploClique) {
@@ -119,11 +145,75 @@ TEST(JanelaExplorador, ArvoreMostraAPastaListada) {
     EXPECT_TRUE(esperarAte(aberta));
 }
 
+// The disk box looks as the two lists do: black on cream, the same font.
+TEST(JanelaExplorador, UnidadesComoAsListas) {
+    JanelaExplorador explorador;
+    explorador.show();
+    auto* unidades = explorador.findChild<QComboBox*>("DriveComboBox1");
+    ASSERT_NE(unidades, nullptr);
+    const QWidget* listas[] = {explorador.arvorePastas(), explorador.listaArquivos()};
+    for (const QWidget* lista : listas) {
+        EXPECT_EQ(lista->palette().color(QPalette::Base), CREME) << lista->objectName().toStdString();
+        EXPECT_EQ(lista->palette().color(QPalette::Text), QColor(Qt::black)) << lista->objectName().toStdString();
+        EXPECT_EQ(unidades->font(), lista->font()) << lista->objectName().toStdString();
+    }
+    EXPECT_EQ(QFontInfo(unidades->font()).pointSize(), 8);
+    EXPECT_TRUE(QFontInfo(unidades->font()).fixedPitch());
+    // The box is painted and written in its button colours.
+    for (const QPalette::ColorRole papel : {QPalette::Base, QPalette::Button, QPalette::Window})
+        EXPECT_EQ(unidades->palette().color(papel), CREME) << papel;
+    for (const QPalette::ColorRole papel : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        EXPECT_EQ(unidades->palette().color(papel), QColor(Qt::black)) << papel;
+    const QImage imagem = unidades->grab().toImage();
+    EXPECT_EQ(imagem.pixelColor(imagem.width() / 2, imagem.height() / 2), CREME);
+}
+
 TEST(JanelaSobre, MostraAVersao) {
     JanelaSobre sobre;
     EXPECT_EQ(sobre.windowTitle(), " Sobre o compilador...");
     ASSERT_NE(sobre.findChild<QLabel*>("Label7"), nullptr);
     EXPECT_EQ(sobre.findChild<QLabel*>("Label7")->text(), "Versão 6.0.3.1");
+}
+
+// The About window speaks in the splash's font, lies on the middle of the
+// screen whatever window opens it, and keeps its two bottom lines on cream.
+TEST(JanelaSobre, FonteCentroEFormaCreme) {
+    QWidget principal;
+    principal.setGeometry(0, 0, 200, 150);
+    principal.show();
+    JanelaSobre sobre(&principal);
+    sobre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sobre));
+
+    EXPECT_EQ(sobre.font().family(), "Comic Sans MS");
+    EXPECT_EQ(sobre.font().pointSize(), 9);
+    // The face the system gives for it is the one the splash shows.
+    JanelaApresentacao apresentacao([] {}, 0);
+    EXPECT_EQ(QFontInfo(sobre.font()).family(),
+              QFontInfo(apresentacao.findChild<QLabel*>("Label1")->font()).family());
+    for (const char* nome : {"Label7", "RichEdit1"}) {
+        const QWidget* filho = sobre.findChild<QWidget*>(nome);
+        ASSERT_NE(filho, nullptr) << nome;
+        EXPECT_EQ(filho->font().family(), "Comic Sans MS") << nome;
+        EXPECT_EQ(filho->font().pointSize(), 9) << nome;
+    }
+
+    const QRect tela = sobre.screen()->geometry();
+    EXPECT_LE((sobre.geometry().center() - tela.center()).manhattanLength(), 1)
+        << sobre.geometry().x() << "," << sobre.geometry().y() << " na tela " << tela.width() << "x" << tela.height();
+
+    const QLabel* rodape = nullptr;
+    for (const QLabel* rotulo : sobre.findChildren<QLabel*>())
+        if (rotulo->text().count(u'\n') == 1) rodape = rotulo;
+    ASSERT_NE(rodape, nullptr);
+    EXPECT_EQ(rodape->font().family(), "Comic Sans MS");
+    // Cream around the two lines: over the first and under the second, at
+    // the left where the centred text leaves room.
+    const QImage imagem = sobre.grab().toImage();
+    const QRect linhas(rodape->mapTo(&sobre, QPoint(0, 0)), rodape->size());
+    for (const QPoint ponto : {linhas.topLeft() + QPoint(2, 1), linhas.bottomLeft() + QPoint(2, -1),
+                               linhas.topRight() + QPoint(-2, 1)})
+        EXPECT_EQ(imagem.pixelColor(ponto), CREME) << ponto.x() << "," << ponto.y();
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
-// The graphics example exemplos/animacao.pas, run on the machine with a
-// window without a screen that the test types into: the ball rolls frame
-// after frame, each frame drawn on the page out of view and then shown, with
-// a pause between frames that a person can follow, turning back at the
-// window's edges, until a key is pressed in the window; the key is read whole
-// and the window closed. The key is typed while the program shows a chosen
-// frame, never by the clock. The example is not among the fixtures: under
-// kvync its window has no screen and nobody to type the key that ends it.
+// The examples of exemplos/, run on the machine as the IDE runs them: keys
+// typed into the console, never piped input, so a read waits for what the
+// test typed.
+//
+// Every example leaves its last lines on screen until Enter: run from the
+// IDE, the main window comes back over the console as soon as the program
+// ends.
+//
+// The graphics example exemplos/animacao.pas, run with a window without a
+// screen that the test types into: the ball rolls frame after frame, each
+// frame drawn on the page out of view and then shown, with a pause between
+// frames that a person can follow, turning back at the window's edges, until
+// a key is pressed in the window; the key is read whole and the window
+// closed. The key is typed while the program shows a chosen frame, never by
+// the clock. The example is not among the fixtures: under kvync its window
+// has no screen and nobody to type the key that ends it.
 #include "builtins/TabelaComandos.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/Compilador.h"
@@ -100,15 +108,47 @@ private:
     int32_t paginaMostrada = 0;  // a window opens showing page 0
 };
 
-std::string lerExemplo() {
-    QFile arquivo(QFINDTESTDATA("../../exemplos/animacao.pas"));
+// A file of exemplos/; empty when missing.
+std::string lerExemplo(const QString& nome) {
+    QFile arquivo(QFINDTESTDATA("../../exemplos/" + nome));
     if (!arquivo.open(QIODevice::ReadOnly)) return {};
-    return fonteParaCp1252(arquivo.readAll().toStdString());
+    return arquivo.readAll().toStdString();
+}
+
+// Compiles and runs the example on a console over `frente`, with the graph
+// library when given; the compiler's message, empty when it ran.
+std::string executarExemplo(const QString& nome, FrenteMemoria& frente, GraficosBiblioteca* graficos = nullptr) {
+    const std::string fonte = fonteParaCp1252(lerExemplo(nome));
+    if (fonte.empty()) return "exemplo não encontrado: " + nome.toStdString();
+    Console console(frente);
+    MaquinaInterpretador maquina(&console);
+    if (graficos) maquina.defineGraficos(graficos);
+    Compilador compilador(&comandosPredefinidos(), &maquina);
+    compilador.compilarExecutar(fonte, "/aulas/" + nome.toStdString(), false);
+    std::string mensagem = compilador.possuiErro() ? compilador.getMensagem() : std::string();
+    compilador.limpar();
+    return mensagem;
+}
+
+// The console examples read what their .in gives, typed line by line, write
+// their last line, and then wait for one Enter more.
+TEST(Exemplos, EsperamUmEnterNoFim) {
+    for (const char* nome : {"ola", "soma"}) {
+        FrenteMemoria frente;
+        std::string entrada = utf8Para850(lerExemplo(QString(nome) + ".in"));
+        ASSERT_FALSE(entrada.empty()) << nome;
+        std::replace(entrada.begin(), entrada.end(), '\n', '\r');
+        frente.digitar(entrada + "\r");
+        EXPECT_EQ(executarExemplo(QString(nome) + ".pas", frente), "") << nome;
+        std::string ultimaLinha = utf8Para850(lerExemplo(QString(nome) + ".out"));
+        ultimaLinha.pop_back();
+        ultimaLinha = ultimaLinha.substr(ultimaLinha.rfind('\n') + 1);
+        EXPECT_NE(frente.textoSaida().find(ultimaLinha + "\r\n"), std::string::npos) << nome;
+        EXPECT_EQ(frente.teclasRestantes(), 0u) << nome << ": terminou sem esperar o Enter";
+    }
 }
 
 TEST(ExemploAnimacao, BolaRolaAteUmaTeclaNaJanela) {
-    const std::string fonte = lerExemplo();
-    ASSERT_FALSE(fonte.empty());
     // The key is typed once the ball has rolled to the right edge and back
     // for a while; a letter is one character, an arrow two (0 and its code).
     const struct {
@@ -121,20 +161,14 @@ TEST(ExemploAnimacao, BolaRolaAteUmaTeclaNaJanela) {
         JanelaQuadros janela(QUADRO_TECLA, caso.codigoVirtual, caso.caractere);
         FonteFreeType glifos;
         GraficosBiblioteca graficos(janela, glifos);
+        // The Enter that ends the program after the window closed, typed
+        // into the console.
         FrenteMemoria frente;
-        std::string mensagem;
-        {
-            Console console(frente);
-            MaquinaInterpretador maquina(&console);
-            maquina.defineGraficos(&graficos);
-            Compilador compilador(&comandosPredefinidos(), &maquina);
-            compilador.compilarExecutar(fonte, "/aulas/animacao.pas", false);
-            mensagem = compilador.possuiErro() ? compilador.getMensagem() : std::string();
-            compilador.limpar();
-        }
-        EXPECT_EQ(mensagem, "") << caso.tecla;
+        frente.digitar("\r");
+        EXPECT_EQ(executarExemplo("animacao.pas", frente, &graficos), "") << caso.tecla;
         EXPECT_EQ(frente.textoSaida(), "A bola rolou por " + std::to_string(QUADRO_TECLA) + " quadros.\r\n")
             << caso.tecla;
+        EXPECT_EQ(frente.teclasRestantes(), 0u) << caso.tecla << ": terminou sem esperar o Enter";
         EXPECT_EQ(janela.teclasNaoLidas, 0) << caso.tecla << ": a tecla não foi lida inteira";
         EXPECT_FALSE(janela.janela.aberta) << caso.tecla;
         ASSERT_EQ(janela.quadros.size(), QUADRO_TECLA) << caso.tecla << ": a bola parou sem a tecla";
