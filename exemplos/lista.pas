@@ -54,5 +54,6 @@ begin
     atual := primeiro^.proximo;
     dispose(primeiro);
     primeiro := atual
-  end
+  end;
+  readln
 end.

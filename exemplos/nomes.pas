@@ -53,5 +53,6 @@ begin
     readln(nome)
   end;
   writeln;
-  writeln(quantidade, ' nome(s) lido(s).')
+  writeln(quantidade, ' nome(s) lido(s).');
+  readln
 end.
