@@ -27,6 +27,8 @@ namespace tabulix {
 namespace {
 
 constexpr int idListaModelos = 1;
+// The variables grid's last column, after the icon, scope, name and type.
+constexpr int colunaValor = 4;
 // Indicator that paints the text of the error and debug lines white.
 constexpr int indicadorTextoBranco = 10;
 
@@ -150,13 +152,18 @@ JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
     gridDebug_ = new QTableWidget(0, 5, spMemoValor_);
     gridDebug_->setObjectName("gridDebug");
     gridDebug_->setHorizontalHeaderLabels({"", "Escopo", "Variavel", "Tipo", "Valor"});
+    // An 8-point face, Liberation Sans standing in for the forms' small one:
+    // a real's value fits whole in what the other columns leave of the panel.
+    gridDebug_->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     gridDebug_->verticalHeader()->hide();
     gridDebug_->verticalHeader()->setDefaultSectionSize(18);
     gridDebug_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridDebug_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridDebug_->horizontalHeader()->setStretchLastSection(true);
+    // Columns as narrow as the widths below and the value column's rule ask.
+    gridDebug_->horizontalHeader()->setMinimumSectionSize(0);
     const int larguras[] = {23, 83, 67, 73, 64};
     for (int c = 0; c < 5; ++c) gridDebug_->setColumnWidth(c, larguras[c]);
+    gridDebug_->viewport()->installEventFilter(this);
     memoValor_ = new QPlainTextEdit(spMemoValor_);
     memoValor_->setObjectName("MemoValor");
     memoValor_->setReadOnly(true);
@@ -397,6 +404,10 @@ void JanelaEditor::atualizarStatus() {
 }
 
 bool JanelaEditor::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == gridDebug_->viewport() && evento->type() == QEvent::Paint) {
+        ajustarColunaValor();
+        return false;
+    }
     if (objeto == editor_ && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         // Any key takes the error line's colour away.
@@ -644,10 +655,18 @@ void JanelaEditor::preencherVariaveis(const std::vector<VariavelVO>& variaveis) 
     }
 }
 
+// The value column takes what the other columns leave of the grid's client
+// width; set before the cells are drawn, so it follows every resize.
+void JanelaEditor::ajustarColunaValor() {
+    int outras = 0;
+    for (int c = 0; c < colunaValor; ++c) outras += gridDebug_->columnWidth(c);
+    gridDebug_->setColumnWidth(colunaValor, std::max(0, gridDebug_->viewport()->width() - outras));
+}
+
 void JanelaEditor::aoClicarGrade(int linha) {
     if (linha < 0 || linha >= gridDebug_->rowCount()) return;
     auto texto = [&](int coluna) { return gridDebug_->item(linha, coluna) ? gridDebug_->item(linha, coluna)->text() : QString(); };
-    memoValor_->setPlainText(texto(4));
+    memoValor_->setPlainText(texto(colunaValor));
     escopoLembrado_ = texto(1);
     nomeLembrado_ = texto(2);
 }

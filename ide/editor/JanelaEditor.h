@@ -134,6 +134,7 @@ private:
     void reaplicarLexer();
     void atualizarTitulo();
     void aoClicarGrade(int linha);
+    void ajustarColunaValor();
 
     EditorPascal* editor_ = nullptr;
     int colunaModelo_ = 1;  // where the template being chosen starts (from 1)

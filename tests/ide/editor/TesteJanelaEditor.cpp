@@ -1,7 +1,7 @@
 // The editor window: line colours and gutter marks seen in its pixels, line
 // moves, the comment toggle, code templates, the subprogram list and its
-// Ctrl+click jump, structure lines, bracket pairing, and the IDE's shortcuts
-// reaching the main window through the editor.
+// Ctrl+click jump, structure lines, bracket pairing, the variables grid, and
+// the IDE's shortcuts reaching the main window through the editor.
 #include "../ApoioIDE.h"
 
 #include "ide/editor/EditorPascal.h"
@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -545,6 +546,44 @@ TEST(JanelaEditor, GradeDeVariaveis) {
     j.janela.mostrarPainelVariaveis(false);
     EXPECT_FALSE(grade->isVisibleTo(&j.janela));
     EXPECT_TRUE(j.janela.listaFuncoes()->isVisibleTo(&j.janela));
+}
+
+// The value column takes what columns 0 to 3 leave of the grid's width,
+// whatever changes that width: the panel's place, a vertical scroll bar,
+// a column the user widens.
+TEST(JanelaEditor, ColunaValorOcupaORestoDaGrade) {
+    Janela j;
+    j.janela.resize(1000, 600);
+    QTableWidget* grade = j.janela.gradeVariaveis();
+    const auto certa = [grade] {
+        int outras = 0;
+        for (int c = 0; c < 4; ++c) outras += grade->columnWidth(c);
+        return grade->columnWidth(4) == grade->viewport()->width() - outras &&
+               !grade->horizontalScrollBar()->isVisible();
+    };
+    const auto mensagem = [grade] {
+        return QString("grid %1, columns %2 %3 %4 %5 %6")
+            .arg(grade->viewport()->width())
+            .arg(grade->columnWidth(0))
+            .arg(grade->columnWidth(1))
+            .arg(grade->columnWidth(2))
+            .arg(grade->columnWidth(3))
+            .arg(grade->columnWidth(4))
+            .toStdString();
+    };
+    j.janela.mostrarPainelVariaveis(true, PosicaoPainel::Direita);
+    j.janela.preencherVariaveis({{"r", "real", "program", "3.141590"}});
+    EXPECT_TRUE(esperarAte(certa)) << mensagem();
+    std::vector<VariavelVO> muitas;
+    for (int i = 0; i < 80; ++i) muitas.push_back({"v" + std::to_string(i), "integer", "program", "1"});
+    j.janela.preencherVariaveis(muitas);
+    EXPECT_TRUE(esperarAte([grade] { return grade->verticalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(esperarAte(certa)) << mensagem();
+    grade->setColumnWidth(1, 100);
+    EXPECT_TRUE(esperarAte(certa)) << mensagem();
+    j.janela.mostrarPainelVariaveis(true, PosicaoPainel::Baixo);
+    EXPECT_TRUE(esperarAte(certa)) << mensagem();
+    EXPECT_GT(grade->columnWidth(4), 500);
 }
 
 // Insert toggles overwrite mode, and the caret shows it as a block; the
