@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTableWidget>
@@ -28,6 +29,8 @@ namespace tabulix {
 namespace {
 
 constexpr int idListaModelos = 1;
+// The template pop-up's width in pixels, whatever its items' lengths.
+constexpr int larguraListaModelos = 262;
 // The variables grid's last column, after the icon, scope, name and type.
 constexpr int colunaValor = 4;
 // Indicator that paints the text of the error and debug lines white.
@@ -544,8 +547,9 @@ void JanelaEditor::abrirModelos() {
     editor_->SendScintilla(QsciScintillaBase::SCI_USERLISTSHOW, long(idListaModelos), itens.constData());
     const QByteArray prefixo = texto.mid(inicio).toUtf8();
     if (!prefixo.isEmpty()) editor_->SendScintilla(QsciScintillaBase::SCI_AUTOCSELECT, 0UL, prefixo.constData());
-    // QScintilla places its pop-up at the caret's place in the text; ours
-    // starts at the caret also past the line's end.
+    // QScintilla places its pop-up at the caret's place in the text and sizes
+    // it to the longest item; ours starts at the caret also past the line's
+    // end, and has a width of its own, kept on the screen.
     const QByteArray brancosAlemDoFim(std::max(0, coluna - int(textoLinha.size())), ' ');
     const int estiloFim = editor_->estiloEm(editor_->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, linha));
     const int desvio =
@@ -554,6 +558,9 @@ void JanelaEditor::abrirModelos() {
         if (!lista->isVisible()) continue;
         QRect geometria = lista->geometry();
         geometria.translate(desvio, 0);
+        geometria.setWidth(larguraListaModelos);
+        const QRect tela = lista->screen()->availableGeometry();
+        if (geometria.right() > tela.right()) geometria.moveRight(tela.right());
         lista->setGeometry(geometria);
     }
 }

@@ -357,6 +357,12 @@ TEST(ModelosCodigo, CtrlEspacoAbreAListaEOPrefixoESubstituido) {
     QTest::keyClicks(j.editor(), "  wr");
     QTest::keyClick(j.editor(), Qt::Key_Space, Qt::ControlModifier);
     ASSERT_TRUE(j.editor()->isListActive());
+    // The pop-up is 262 pixels wide.
+    QListWidget* lista = nullptr;
+    for (QListWidget* candidata : j.editor()->findChildren<QListWidget*>())
+        if (candidata->isVisible()) lista = candidata;
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->width(), 262);
     // "wr" selects "write"; the next item is "writeln".
     QTest::keyClick(j.editor(), Qt::Key_Down);
     QTest::keyClick(j.editor(), Qt::Key_Return);
