@@ -9,9 +9,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTableWidget>
@@ -27,6 +29,10 @@ namespace tabulix {
 namespace {
 
 constexpr int idListaModelos = 1;
+// The template pop-up's width in pixels, whatever its items' lengths.
+constexpr int larguraListaModelos = 262;
+// The variables grid's last column, after the icon, scope, name and type.
+constexpr int colunaValor = 4;
 // Indicator that paints the text of the error and debug lines white.
 constexpr int indicadorTextoBranco = 10;
 
@@ -64,6 +70,13 @@ QWidget* painelComBarra(QWidget* pai, const QString& objeto, QToolBar*& barra) {
 
 QString de1252(const std::string& texto) { return QString::fromStdString(cp1252ParaUtf8(texto)); }
 
+// A line's text (from 0) without its line break; past the last line, empty.
+QString linhaSemFim(const QsciScintilla& editor, int linha) {
+    QString texto = linha < editor.lines() ? editor.text(linha) : QString();
+    while (texto.endsWith('\n') || texto.endsWith('\r')) texto.chop(1);
+    return texto;
+}
+
 }  // namespace
 
 JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
@@ -79,6 +92,12 @@ JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
     editor_->setSelectionForegroundColor(QColor(0, 0, 0x80));
     editor_->setSelectionBackgroundColor(QColor(0xDD, 0xDD, 0xFF));
     editor_->setAutoIndent(true);
+    // Scroll past end of line: the caret may stand right of a line's end, and
+    // what is typed there follows the blanks that reach it.
+    editor_->SendScintilla(QsciScintillaBase::SCI_SETVIRTUALSPACEOPTIONS,
+                           QsciScintillaBase::SCVS_RECTANGULARSELECTION | QsciScintillaBase::SCVS_USERACCESSIBLE);
+    // No font smoothing.
+    editor_->SendScintilla(QsciScintillaBase::SCI_SETFONTQUALITY, QsciScintillaBase::SC_EFF_QUALITY_NON_ANTIALIASED);
     editor_->setTabWidth(2);
     editor_->setIndentationsUseTabs(false);
     editor_->setTabIndents(true);
@@ -150,13 +169,18 @@ JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
     gridDebug_ = new QTableWidget(0, 5, spMemoValor_);
     gridDebug_->setObjectName("gridDebug");
     gridDebug_->setHorizontalHeaderLabels({"", "Escopo", "Variavel", "Tipo", "Valor"});
+    // An 8-point face, Liberation Sans standing in for the forms' small one:
+    // a real's value fits whole in what the other columns leave of the panel.
+    gridDebug_->setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     gridDebug_->verticalHeader()->hide();
     gridDebug_->verticalHeader()->setDefaultSectionSize(18);
     gridDebug_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridDebug_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridDebug_->horizontalHeader()->setStretchLastSection(true);
+    // Columns as narrow as the widths below and the value column's rule ask.
+    gridDebug_->horizontalHeader()->setMinimumSectionSize(0);
     const int larguras[] = {23, 83, 67, 73, 64};
     for (int c = 0; c < 5; ++c) gridDebug_->setColumnWidth(c, larguras[c]);
+    gridDebug_->viewport()->installEventFilter(this);
     memoValor_ = new QPlainTextEdit(spMemoValor_);
     memoValor_->setObjectName("MemoValor");
     memoValor_->setReadOnly(true);
@@ -188,7 +212,11 @@ JanelaEditor::JanelaEditor(QWidget* pai) : QWidget(pai) {
         if (!marcadoModificado_ && !silenciarModificacao_) emit modificacaoMudou(modificado);
     });
     connect(this, &JanelaEditor::modificacaoMudou, this, &JanelaEditor::atualizarTitulo);
-    connect(editor_, &QsciScintilla::cursorPositionChanged, this, [this](int, int) { atualizarStatus(); });
+    // Every caret move, also one past a line's end, where the caret keeps its
+    // text position and only its column changes.
+    connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) {
+        if (posicaoCursor() != posicaoMostrada_) atualizarStatus();
+    });
     connect(editor_, &QsciScintilla::selectionChanged, this, [this] { emit selecaoMudou(editor_->hasSelectedText()); });
     connect(editor_, &QsciScintilla::marginClicked, this,
             [this](int, int linha, Qt::KeyboardModifiers) { emit margemClicada(linha + 1); });
@@ -321,9 +349,7 @@ void JanelaEditor::irParaLinha(int linha, int coluna, bool alemDoFim) {
     const int destino = std::clamp(linha - 1, 0, ultima);
     // A column past the line's end stays at its end, on that line, unless
     // the caret may stand past it (what is typed there follows blanks).
-    QString texto = editor_->text(destino);
-    while (texto.endsWith('\n') || texto.endsWith('\r')) texto.chop(1);
-    const int tamanho = int(texto.size());
+    const int tamanho = int(linhaSemFim(*editor_, destino).size());
     editor_->setCursorPosition(destino, std::clamp(coluna - 1, 0, tamanho));
     if (alemDoFim && coluna - 1 > tamanho) {
         const long alem = coluna - 1 - tamanho;
@@ -388,15 +414,26 @@ void JanelaEditor::definirMenuContexto(QMenu* menu) {
             [this, menu](const QPoint& ponto) { menu->popup(editor_->mapToGlobal(ponto)); });
 }
 
-void JanelaEditor::atualizarStatus() {
+std::pair<int, int> JanelaEditor::posicaoCursor() const {
     int linha = 0, coluna = 0;
     editor_->getCursorPosition(&linha, &coluna);
-    coluna += static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE, 0UL));
+    const long principal = editor_->SendScintilla(QsciScintillaBase::SCI_GETMAINSELECTION);
+    coluna += static_cast<int>(editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE, principal));
+    return {linha, coluna};
+}
+
+void JanelaEditor::atualizarStatus() {
+    posicaoMostrada_ = posicaoCursor();
+    const auto [linha, coluna] = posicaoMostrada_;
     emit posicaoCursorMudou(linha + 1, coluna + 1);
     emit textoStatus(QString(" Linha %1 : Posição %2").arg(linha + 1).arg(coluna + 1));
 }
 
 bool JanelaEditor::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == gridDebug_->viewport() && evento->type() == QEvent::Paint) {
+        ajustarColunaValor();
+        return false;
+    }
     if (objeto == editor_ && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         // Any key takes the error line's colour away.
@@ -436,17 +473,12 @@ void JanelaEditor::moverLinhas(bool paraBaixo) {
         ultima = primeira;
     }
     if (!paraBaixo && primeira < 1) return;
-    auto linhaSemFim = [this](int linha) {
-        QString texto = linha < editor_->lines() ? editor_->text(linha) : QString();
-        while (texto.endsWith('\n') || texto.endsWith('\r')) texto.chop(1);
-        return texto;
-    };
     // The lines that change places: the block and the line it trades with.
     const int de = paraBaixo ? primeira : primeira - 1;
     const int ate = paraBaixo ? ultima + 1 : ultima;
     QStringList bloco;
-    for (int linha = primeira; linha <= ultima; ++linha) bloco << linhaSemFim(linha);
-    const QString trocada = linhaSemFim(paraBaixo ? ultima + 1 : primeira - 1);
+    for (int linha = primeira; linha <= ultima; ++linha) bloco << linhaSemFim(*editor_, linha);
+    const QString trocada = linhaSemFim(*editor_, paraBaixo ? ultima + 1 : primeira - 1);
     // Past the last line there is an empty line, written by appending it.
     const bool acrescenta = ate >= editor_->lines();
     QStringList novas = paraBaixo ? QStringList{trocada} + bloco : bloco + QStringList{trocada};
@@ -460,7 +492,7 @@ void JanelaEditor::moverLinhas(bool paraBaixo) {
     editor_->endUndoAction();
     const int novaPrimeira = paraBaixo ? primeira + 1 : primeira - 1;
     const int novaUltima = paraBaixo ? ultima + 1 : ultima - 1;
-    editor_->setSelection(novaPrimeira, 0, novaUltima, int(linhaSemFim(novaUltima).size()));
+    editor_->setSelection(novaPrimeira, 0, novaUltima, int(linhaSemFim(*editor_, novaUltima).size()));
 }
 
 void JanelaEditor::alternarComentario() {
@@ -476,8 +508,7 @@ void JanelaEditor::alternarComentario() {
     bool acrescentou = false;
     editor_->beginUndoAction();
     for (int linha = primeira; linha <= ultima; ++linha) {
-        QString texto = editor_->text(linha);
-        while (texto.endsWith('\n') || texto.endsWith('\r')) texto.chop(1);
+        const QString texto = linhaSemFim(*editor_, linha);
         if (texto.size() > 2 && texto.startsWith("//")) {
             editor_->setSelection(linha, 0, linha, 2);
             editor_->removeSelectedText();
@@ -495,12 +526,13 @@ void JanelaEditor::alternarComentario() {
 }
 
 void JanelaEditor::abrirModelos() {
-    int linha = 0, coluna = 0;
-    editor_->getCursorPosition(&linha, &coluna);
-    // The prefix typed so far: back to one of the characters that end it.
-    const QString texto = editor_->text(linha).left(coluna);
+    const auto [linha, coluna] = posicaoCursor();
+    // The prefix typed so far: back to one of the characters that end it. A
+    // caret past the line's end has none.
+    const QString textoLinha = linhaSemFim(*editor_, linha);
+    const QString texto = textoLinha.left(coluna);
     int inicio = coluna;
-    while (inicio > 0 && !QStringLiteral("()[]. \t").contains(texto[inicio - 1])) --inicio;
+    while (inicio > 0 && inicio <= texto.size() && !QStringLiteral("()[]. \t").contains(texto[inicio - 1])) --inicio;
     colunaModelo_ = inicio + 1;
     linhaModelo_ = linha + 1;
     QByteArray itens;
@@ -515,38 +547,59 @@ void JanelaEditor::abrirModelos() {
     editor_->SendScintilla(QsciScintillaBase::SCI_USERLISTSHOW, long(idListaModelos), itens.constData());
     const QByteArray prefixo = texto.mid(inicio).toUtf8();
     if (!prefixo.isEmpty()) editor_->SendScintilla(QsciScintillaBase::SCI_AUTOCSELECT, 0UL, prefixo.constData());
+    // QScintilla places its pop-up at the caret's place in the text and sizes
+    // it to the longest item; ours starts at the caret also past the line's
+    // end, and has a width of its own, kept on the screen.
+    const QByteArray brancosAlemDoFim(std::max(0, coluna - int(textoLinha.size())), ' ');
+    const int estiloFim = editor_->estiloEm(editor_->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, linha));
+    const int desvio =
+        int(editor_->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, estiloFim, brancosAlemDoFim.constData()));
+    for (QListWidget* lista : editor_->findChildren<QListWidget*>()) {
+        if (!lista->isVisible()) continue;
+        QRect geometria = lista->geometry();
+        geometria.translate(desvio, 0);
+        geometria.setWidth(larguraListaModelos);
+        const QRect tela = lista->screen()->availableGeometry();
+        if (geometria.right() > tela.right()) geometria.moveRight(tela.right());
+        lista->setGeometry(geometria);
+    }
 }
 
 void JanelaEditor::aoEscolherModelo(int id, const QString& nome) {
     if (id != idListaModelos) return;
-    int linha = 0, coluna = 0;
-    editor_->getCursorPosition(&linha, &coluna);
+    const auto [linha, coluna] = posicaoCursor();
     // The prefix typed since the list opened is replaced; if the caret left
-    // that line meanwhile, the template goes where the caret is.
+    // that line meanwhile, the template goes where the caret is. Past the
+    // line's end there is no prefix.
     if (linha + 1 != linhaModelo_ || coluna + 1 < colunaModelo_) {
         colunaModelo_ = coluna + 1;
         linhaModelo_ = linha + 1;
     }
-    editor_->setSelection(linhaModelo_ - 1, colunaModelo_ - 1, linha, coluna);
+    const int tamanho = int(linhaSemFim(*editor_, linha).size());
+    if (colunaModelo_ - 1 <= tamanho)
+        editor_->setSelection(linhaModelo_ - 1, colunaModelo_ - 1, linha, std::min(coluna, tamanho));
     inserirModeloNoInicio(nome);
 }
 
 void JanelaEditor::inserirModelo(const QString& nome) {
-    int linha = 0, coluna = 0;
-    editor_->getCursorPosition(&linha, &coluna);
+    const auto [linha, coluna] = posicaoCursor();
     colunaModelo_ = coluna + 1;
     linhaModelo_ = linha + 1;
     inserirModeloNoInicio(nome);
 }
 
 // Replaces the selection (the prefix, or nothing) with the template's text
-// and leaves the caret where the first thing has to be typed.
+// and leaves the caret where the first thing has to be typed. A template
+// that starts past its line's end follows the blanks that reach it.
 void JanelaEditor::inserirModeloNoInicio(const QString& nome) {
-    const std::string texto = textoModelo(nome.toStdString(), colunaModelo_);
-    if (editor_->hasSelectedText())
-        editor_->replaceSelectedText(QString::fromStdString(texto));
-    else
-        editor_->insertAt(QString::fromStdString(texto), linhaModelo_ - 1, colunaModelo_ - 1);
+    const QString texto = QString::fromStdString(textoModelo(nome.toStdString(), colunaModelo_));
+    if (editor_->hasSelectedText()) {
+        editor_->replaceSelectedText(texto);
+    } else {
+        const int tamanho = int(linhaSemFim(*editor_, linhaModelo_ - 1).size());
+        const int alem = texto.isEmpty() ? 0 : std::max(0, colunaModelo_ - 1 - tamanho);
+        editor_->insertAt(QString(alem, ' ') + texto, linhaModelo_ - 1, colunaModelo_ - 1 - alem);
+    }
     const ModeloCodigo* modelo = buscarModelo(nome.toStdString());
     if (!modelo) return;
     editor_->setCursorPosition(linhaModelo_ - 1 + modelo->linhaCursor, colunaModelo_ - 1 + modelo->colunaCursor);
@@ -556,8 +609,7 @@ void JanelaEditor::montarListaSubprogramas() {
     subprogramas_.clear();
     const int total = editor_->lines();
     for (int i = 0; i < total; ++i) {
-        QString linha = editor_->text(i);
-        while (linha.endsWith('\n') || linha.endsWith('\r')) linha.chop(1);
+        const QString linha = linhaSemFim(*editor_, i);
         const QString maiusculas = linha.toUpper();
         bool funcao = true;
         qsizetype p = maiusculas.indexOf("FUNCTION ");
@@ -644,10 +696,18 @@ void JanelaEditor::preencherVariaveis(const std::vector<VariavelVO>& variaveis) 
     }
 }
 
+// The value column takes what the other columns leave of the grid's client
+// width; set before the cells are drawn, so it follows every resize.
+void JanelaEditor::ajustarColunaValor() {
+    int outras = 0;
+    for (int c = 0; c < colunaValor; ++c) outras += gridDebug_->columnWidth(c);
+    gridDebug_->setColumnWidth(colunaValor, std::max(0, gridDebug_->viewport()->width() - outras));
+}
+
 void JanelaEditor::aoClicarGrade(int linha) {
     if (linha < 0 || linha >= gridDebug_->rowCount()) return;
     auto texto = [&](int coluna) { return gridDebug_->item(linha, coluna) ? gridDebug_->item(linha, coluna)->text() : QString(); };
-    memoValor_->setPlainText(texto(4));
+    memoValor_->setPlainText(texto(colunaValor));
     escopoLembrado_ = texto(1);
     nomeLembrado_ = texto(2);
 }

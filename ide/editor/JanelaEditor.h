@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QMenu;
@@ -134,8 +135,13 @@ private:
     void reaplicarLexer();
     void atualizarTitulo();
     void aoClicarGrade(int linha);
+    void ajustarColunaValor();
+    // The caret's line and column (from 0), the column counting the blanks
+    // between the line's end and a caret that stands past it.
+    std::pair<int, int> posicaoCursor() const;
 
     EditorPascal* editor_ = nullptr;
+    std::pair<int, int> posicaoMostrada_{-1, -1};  // the caret's position the status text last told
     int colunaModelo_ = 1;  // where the template being chosen starts (from 1)
     int linhaModelo_ = 1;
     QString escopoLembrado_;

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -217,17 +219,24 @@ TEST_F(EdicaoIDE, IrParaLinha) {
 }
 
 // The real box: its title and prompt, the caret's line to start with, and
-// that line again when it is cancelled.
+// that line again when it is cancelled. It is wide enough for its whole
+// title, written in bold beside the window's icon and three buttons.
 TEST(ServicoEdicao, CaixaIrParaLinha) {
     ServicoEdicao servico;
     for (const bool confirmar : {true, false}) {
         QString titulo, rotulo, inicial;
+        int largura = 0, larguraTitulo = 0;
         QTimer::singleShot(0, [&] {
             auto* caixa = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(caixa, nullptr);
             titulo = caixa->windowTitle();
             rotulo = caixa->labelText();
             inicial = caixa->textValue();
+            largura = caixa->width();
+            QFont fonte = QApplication::font("QMdiSubWindowTitleBar");
+            fonte.setBold(true);
+            larguraTitulo = QFontMetrics(fonte).horizontalAdvance(titulo) +
+                            4 * caixa->style()->pixelMetric(QStyle::PM_TitleBarHeight);
             caixa->setTextValue("42");
             confirmar ? caixa->accept() : caixa->reject();
         });
@@ -235,6 +244,7 @@ TEST(ServicoEdicao, CaixaIrParaLinha) {
         EXPECT_EQ(titulo, "Ir Para a Linha...");
         EXPECT_EQ(rotulo, "Entre o número da linha:");
         EXPECT_EQ(inicial, "7");
+        EXPECT_GE(largura, larguraTitulo);
     }
 }
 

@@ -1,7 +1,8 @@
-// The editor window: line colours and gutter marks seen in its pixels, line
-// moves, the comment toggle, code templates, the subprogram list and its
-// Ctrl+click jump, structure lines, bracket pairing, and the IDE's shortcuts
-// reaching the main window through the editor.
+// The editor window: line colours and gutter marks seen in its pixels, the
+// caret past a line's end, text drawn without smoothing, line moves, the
+// comment toggle, code templates, the subprogram list and its Ctrl+click
+// jump, structure lines, bracket pairing, the variables grid, and the IDE's
+// shortcuts reaching the main window through the editor.
 #include "../ApoioIDE.h"
 
 #include "ide/editor/EditorPascal.h"
@@ -14,8 +15,11 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -190,6 +194,58 @@ TEST(JanelaEditor, TextoDeStatusSegueOCursor) {
     EXPECT_EQ(status.last()[0].toString(), " Linha 6 : Posição 5");
 }
 
+// The caret may stand right of a line's end, by the mouse and by the keys;
+// the status text counts the columns past the end, and what is typed there
+// follows the blanks that reach it.
+TEST(JanelaEditor, CursorAlemDoFimDaLinha) {
+    Janela j("Begin\nEnd.");
+    EditorPascal* e = j.editor();
+    EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETVIRTUALSPACEOPTIONS),
+              QsciScintillaBase::SCVS_RECTANGULARSELECTION | QsciScintillaBase::SCVS_USERACCESSIBLE);
+    QSignalSpy status(&j.janela, &JanelaEditor::textoStatus);
+    const auto statusE = [&status](const QString& texto) {
+        return esperarAte([&] { return !status.isEmpty() && status.last()[0].toString() == texto; });
+    };
+    // A click 14 blanks right of "Begin", at the 20th column.
+    const long fimLinha = e->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 0L);
+    const double espaco =
+        double(e->SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, e->estiloEm(fimLinha), QByteArray(20, ' ').constData())) / 20;
+    const QPoint ponto(j.pontoCaractere(1, 6).x() + int(14 * espaco + 0.5), j.pontoLinha(1, 0).y());
+    QTest::mouseClick(e->viewport(), Qt::LeftButton, Qt::NoModifier, ponto);
+    EXPECT_TRUE(statusE(" Linha 1 : Posição 20")) << status.last()[0].toString().toStdString();
+    QTest::keyClicks(e, "x");
+    EXPECT_EQ(j.janela.texto(), "Begin              x\nEnd.");
+    EXPECT_TRUE(statusE(" Linha 1 : Posição 21"));
+    // Right from a line's end stays on that line.
+    QTest::keyClick(e, Qt::Key_Down);
+    QTest::keyClick(e, Qt::Key_End);
+    QTest::keyClick(e, Qt::Key_Right);
+    QTest::keyClick(e, Qt::Key_Right);
+    EXPECT_TRUE(statusE(" Linha 2 : Posição 7")) << status.last()[0].toString().toStdString();
+}
+
+// The text is drawn without font smoothing: the cells of a word hold its
+// colour and the background's, and no shade between them.
+TEST(EditorPascal, TextoSemSuavizacao) {
+    Janela j("Begin\n");
+    EditorPascal* e = j.editor();
+    e->setCursorPosition(1, 0);
+    EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETFONTQUALITY), QsciScintillaBase::SC_EFF_QUALITY_NON_ANTIALIASED);
+    const QImage imagem = j.imagem();
+    const QPoint canto = j.pontoCaractere(1, 1);
+    const int largura = j.pontoCaractere(1, 6).x() - canto.x();
+    const int altura = int(e->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L));
+    QSet<QRgb> cores;
+    for (int y = 0; y < altura; ++y)
+        for (int x = 0; x < largura; ++x) cores.insert(imagem.pixel(canto + QPoint(x, y)));
+    EXPECT_EQ(cores.size(), 2);
+    // A theme sets the lexer again; the quality stays.
+    TemaEditor tema;
+    tema.fundo = QColor(0, 0, 0x80);
+    j.janela.aplicarTema(tema);
+    EXPECT_EQ(e->SendScintilla(QsciScintillaBase::SCI_GETFONTQUALITY), QsciScintillaBase::SC_EFF_QUALITY_NON_ANTIALIASED);
+}
+
 TEST(JanelaEditor, AltCimaEBaixoMovemAsLinhas) {
     struct Caso {
         QString nome;
@@ -301,12 +357,55 @@ TEST(ModelosCodigo, CtrlEspacoAbreAListaEOPrefixoESubstituido) {
     QTest::keyClicks(j.editor(), "  wr");
     QTest::keyClick(j.editor(), Qt::Key_Space, Qt::ControlModifier);
     ASSERT_TRUE(j.editor()->isListActive());
+    // The pop-up is 262 pixels wide.
+    QListWidget* lista = nullptr;
+    for (QListWidget* candidata : j.editor()->findChildren<QListWidget*>())
+        if (candidata->isVisible()) lista = candidata;
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(lista->width(), 262);
     // "wr" selects "write"; the next item is "writeln".
     QTest::keyClick(j.editor(), Qt::Key_Down);
     QTest::keyClick(j.editor(), Qt::Key_Return);
     EXPECT_FALSE(j.editor()->isListActive());
     EXPECT_EQ(j.janela.texto(), "  writeln( ) ; ");
     EXPECT_EQ(j.cursor(), qMakePair(0, 10));
+}
+
+// With the caret past the line's end the pop-up opens at the caret, as it
+// does over text, and the template follows the blanks that reach it.
+TEST(ModelosCodigo, ModeloAlemDoFimDaLinha) {
+    const auto abrirLista = [](Janela& j) -> QListWidget* {
+        j.janela.activateWindow();
+        j.editor()->setFocus();
+        QTest::keyClick(j.editor(), Qt::Key_Space, Qt::ControlModifier);
+        for (QListWidget* lista : j.editor()->findChildren<QListWidget*>())
+            if (lista->isVisible()) return lista;
+        return nullptr;
+    };
+    const auto esquerda = [](Janela& j, QListWidget* lista) {
+        return lista->geometry().left() - j.editor()->viewport()->mapToGlobal(QPoint(0, 0)).x();
+    };
+    Janela sobreTexto("x          ");
+    sobreTexto.editor()->setCursorPosition(0, 11);
+    QListWidget* lista = abrirLista(sobreTexto);
+    ASSERT_NE(lista, nullptr);
+    const int esperada = esquerda(sobreTexto, lista);
+
+    Janela j("x");
+    j.janela.irParaLinha(1, 12, true);
+    lista = abrirLista(j);
+    ASSERT_NE(lista, nullptr);
+    EXPECT_NEAR(esquerda(j, lista), esperada, 1);  // widths of blanks are rounded to pixels
+    QTest::keyClick(j.editor(), Qt::Key_Return);
+    EXPECT_EQ(j.janela.texto(), "x          abs( ) ");
+    EXPECT_EQ(j.cursor(), qMakePair(0, 15));
+
+    // Inserted without the list, lines after the first keep to its column.
+    j.janela.definirTexto("x");
+    j.janela.irParaLinha(1, 5, true);
+    j.janela.inserirModelo("if");
+    EXPECT_EQ(j.janela.texto(), "x   if ( ) then\n      //comando");
+    EXPECT_EQ(j.cursor(), qMakePair(0, 8));
 }
 
 const QString programaSubprogramas =
@@ -545,6 +644,44 @@ TEST(JanelaEditor, GradeDeVariaveis) {
     j.janela.mostrarPainelVariaveis(false);
     EXPECT_FALSE(grade->isVisibleTo(&j.janela));
     EXPECT_TRUE(j.janela.listaFuncoes()->isVisibleTo(&j.janela));
+}
+
+// The value column takes what columns 0 to 3 leave of the grid's width,
+// whatever changes that width: the panel's place, a vertical scroll bar,
+// a column the user widens.
+TEST(JanelaEditor, ColunaValorOcupaORestoDaGrade) {
+    Janela j;
+    j.janela.resize(1000, 600);
+    QTableWidget* grade = j.janela.gradeVariaveis();
+    const auto certa = [grade] {
+        int outras = 0;
+        for (int c = 0; c < 4; ++c) outras += grade->columnWidth(c);
+        return grade->columnWidth(4) == grade->viewport()->width() - outras &&
+               !grade->horizontalScrollBar()->isVisible();
+    };
+    const auto mensagem = [grade] {
+        return QString("grid %1, columns %2 %3 %4 %5 %6")
+            .arg(grade->viewport()->width())
+            .arg(grade->columnWidth(0))
+            .arg(grade->columnWidth(1))
+            .arg(grade->columnWidth(2))
+            .arg(grade->columnWidth(3))
+            .arg(grade->columnWidth(4))
+            .toStdString();
+    };
+    j.janela.mostrarPainelVariaveis(true, PosicaoPainel::Direita);
+    j.janela.preencherVariaveis({{"r", "real", "program", "3.141590"}});
+    EXPECT_TRUE(esperarAte(certa)) << mensagem();
+    std::vector<VariavelVO> muitas;
+    for (int i = 0; i < 80; ++i) muitas.push_back({"v" + std::to_string(i), "integer", "program", "1"});
+    j.janela.preencherVariaveis(muitas);
+    EXPECT_TRUE(esperarAte([grade] { return grade->verticalScrollBar()->isVisible(); }));
+    EXPECT_TRUE(esperarAte(certa)) << mensagem();
+    grade->setColumnWidth(1, 100);
+    EXPECT_TRUE(esperarAte(certa)) << mensagem();
+    j.janela.mostrarPainelVariaveis(true, PosicaoPainel::Baixo);
+    EXPECT_TRUE(esperarAte(certa)) << mensagem();
+    EXPECT_GT(grade->columnWidth(4), 500);
 }
 
 // Insert toggles overwrite mode, and the caret shows it as a block; the
