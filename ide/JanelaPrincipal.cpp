@@ -4,6 +4,7 @@
 #include "ide/DialogoParametros.h"
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaExplorador.h"
+#include "ide/CentralizadorJanela.h"
 #include "ide/JanelaSobre.h"
 #include "ide/Logotipo.h"
 #include "ide/editor/EditorPascal.h"
@@ -26,7 +27,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -36,9 +36,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWindow>
-
-#include <algorithm>
 
 namespace tabulix {
 
@@ -79,14 +76,6 @@ QAction* itemDeMenu(QAction* origem, const QString& texto, QObject* pai) {
     return item;
 }
 
-// Where a window of `tamanho` (its frame) stands centred on a screen's
-// available area; along a side where it is larger than the area it begins
-// at the area's edge, so its title bar stays on the screen.
-QPoint posicaoCentrada(const QSize& tamanho, const QRect& tela) {
-    return {tela.left() + std::max(0, (tela.width() - tamanho.width()) / 2),
-            tela.top() + std::max(0, (tela.height() - tamanho.height()) / 2)};
-}
-
 }  // namespace
 
 JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, FrenteJanelaConsole& frente,
@@ -98,6 +87,7 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
     setWindowTitle(tituloPrincipal());
     setWindowIcon(iconeTabulix());
     resize(923, 714);
+    new CentralizadorJanela(*this, CentralizadorJanela::Quando::PrimeiraVez);
     setAcceptDrops(true);
 
     area = new AreaDocumentos(logotipoTabulix());
@@ -451,18 +441,7 @@ bool JanelaPrincipal::event(QEvent* evento) {
         paineisStatus[2]->setText(static_cast<QStatusTipEvent*>(evento)->tip());
         return true;
     }
-    // Framed after its first show (the frame is there when it first paints):
-    // centred once more with the frame it got, after the painting.
-    if (evento->type() == QEvent::Paint && molduraPorConhecer && !windowHandle()->frameMargins().isNull()) {
-        molduraPorConhecer = false;
-        QMetaObject::invokeMethod(this, &JanelaPrincipal::centralizarNaTela, Qt::QueuedConnection);
-    }
     return QMainWindow::event(evento);
-}
-
-void JanelaPrincipal::centralizarNaTela() {
-    if (!screen()) return;
-    move(posicaoCentrada(size().grownBy(windowHandle()->frameMargins()), screen()->availableGeometry()));
 }
 
 // ---- Documents -----------------------------------------------------------------
@@ -753,14 +732,7 @@ void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
     emit encerrada();
 }
 
-// The first show places the window, before the window system shows it,
-// centred on its screen; once placed (or moved by anyone) it stays where it is.
 void JanelaPrincipal::showEvent(QShowEvent* evento) {
-    if (!testAttribute(Qt::WA_Moved) && windowHandle()) {
-        centralizarNaTela();
-        // A window manager tells the frame's size only once it has framed the window.
-        molduraPorConhecer = windowHandle()->frameMargins().isNull();
-    }
     QMainWindow::showEvent(evento);
     if (!documentos_.ativo()) novoDocumento();
 }

@@ -174,8 +174,6 @@ protected:
     void dropEvent(QDropEvent* evento) override;
 
 private:
-    // Centres the window's frame on its screen's available area.
-    void centralizarNaTela();
     void criarAcoes();
     void criarFita();
     void criarBarraEditor();
@@ -260,8 +258,6 @@ private:
 
     std::vector<std::string> parametrosPrograma;
     QString caminhoOperacao;
-    // Placed before a window manager framed it: centred again once framed.
-    bool molduraPorConhecer = false;
     // What a compile or run hides and brings back afterwards.
     bool exploradorVisivel = false;
     Qt::WindowStates estadoJanela;

@@ -1,13 +1,12 @@
 // The About window (see JanelaSobre.h).
 #include "ide/JanelaSobre.h"
 
+#include "ide/CentralizadorJanela.h"
 #include "ide/Logotipo.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
-#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -73,13 +72,8 @@ JanelaSobre::JanelaSobre(QWidget* pai) : QDialog(pai) {
     connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
     disposicao->addWidget(botoes);
     resize(421, 420);
-}
-
-// On the screen's centre, wherever the window that opens it lies.
-void JanelaSobre::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    if (QScreen* tela = screen())
-        setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), tela->geometry()));
+    // On the screen's centre, wherever the window that opens it lies.
+    new CentralizadorJanela(*this, CentralizadorJanela::Quando::CadaVez);
 }
 
 }  // namespace tabulix

@@ -10,9 +10,6 @@ class JanelaSobre final : public QDialog {
     Q_OBJECT
 public:
     explicit JanelaSobre(QWidget* pai = nullptr);
-
-protected:
-    void showEvent(QShowEvent* evento) override;
 };
 
 }  // namespace tabulix

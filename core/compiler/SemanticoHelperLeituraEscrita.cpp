@@ -173,7 +173,7 @@ void SemanticoHelper::emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo
         // The component writes read the element as its words, laid out as in
         // a variable. A record or an array is pushed that way; a string value
         // is pushed in its stack layout (its characters, then its length), so
-        // it is laid out first as the element's words, cut to its length.
+        // it is laid out first as the element's words, cut to the element's maximum.
         if (ehTipoString(elemento))
             gerador->emitirComOperando(CodigoInstrucao::FIXPARSTR, elemento->quantidadePosicoes());
         emitirEscritaBinaria(tipoArquivo);
