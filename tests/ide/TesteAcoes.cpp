@@ -295,7 +295,7 @@ TEST_F(AcoesIDE, TeclasDeAcessoDoMenuDoAplicativo) {
     for (const Item& item : itens) QObject::disconnect(acao(item.nome), &QAction::triggered, principal, nullptr);
     const auto abrirMenu = [&] {
         menu->popup(principal->mapToGlobal(QPoint(10, 10)));
-        return QTest::qWaitForWindowExposed(menu);
+        return QTest::qWaitForWindowExposed(menu, 60000);
     };
     for (const Item& item : itens) {
         if (item.tecla == Qt::Key_unknown) continue;

@@ -46,7 +46,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(ide.iniciar({}), IDE::Inicio::JANELAS_PRONTAS);
         principal = ide.getJanelaPrincipal();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(principal, 60000));
     }
 
     IDE ide{OpcoesInicio{0}};

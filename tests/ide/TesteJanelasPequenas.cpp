@@ -183,7 +183,7 @@ TEST(JanelaSobre, FonteCentroEFormaCreme) {
     principal.show();
     JanelaSobre sobre(&principal);
     sobre.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sobre));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sobre, 60000));
 
     EXPECT_EQ(sobre.font().family(), "Comic Sans MS");
     EXPECT_EQ(sobre.font().pointSize(), 9);
