@@ -130,12 +130,13 @@ std::string executarExemplo(const QString& nome, FrenteMemoria& frente, Graficos
     return mensagem;
 }
 
-// The console examples read what their .in gives (if any), typed line by
+// The console examples that read read what their .in gives, typed line by
 // line, write their last line, and then wait for one Enter more.
 TEST(Exemplos, EsperamUmEnterNoFim) {
-    for (const char* nome : {"ola", "soma", "lista", "nomes", "tabela"}) {
+    for (const char* nome : {"ola", "soma", "lista", "nomes"}) {
         FrenteMemoria frente;
         std::string entrada = utf8Para850(lerExemplo(QString(nome) + ".in"));
+        ASSERT_FALSE(entrada.empty()) << nome;
         std::replace(entrada.begin(), entrada.end(), '\n', '\r');
         frente.digitar(entrada + "\r");
         EXPECT_EQ(executarExemplo(QString(nome) + ".pas", frente), "") << nome;
