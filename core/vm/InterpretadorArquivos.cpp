@@ -49,7 +49,8 @@ constexpr int32_t BRANCO = ' ';
 // A byte read past the end of a typed file of chars, bytes or booleans, and
 // the string characters past it when none was read.
 constexpr int32_t BYTE_ALEM_DO_FIM = '0';
-// The longest word kept by a boolean or real read; longer is not a valid value.
+// The longest word kept by a boolean read (longer is not a valid value) and
+// by the message of a real that cannot be read.
 constexpr size_t MAXIMO_PALAVRA = 255;
 // Padding of a field is written in pieces of this size.
 constexpr int64_t PEDACO_PREENCHIMENTO = 4096;
@@ -142,10 +143,45 @@ std::optional<int32_t> leInteiroTexto(FluxoArquivo& fluxo) {
     return inteiroComSinal(negativo, magnitude);
 }
 
-bool ehTextoReal(const std::string& minusculas) {
-    return minusculas.find_first_not_of("0123456789.+-e") == std::string::npos &&
-           std::count(minusculas.begin(), minusculas.end(), '.') <= 1 &&
-           std::count(minusculas.begin(), minusculas.end(), 'e') <= 1;
+// The characters of the decimal real that stands at the file's position, as
+// C's "%lf" takes them: a sign, digits with at most one point among them, and
+// an exponent when digits follow its "e". What follows the number stays in
+// the file for the next read. Empty, with the file where it was, when no
+// digit begins it.
+std::string leTextoReal(FluxoArquivo& fluxo) {
+    const int64_t inicio = fluxo.posicao();
+    std::string numero;
+    auto toma = [&] { numero.push_back(static_cast<char>(fluxo.leByte())); };
+    auto tomaSinal = [&] {
+        const int c = espia(fluxo);
+        if (c == '+' || c == '-') toma();
+    };
+    auto tomaAlgarismos = [&] {
+        size_t quantos = 0;
+        for (int c = espia(fluxo); c >= '0' && c <= '9'; c = espia(fluxo), ++quantos) toma();
+        return quantos;
+    };
+    tomaSinal();
+    size_t algarismos = tomaAlgarismos();
+    if (espia(fluxo) == '.') {
+        toma();
+        algarismos += tomaAlgarismos();
+    }
+    if (algarismos == 0) {
+        fluxo.posiciona(inicio);
+        return {};
+    }
+    if (const int c = espia(fluxo); c == 'e' || c == 'E') {
+        const int64_t antesExpoente = fluxo.posicao();
+        const size_t mantissa = numero.size();
+        toma();
+        tomaSinal();
+        if (tomaAlgarismos() == 0) {
+            fluxo.posiciona(antesExpoente);
+            numero.resize(mantissa);
+        }
+    }
+    return numero;
 }
 
 // ASCII is the same in code page 850 and in UTF-8: only a text with other
@@ -505,12 +541,13 @@ void Interpretador::executaReadArq() {
     case tipoLeitura::REAL: {
         double valor = 0.0;
         if (pulaBrancos(fluxo) != FIM) {
-            std::string palavra;
-            const bool cabe = lePalavra(fluxo, palavra);
-            const std::string minusculas = paraMinusculas(palavra);
-            if (!cabe || !ehTextoReal(minusculas))
+            const std::string numero = leTextoReal(fluxo);
+            if (numero.empty()) {
+                std::string palavra;
+                lePalavra(fluxo, palavra);
                 geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(utf8Para1252(palavra)));
-            valor = textoParaReal(minusculas);
+            }
+            valor = textoParaReal(numero);
         }
         int32_t palavras[2];
         separaReal(valor, palavras);
