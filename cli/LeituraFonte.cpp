@@ -4,9 +4,11 @@
 #include "CodigosSaida.h"
 #include "comum/PaginasCodigo.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -113,6 +115,27 @@ void tratarSigbus(int, siginfo_t* informacao, void*) {
 }
 
 }  // namespace
+
+bool ehArquivoTexto(const fs::path& caminho) {
+    // The first block decides, as it does for the tools that tell text from
+    // binary files.
+    constexpr std::size_t kBloco = 8192;
+    // More than one byte in this many no text holds: not text. A source with
+    // a stray control character (a byte 0 the lexer shows as #0) stays far
+    // below; executables and images hold one in every few bytes, compressed
+    // data one in about nine.
+    constexpr std::size_t kProporcaoEstranhos = 20;
+    const int fd = open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    unsigned char bloco[kBloco];
+    const ssize_t lidos = read(fd, bloco, sizeof bloco);
+    close(fd);
+    if (lidos <= 0) return true;
+    // Control characters other than tab, the line ends and the form feed.
+    const auto estranho = [](unsigned char c) { return (c < 32 && (c < '\t' || c > '\r')) || c == 127; };
+    const auto estranhos = static_cast<std::size_t>(std::count_if(bloco, bloco + lidos, estranho));
+    return estranhos * kProporcaoEstranhos <= static_cast<std::size_t>(lidos);
+}
 
 std::string mensagemFonteNaoLida(const char* nome) {
     return std::string("kvync: não foi possível ler o arquivo '") + nome + "'\n";

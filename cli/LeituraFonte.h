@@ -14,6 +14,13 @@
 
 namespace tabulix {
 
+// Whether the file at `caminho` can hold a program's text, as far as its
+// first block tells: false when control characters that no text holds make
+// up a good part of it, as in an executable (such as the one -e writes beside
+// its source), an image or an archive. A file that cannot be read counts as
+// text here: reading it as the source fails with its own message.
+bool ehArquivoTexto(const std::filesystem::path& caminho);
+
 // What kvync says of a source file it found but cannot read (`nome` as the
 // user gave it).
 std::string mensagemFonteNaoLida(const char* nome);

@@ -61,7 +61,9 @@ const char* const kAjuda =
     "arquivo são os PARÂMETROS entregues ao programa (paramStr). Um arquivo\n"
     "cujo nome começa com '-' vem depois de '--'.\n"
     "\n"
-    "Sem a extensão, 'kvync ola' compila e executa ola.pas.\n"
+    "Sem a extensão, 'kvync ola' compila e executa ola.pas, mesmo ao lado do\n"
+    "executável 'ola' gerado com -e. Só um arquivo de texto chamado 'ola'\n"
+    "passa à frente de ola.pas.\n"
     "\n"
     "A entrada do programa pode vir de um arquivo ou de outro programa:\n"
     "  kvync media.pas < notas.txt\n"
@@ -178,7 +180,9 @@ int gerarExecutavel(tabulix::Compilador& compilador, const std::string& fonte, c
 }
 
 // The source file the user named: the name as given, or with ".pas" added
-// when only that exists. Nothing, after saying why, when neither is a file.
+// when only that is a file, or when the name without it is a file that is no
+// text (the executable that -e writes beside its source). Nothing, after
+// saying why, when neither is a program's text.
 std::optional<fs::path> localizarFonte(const std::string& nome) {
     std::error_code erro;
     const fs::path dado = fs::absolute(nome, erro);
@@ -186,11 +190,22 @@ std::optional<fs::path> localizarFonte(const std::string& nome) {
         std::fprintf(stderr, "kvync: caminho inválido: '%s'\n", nome.c_str());
         return std::nullopt;
     }
-    if (fs::is_regular_file(dado, erro)) return dado;
+    const bool dadoEhArquivo = fs::is_regular_file(dado, erro);
+    if (dadoEhArquivo && tabulix::ehArquivoTexto(dado)) return dado;
     fs::path comExtensao = dado;
     comExtensao += kExtensaoFonte;
     const bool semExtensao = dado.extension() != kExtensaoFonte;
-    if (semExtensao && fs::is_regular_file(comExtensao, erro)) return comExtensao;
+    const auto binario = [](const std::string& arquivo, const std::string& complemento) {
+        std::fprintf(stderr, "kvync: '%s' é um arquivo binário, não um programa Pascal%s\n", arquivo.c_str(),
+                     complemento.c_str());
+        return std::nullopt;
+    };
+    if (semExtensao && fs::is_regular_file(comExtensao, erro)) {
+        if (tabulix::ehArquivoTexto(comExtensao)) return comExtensao;
+        return binario(nome + kExtensaoFonte, "");
+    }
+    if (dadoEhArquivo)
+        return binario(nome, semExtensao ? ", e não existe o arquivo '" + nome + kExtensaoFonte + "'" : "");
     if (fs::is_directory(dado, erro)) {
         std::fprintf(stderr, "kvync: '%s' é uma pasta, não um arquivo de programa\n", nome.c_str());
     } else if (fs::exists(dado, erro)) {

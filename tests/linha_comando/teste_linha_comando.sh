@@ -45,6 +45,23 @@ caso 0  "b c|d"                           grande.pas "b c" d
 caso 0  "compilado com sucesso"           -c grande
 caso 0  "ENDPROG"                         -l grande.pas
 
+# Beside the executable that -e writes, the name without the extension still
+# names the program, as the help says; a file that is no text is never
+# compiled (a source with a stray byte 0 is: tests/fixtures/lexico). A text
+# file of the name itself goes before the one with the extension.
+caso 0  "executável 'ola' gerado com -e"  --ajuda
+caso 0  "'ola' foi gerado com sucesso"    -e ola.pas
+caso 0  "Ola"                             ola
+caso 0  "'ola.pas' foi compilado"         -c ola
+cp ola executavel
+cp ola binario.pas
+caso 66 "'executavel' é um arquivo binário, não um programa Pascal, e não existe o arquivo 'executavel.pas'" executavel
+caso 66 "'binario.pas' é um arquivo binário, não um programa Pascal" binario
+caso 66 "'binario.pas' é um arquivo binário, não um programa Pascal" binario.pas
+printf 'program texto;\nbegin\n  writeln(%s);\nend.\n' "'Sem extensao'" > texto
+printf 'program texto;\nbegin\n  writeln(%s);\nend.\n' "'Com extensao'" > texto.pas
+caso 0  "Sem extensao"                    texto
+
 # The source's bytes as kvync reads them: UTF-8 (with or without the
 # byte-order mark) and Windows 1252 bytes give the same program, an empty
 # file is an empty program.
