@@ -1,6 +1,7 @@
 // The splash (see JanelaApresentacao.h).
 #include "ide/JanelaApresentacao.h"
 
+#include "ide/CentralizadorJanela.h"
 #include "ide/Logotipo.h"
 
 #include <QFrame>
@@ -40,6 +41,9 @@ JanelaApresentacao::JanelaApresentacao(std::function<void()> imprimirPonto, int 
     temporizador = new QTimer(this);
     temporizador->setInterval(intervaloMs);
     connect(temporizador, &QTimer::timeout, this, &JanelaApresentacao::tique);
+    // On the screen's centre, as the main window: a dialog without a parent
+    // would place itself by a frame it guesses, though it has none.
+    new CentralizadorJanela(*this, CentralizadorJanela::Quando::CadaVez);
 }
 
 int JanelaApresentacao::progresso() const { return barraProgresso->value(); }

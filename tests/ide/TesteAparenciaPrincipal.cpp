@@ -1,6 +1,7 @@
-// How the main window looks when it opens: centred on the screen (checked on
-// the test's own screen and again, in processes of their own, on a screen of
-// 1024 x 768 and on one smaller than the window), the IDE's picture in the
+// How the main window looks when it opens: centred on the screen, as the
+// splash before it (checked on the test's own screen and again, in processes
+// of their own, on a screen of 1024 x 768 and on one smaller than the main
+// window), the IDE's picture in the
 // middle of the empty document area, the hint panel of the status bar wide
 // enough for its text, and the open and save dialogs with every column wide
 // enough for what it shows, maximised too.
@@ -8,6 +9,7 @@
 #include "ProcessoProprio.h"
 
 #include "ide/InicioIDE.h"
+#include "ide/JanelaApresentacao.h"
 #include "ide/JanelaPrincipal.h"
 #include "ide/Logotipo.h"
 #include "ide/principal/ServicoDialogos.h"
@@ -55,12 +57,12 @@ protected:
 
 // Centred along each side where the window fits the screen's area; where it
 // does not, it begins at the area's edge, so its title bar stays on screen.
-TEST_F(AparenciaPrincipal, JanelaAbreCentradaNaTela) {
-    const QRect area = principal->screen()->availableGeometry();
+void verificarCentrada(const QWidget& janela) {
+    const QRect area = janela.screen()->availableGeometry();
     if (qEnvironmentVariableIsSet(VARIAVEL_TELA)) {
         ASSERT_EQ(textoArea(area), qEnvironmentVariable(VARIAVEL_TELA).toStdString());
     }
-    const QRect moldura = principal->frameGeometry();
+    const QRect moldura = janela.frameGeometry();
     SCOPED_TRACE("a janela ocupa " + textoArea(moldura) + " de " + textoArea(area));
     if (moldura.width() <= area.width()) {
         EXPECT_LE(std::abs((moldura.left() - area.left()) - (area.right() - moldura.right())), 1);
@@ -74,7 +76,16 @@ TEST_F(AparenciaPrincipal, JanelaAbreCentradaNaTela) {
     }
 }
 
-TEST(JanelaPrincipalNaTela, CentradaEmTelasDeOutrosTamanhos) {
+TEST_F(AparenciaPrincipal, JanelaAbreCentradaNaTela) { verificarCentrada(*principal); }
+
+TEST(ApresentacaoNaTela, AbreCentradaNaTela) {
+    JanelaApresentacao apresentacao([] {}, 0);
+    apresentacao.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&apresentacao, 60000));
+    verificarCentrada(apresentacao);
+}
+
+TEST(JanelasNaTela, CentradasEmTelasDeOutrosTamanhos) {
     const struct {
         const char* tela;
         const char* area;
@@ -83,15 +94,16 @@ TEST(JanelaPrincipalNaTela, CentradaEmTelasDeOutrosTamanhos) {
         {R"({"screens": [{"name": "pequena", "x": 100, "y": 50, "width": 640, "height": 480}]})", "640x480+100+50"},
     };
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.area);
-        QTemporaryDir pasta;
-        const QString configuracao = teste::escreverArquivo(pasta, QStringLiteral("tela.json"), caso.tela);
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuracao);
-        ambiente.insert(VARIAVEL_TELA, QString::fromLatin1(caso.area));
-        const std::string falha = teste::falhaEmProcessoProprio(
-            QStringLiteral("AparenciaPrincipal.JanelaAbreCentradaNaTela"), ambiente);
-        EXPECT_TRUE(falha.empty()) << falha;
+        for (const char* nomeTeste : {"AparenciaPrincipal.JanelaAbreCentradaNaTela", "ApresentacaoNaTela.AbreCentradaNaTela"}) {
+            SCOPED_TRACE(std::string(caso.area) + " " + nomeTeste);
+            QTemporaryDir pasta;
+            const QString configuracao = teste::escreverArquivo(pasta, QStringLiteral("tela.json"), caso.tela);
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + configuracao);
+            ambiente.insert(VARIAVEL_TELA, QString::fromLatin1(caso.area));
+            const std::string falha = teste::falhaEmProcessoProprio(QString::fromLatin1(nomeTeste), ambiente);
+            EXPECT_TRUE(falha.empty()) << falha;
+        }
     }
 }
 
