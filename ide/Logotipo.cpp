@@ -15,7 +15,12 @@ QString versaoTabulix() {
 }
 
 QFont fonteApresentacao() {
-    QFont fonte(QStringLiteral("Comic Sans MS"));
+    QFont fonte;
+    // Without Comic Sans MS, Comic Neue (Debian's fonts-comic-neue, which the
+    // IDE's packages bring): a readable face of the same kind, the same on
+    // every machine, instead of whatever the font configuration gives for
+    // the missing name (on a fresh Debian, a calligraphic italic).
+    fonte.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue")});
     fonte.setPointSize(9);
     return fonte;
 }

@@ -19,8 +19,8 @@ QIcon iconeTabulix();
 // The system's version ("6.0.3.1").
 QString versaoTabulix();
 
-// The font of the splash and the About window: Comic Sans MS (or the face the
-// system gives for it), 9 points.
+// The font of the splash and the About window: Comic Sans MS, or Comic Neue
+// where the machine has no Comic Sans MS, 9 points.
 QFont fonteApresentacao();
 
 // The cream behind the explorer's lists and the About window's text.

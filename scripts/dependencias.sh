@@ -18,6 +18,8 @@ PACOTES_COMPILACAO=(cmake ninja-build g++ pkg-config qt6-base-dev libqscintilla2
 # The graph library's glyphs: FreeType and fontconfig, and the fonts that
 # stand for the system's faces.
 PACOTES_COMPILACAO+=(libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-liberation fonts-gamaliel)
+# The face of the IDE's splash and About window where Comic Sans MS is missing.
+PACOTES_COMPILACAO+=(fonts-comic-neue)
 # The graphics window: a plain Xlib window.
 PACOTES_COMPILACAO+=(libx11-dev)
 # What the tests need besides: GoogleTest and a terminal multiplexer for the

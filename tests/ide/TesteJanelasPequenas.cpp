@@ -1,5 +1,6 @@
 // The small windows: the program-parameters dialog, the file explorer, About.
 #include "ApoioIDE.h"
+#include "ProcessoProprio.h"
 
 #include "ide/DialogoParametros.h"
 #include "ide/JanelaApresentacao.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListView>
@@ -214,6 +216,39 @@ TEST(JanelaSobre, FonteCentroEFormaCreme) {
     for (const QPoint ponto : {linhas.topLeft() + QPoint(2, 1), linhas.bottomLeft() + QPoint(2, -1),
                                linhas.topRight() + QPoint(-2, 1)})
         EXPECT_EQ(imagem.pixelColor(ponto), CREME) << ponto.x() << "," << ponto.y();
+}
+
+// Where the machine has no Comic Sans MS, the splash and the About window
+// speak in Comic Neue (fonts-comic-neue, installed with the IDE's packages), a
+// readable face of the same kind, whatever the machine's font configuration
+// would give for the missing name (on a fresh Debian, a calligraphic italic).
+TEST(FonteApresentacao, ComicNeueOndeNaoHaComicSans) {
+    if (QFontDatabase::hasFamily(QStringLiteral("Comic Sans MS"))) GTEST_SKIP() << "a máquina tem Comic Sans MS";
+    JanelaSobre sobre;
+    JanelaApresentacao apresentacao([] {}, 0);
+    const QWidget* const janelas[] = {&sobre, &apresentacao};
+    for (const char* nome : {"Label7", "RichEdit1", "Label1", "Label2"}) {
+        const QWidget* texto = nullptr;
+        for (const QWidget* janela : janelas)
+            if (!texto) texto = janela->findChild<QWidget*>(nome);
+        ASSERT_NE(texto, nullptr) << nome;
+        EXPECT_EQ(QFontInfo(texto->font()).family(), "Comic Neue") << nome;
+    }
+}
+
+// The same under a font configuration that gives no face of its own for
+// Comic Sans MS: only the fonts' folders, none of the system's aliases.
+TEST(FonteApresentacao, ComicNeueSemOsApelidosDoSistema) {
+    QTemporaryDir pasta;
+    const QString configuracao = teste::escreverArquivo(
+        pasta, QStringLiteral("fonts.conf"),
+        "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>/usr/share/fonts</dir>\n"
+        "  <cachedir>/var/cache/fontconfig</cachedir>\n</fontconfig>\n");
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("FONTCONFIG_FILE"), configuracao);
+    const std::string falha =
+        teste::falhaEmProcessoProprio(QStringLiteral("FonteApresentacao.ComicNeueOndeNaoHaComicSans"), ambiente);
+    EXPECT_TRUE(falha.empty()) << falha;
 }
 
 }  // namespace
