@@ -370,7 +370,7 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
         const bool conjuntoPorValor = !referencia && ehTipoConjunto(parametro);
         if (conjuntoPorValor) auxiliar.abrirParametroConjunto();
         ExpressaoVO argumento = analisaFormatoEscrita(ehTipoFuncao(parametro));
-        if (conjuntoPorValor) auxiliar.fecharParametroConjunto();
+        if (conjuntoPorValor) auxiliar.fecharParametroConjunto(parametro);
         // A type name is an argument of the predefined subprograms only (sizeOf).
         if (assinatura) exigirValor(argumento);
         // Width and decimals belong to write and writeln only.

@@ -109,7 +109,10 @@ void SemanticoHelper::verificarChamadaSubprograma(EntradaTabelaSimbolos* entrada
         const ExpressaoVO& argumento = argumentos[static_cast<size_t>(i)];
         if (tipo->parametroPorReferencia(i) && !argumento.ehVariavel())
             erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
-        if (!argumento.ehCompativel(tipo->tipoParametro(i)))
+        Tipo* parametro = tipo->tipoParametro(i);
+        const bool conjuntoPorReferencia = tipo->parametroPorReferencia(i) && ehTipoConjunto(parametro);
+        if (!argumento.ehCompativel(parametro) ||
+            (conjuntoPorReferencia && !mesmaFaixaConjunto(argumento.tipo, parametro)))
             erro(textoMensagem(mensagensCompilacao::PARAMETROS_INCOMPATIVEIS, {entrada->nome}));
     }
 }

@@ -213,6 +213,15 @@ TEST(ErrosComandos, ChamadasECondicoes) {
          "Chamada de procedimento inválida para o identificador 'PI'!"},
         {"procedimento sem os argumentos", "procedure p(a: integer); begin end;\nbegin\n  p\nend.", 3,
          "Sao esperado(s) 1 parâmetro(s) para o subprograma P!"},
+        {"conjunto de outra faixa por referência",
+         "type peq = set of 1..10; grande = set of 0..255;\nvar a: peq;\nprocedure p(var s: grande); begin end;\n"
+         "begin\n  p(a)\nend.",
+         5, "Passagem de parâmetros com tipos incompatíveis para o subprograma P!"},
+        {"conjunto de faixa por referência a um sem faixa",
+         "type letras = set of 'a'..'z'; caracteres = set of char;\nvar a: letras;\n"
+         "procedure p(var s: caracteres); begin end;\nbegin\n  p(a)\nend.",
+         5,
+         "Passagem de parâmetros com tipos incompatíveis para o subprograma P!"},
         {"if", "begin\n  if 1 then\nend.", 2, "Expressão booleana esperada!"},
         {"while", "begin\n  while 1 do\nend.", 2, "Expressão booleana esperada!"},
         {"repeat", "begin\n  repeat\n  until 1\nend.", 3, "Expressão booleana esperada!"},
