@@ -420,7 +420,9 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
         gerador->emitir(Op::CASTCHARTOSTR);
         argumento.tipo = tipoStringComum();
     }
-    if (parametroCadeia) gerador->emitirComOperando(Op::FIXPARSTR, parametro->quantidadePosicoes());
+    // A file, text or typed, is passed by value as its name: a string.
+    if (parametroCadeia || ehTipoFile(parametro))
+        gerador->emitirComOperando(Op::FIXPARSTR, parametro->quantidadePosicoes());
     if (!argumento.ehInteiro()) return;
     if (ehTipoReal(parametro)) {
         gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);
