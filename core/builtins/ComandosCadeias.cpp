@@ -132,6 +132,8 @@ void PosCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumentos
 void StrCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
                                     DentroDeLaco, ExpressaoVO*, int32_t) {
     const ExpressaoVO& valor = argumentos[0];
+    // Width and decimals belong to the value; the string is only stored into.
+    if (argumentos[1].quantidadeFormatos > 0) semantico->erro(deUtf8(msg::FORMATO_NAO_ESPERADO));
     if (!valor.ehInteiro() && !valor.ehReal()) semantico->erro(deUtf8(msg::STR_PRIMEIRO));
     if (!ehVariavelString(argumentos[1]))
         semantico->erro(deUtf8(msg::STR_SEGUNDO_INICIO) + nome() + deUtf8(msg::STR_SEGUNDO_FIM));

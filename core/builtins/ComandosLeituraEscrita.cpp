@@ -55,6 +55,9 @@ void analisarArgumentosWrite(ContextoComando* semantico, const ArgumentosChamada
         // the argument's code now stands.
         if (ehTextOuFile(argumento))
             semantico->truncarCodigo(destino + (faixaEndereco(argumento).fim - valor.inicio));
+        // A typed file holds values in binary form, which has no width.
+        if (i > 0 && argumento.quantidadeFormatos > 0 && ehTipoFile(tipoArquivo))
+            semantico->erro(deUtf8(msg::FORMATO_NAO_ESPERADO));
         if (argumento.quantidadeFormatos == 0)
             semantico->emitirEscrita(argumento, posicao, tipoArquivo);
         else if (argumento.quantidadeFormatos == 1)

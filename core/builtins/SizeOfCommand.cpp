@@ -28,7 +28,8 @@ void SizeOfCommand::geraCodigoArgumentos(ContextoComando* semantico, ArgumentosC
 void SizeOfCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
                                        DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     const ExpressaoVO& argumento = argumentos.at(0);
-    if (argumento.tipo == nullptr)
+    // A procedure call (a procedural variable's too) gives no value.
+    if (argumento.tipo == nullptr || ehTipoVazio(argumento.tipo))
         semantico->erro(deUtf8(msg::ARGUMENTO_INTEIRO_INICIO) + nome() + deUtf8(msg::SEM_TIPO_FIM));
     // A type may be declared larger than any value the machine holds: its
     // size in bytes must still be an integer.

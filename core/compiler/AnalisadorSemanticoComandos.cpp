@@ -177,11 +177,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
     } else if (valor.ehString()) {
         gerador->emitirComOperando(Op::ASSIGNSTR, celulas - 1);
     } else if (valor.ehConjunto()) {
-        const TipoDecorador* conjunto = comoTipoDecorador(tipo);
-        if (const TipoIntervalo* elementos = comoTipoIntervalo(conjunto ? conjunto->tipoElemento() : nullptr))
-            gerador->emitirComDoisOperandos(Op::BETWEEN_SET, elementos->limiteInferior(),
-                                            elementos->limiteSuperior());
-        gerador->emitir(Op::ASSIGN_SET);
+        auxiliar.emitirAtribuicaoConjunto(tipo);
     } else {
         if (const TipoIntervalo* verificado = intervaloVerificado(tipo))
             gerador->emitirComDoisOperandos(Op::BETWEENENUM, verificado->limiteInferior(),

@@ -370,7 +370,7 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
         const bool conjuntoPorValor = !referencia && ehTipoConjunto(parametro);
         if (conjuntoPorValor) auxiliar.abrirParametroConjunto();
         ExpressaoVO argumento = analisaFormatoEscrita(ehTipoFuncao(parametro));
-        if (conjuntoPorValor) auxiliar.fecharParametroConjunto();
+        if (conjuntoPorValor) auxiliar.fecharParametroConjunto(parametro);
         // A type name is an argument of the predefined subprograms only (sizeOf).
         if (assinatura) exigirValor(argumento);
         // Width and decimals belong to write and writeln only.
@@ -420,7 +420,9 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
         gerador->emitir(Op::CASTCHARTOSTR);
         argumento.tipo = tipoStringComum();
     }
-    if (parametroCadeia) gerador->emitirComOperando(Op::FIXPARSTR, parametro->quantidadePosicoes());
+    // A file, text or typed, is passed by value as its name: a string.
+    if (parametroCadeia || ehTipoFile(parametro))
+        gerador->emitirComOperando(Op::FIXPARSTR, parametro->quantidadePosicoes());
     if (!argumento.ehInteiro()) return;
     if (ehTipoReal(parametro)) {
         gerador->emitirComOperando(Op::CASTINTTOREAL, posicaoInteiro::TOPO);

@@ -346,9 +346,18 @@ public:
     // in its frame, at the start of its body.
     void emitirCopiaConjuntosParametros(const EntradaTabelaSimbolos* subprograma);
     // Around the code of a set argument for a value parameter: the argument
-    // becomes one cell holding a new handle with its elements.
+    // becomes one cell holding a new handle with its elements, checked as an
+    // assignment to the parameter's type checks them.
     void abrirParametroConjunto();
-    void fecharParametroConjunto();
+    void fecharParametroConjunto(const Tipo* parametro);
+    // Stores the set value on the stack through the address below it; when
+    // the element type of `tipo` is a subrange, its elements are checked
+    // against it first (ASSIGN_SET takes any element).
+    void emitirAtribuicaoConjunto(const Tipo* tipo);
+    // Two set types whose elements an assignment checks alike: the same
+    // subrange bounds, or neither a subrange. A set passed by reference is
+    // stored into as the parameter's type, so the argument's must check alike.
+    static bool mesmaFaixaConjunto(const Tipo* a, const Tipo* b);
 
     // --- statements: CASE labels, read and write arguments (SemanticoHelperComandos.cpp)
 

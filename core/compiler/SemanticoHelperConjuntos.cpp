@@ -14,7 +14,8 @@
 // - A set passed to a value parameter lies on the stack as its intervals,
 //   not as the one cell the parameter takes. It is stored into a new cell of
 //   its own on the stack, which becomes the parameter (abrirParametroConjunto
-//   before the argument's code, fecharParametroConjunto after it).
+//   before the argument's code, fecharParametroConjunto after it), checked
+//   against the parameter's element range as an assignment is.
 // - A function's set result is handed back as its intervals: ENDFUNC's third
 //   operand 2 (AnalisadorSemanticoDeclaracoes.cpp).
 #include "compiler/SemanticoHelper.h"
@@ -59,6 +60,12 @@ bool coletarConjuntos(const Tipo* tipo, int64_t base, std::vector<int64_t>& desl
             if (deslocamentos.size() > MAXIMO_CONJUNTOS_COPIADOS) return false;
         }
     return true;
+}
+
+// The subrange a set type's elements are checked against, or null.
+const TipoIntervalo* faixaElementos(const Tipo* tipo) {
+    const TipoConjunto* conjunto = comoTipoConjunto(tipo);
+    return comoTipoIntervalo(conjunto ? conjunto->tipoElemento() : nullptr);
 }
 
 }  // namespace
@@ -107,8 +114,22 @@ void SemanticoHelper::abrirParametroConjunto() {
     gerador->emitirComOperando(Op::VAR_RET_FUNCAO, 1);  // its address, for ASSIGN_SET
 }
 
-void SemanticoHelper::fecharParametroConjunto() {
-    gerador->emitir(Op::ASSIGN_SET);  // the cell takes a new handle holding the argument's elements
+void SemanticoHelper::fecharParametroConjunto(const Tipo* parametro) {
+    emitirAtribuicaoConjunto(parametro);  // the cell takes a new handle holding the argument's elements
+}
+
+void SemanticoHelper::emitirAtribuicaoConjunto(const Tipo* tipo) {
+    if (const TipoIntervalo* faixa = faixaElementos(tipo))
+        gerador->emitirComDoisOperandos(Op::BETWEEN_SET, faixa->limiteInferior(), faixa->limiteSuperior());
+    gerador->emitir(Op::ASSIGN_SET);
+}
+
+bool SemanticoHelper::mesmaFaixaConjunto(const Tipo* a, const Tipo* b) {
+    const TipoIntervalo* faixaA = faixaElementos(a);
+    const TipoIntervalo* faixaB = faixaElementos(b);
+    if (!faixaA || !faixaB) return faixaA == faixaB;
+    return faixaA->limiteInferior() == faixaB->limiteInferior() &&
+           faixaA->limiteSuperior() == faixaB->limiteSuperior();
 }
 
 }  // namespace tabulix

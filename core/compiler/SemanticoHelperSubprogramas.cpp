@@ -18,7 +18,12 @@ namespace tabulix {
 
 namespace {
 
-std::string nomeDoTipo(const Tipo* tipo) { return tipo ? tipo->nome() : std::string(); }
+// A heading and its body name one type: the same printed name, and for
+// records of one name the same fields' types (which the name leaves out).
+bool mesmoTipo(const Tipo* a, const Tipo* b) {
+    if (!a || !b) return a == b;
+    return a->nome() == b->nome() && tiposCompativeis(a, b);
+}
 
 }  // namespace
 
@@ -55,12 +60,11 @@ EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoS
     }
 
     const TipoFuncao* funcaoAnterior = comoTipoFuncao(tipoAnterior);
-    const std::string retornoAnterior = funcaoAnterior ? nomeDoTipo(funcaoAnterior->getRetorno()) : std::string();
     Tipo* retorno = ehFuncao ? analisador->analisaIdentificadorTipo() : new TipoVazio;
     // A body whose kind differs from its heading's is refused like a
     // different result type: the calls compiled against the heading expect
     // (or do not expect) a result on the machine stack.
-    if (implementaPendente && funcaoAnterior && nomeDoTipo(retorno) != retornoAnterior)
+    if (implementaPendente && funcaoAnterior && !mesmoTipo(retorno, funcaoAnterior->getRetorno()))
         erro(textoMensagem(mensagensCompilacao::RETORNO_DIFERENTE_IMPLEMENTACAO, {entrada->nome}));
     entrada->tipo = new TipoFuncao(tipos, referencias, retorno);
     return entrada;
@@ -74,7 +78,7 @@ void SemanticoHelper::verificarParametrosImplementacao(EntradaTabelaSimbolos* en
     const std::vector<EntradaTabelaSimbolos*>& parametros = entrada->parametros;
     if (nomes.size() != parametros.size() || tipos.size() != parametros.size()) erro(mensagemDiferentes);
     for (size_t i = 0; i < parametros.size(); ++i)
-        if (parametros[i]->nome != nomes[i] || nomeDoTipo(parametros[i]->tipo) != nomeDoTipo(tipos[i]))
+        if (parametros[i]->nome != nomes[i] || !mesmoTipo(parametros[i]->tipo, tipos[i]))
             erro(mensagemDiferentes);
 }
 
@@ -109,7 +113,10 @@ void SemanticoHelper::verificarChamadaSubprograma(EntradaTabelaSimbolos* entrada
         const ExpressaoVO& argumento = argumentos[static_cast<size_t>(i)];
         if (tipo->parametroPorReferencia(i) && !argumento.ehVariavel())
             erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
-        if (!argumento.ehCompativel(tipo->tipoParametro(i)))
+        Tipo* parametro = tipo->tipoParametro(i);
+        const bool conjuntoPorReferencia = tipo->parametroPorReferencia(i) && ehTipoConjunto(parametro);
+        if (!argumento.ehCompativel(parametro) ||
+            (conjuntoPorReferencia && !mesmaFaixaConjunto(argumento.tipo, parametro)))
             erro(textoMensagem(mensagensCompilacao::PARAMETROS_INCOMPATIVEIS, {entrada->nome}));
     }
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tabulix {
 
@@ -267,10 +268,67 @@ TipoString::TipoString(int32_t n) : TipoArray(new TipoChar, 0, n, new TipoIntege
 
 // --- compatibility
 
+namespace {
+
+// The pairs of pointer targets being compared: a record that points to its
+// own type meets its pair again, and the comparison under way decides it.
+using AlvosComparados = std::vector<std::pair<const Tipo*, const Tipo*>>;
+
+bool mesmaDisposicao(const Tipo* a, const Tipo* b, AlvosComparados& alvos);
+
+// Two fields in the same place of two records: of one type, down to a
+// string's maximum length, which the name "string" does not carry.
+bool camposIguais(const Tipo* a, const Tipo* b, AlvosComparados& alvos) {
+    if (!a || !b) return a == b;
+    return a->nome() == b->nome() && a->quantidadePosicoes() == b->quantidadePosicoes() &&
+           a->tamanho() == b->tamanho() && mesmaDisposicao(a, b, alvos);
+}
+
+// Two types of one name hold their values alike. A record's name lists only
+// its fields' names, so two records of one name may differ in their fields'
+// types; every other type's name tells its layout, but for the records it
+// is built on (array or file elements, pointer targets, parameters).
+bool mesmaDisposicao(const Tipo* a, const Tipo* b, AlvosComparados& alvos) {
+    if (a == b || !a || !b) return a == b;
+    const TipoRegistro* ra = comoTipoRegistro(a);
+    const TipoRegistro* rb = comoTipoRegistro(b);
+    if (ra && rb) {
+        const std::vector<EntradaTabelaSimbolos*> camposA = ra->campos();
+        const std::vector<EntradaTabelaSimbolos*> camposB = rb->campos();
+        if (camposA.size() != camposB.size()) return false;
+        for (size_t i = 0; i < camposA.size(); ++i)
+            if (!camposIguais(camposA[i]->tipo, camposB[i]->tipo, alvos)) return false;
+        return true;
+    }
+    const TipoFuncao* fa = comoTipoFuncao(a);
+    const TipoFuncao* fb = comoTipoFuncao(b);
+    if (fa && fb) {
+        if (fa->quantidadeParametros() != fb->quantidadeParametros()) return false;
+        for (int32_t i = 0; i < fa->quantidadeParametros(); ++i)
+            if (!mesmaDisposicao(fa->tipoParametro(i), fb->tipoParametro(i), alvos)) return false;
+        return mesmaDisposicao(fa->getRetorno(), fb->getRetorno(), alvos);
+    }
+    const TipoDecorador* da = comoTipoDecorador(a);
+    const TipoDecorador* db = comoTipoDecorador(b);
+    if (!da || !db) return true;
+    if (ehTipoPonteiro(a)) {
+        const std::pair<const Tipo*, const Tipo*> par{da->tipoElemento(), db->tipoElemento()};
+        if (std::find(alvos.begin(), alvos.end(), par) != alvos.end()) return true;
+        alvos.push_back(par);
+    }
+    return mesmaDisposicao(da->tipoElemento(), db->tipoElemento(), alvos);
+}
+
+}  // namespace
+
 bool tiposCompativeis(const Tipo* a, const Tipo* b) {
     if (!a || !b) return false;
     // One type has one name: most pairs are the same shared type.
-    if (a == b || a->nome() == b->nome()) return true;
+    if (a == b) return true;
+    if (a->nome() == b->nome()) {
+        AlvosComparados alvos;
+        return mesmaDisposicao(a, b, alvos);
+    }
 
     const TipoPonteiro* pa = comoTipoPonteiro(a);
     const TipoPonteiro* pb = comoTipoPonteiro(b);

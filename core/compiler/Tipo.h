@@ -4,7 +4,9 @@
 // takes, how many bytes sizeOf reports, its printed name, a fresh copy of
 // itself, and the list of its scalar components in memory order. The printed
 // name is a structural signature: two types are the same type when their
-// names are equal, and tiposCompativeis compares names first. Types are told
+// names are equal, and tiposCompativeis compares names first (a record's
+// name lists only its fields' names: records of one name are compared field
+// by field, by the fields' types, as well). Types are told
 // apart by their class (the ehTipo... predicates and comoTipo... casts), never
 // by a type code.
 //
@@ -448,7 +450,9 @@ inline const TipoEnumerado* comoTipoEnumerado(const Tipo* t) {
 }
 
 // Whether a value of one type may stand where the other is expected. False
-// when either is null.
+// when either is null, and for two records of one name whose fields differ
+// in type (a string field in its maximum length too), whether the records
+// stand alone or inside arrays, files, pointer targets or parameters.
 bool tiposCompativeis(const Tipo* a, const Tipo* b);
 
 // The type's cells or bytes do not fit in LIMITE_TAMANHO_TIPO: an array (or

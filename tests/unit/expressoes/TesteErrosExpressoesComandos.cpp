@@ -213,10 +213,61 @@ TEST(ErrosComandos, ChamadasECondicoes) {
          "Chamada de procedimento inválida para o identificador 'PI'!"},
         {"procedimento sem os argumentos", "procedure p(a: integer); begin end;\nbegin\n  p\nend.", 3,
          "Sao esperado(s) 1 parâmetro(s) para o subprograma P!"},
+        {"conjunto de outra faixa por referência",
+         "type peq = set of 1..10; grande = set of 0..255;\nvar a: peq;\nprocedure p(var s: grande); begin end;\n"
+         "begin\n  p(a)\nend.",
+         5, "Passagem de parâmetros com tipos incompatíveis para o subprograma P!"},
+        {"conjunto de faixa por referência a um sem faixa",
+         "type letras = set of 'a'..'z'; caracteres = set of char;\nvar a: letras;\n"
+         "procedure p(var s: caracteres); begin end;\nbegin\n  p(a)\nend.",
+         5,
+         "Passagem de parâmetros com tipos incompatíveis para o subprograma P!"},
+        {"sizeOf de uma chamada de procedimento",
+         "procedure q; begin end;\nvar n: integer;\nbegin\n  n := sizeOf(q)\nend.", 4,
+         "O argumento da função sizeOf deve ter um tipo!"},
+        {"sizeOf de uma variável procedural", "var v: procedure; n: integer;\nbegin\n  n := sizeOf(v)\nend.", 3,
+         "O argumento da função sizeOf deve ter um tipo!"},
         {"if", "begin\n  if 1 then\nend.", 2, "Expressão booleana esperada!"},
         {"while", "begin\n  while 1 do\nend.", 2, "Expressão booleana esperada!"},
         {"repeat", "begin\n  repeat\n  until 1\nend.", 3, "Expressão booleana esperada!"},
     });
+}
+
+// Two record types with the same field names are still two types when
+// their fields' types differ, even where both take the same cells. Each
+// case's program follows the four declarations.
+TEST(ErrosComandos, RegistrosDeMesmosCamposComOutrosTipos) {
+    const std::string tipos =
+        "type r1 = record a: real; b: integer end;\n"
+        "     r2 = record a: string[1]; b: integer end;\n"
+        "     p1 = record a: integer end;\n"
+        "     p2 = record a: ^integer end;\n";
+    const char* atribuicaoY = "Atribuição com tipos de dados incompativeis para a variavel 'Y'!";
+    const char* passagemP = "Passagem de parâmetros com tipos incompatíveis para o subprograma P!";
+    const char* arquivoBinario = "Tipos incompatíveis na leitura/escrita do arquivo binário!";
+    const teste::CasoErro casos[] = {
+        {"atribuição de um real num string[1]", "var x: r1; y: r2;\nbegin\n  y := x\nend.", 7, atribuicaoY},
+        {"atribuição de um inteiro num ponteiro", "var x: p1; y: p2;\nbegin\n  y := x\nend.", 7, atribuicaoY},
+        {"atribuição de vetores desses registros",
+         "var x: array[1..2] of r1; y: array[1..2] of r2;\nbegin\n  y := x\nend.", 7, atribuicaoY},
+        {"parâmetro por referência", "var x: r1;\nprocedure p(var y: r2); begin end;\nbegin\n  p(x)\nend.", 8,
+         passagemP},
+        {"parâmetro por valor", "var x: p1;\nprocedure p(y: p2); begin end;\nbegin\n  p(x)\nend.", 8, passagemP},
+        {"ponteiros para eles por referência",
+         "type q1 = ^r1; q2 = ^r2;\nvar x: q1;\nprocedure p(var y: q2); begin end;\nbegin\n  p(x)\nend.", 9,
+         passagemP},
+        {"arquivo tipado por referência",
+         "type a1 = file of r1; a2 = file of r2;\nvar f: a1;\nprocedure p(var g: a2); begin end;\n"
+         "begin\n  p(f)\nend.",
+         9, passagemP},
+        {"leitura de arquivo tipado", "var f: file of r1; y: r2;\nbegin\n  read(f, y)\nend.", 7, arquivoBinario},
+        {"escrita em arquivo tipado", "var f: file of p2; y: p1;\nbegin\n  write(f, y)\nend.", 7, arquivoBinario},
+    };
+    for (const teste::CasoErro& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string fonte = tipos + caso.fonte;
+        teste::esperarErro({caso.nome, fonte.c_str(), caso.linha, caso.texto}, &comandosPredefinidos());
+    }
 }
 
 TEST(ErrosComandos, For) {

@@ -171,6 +171,8 @@ TEST(ErrosComandosCadeias, CadaVerificacaoComSuaMensagem) {
          "O primeiro argumento da função STR deve ter o tipo inteiro ou real!"},
         {"str num inteiro", "var i: integer;\nbegin\n  str(5, i)\nend.", 3,
          "O segundo argumento da função str deve ter uma variável do tipo string!"},
+        {"str com largura na cadeia", "var i: integer; s: string;\nbegin\n  str(i, s:2)\nend.", 3,
+         "  => ':' não esperado!"},
         {"upcase de inteiro", "var c: char;\nbegin\n  c := upcase(1)\nend.", 3,
          "O argumento da função upcase deve ter o tipo caracter!"},
         {"val de inteiro", "var i, codigo: integer;\nbegin\n  val(5, i, codigo)\nend.", 3,

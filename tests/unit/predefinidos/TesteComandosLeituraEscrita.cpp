@@ -187,13 +187,6 @@ TEST_F(ComandosLeituraEscrita, EscritaEmArquivoTexto) {
     EXPECT_EQ(codigoDaChamada(), montar("VAR 0 3; LIBERAPOSICAOVETOR"));
 }
 
-TEST_F(ComandosLeituraEscrita, LarguraEmArquivoTipadoUsaAEscritaFormatadaDeArquivo) {
-    EntradaTabelaSimbolos* g = variavel("G", new TipoFile(new TipoInteger));  // 3
-    EntradaTabelaSimbolos* a = variavel("A", new TipoInteger);  // 258
-    usar("WRITE", {argumentoVariavel(g), argumentoVariavel(a, 1)});
-    EXPECT_EQ(codigoDaChamada(), montar("VAR 0 3; VAR 0 258; VAL 1; CONST 8; WRITEFORMATARQ 1; LIBERAPOSICAOVETOR"));
-}
-
 TEST_F(ComandosLeituraEscrita, ChamadasNosArgumentosSeguemOCodigo) {
     // writeln(f, g()): f loses its value load, so g's call moves two words down.
     EntradaTabelaSimbolos* funcao = tabela.obterEntrada("G");
@@ -263,6 +256,10 @@ TEST_F(ComandosLeituraEscrita, ErrosDosArgumentos) {
         {"write(cj:3)", "WRITE", [&] { return A{argumentoVariavel(cjt, 1)}; }, primitivosEscrita},
         {"write(e)", "WRITE", [&] { return A{argumentoVariavel(e)}; }, primitivosEscrita},
         {"write(gi, x)", "WRITE", [&] { return A{argumentoVariavel(gi), argumentoVariavel(x)}; }, incompativeis},
+        {"write(gi, a:3)", "WRITE", [&] { return A{argumentoVariavel(gi), argumentoVariavel(a, 1)}; },
+         "  => ':' não esperado!"},
+        {"writeln(gi, a:3:1)", "WRITELN", [&] { return A{argumentoVariavel(gi), argumentoVariavel(a, 2)}; },
+         "  => ':' não esperado!"},
         {"read(gi, x)", "READ", [&] { return A{argumentoVariavel(gi), argumentoVariavel(x)}; }, incompativeis},
         {"writeln(gr, vr)", "WRITELN", [&] { return A{argumentoVariavel(gr), argumentoVariavel(vr)}; },
          " => O comando writeln não pode ser usado para escrita em arquivos binários!"},

@@ -306,6 +306,13 @@ TEST_F(TesteTipo, Compatibilidade) {
     TipoEnumerado* fruta = enumeracao("ENUMERACAO2", {"A", "B", "C"});
     Tipo* nulo = new TipoPonteiro(nullptr);
     auto vetorDe = [](Tipo* e) { return new TipoArray(e, 1, 3, new TipoInteger); };
+    // record v: valor; proximo: ^the record itself end
+    auto listaLigada = [&](Tipo* valor) {
+        TipoPonteiro* proximo = new TipoPonteiro(nullptr);
+        TipoRegistro* no = registro({{"V", valor}, {"PROXIMO", proximo}});
+        proximo->setTipoElemento(no);
+        return no;
+    };
     struct Caso {
         const char* descricao;
         Tipo* a;
@@ -342,8 +349,31 @@ TEST_F(TesteTipo, Compatibilidade) {
         {"^array of integer, ^integer", new TipoPonteiro(vetorDe(new TipoInteger)), new TipoPonteiro(new TipoInteger),
          true},
         {"^char, ^array of integer", new TipoPonteiro(new TipoChar), new TipoPonteiro(vetorDe(new TipoInteger)), false},
-        {"records with the same field names", registro({{"X", new TipoInteger}}), registro({{"X", new TipoReal}}),
-         true},
+        {"records with the same fields", registro({{"X", new TipoInteger}, {"S", new TipoString(5)}}),
+         registro({{"X", new TipoInteger}, {"S", new TipoString(5)}}), true},
+        {"records with the same field names, other types", registro({{"X", new TipoInteger}}),
+         registro({{"X", new TipoReal}}), false},
+        {"records of one size, a pointer for an integer", registro({{"X", new TipoInteger}}),
+         registro({{"X", new TipoPonteiro(new TipoInteger)}}), false},
+        {"records of string[1] and string[5]", registro({{"S", new TipoString(1)}}),
+         registro({{"S", new TipoString(5)}}), false},
+        {"records of 1..10 and integer", registro({{"X", new TipoIntervalo(1, 10, new TipoInteger)}}),
+         registro({{"X", new TipoInteger}}), false},
+        {"arrays of records of other fields", vetorDe(registro({{"X", new TipoInteger}})),
+         vetorDe(registro({{"X", new TipoChar}})), false},
+        {"pointers to records of other fields", new TipoPonteiro(registro({{"X", new TipoInteger}})),
+         new TipoPonteiro(registro({{"X", new TipoChar}})), false},
+        {"files of records of other fields", new TipoFile(registro({{"X", new TipoInteger}})),
+         new TipoFile(registro({{"X", new TipoWord}})), false},
+        {"records inside records", registro({{"R", registro({{"X", new TipoInteger}})}}),
+         registro({{"R", registro({{"X", new TipoBoolean}})}}), false},
+        {"procedures of records of other fields",
+         new TipoFuncao({registro({{"X", new TipoInteger}})}, {true}, new TipoVazio),
+         new TipoFuncao({registro({{"X", new TipoChar}})}, {true}, new TipoVazio), false},
+        {"records that point to themselves, alike", listaLigada(new TipoInteger), listaLigada(new TipoInteger), true},
+        {"records that point to themselves, not alike", listaLigada(new TipoInteger), listaLigada(new TipoChar),
+         false},
+        {"arrays of string[5] and string[10]", vetorDe(new TipoString(5)), vetorDe(new TipoString(10)), true},
         {"records with other field names", registro({{"X", new TipoInteger}}), registro({{"Y", new TipoInteger}}),
          false},
         {"function, nil", new TipoFuncao({}, {}, new TipoVazio), nulo, true},
