@@ -164,26 +164,33 @@ bool AnalisadorLexico::pulaComentario() {
     return true;
 }
 
-unsigned char AnalisadorLexico::proximoCaractereNoComentario() {
-    if (fimDoTexto()) erroLexico(deUtf8(mensagensCompilacao::COMENTARIO_ABERTO));
+// A comment the text ends inside of is reported on the line where it opened,
+// which is where the student has to close it.
+unsigned char AnalisadorLexico::proximoCaractereNoComentario(int32_t linhaAbertura) {
+    if (fimDoTexto()) {
+        linha = linhaAbertura;
+        erroLexico(deUtf8(mensagensCompilacao::COMENTARIO_ABERTO));
+    }
     return proximoCaractere();
 }
 
 void AnalisadorLexico::pulaComentarioChaves() {
-    while (proximoCaractereNoComentario() != '}') {
+    const int32_t linhaAbertura = linha;
+    while (proximoCaractereNoComentario(linhaAbertura) != '}') {
     }
 }
 
 void AnalisadorLexico::pulaComentarioParenteses() {
-    unsigned char c = proximoCaractereNoComentario();
+    const int32_t linhaAbertura = linha;
+    unsigned char c = proximoCaractereNoComentario(linhaAbertura);
     while (true) {
         if (c != '*') {
-            c = proximoCaractereNoComentario();
+            c = proximoCaractereNoComentario(linhaAbertura);
             continue;
         }
         // After a '*' the next character closes the comment or is examined
         // again, so "**)" closes it.
-        c = proximoCaractereNoComentario();
+        c = proximoCaractereNoComentario(linhaAbertura);
         if (c == ')') return;
     }
 }
@@ -195,11 +202,18 @@ Token AnalisadorLexico::reconheceToken() {
     // recogniser is then entered standing on its token's first character.
     const auto* texto = reinterpret_cast<const unsigned char*>(fonte.data());
     const auto tamanho = static_cast<int32_t>(fonte.size());
+    // The end of the text stands on the last line that holds text, not on
+    // the line after the text's last line break: on the last token's line,
+    // or, when the text holds no token, on the last comment's.
+    const bool houveToken = posicao >= 0;
+    const int32_t linhaUltimoToken = linha;
+    int32_t linhaUltimoTexto = linha;
     int32_t i = posicao + 1;
     while (true) {
         if (i >= tamanho) {
             posicao = i;
             caractereAtual = caracterePassadoFim;
+            linha = houveToken ? linhaUltimoToken : linhaUltimoTexto;
             return criaTokenFimTexto();
         }
         const unsigned char c = texto[i];
@@ -220,6 +234,7 @@ Token AnalisadorLexico::reconheceToken() {
             case Inicio::Digito: return reconheceNumero();
             case Inicio::Comentario:
                 if (!pulaComentario()) return reconheceSimbolo();
+                linhaUltimoTexto = linha;
                 i = posicao + 1;
                 continue;
             case Inicio::Literal: return reconheceLiteral();
@@ -405,8 +420,13 @@ Token AnalisadorLexico::reconheceCadeia() {
     while (true) {
         if (caractereAtual == '\'') {
             // A text that ends inside the quotes ends the literal; the parser
-            // then fails on the end of the text.
-            if (!lePedacoEntreAspas(texto)) break;
+            // then fails on the end of the text. The literal, and the end
+            // after it, stand on the line where the unclosed quote opened.
+            const int32_t linhaAbertura = linha;
+            if (!lePedacoEntreAspas(texto)) {
+                linha = linhaAbertura;
+                break;
+            }
         } else {
             proximoCaractere();
             const NumeroDecimal codigo = leNumeroDecimal();

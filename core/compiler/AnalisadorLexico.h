@@ -56,7 +56,9 @@ public:
     std::string getMensagemErro() const { return formatarMensagemCompilacao(erro); }
     // The error as fields (phase Lexica, line, text).
     const ResultadoCompilacao& getErro() const { return erro; }
-    // The line of the last token's last character (or of the error).
+    // The line of the last token's last character (or of the error). The
+    // end token stands on the line of the token before it, and a string
+    // literal the text ends inside of on the line of its opening quote.
     int32_t getLinha() const { return linha; }
 
 private:
@@ -85,7 +87,7 @@ private:
     bool pulaComentario();
     void pulaComentarioChaves();
     void pulaComentarioParenteses();
-    unsigned char proximoCaractereNoComentario();
+    unsigned char proximoCaractereNoComentario(int32_t linhaAbertura);
 
     Token leToken();
     Token reconheceToken();

@@ -228,13 +228,7 @@ void AnalisadorSemantico::implementacaoUnidade(const DadosAnaliseSemanticaInterf
 
 void AnalisadorSemantico::verificarCorposUnidade(const EntradaTabelaSimbolos* donoInterface,
                                                  const EntradaTabelaSimbolos* donoImplementacao) {
-    for (const EntradaTabelaSimbolos* subprograma : auxiliar.subprogramasSemCorpo) {
-        if (!subprograma->pendente) continue;
-        if (subprograma->escopo != donoInterface && subprograma->escopo != donoImplementacao) continue;
-        // The heading's own line when it was kept, else the unit's end.
-        if (subprograma->linha > 0) auxiliar.setLinhaAtual(subprograma->linha);
-        auxiliar.erro(textoMensagem(mensagensCompilacao::IMPLEMENTACAO_NAO_ENCONTRADA, {subprograma->nome}));
-    }
+    auxiliar.verificarImplementacoes({donoInterface, donoImplementacao});
 }
 
 // --- the program

@@ -123,7 +123,8 @@ static_assert(!PRODUCAO_TRANSPARENTE[0] && !PRODUCAO_TRANSPARENTE[1] && !PRODUCA
 constexpr bool ehTipoValido(int32_t tipo) { return tipo >= 1 && tipo <= QUANTIDADE_TERMINAIS; }
 
 // Kinds that usually begin a line: met on a new line right after a token
-// other than ';', they suggest that the previous line lacks its ';'.
+// other than ';', they suggest that the previous line lacks its ';'. Every
+// statement start is one of them (a number opens a labelled statement).
 constexpr bool costumaAbrirLinha(int32_t tipo) {
     switch (static_cast<CategoriaToken>(tipo)) {
         case CategoriaToken::Begin:
@@ -136,6 +137,9 @@ constexpr bool costumaAbrirLinha(int32_t tipo) {
         case CategoriaToken::Until:
         case CategoriaToken::If:
         case CategoriaToken::Case:
+        case CategoriaToken::With:
+        case CategoriaToken::Goto:
+        case CategoriaToken::Numero:
         case CategoriaToken::Identificador:
         case CategoriaToken::Var:
         case CategoriaToken::Type:

@@ -71,8 +71,8 @@ void Compilador::compilar(std::string_view texto, const std::string& caminho) {
     std::vector<EntradaTabelaSimbolos*> entradasUnidadesUsadas;
     std::vector<std::string> usadas = dados.getUnidadesUsadas();
     std::vector<int32_t> linhas = dados.getLinhasUnidadesUsadas();
-    compilarUnidadesUsadas(usadas, linhas, unidadesCompiladas, entradasUnidadesUsadas, pasta, sintatico, semantico,
-                           1);
+    compilarUnidadesUsadas(usadas, linhas, unidadesCompiladas, entradasUnidadesUsadas, pasta, std::string(),
+                           sintatico, semantico, 1);
     if (possuiErro()) return;
 
     unidade = dados.ehUnidade();

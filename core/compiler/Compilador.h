@@ -94,13 +94,16 @@ public:
     // from the back, so the unit named last is compiled first), and
     // recursively the units they use, each once in a compile. The first error
     // is left in the message. `pastaPrograma` is the folder of the compiled
-    // source (empty: the current folder); `profundidade` counts the nesting
-    // plus the units already completed (UnidadesUsadas.cpp).
+    // source (empty: the current folder); `arquivoUsos` is the path of the
+    // used unit whose uses clause holds the names (empty: the compiled source
+    // itself); `profundidade` counts the nesting plus the units already
+    // completed (UnidadesUsadas.cpp).
     void compilarUnidadesUsadas(std::vector<std::string>& usadas, std::vector<int32_t>& linhas,
                                 std::set<std::string>& unidadesCompiladas,
                                 std::vector<EntradaTabelaSimbolos*>& entradasUnidadesUsadas,
-                                const std::string& pastaPrograma, AnalisadorSintatico& sintatico,
-                                AnalisadorSemantico& semantico, int32_t profundidade);
+                                const std::string& pastaPrograma, const std::string& arquivoUsos,
+                                AnalisadorSintatico& sintatico, AnalisadorSemantico& semantico,
+                                int32_t profundidade);
 
     // The path of the source of the unit `nome` (lower case): "graph" for
     // the built-in unit graph, else the file found in `pastaPrograma` or in

@@ -31,7 +31,9 @@ struct ResultadoCompilacao {
     // The used unit (lower case) whose compile failed; its errors are preceded
     // by " => A unidade 'nome' possui erros de compilação!\n".
     std::string unidade;
-    // The path of that unit's source, for front ends that name the file.
+    // The path of the used unit's source that holds the error, for front ends
+    // that name the file: the failed unit's, or the one whose uses clause
+    // names a unit that cannot be used.
     std::string arquivoUnidade;
 
     bool possuiMensagem() const { return fase != FaseCompilacao::Nenhuma; }

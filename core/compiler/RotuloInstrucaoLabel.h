@@ -28,11 +28,18 @@ class RotuloInstrucaoLabel {
 public:
     explicit RotuloInstrucaoLabel(std::string nomeRotulo) : nome(std::move(nomeRotulo)) {}
 
-    void adicionarPendente(int32_t posicao) { pendentes.push_back(posicao); }
+    // A GOTO on `linha` jumps here from the operand at `posicao`.
+    void adicionarPendente(int32_t posicao, int32_t linha) {
+        if (pendentes.empty()) linhaPrimeiroGoto = linha;
+        pendentes.push_back(posicao);
+    }
     const std::vector<int32_t>& getPendentes() const { return pendentes; }
 
     // Code positions of the GOTO operands that jump to this label.
     std::vector<int32_t> pendentes;
+    // The line of the first of those GOTOs, where a label that no statement
+    // carries is reported.
+    int32_t linhaPrimeiroGoto = 0;
     // An identifier label as its entry holds it (upper case), or the decimal
     // text of a number label.
     std::string nome;

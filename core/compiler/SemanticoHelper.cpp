@@ -389,7 +389,7 @@ void SemanticoHelper::emitirGoto(RotuloInstrucaoLabel& rotulo) {
         rotulo.saidas.push_back({gerador->getEnderecoAtual() + 1, alternativasAbertas});
         gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 0);
     }
-    rotulo.adicionarPendente(gerador->getEnderecoAtual() + 1);
+    rotulo.adicionarPendente(gerador->getEnderecoAtual() + 1, linhaAtual);
     gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
 }
 
@@ -430,8 +430,10 @@ void SemanticoHelper::remendarTodosDesvios(int32_t alvo) {
 void SemanticoHelper::remendarRotulos(RotulosBloco& rotulos) {
     for (RotuloInstrucaoLabel& rotulo : rotulos.lista()) {
         if (rotulo.endereco < 0) {
-            if (!rotulo.getPendentes().empty())
+            if (!rotulo.getPendentes().empty()) {
+                linhaAtual = rotulo.linhaPrimeiroGoto;
                 erro(textoMensagem(mensagensCompilacao::ROTULO_SEM_COMANDO, {rotulo.nome}));
+            }
             continue;
         }
         for (int32_t posicao : rotulo.getPendentes()) gerador->alterarPalavra(posicao, rotulo.endereco);

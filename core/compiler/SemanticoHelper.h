@@ -294,7 +294,10 @@ public:
     void verificarParametrosImplementacao(EntradaTabelaSimbolos* entrada, const std::vector<std::string>& nomes,
                                           const std::vector<Tipo*>& tipos);
     void calcularDeslocamentosParametros(EntradaTabelaSimbolos* entrada);
-    void verificarImplementacoes();
+    // A FORWARD or interface heading still without a body is an error on the
+    // heading's line. With owners given, only the headings declared under
+    // them (at any depth) are looked at; without, every one.
+    void verificarImplementacoes(std::initializer_list<const EntradaTabelaSimbolos*> donos = {});
     void verificarChamadaSubprograma(EntradaTabelaSimbolos* entrada, TipoFuncao* tipo,
                                      const std::vector<ExpressaoVO>& argumentos);
     void verificarChamadaSemArgumentos(EntradaTabelaSimbolos* entrada);

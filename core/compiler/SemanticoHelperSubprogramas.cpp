@@ -12,6 +12,7 @@
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tabulix {
@@ -30,6 +31,7 @@ bool mesmoTipo(const Tipo* a, const Tipo* b) {
 EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoSubprograma tipo) {
     const bool ehFuncao = tipo == TipoSubprograma::Funcao;
     EntradaTabelaSimbolos* nome = desempilharSimbolo();
+    const int32_t linhaNome = linhaAtual;
 
     // A body for a heading of the same scope that still waits for it reuses
     // that heading's declaration; anything else is a new declaration (and a
@@ -37,6 +39,9 @@ EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoS
     EntradaTabelaSimbolos* existente = buscarDeclaracaoNivelAtual(nome);
     const bool implementaPendente = !semCorpo && existente && existente->pendente;
     EntradaTabelaSimbolos* entrada = implementaPendente ? existente : declararIdentificador(nome);
+    // A heading without a body keeps its line: a body that never comes is
+    // reported there.
+    if (semCorpo) entrada->linha = linhaNome;
     Tipo* tipoAnterior = entrada->tipo;
 
     entrada->funcao = ehFuncao;
@@ -93,10 +98,18 @@ void SemanticoHelper::calcularDeslocamentosParametros(EntradaTabelaSimbolos* ent
     }
 }
 
-void SemanticoHelper::verificarImplementacoes() {
-    for (const EntradaTabelaSimbolos* subprograma : subprogramasSemCorpo)
-        if (subprograma->pendente)
-            erro(textoMensagem(mensagensCompilacao::IMPLEMENTACAO_NAO_ENCONTRADA, {subprograma->nome}));
+void SemanticoHelper::verificarImplementacoes(std::initializer_list<const EntradaTabelaSimbolos*> donos) {
+    const auto declaradoSob = [&](const EntradaTabelaSimbolos* subprograma) {
+        if (donos.size() == 0) return true;
+        for (const EntradaTabelaSimbolos* escopo = subprograma->escopo; escopo; escopo = escopo->escopo)
+            if (std::find(donos.begin(), donos.end(), escopo) != donos.end()) return true;
+        return false;
+    };
+    for (const EntradaTabelaSimbolos* subprograma : subprogramasSemCorpo) {
+        if (!subprograma->pendente || !declaradoSob(subprograma)) continue;
+        if (subprograma->linha > 0) linhaAtual = subprograma->linha;
+        erro(textoMensagem(mensagensCompilacao::IMPLEMENTACAO_NAO_ENCONTRADA, {subprograma->nome}));
+    }
 }
 
 void SemanticoHelper::verificarChamadaSubprograma(EntradaTabelaSimbolos* entrada, TipoFuncao* tipo,

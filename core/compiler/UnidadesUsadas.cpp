@@ -89,8 +89,9 @@ std::string Compilador::localizarArquivoUnidade(const std::string& nome, int32_t
 void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::vector<int32_t>& linhas,
                                         std::set<std::string>& unidadesCompiladas,
                                         std::vector<EntradaTabelaSimbolos*>& entradasUnidadesUsadas,
-                                        const std::string& pastaPrograma, AnalisadorSintatico& sintatico,
-                                        AnalisadorSemantico& semantico, int32_t profundidade) {
+                                        const std::string& pastaPrograma, const std::string& arquivoUsos,
+                                        AnalisadorSintatico& sintatico, AnalisadorSemantico& semantico,
+                                        int32_t profundidade) {
     while (!usadas.empty()) {
         if (possuiErro()) return;
         if (profundidade > MAXIMO_PROFUNDIDADE_UNIDADES) {
@@ -105,8 +106,13 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
         if (nome == UNIDADE_CRT || unidadesCompiladas.count(nome) > 0) continue;
         unidadesCompiladas.insert(nome);
 
+        // A name that cannot be used is an error of the uses clause: on its
+        // line, in the file that holds the clause.
         const std::string caminho = localizarArquivoUnidade(nome, linha, pastaPrograma);
-        if (possuiErro()) return;
+        if (possuiErro()) {
+            resultado.arquivoUnidade = arquivoUsos;
+            return;
+        }
 
         sintatico.analisar(lerFonteUnidade(caminho), &tabelaSimbolos);
         if (sintatico.possuiErro()) {
@@ -123,6 +129,7 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
             // A program is no unit: its record holds no stages to run.
             registrarMensagem(FaseCompilacao::Unidade, linha,
                               textoMensagem(mensagensCompilacao::ARQUIVO_SEM_UNIDADE, {nome + EXTENSAO_FONTE}));
+            resultado.arquivoUnidade = arquivoUsos;
             return;
         }
         const std::vector<int32_t> linhasUsos = dados.getLinhasUnidadesUsadas();
@@ -142,7 +149,7 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
             std::vector<std::string> usosInterface = nomesUnidadesUsadas(cabecalho.usos);
             std::vector<int32_t> linhasInterface = linhasDosUsos(linhasUsos, 0, cabecalho.usos.size());
             compilarUnidadesUsadas(usosInterface, linhasInterface, unidadesCompiladas, entradasUnidadesUsadas,
-                                   pastaPrograma, sintatico, semantico, profundidade + 1);
+                                   pastaPrograma, caminho, sintatico, semantico, profundidade + 1);
             if (possuiErro()) return;
         }
         semantico.analisaInterfaceUnidade(&cabecalho, &tabelaSimbolos, &dados, entradasUnidadesUsadas,
@@ -159,7 +166,7 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
                 std::vector<int32_t> linhasImplementacao =
                     linhasDosUsos(linhasUsos, cabecalho.usos.size(), usosImplementacao.size());
                 compilarUnidadesUsadas(nomesImplementacao, linhasImplementacao, unidadesCompiladas,
-                                       entradasUnidadesUsadas, pastaPrograma, sintatico, semantico,
+                                       entradasUnidadesUsadas, pastaPrograma, caminho, sintatico, semantico,
                                        profundidade + 1);
                 if (possuiErro()) return;
             }

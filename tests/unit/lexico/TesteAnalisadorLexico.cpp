@@ -223,11 +223,18 @@ TEST(AnalisadorLexico, CadaTokenDizALinhaDoSeuUltimoCaractere) {
         std::string fonte;
         std::vector<int32_t> linhas;  // of each token, the end token's last
     };
+    // The end token stands on the last token's line, or, with no token
+    // before it, on the last comment's (line 1 for a text of blanks).
     const Caso casos[] = {
         {"a\nb\n\n  c 'x\ny' (* \n *) d\r\ne", {1, 2, 4, 5, 6, 7, 7}},
         {"a // b\n\n{\n}c // d", {1, 4, 4}},
         {"\n\n1 2.5\n'x'\t\v\f#65\n.", {3, 3, 4, 4, 5, 5}},
-        {"x//\n\n", {1, 3}},
+        {"x//\n\n", {1, 1}},
+        {"x\n{ a\n b }\n\n", {1, 1}},
+        {"\n{ a\n b }\n// c\n\n", {4}},
+        {"\n\n", {1}},
+        // A string the text ends inside of stands on the line of its quote.
+        {"x\n'a\nb\n", {1, 2, 2}},
     };
     for (const Caso& caso : casos) {
         Varredura varredura(caso.fonte);
@@ -243,7 +250,7 @@ TEST(AnalisadorLexico, SimboloAntesDeQuebraDeLinha) {
     const std::vector<Token> lidos = varredura.tokens();
     ASSERT_EQ(lidos.size(), 5u);
     EXPECT_EQ(lidos[1].getLexema(), ">=");
-    EXPECT_EQ(varredura.linhas, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(varredura.linhas, (std::vector<int32_t>{1, 2, 3, 4, 4}));
 }
 
 TEST(AnalisadorLexico, DepoisDoFimSempreOFim) {
@@ -295,8 +302,10 @@ void confereErro(const CasoErro& caso) {
 
 TEST(AnalisadorLexico, ErrosDeComentarioESimbolo) {
     const CasoErro casos[] = {
-        {"{ abc\n\n", comentarioAberto, 3},
-        {"x (* abc\n", comentarioAberto, 2},
+        // An unclosed comment is reported on the line where it opens.
+        {"{ abc\n\n", comentarioAberto, 1},
+        {"x\n\n  (* abc\n\n", comentarioAberto, 3},
+        {"x { a }\n  { b\n", comentarioAberto, 2},
         {"(*)", comentarioAberto, 1},
         {"(* *", comentarioAberto, 1},
         {"{", comentarioAberto, 1},

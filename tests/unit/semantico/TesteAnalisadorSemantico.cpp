@@ -38,8 +38,12 @@ const CasoErro CASOS_ERRO[] = {
     {"IndiceQueNaoEhIntervalo", "var n: integer;\n    v: array[n] of integer;\nbegin end.", 2,
      "O identificador 'N' deve ter o tipo intervalo ou enumerado!"},
     {"ConjuntoDeReais", "var s: set of real;\nbegin end.", 1, "Tipo inválido na declaração do conjunto!"},
-    {"ForwardSemImplementacao", "procedure p; forward;\nprocedure q;\nbegin end;\nbegin\n  q\nend.", 5,
+    // A heading whose body never comes is reported on its own line.
+    {"ForwardSemImplementacao", "procedure p; forward;\nprocedure q;\nbegin end;\nbegin\n  q\nend.", 1,
      "Não foi encontrada a implementação da função P!"},
+    {"ForwardAninhadoSemImplementacao",
+     "procedure q;\n  function f(a: integer;\n             b: char): integer; forward;\nbegin end;\nbegin\n  q\nend.", 2,
+     "Não foi encontrada a implementação da função F!"},
     {"ForwardDuasVezes", "procedure p; forward;\nprocedure p; forward;\nprocedure p; begin end;\nbegin end.", 2,
      "O identificador 'P' já existe no escopo de 'PROGRAM'!"},
     {"CorpoDuasVezes", "procedure p; begin end;\nprocedure p; begin end;\nbegin end.", 2,
@@ -91,6 +95,11 @@ const CasoErro CASOS_ERRO[] = {
      "Já existe um outro comando com o rótulo 'A'!"},
     {"RotuloUsadoENaoColocado", "label a, b;\nbegin\n  b: goto a\nend.", 3,
      "Constante 'A' não encontrada antes de um comando!"},
+    // On the line of the first GOTO to the label, not at the block's end.
+    {"RotuloNaoColocadoNaLinhaDoPrimeiroGoto",
+     "label a;\nprocedure p;\nlabel b;\nvar x: integer;\nbegin\n  goto b;\n  goto b;\n  x := 1\nend;\nbegin\n  goto a\nend.",
+     6,
+     "Constante 'B' não encontrada antes de um comando!"},
     {"RotuloDeOutroBloco", "label a;\nprocedure p;\nbegin goto a end;\nbegin\n  a:\nend.", 3,
      "Constante 'A' não declarada na instrução label!"},
 };

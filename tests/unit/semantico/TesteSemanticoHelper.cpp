@@ -334,13 +334,15 @@ TEST_F(SemanticoHelperTeste, RotuloUsadoPorGotoENuncaColocadoEhErro) {
     gerador.emitirCodigo(std::vector<int32_t>(6, 0));
     RotulosBloco rotulos;
     rotulos.adicionar("FIM").endereco = 4;
-    rotulos.buscar("FIM")->adicionarPendente(1);
+    rotulos.buscar("FIM")->adicionarPendente(1, 2);
     rotulos.adicionar("10");  // declared, never used: accepted
     auxiliar.remendarRotulos(rotulos);
     EXPECT_EQ(gerador.getPalavra(1), 4);
-    rotulos.adicionar("20").adicionarPendente(3);
+    // Reported on the line of the first GOTO to it.
+    rotulos.adicionar("20").adicionarPendente(3, 7);
+    rotulos.buscar("20")->adicionarPendente(5, 9);
     EXPECT_EQ(erroDe([&] { auxiliar.remendarRotulos(rotulos); }),
-              " => Erro semântico na linha 0...\n => Constante '20' não encontrada antes de um comando!");
+              " => Erro semântico na linha 7...\n => Constante '20' não encontrada antes de um comando!");
 }
 
 // --- call records

@@ -51,6 +51,7 @@ struct Resultado {
     std::string mensagem;  // UTF-8
     int32_t linha = 0;
     std::vector<DadosUnidade> unidades;
+    std::string arquivo;  // the name of the used unit's file that holds the error
 };
 
 // Compiles the file `nome` of `pasta` (its bytes read as a source file is).
@@ -65,7 +66,9 @@ Resultado compilarArquivo(const PastaTemporaria& pasta, const std::string& nome)
         DadosUnidade unidade = gerador->getUnidadeDoEndereco(endereco);
         if (unidades.empty() || unidades.back().getCaminho() != unidade.getCaminho()) unidades.push_back(unidade);
     }
-    return {cp1252ParaUtf8(compilador.getMensagem()), compilador.getLinhaErro(), unidades};
+    const std::string arquivoUnidade = compilador.getArquivoUnidadeComErro();
+    return {cp1252ParaUtf8(compilador.getMensagem()), compilador.getLinhaErro(), unidades,
+            arquivoUnidade.empty() ? "" : fs::path(arquivoUnidade).filename().string()};
 }
 
 std::string unidadeVazia(const std::string& nome, const std::string& usos = "") {
@@ -103,6 +106,7 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
         const char* unidade;  // the text of u.pas
         const char* mensagem;
         int32_t linha;
+        const char* arquivo = "u.pas";  // the file the line belongs to
     };
     const Caso casos[] = {
         {"unidade inexistente no uses da implementação",
@@ -110,6 +114,8 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
          " => O arquivo nada.pas não foi encontrado! \n => A unidade deve estar na mesma pasta do programa, ou "
          "ainda na pasta 'units' do Tabulix.",
          9},
+        {"programa no uses da unidade", "unit u;\ninterface\nuses q;\nimplementation\nend.\n",
+         " => O arquivo q.pas não contém uma unidade!", 3},
         {"erro semântico", "unit u;\ninterface\nimplementation\nvar a: integer;\nbegin\n  a := 'x';\nend.\n",
          " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 6...\n => Atribuição com "
          "tipos de dados incompativeis para a variavel 'A'!",
@@ -119,20 +125,33 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
          "foi reconhecido pelo compilador",
          4},
         {"nome da unidade diferente", "unit v;\ninterface\nimplementation\nend.\n",
-         " => O nome da unidade definida no arquivo u.pas deve coincidir com o nome do arquivo!", 0},
+         " => O nome da unidade definida no arquivo u.pas deve coincidir com o nome do arquivo!", 0, ""},
         {"cabeçalho sem corpo", "unit u;\ninterface\n\nfunction f: integer;\nimplementation\nend.\n",
          " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 4...\n => Não foi encontrada "
          "a implementação da função F!",
          4},
+        {"cabeçalho sem corpo longe do fim",
+         "unit u;\ninterface\nprocedure p;\nimplementation\nvar a: integer;\nprocedure q;\nbegin\n  a := 1\nend;\n"
+         "begin\n  a := 2\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a implementação da função P!",
+         3},
+        {"forward aninhado sem corpo",
+         "unit u;\ninterface\nimplementation\nprocedure q;\n  procedure r; forward;\nbegin\nend;\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 5...\n => Não foi encontrada "
+         "a implementação da função R!",
+         5},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         PastaTemporaria pasta;
         pasta.escrever("u.pas", caso.unidade);
+        pasta.escrever("q.pas", "program q;\nbegin\nend.\n");
         pasta.escrever("p.pas", "program p;\n\nuses U;\nbegin\nend.\n");
         const Resultado r = compilarArquivo(pasta, "p.pas");
         EXPECT_EQ(r.mensagem, caso.mensagem);
         EXPECT_EQ(r.linha, caso.linha);
+        EXPECT_EQ(r.arquivo, caso.arquivo);
     }
 }
 
@@ -155,6 +174,7 @@ TEST(UnidadesUsadas, UnidadeNaoEncontradaInformaALinhaDoUses) {
     const Resultado r = compilarArquivo(pasta, "p.pas");
     EXPECT_EQ(r.mensagem, std::string(" => O arquivo sumida") + NAO_ENCONTRADO_FIM);
     EXPECT_EQ(r.linha, 3);
+    EXPECT_EQ(r.arquivo, "");
 }
 
 TEST(UnidadesUsadas, ReferenciaCircularPassandoDeCemUnidades) {
