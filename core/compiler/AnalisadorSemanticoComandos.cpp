@@ -337,6 +337,7 @@ void AnalisadorSemantico::restaurarRegistrosWith(size_t tamanho) {
 // hold the range checks of a subrange variable.
 
 void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
+    const int32_t linhaFor = auxiliar.getLinhaAtual();
     const int32_t inicioVariavel = gerador->getEnderecoAtual();
     const ExpressaoVO variavel = analisaIdentificadorExpressao(false);
     const AcessoVariavel acesso = ultimoAcesso;
@@ -374,6 +375,8 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     const size_t registros = auxiliar.registrosWith.size();
     auxiliar.abrirLaco();
     analisaComando(true, rotulos);
+    // The step, emitted after the body, is the FOR's own code.
+    gerador->defineLinha(linhaFor);
 
     // The loop ends after the pass in which the variable reached the limit,
     // before it is stepped past it.

@@ -219,7 +219,12 @@ bool Interpretador::atendePedidosExternos() {
 // ---------------------------------------------------------------------------
 // Run-time errors
 
-std::string Interpretador::molduraErro(std::string_view texto) const {
+std::string Interpretador::molduraErro(std::string_view texto) {
+    // Only an error reads the record: the run itself keeps no line but the
+    // last LINHA's.
+    if (pc >= 0 && pc < tamanhoCodigo) {
+        if (const int32_t linha = linhasCodigo.linhaDe(pc); linha > 0) linhaAtual = linha;
+    }
     return molduraErroExecucao(linhaAtual, texto);
 }
 

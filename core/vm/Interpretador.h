@@ -42,6 +42,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Limites.h"
+#include "comum/LinhasCodigo.h"
 #include "comum/ListaConjuntos.h"
 #include "comum/RegrasInteiros.h"
 #include "vm/EstadoExecucao.h"
@@ -118,6 +119,10 @@ public:
     void defineSistemaArquivos(SistemaArquivos& sistema);
     // The memory cap of the run, in MiB (at least 1).
     void defineLimiteMemoria(uint32_t mebibytes);
+    // The compiler's record of the source line of each code word: a run-time
+    // error then names the line of the instruction that failed. Without it
+    // (a stand-alone executable) the error names the last LINHA run.
+    void defineLinhasCodigo(LinhasCodigo linhas) { linhasCodigo = std::move(linhas); }
     // A fixed seed for the random numbers instead of the clock (tests).
     void defineSementeAleatoria(std::optional<uint32_t> semente) { sementeFixa = semente; }
     void defineFormaExecucao(FormaExecucao forma) { formaExecucao = forma; }
@@ -186,7 +191,9 @@ public:
     const std::string& getPastaAtual() const { return pastaAtual; }
 
     // Stops the run with a run-time error: sets the flags, frames the text
-    // (8-bit, code page 1252) with the current line (molduraErro) and throws ExecaoInterpretador. `pc` stays on the failing instruction.
+    // (8-bit, code page 1252) with the line of the failing instruction
+    // (molduraErro), which becomes the current line, and throws
+    // ExecaoInterpretador. `pc` stays on the failing instruction.
     [[noreturn]] void geraErroExecucao(std::string_view texto);
     // True when the graphics window asked the program to stop.
     bool verificaJanelaGraficaFechada();
@@ -353,8 +360,8 @@ private:
     void verificaQuantidadePalavras(int64_t palavras);
     std::string textoMemoriaEsgotada() const;
     // The text in the run-time error frame (comum/MolduraErroExecucao.h), with
-    // the current line.
-    std::string molduraErro(std::string_view texto) const;
+    // the line of the instruction at pc, which becomes the current line.
+    std::string molduraErro(std::string_view texto);
     // Ends the run with an error that was not raised by a handler (the host
     // ran out of memory); an error already recorded is kept.
     void registraFalha(std::string_view texto);
@@ -502,6 +509,7 @@ private:
     // The first word of the stack: above the code and the globals.
     int64_t inicioPilha = 0;
     int32_t linhaAtual = 0;  // the line of the last LINHA executed; 0 before the first
+    LinhasCodigo linhasCodigo;
     std::string caminhoPrograma;
     std::vector<std::string> parametros;
 
