@@ -4,7 +4,9 @@
 //
 // Every statement that starts with a keyword or an identifier begins with
 // LINHA(line), which tells the machine the source line of the code that
-// follows (run-time errors, single-stepping, breakpoints); a LINHA is not
+// follows (single-stepping, breakpoints, and the run-time errors of a
+// stand-alone executable; otherwise an error takes the line the generator
+// recorded for the failing word); a LINHA is not
 // repeated for the line of the one emitted last at statement level. An
 // assignment's LINHA comes from its target, which keeps a line of its own.
 //

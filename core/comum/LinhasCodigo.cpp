@@ -27,7 +27,7 @@ std::vector<TrechoLinha>::const_iterator LinhasCodigo::trechoDe(int32_t endereco
 
 int32_t LinhasCodigo::linhaDe(int32_t endereco) const {
     const auto trecho = trechoDe(endereco);
-    return trecho == trechos.end() ? 0 : trecho->linha;
+    return trecho == trechos.end() ? SEM_LINHA_PROPRIA : trecho->linha;
 }
 
 void LinhasCodigo::acrescentar(const LinhasCodigo& origem, int32_t de, int32_t ate, int32_t destino) {

@@ -14,6 +14,10 @@
 
 namespace tabulix {
 
+// The line of words that belong to no line of their own: an error there
+// names the line of the last LINHA executed, as a run without the record does.
+inline constexpr int32_t SEM_LINHA_PROPRIA = 0;
+
 struct TrechoLinha {
     int32_t inicio = 0;  // the run's first address
     int32_t linha = 0;
@@ -38,7 +42,7 @@ public:
     // in `destino`, whose room is reused).
     void copiarEm(LinhasCodigo& destino, int32_t de, int32_t ate) const;
 
-    // The line of the word at `endereco`; 0 before the first run.
+    // The line of the word at `endereco`; SEM_LINHA_PROPRIA before the first run.
     int32_t linhaDe(int32_t endereco) const;
     bool vazia() const { return trechos.empty(); }
     void limpar() { trechos.clear(); }

@@ -219,16 +219,16 @@ bool Interpretador::atendePedidosExternos() {
 // ---------------------------------------------------------------------------
 // Run-time errors
 
-std::string Interpretador::molduraErro(std::string_view texto) {
-    // Only an error reads the record: the run itself keeps no line but the
-    // last LINHA's.
-    if (pc >= 0 && pc < tamanhoCodigo) {
-        if (const int32_t linha = linhasCodigo.linhaDe(pc); linha > 0) linhaAtual = linha;
-    }
+std::string Interpretador::molduraErro(std::string_view texto) const {
     return molduraErroExecucao(linhaAtual, texto);
 }
 
 void Interpretador::geraErroExecucao(std::string_view texto) {
+    // Only an error reads the record of lines: the run itself keeps no line
+    // but the last LINHA's.
+    if (pc >= 0 && pc < tamanhoCodigo) {
+        if (const int32_t linha = linhasCodigo.linhaDe(pc); linha != SEM_LINHA_PROPRIA) linhaAtual = linha;
+    }
     execucao.estadoExecucao.store(false);
     execucao.erroExecucao.store(true);
     execucao.mensagemErroExecucao = molduraErro(texto);

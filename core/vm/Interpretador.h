@@ -37,7 +37,10 @@
 //
 // A run-time error sets the run-state flags and message (EstadoExecucao.h)
 // and throws `ExecaoInterpretador`, which the run loops catch; callers read
-// `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards.
+// `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards. The
+// line of an error is that of the failing instruction in the compiler's
+// record of lines (`defineLinhasCodigo`), read only then; a run without the
+// record names the line of the last LINHA executed.
 #pragma once
 
 #include "comum/ConjuntoInstrucoes.h"
@@ -190,10 +193,10 @@ public:
     // own current folder never changes.
     const std::string& getPastaAtual() const { return pastaAtual; }
 
-    // Stops the run with a run-time error: sets the flags, frames the text
-    // (8-bit, code page 1252) with the line of the failing instruction
-    // (molduraErro), which becomes the current line, and throws
-    // ExecaoInterpretador. `pc` stays on the failing instruction.
+    // Stops the run with a run-time error: the line of the failing instruction
+    // (`pc` stays on it) becomes the current line; sets the flags, frames the
+    // text (8-bit, code page 1252) with that line (molduraErro) and throws
+    // ExecaoInterpretador.
     [[noreturn]] void geraErroExecucao(std::string_view texto);
     // True when the graphics window asked the program to stop.
     bool verificaJanelaGraficaFechada();
@@ -360,8 +363,8 @@ private:
     void verificaQuantidadePalavras(int64_t palavras);
     std::string textoMemoriaEsgotada() const;
     // The text in the run-time error frame (comum/MolduraErroExecucao.h), with
-    // the line of the instruction at pc, which becomes the current line.
-    std::string molduraErro(std::string_view texto);
+    // the current line.
+    std::string molduraErro(std::string_view texto) const;
     // Ends the run with an error that was not raised by a handler (the host
     // ran out of memory); an error already recorded is kept.
     void registraFalha(std::string_view texto);
@@ -508,7 +511,9 @@ private:
     std::unordered_map<int32_t, uint32_t> nomesSubprogramas;
     // The first word of the stack: above the code and the globals.
     int64_t inicioPilha = 0;
-    int32_t linhaAtual = 0;  // the line of the last LINHA executed; 0 before the first
+    // The line of the last LINHA executed (0 before the first); after an
+    // error, the line of the failing instruction.
+    int32_t linhaAtual = 0;
     LinhasCodigo linhasCodigo;
     std::string caminhoPrograma;
     std::vector<std::string> parametros;
