@@ -1,6 +1,7 @@
 // Code words lifted out of (or copied from) the code buffer together with the
 // calls of user subprograms inside them and their source lines, so that
-// moving code never leaves a call record (or a line) at the wrong word (SemanticoHelper.h tells how they are kept).
+// moving code never leaves a call record (or a line) at the wrong word
+// (SemanticoHelper.h tells how they are kept).
 #pragma once
 
 #include "comum/LinhasCodigo.h"
