@@ -4,7 +4,9 @@
 //
 // Every statement that starts with a keyword or an identifier begins with
 // LINHA(line), which tells the machine the source line of the code that
-// follows (run-time errors, single-stepping, breakpoints); a LINHA is not
+// follows (single-stepping, breakpoints, and the run-time errors of a
+// stand-alone executable; otherwise an error takes the line the generator
+// recorded for the failing word); a LINHA is not
 // repeated for the line of the one emitted last at statement level. An
 // assignment's LINHA comes from its target, which keeps a line of its own.
 //
@@ -333,6 +335,7 @@ void AnalisadorSemantico::restaurarRegistrosWith(size_t tamanho) {
 // hold the range checks of a subrange variable.
 
 void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
+    const int32_t linhaFor = auxiliar.getLinhaAtual();
     const int32_t inicioVariavel = gerador->getEnderecoAtual();
     const ExpressaoVO variavel = analisaIdentificadorExpressao(false);
     const AcessoVariavel acesso = ultimoAcesso;
@@ -370,6 +373,8 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     const size_t registros = auxiliar.registrosWith.size();
     auxiliar.abrirLaco();
     analisaComando(true, rotulos);
+    // The step, emitted after the body, is the FOR's own code.
+    gerador->defineLinha(linhaFor);
 
     // The loop ends after the pass in which the variable reached the limit,
     // before it is stepped past it.

@@ -428,6 +428,9 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     subprograma->endereco = gerador->getEnderecoAtual();
     subprograma->pendente = false;
     const int32_t linhaCabecalho = auxiliar.getLinhaAtual();
+    // The frame is made for the call: an error while the entry code makes it
+    // (or copies the arguments' sets) names the caller's line.
+    gerador->defineLinha(SEM_LINHA_PROPRIA);
 
     std::vector<int32_t> nome;
     nome.reserve(subprograma->nome.size());
@@ -453,6 +456,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     auxiliar.verificarTiposIncompletos();
 
     gerador->alterarPalavra(posicaoDesvio, gerador->getEnderecoAtual());
+    gerador->defineLinha(SEM_LINHA_PROPRIA);
     // A record or array passed by value brings the caller's set handles.
     auxiliar.emitirCopiaConjuntosParametros(subprograma);
     emitirCodigoInicializacao(codigoInicializacao);

@@ -111,7 +111,8 @@ void Compilador::compilarExecutar(std::string_view texto, const std::string& cam
     }
     try {
         const ResultadoExecucao execucao =
-            maquina->executar(geradorCodigo.getCodigo(), caminho, parametros, usarConsoleIDE);
+            maquina->executar(geradorCodigo.getCodigo(), geradorCodigo.getLinhasCodigo(), caminho, parametros,
+                              usarConsoleIDE);
         if (!execucao.erro) return;
         registrarMensagem(FaseCompilacao::Execucao, execucao.linha, execucao.mensagem);
         resultado.arquivo = geradorCodigo.getArquivoDoEndereco(execucao.pc);

@@ -18,11 +18,21 @@ std::pair<int32_t, int32_t> dentroDoCodigo(int32_t inicio, int32_t fim, int32_t 
 
 void GeradorCodigoCompilado::limpar() {
     palavras.liberar();
+    linhas.limpar();
+    linhaAtual = 0;
     unidades.clear();
     inicioUltimaInstrucao = 0;
 }
 
 void GeradorCodigoCompilado::emitirCodigo(std::span<const int32_t> trecho) {
+    linhas.marcar(getEnderecoAtual(), linhaAtual);
+    palavras.acrescentar(trecho);
+}
+
+void GeradorCodigoCompilado::emitirCodigo(std::span<const int32_t> trecho, const LinhasCodigo& linhasTrecho,
+                                          int32_t origem) {
+    const auto tamanho = static_cast<int32_t>(trecho.size());
+    linhas.acrescentar(linhasTrecho, origem, origem + tamanho, getEnderecoAtual());
     palavras.acrescentar(trecho);
 }
 
@@ -46,11 +56,13 @@ void GeradorCodigoCompilado::reemitirTrecho(int32_t inicio, int32_t fim) {
 
 void GeradorCodigoCompilado::descartarUltimaInstrucao() {
     // The mark may lie beyond the end after a cut: then there is nothing to drop.
-    if (getEnderecoAtual() > inicioUltimaInstrucao) palavras.cortar(inicioUltimaInstrucao);
+    if (getEnderecoAtual() > inicioUltimaInstrucao) truncar(inicioUltimaInstrucao);
 }
 
 void GeradorCodigoCompilado::truncar(int32_t n) {
-    if (n < getEnderecoAtual()) palavras.cortar(std::max(n, 0));
+    if (n >= getEnderecoAtual()) return;
+    palavras.cortar(std::max(n, 0));
+    linhas.cortar(std::max(n, 0));
 }
 
 void GeradorCodigoCompilado::adicionarUnidade(std::string caminho, FontePrincipal principal,

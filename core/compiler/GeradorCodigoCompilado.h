@@ -10,8 +10,14 @@
 // The address of the next word always equals the number of words. Addresses
 // outside the code are refused (std::out_of_range) when read or patched, and
 // cutting or rolling back never grows the code.
+//
+// Every word also gets a source line (comum/LinhasCodigo.h): the current
+// line when it is emitted, which the walker sets from the tokens it reads,
+// or, for words copied or moved with emitirCodigo's second form, the line
+// they had where they came from.
 #pragma once
 
+#include "comum/LinhasCodigo.h"
 #include "compiler/DadosUnidade.h"
 #include "compiler/ListaBlocos.h"
 #include "comum/ConjuntoInstrucoes.h"
@@ -93,6 +99,14 @@ public:
     // Appends words as they are, without marking an instruction start; they
     // are not a part of the code itself.
     void emitirCodigo(std::span<const int32_t> trecho);
+    // The same for words that keep their lines: `linhas` holds them with the
+    // first word at address `origem`.
+    void emitirCodigo(std::span<const int32_t> trecho, const LinhasCodigo& linhas, int32_t origem);
+
+    // The source line of the words emitted from now on.
+    void defineLinha(int32_t linha) { linhaAtual = linha; }
+    // The line of every word emitted so far.
+    const LinhasCodigo& getLinhasCodigo() const { return linhas; }
 
     // Overwrites an emitted word (back-patching of jump operands).
     void alterarPalavra(int32_t endereco, int32_t valor);
@@ -132,10 +146,13 @@ private:
     // One instruction's words; the first is where it starts.
     void emitirPalavras(std::initializer_list<int32_t> instrucao) {
         inicioUltimaInstrucao = getEnderecoAtual();
+        linhas.marcar(inicioUltimaInstrucao, linhaAtual);
         palavras.acrescentar(instrucao);
     }
 
     PalavrasCodigo palavras;
+    LinhasCodigo linhas;
+    int32_t linhaAtual = 0;
     std::vector<DadosUnidade> unidades;
     int32_t inicioUltimaInstrucao = 0;
 };

@@ -76,6 +76,8 @@ int32_t SemanticoHelper::desempilharValor() { return dados->desempilharValor(); 
 
 void SemanticoHelper::desempilharToken(int32_t& primeiro, int32_t& segundo) {
     dados->desempilharToken(primeiro, segundo, linhaAtual);
+    // The code emitted from here on comes from this token's construct.
+    if (gerador) gerador->defineLinha(linhaAtual);
 }
 
 int32_t SemanticoHelper::desempilharLinha() {
@@ -518,6 +520,7 @@ void SemanticoHelper::copiarTrechoEm(TrechoCodigo& trecho, int32_t inicio, int32
     fim = std::min(fim, gerador->getEnderecoAtual());
     trecho.origem = inicio;
     copiarTrechoCodigo(gerador->palavrasCodigo(), inicio, fim, trecho.palavras);
+    gerador->getLinhasCodigo().copiarEm(trecho.linhas, inicio, fim);
     trecho.chamadas.clear();
     for (auto c = primeiraChamadaDesde(inicio); c != chamadas.end() && c->posicao < fim; ++c)
         trecho.chamadas.push_back({c->subprograma, c->posicao - inicio});
@@ -534,8 +537,9 @@ void SemanticoHelper::emitirTrecho(const TrechoCodigo& trecho, int32_t de, int32
     de = std::clamp(de, 0, tamanho);
     ate = std::clamp(ate, de, tamanho);
     const int32_t destino = gerador->getEnderecoAtual();
-    gerador->emitirCodigo(std::span<const int32_t>(trecho.palavras).subspan(static_cast<std::size_t>(de),
-                                                                           static_cast<std::size_t>(ate - de)));
+    const std::span<const int32_t> palavras(trecho.palavras);
+    gerador->emitirCodigo(palavras.subspan(static_cast<std::size_t>(de), static_cast<std::size_t>(ate - de)),
+                          trecho.linhas, de);
     auto primeira = std::lower_bound(trecho.chamadas.begin(), trecho.chamadas.end(), de, menorPosicao);
     for (auto c = primeira; c != trecho.chamadas.end() && c->posicao < ate; ++c)
         registrarChamada(c->subprograma, destino + c->posicao - de);

@@ -4,7 +4,8 @@
 //
 // - Replay of the parse record: the next production number, and token values
 //   in source order; every token taken sets the current line, which is the
-//   line of every semantic error raised afterwards.
+//   line of every semantic error raised afterwards and of the code emitted
+//   afterwards (GeradorCodigoCompilado::defineLinha).
 // - Visibility levels of scope owners: level 0 is the innermost (the
 //   subprogram being compiled), the last level the global one (the used
 //   units and the program or unit). A declaration belongs to the current

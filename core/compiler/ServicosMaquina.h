@@ -8,6 +8,8 @@
 // and then report that running is not available.
 #pragma once
 
+#include "comum/LinhasCodigo.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,10 +32,11 @@ class MaquinaExecucao {
 public:
     virtual ~MaquinaExecucao() = default;
 
-    // Creates an interpreter over a copy of the code words and the program's
-    // path, hands it the parameters, sets the process-wide flag of the IDE's
-    // console conventions and runs the program to its end, on this thread.
-    virtual ResultadoExecucao executar(std::vector<int32_t> codigo, std::string caminho,
+    // Creates an interpreter over a copy of the code words, their source
+    // lines and the program's path, hands it the parameters, sets the
+    // process-wide flag of the IDE's console conventions and runs the
+    // program to its end, on this thread.
+    virtual ResultadoExecucao executar(std::vector<int32_t> codigo, LinhasCodigo linhas, std::string caminho,
                                        std::vector<std::string> parametros, bool usarConsoleIDE) = 0;
 
     // Creates a step-by-step interpreter over the buffer and the table (both

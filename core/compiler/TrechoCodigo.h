@@ -1,7 +1,10 @@
 // Code words lifted out of (or copied from) the code buffer together with the
-// calls of user subprograms inside them, so that moving code never leaves a
-// call record at the wrong word (SemanticoHelper.h tells how they are kept).
+// calls of user subprograms inside them and their source lines, so that
+// moving code never leaves a call record (or a line) at the wrong word
+// (SemanticoHelper.h tells how they are kept).
 #pragma once
+
+#include "comum/LinhasCodigo.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +27,9 @@ struct TrechoCodigo {
     // Where the first word stood: jumps among the words name their
     // targets by absolute address, relative to this.
     int32_t origem = 0;
+    // The source lines of the words, the first word at address 0: emitted
+    // again, the words keep the lines of the construct they came from.
+    LinhasCodigo linhas;
 };
 
 }  // namespace tabulix

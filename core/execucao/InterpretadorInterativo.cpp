@@ -23,7 +23,9 @@ InterpretadorInterativo::InterpretadorInterativo(const GeradorCodigoCompilado* c
                                                  const TabelaSimbolos* tabelaSimbolos, std::string caminhoPrograma)
     : Interpretador(codigoCompilado->getCodigo(), std::move(caminhoPrograma)),
       codigoCompilado(codigoCompilado),
-      tabelaSimbolos(tabelaSimbolos) {}
+      tabelaSimbolos(tabelaSimbolos) {
+    defineLinhasCodigo(codigoCompilado->getLinhasCodigo());
+}
 
 void InterpretadorInterativo::inicia() {
     Interpretador::inicia();

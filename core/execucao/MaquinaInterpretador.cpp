@@ -11,11 +11,12 @@
 
 namespace tabulix {
 
-ResultadoExecucao MaquinaInterpretador::executar(std::vector<int32_t> codigo, std::string caminho,
+ResultadoExecucao MaquinaInterpretador::executar(std::vector<int32_t> codigo, LinhasCodigo linhas, std::string caminho,
                                                  std::vector<std::string> parametros, bool usarConsoleIDE) {
     executou = true;
     ProgramaExecucao programa;
     programa.codigo = std::move(codigo);
+    programa.linhas = std::move(linhas);
     programa.caminho = std::move(caminho);
     programa.parametros = std::move(parametros);
     programa.console = console;

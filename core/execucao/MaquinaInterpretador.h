@@ -28,7 +28,7 @@ public:
     // compilarExecutar, this tells a run-time error from a compile error.
     bool executouPrograma() const { return executou; }
 
-    ResultadoExecucao executar(std::vector<int32_t> codigo, std::string caminho,
+    ResultadoExecucao executar(std::vector<int32_t> codigo, LinhasCodigo linhas, std::string caminho,
                                std::vector<std::string> parametros, bool usarConsoleIDE) override;
 
     InterpretadorInterativo* iniciarPassoAPasso(GeradorCodigoCompilado* gerador, TabelaSimbolos* tabela,

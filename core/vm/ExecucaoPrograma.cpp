@@ -17,6 +17,7 @@ DesfechoExecucao executarPrograma(ProgramaExecucao programa) {
     try {
         Interpretador interpretador(std::move(programa.codigo), std::move(programa.caminho));
         interpretador.defineParametros(std::move(programa.parametros));
+        interpretador.defineLinhasCodigo(std::move(programa.linhas));
         if (programa.console) interpretador.defineConsole(*programa.console);
         if (programa.graficos) interpretador.defineGraficos(*programa.graficos);
         if (programa.limiteMemoria) interpretador.defineLimiteMemoria(*programa.limiteMemoria);

@@ -3,6 +3,8 @@
 // stand-alone executable through its loader).
 #pragma once
 
+#include "comum/LinhasCodigo.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,9 @@ class GraficosMaquina;
 
 struct ProgramaExecucao {
     std::vector<int32_t> codigo;
+    // The source line of each code word; empty when the code came without
+    // it (a stand-alone executable).
+    LinhasCodigo linhas;
     // The program's path, against which its relative file names are resolved.
     std::string caminho;
     std::vector<std::string> parametros;

@@ -224,6 +224,11 @@ std::string Interpretador::molduraErro(std::string_view texto) const {
 }
 
 void Interpretador::geraErroExecucao(std::string_view texto) {
+    // Only an error reads the record of lines: the run itself keeps no line
+    // but the last LINHA's.
+    if (pc >= 0 && pc < tamanhoCodigo) {
+        if (const int32_t linha = linhasCodigo.linhaDe(pc); linha != SEM_LINHA_PROPRIA) linhaAtual = linha;
+    }
     execucao.estadoExecucao.store(false);
     execucao.erroExecucao.store(true);
     execucao.mensagemErroExecucao = molduraErro(texto);

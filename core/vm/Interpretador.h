@@ -37,11 +37,15 @@
 //
 // A run-time error sets the run-state flags and message (EstadoExecucao.h)
 // and throws `ExecaoInterpretador`, which the run loops catch; callers read
-// `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards.
+// `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards. The
+// line of an error is that of the failing instruction in the compiler's
+// record of lines (`defineLinhasCodigo`), read only then; a run without the
+// record names the line of the last LINHA executed.
 #pragma once
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Limites.h"
+#include "comum/LinhasCodigo.h"
 #include "comum/ListaConjuntos.h"
 #include "comum/RegrasInteiros.h"
 #include "vm/EstadoExecucao.h"
@@ -118,6 +122,10 @@ public:
     void defineSistemaArquivos(SistemaArquivos& sistema);
     // The memory cap of the run, in MiB (at least 1).
     void defineLimiteMemoria(uint32_t mebibytes);
+    // The compiler's record of the source line of each code word: a run-time
+    // error then names the line of the instruction that failed. Without it
+    // (a stand-alone executable) the error names the last LINHA run.
+    void defineLinhasCodigo(LinhasCodigo linhas) { linhasCodigo = std::move(linhas); }
     // A fixed seed for the random numbers instead of the clock (tests).
     void defineSementeAleatoria(std::optional<uint32_t> semente) { sementeFixa = semente; }
     void defineFormaExecucao(FormaExecucao forma) { formaExecucao = forma; }
@@ -185,8 +193,10 @@ public:
     // own current folder never changes.
     const std::string& getPastaAtual() const { return pastaAtual; }
 
-    // Stops the run with a run-time error: sets the flags, frames the text
-    // (8-bit, code page 1252) with the current line (molduraErro) and throws ExecaoInterpretador. `pc` stays on the failing instruction.
+    // Stops the run with a run-time error: the line of the failing instruction
+    // (`pc` stays on it) becomes the current line; sets the flags, frames the
+    // text (8-bit, code page 1252) with that line (molduraErro) and throws
+    // ExecaoInterpretador.
     [[noreturn]] void geraErroExecucao(std::string_view texto);
     // True when the graphics window asked the program to stop.
     bool verificaJanelaGraficaFechada();
@@ -501,7 +511,10 @@ private:
     std::unordered_map<int32_t, uint32_t> nomesSubprogramas;
     // The first word of the stack: above the code and the globals.
     int64_t inicioPilha = 0;
-    int32_t linhaAtual = 0;  // the line of the last LINHA executed; 0 before the first
+    // The line of the last LINHA executed (0 before the first); after an
+    // error, the line of the failing instruction.
+    int32_t linhaAtual = 0;
+    LinhasCodigo linhasCodigo;
     std::string caminhoPrograma;
     std::vector<std::string> parametros;
 

@@ -176,6 +176,46 @@ TEST_F(DepuracaoIDE, ErroDeCompilacaoNaUnidadeAbreAUnidadeNaLinha) {
     }
 }
 
+// A run-time error marks the line of the instruction that failed, in the
+// file that holds it: the unit's, when its code failed; the program's, when
+// its own code failed on the line of a call into the unit that came back.
+TEST_F(DepuracaoIDE, ErroDeExecucaoMarcaALinhaNoArquivoDaInstrucao) {
+    const QString caminhoUnidade = escrever("Divide.pas", "unit Divide;\ninterface\n"
+                                                          "function quociente(a, b: integer): integer;\n"
+                                                          "implementation\n"
+                                                          "function quociente(a, b: integer): integer;\n"
+                                                          "begin\n  quociente := a div b\nend;\nend.\n");
+    struct Caso {
+        const char* nome;
+        const char* comando;  // line 6 of the program
+        bool naUnidade;
+        int linhaErro;
+    };
+    const Caso casos[] = {
+        {"dentro.pas", "writeln(quociente(1, z));", true, 7},
+        {"depois.pas", "writeln(quociente(4, 2) + 10 div z);", false, 6},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (JanelaEditor* aberta = editorDe(caminhoUnidade)) principal->fecharEditor(aberta);
+        const QString caminhoPrograma =
+            escrever(caso.nome, QByteArray("program principal;\nuses Divide;\nvar z: integer;\nbegin\n  z := 0;\n  ") +
+                                    caso.comando + "\nend.\n");
+        ASSERT_TRUE(principal->abrirEditor(caminhoPrograma));
+        ASSERT_TRUE(disparar("ActExecutar"));
+        JanelaEditor* editor = principal->editorAtivo();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->nomeArquivo(), caso.naUnidade ? caminhoUnidade : caminhoPrograma);
+        EXPECT_EQ(editor->linhaErro(), caso.linhaErro);
+        if (!caso.naUnidade) {
+            EXPECT_EQ(editorDe(caminhoUnidade), nullptr);
+        }
+        ASSERT_FALSE(mensagens().isEmpty());
+        const QString moldura = " => Erro de execução na linha " + QString::number(caso.linhaErro);
+        EXPECT_TRUE(mensagens().first().startsWith(moldura)) << mensagens().join('\n').toStdString();
+    }
+}
+
 TEST_F(DepuracaoIDE, ListagemDuasVezesUsaOMesmoEditor) {
     const QString caminho = escrever("teste.pas", "program teste;\nbegin\n  writeln(1);\nend.");
     ASSERT_TRUE(principal->abrirEditor(caminho));

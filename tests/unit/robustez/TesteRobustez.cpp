@@ -120,7 +120,7 @@ void executarSemConsole(const std::vector<int32_t>& codigo, const fs::path& past
         while (!aviso.wait_for(bloqueio, std::chrono::milliseconds(10), [&] { return terminou; }))
             pedeInterrupcao();
     });
-    maquina.executar(codigo, (pasta / "programa.pas").string(), {}, false);
+    maquina.executar(codigo, {}, (pasta / "programa.pas").string(), {}, false);
     {
         std::lock_guard<std::mutex> bloqueio(trava);
         terminou = true;

@@ -184,7 +184,7 @@ TEST(Compilador, SemMaquinaInstaladaOsProgramasNaoSaoExecutados) {
 // A machine that records what it was given and stops with a run-time error.
 class MaquinaDeTeste : public MaquinaExecucao {
 public:
-    ResultadoExecucao executar(std::vector<int32_t> codigoRecebido, std::string caminhoRecebido,
+    ResultadoExecucao executar(std::vector<int32_t> codigoRecebido, LinhasCodigo, std::string caminhoRecebido,
                                std::vector<std::string> parametrosRecebidos, bool consoleIDE) override {
         codigo = std::move(codigoRecebido);
         caminho = std::move(caminhoRecebido);
@@ -232,7 +232,8 @@ TEST(Compilador, ErroDeExecucaoVoltaComLinhaEArquivo) {
 TEST(Compilador, FalhaDaMaquinaViraErroDeExecucaoDaLinhaZero) {
     class MaquinaQueFalha : public MaquinaDeTeste {
     public:
-        ResultadoExecucao executar(std::vector<int32_t>, std::string, std::vector<std::string>, bool) override {
+        ResultadoExecucao executar(std::vector<int32_t>, LinhasCodigo, std::string, std::vector<std::string>,
+                                   bool) override {
             throw std::runtime_error("falha");
         }
     } maquina;

@@ -437,6 +437,35 @@ TEST_F(ChamadasTeste, CopiasDeCodigoGanhamOsRegistrosDasSuasChamadas) {
                                                 "VAR 0 21\nCALLFUNC 0 321"));
 }
 
+// Every word has the line it was emitted on; words moved or copied keep the
+// lines of the construct they came from, and cut words give theirs up.
+TEST_F(SemanticoHelperTeste, PalavrasMovidasECopiadasGuardamSuasLinhas) {
+    using Op = CodigoInstrucao;
+    gerador.defineLinha(3);
+    gerador.emitirComOperando(Op::CONST, 1);  // 0: line 3
+    gerador.defineLinha(4);
+    gerador.emitirComOperando(Op::CONST, 2);  // 2: line 4
+    gerador.emitir(Op::DIV);                  // 4: line 4
+    const SemanticoHelper::TrechoCodigo trecho = auxiliar.retirarTrecho(2);
+    gerador.defineLinha(9);
+    gerador.emitir(Op::NOT);                        // 2: line 9
+    auxiliar.emitirTrecho(trecho, 2, 3);            // the DIV at 3: line 4
+    auxiliar.reemitirTrecho(0, 2);                  // CONST 1 at 4: line 3
+    gerador.emitir(Op::NOT);                        // 6: line 9
+    using Trechos = std::vector<TrechoLinha>;
+    EXPECT_EQ(gerador.getLinhasCodigo().getTrechos(), (Trechos{{0, 3}, {2, 9}, {3, 4}, {4, 3}, {6, 9}}));
+    EXPECT_EQ(gerador.getLinhasCodigo().linhaDe(5), 3);
+
+    auxiliar.truncarCodigo(4);
+    gerador.defineLinha(4);
+    gerador.emitir(Op::NOT);  // 4: line 4, one run with the DIV before it
+    EXPECT_EQ(gerador.getLinhasCodigo().getTrechos(), (Trechos{{0, 3}, {2, 9}, {3, 4}}));
+    auxiliar.descartarUltimaInstrucao();
+    gerador.defineLinha(7);
+    gerador.emitir(Op::NOT);
+    EXPECT_EQ(gerador.getLinhasCodigo().getTrechos(), (Trechos{{0, 3}, {2, 9}, {3, 4}, {4, 7}}));
+}
+
 // --- subprogram calls
 
 TEST_F(SemanticoHelperTeste, DeslocamentosDosParametrosContamDoUltimoParaOPrimeiro) {
