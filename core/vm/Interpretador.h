@@ -195,7 +195,9 @@ public:
     // which grows with zero words up to any word accessed; a negative one
     // reaches the heap (word k of a value at A < 0 is at A - k). A base of 0
     // is nil, and a heap word outside every live block (a freed block, a
-    // pointer moved off its block) has no value: both stop the run.
+    // pointer moved off its block) has no value: both stop the run. The code
+    // words are read-only: a write below the first data word stops the run
+    // too, in the same comparison that bounds the memory.
     int32_t leMemoria(int32_t endereco, int32_t deslocamento) {
         if (endereco <= 0) [[unlikely]] return palavraApontada(endereco, deslocamento);
         const int64_t indice = int64_t{endereco} + deslocamento;
@@ -208,20 +210,19 @@ public:
             return;
         }
         const int64_t indice = int64_t{endereco} + deslocamento;
-        notaEscritaCodigo(indice);
-        if (static_cast<uint64_t>(indice) < memoria.size()) {
+        if (static_cast<uint64_t>(indice - tamanhoCodigo) < memoria.size() - tamanhoCodigo) {
             memoria[static_cast<size_t>(indice)] = valor;
             return;
         }
-        palavraEstatica(indice) = valor;
+        palavraGravavel(indice) = valor;
     }
     int32_t leMemoriaSemDeslocamento(int32_t endereco) {
         if (static_cast<uint32_t>(endereco) < memoria.size()) return memoria[static_cast<uint32_t>(endereco)];
         return leMemoria(endereco, 0);
     }
     void escreveMemoriaSemDeslocamento(int32_t endereco, int32_t valor) {
-        notaEscritaCodigo(endereco);
-        if (static_cast<uint32_t>(endereco) < memoria.size()) {
+        if (static_cast<uint32_t>(endereco) - static_cast<uint32_t>(tamanhoCodigo) <
+            memoria.size() - static_cast<size_t>(tamanhoCodigo)) {
             memoria[static_cast<uint32_t>(endereco)] = valor;
             return;
         }
@@ -295,12 +296,6 @@ private:
     // The run on the fast form (ExecucaoRapida.cpp); it finishes on the
     // reference loop when the form cannot go on.
     void executaRapido();
-    // A write into the code words: the fast form, translated from them, no
-    // longer describes the program.
-    void notaEscritaCodigo(int64_t indice) {
-        if (indice >= 0 && indice < tamanhoCodigo) [[unlikely]]
-            codigoEscrito = true;
-    }
 
 #if TABULIX_VERIFICA_PILHA
     // The floor of the current frame's expression stack: the sp at which it
@@ -338,6 +333,9 @@ private:
     // The word at a static index outside the current memory: grows it or
     // stops the run (an index below 0, or past the memory cap).
     int32_t& palavraEstatica(int64_t indice);
+    // The same for a word about to be written: one below the first data
+    // word (a code word) stops the run.
+    int32_t& palavraGravavel(int64_t indice);
     // The words base + primeiro .. base + ultimo set to 0, as stores from the
     // highest down set them (the locals of a frame, the globals).
     void zeraPalavras(int32_t base, int32_t primeiro, int32_t ultimo);
@@ -507,7 +505,6 @@ private:
 
     int32_t tamanhoCodigo = 0;
     FormaExecucao formaExecucao = FormaExecucao::RAPIDA;
-    bool codigoEscrito = false;
     // While a slice runs to a marked line: a byte per code address.
     std::span<const uint8_t> linhasMarcadas;
     // The fast form of the last run or slice.
