@@ -249,6 +249,7 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 }
                 atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                 atual.chamadaFuncao = false;
+                atual.viaPonteiro = true;
                 acesso.enderecavel = true;
                 acesso.nomePredefinido = false;
                 indices = 0;

@@ -78,6 +78,9 @@ public:
     uint16_t quantidadeFormatos = 0;
     bool valorVazio = false;
     bool chamadaFuncao = false;
+    // A variable reached through a pointer's value (p^ and what is selected
+    // in it): what lies behind its address is known only at run time.
+    bool viaPonteiro = false;
 };
 
 }  // namespace tabulix

@@ -437,13 +437,15 @@ private:
     // A graphics command writes or reads `quantidade` words of the variable
     // at the address: stops the run, with the message that ends in `fim`,
     // unless they fit (a heap variable ends with its block, a static one at
-    // the top of the stack).
+    // the top of the stack, and either within its own `palavrasVariavel`
+    // words when the compiler knows them: 0 when it does not).
     void verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade,
-                                std::string_view fim);
-    void gravaPalavrasVariavel(std::string_view comando, int32_t endereco, std::span<const int32_t> palavras);
+                                std::string_view fim, int32_t palavrasVariavel = 0);
+    void gravaPalavrasVariavel(std::string_view comando, int32_t endereco, std::span<const int32_t> palavras,
+                               int32_t palavrasVariavel = 0);
     // An image buffer of the variable at the address: its two size words and
     // the pixels they count.
-    std::vector<int32_t> leImagemVariavel(std::string_view comando, int32_t endereco);
+    std::vector<int32_t> leImagemVariavel(std::string_view comando, int32_t endereco, int32_t palavrasVariavel);
     // Frees the stored sets that no live word holds (InterpretadorConjuntos.cpp).
     void recolheConjuntos();
     // Room in the store for that many more words within the memory cap.
