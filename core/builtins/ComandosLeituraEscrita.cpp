@@ -38,6 +38,8 @@ void analisarArgumentosRead(ContextoComando* semantico, const ArgumentosChamada&
         const FaixaCodigo endereco = faixaEndereco(argumentos[i]);
         semantico->emitirTrecho(trecho, endereco.inicio - enderecoInicio, endereco.fim - enderecoInicio);
         semantico->analisaArgumentoLeitura(tipoPrimeiro, static_cast<int32_t>(i + 1), argumentos[i], tipoArquivo);
+        verificaComprimentoGravado(semantico, argumentos[i], trecho, endereco.inicio - enderecoInicio,
+                                   endereco.fim - enderecoInicio);
     }
 }
 
