@@ -165,11 +165,11 @@ bool ehPadrao(const ExpressaoVO& argumento) {
     return array && array->getNumeroElementos() == ELEMENTOS_PADRAO;
 }
 
-// The argument names a whole declared variable (not an element, a field or a
-// dereferenced pointer): its type is all the memory behind its address.
-bool ehVariavelInteira(const ExpressaoVO& argumento) {
-    const EntradaTabelaSimbolos* simbolo = argumento.simbolo;
-    return simbolo && simbolo->variavel && !simbolo->campo && argumento.tipo && argumento.tipo == simbolo->tipo;
+// The words of the image variable that the compiler knows: those of its type
+// for a variable, element or field. Reached through a pointer, it has none
+// known (0): a heap block, or the words up to the top of the stack, bound it.
+int32_t palavrasVariavel(const ExpressaoVO& argumento) {
+    return argumento.viaPonteiro ? 0 : argumento.getNumeroCelulas();
 }
 
 bool ehInteiroConstante(const ExpressaoVO& argumento) { return argumento.ehInteiro() && argumento.ehConstante(); }
@@ -228,9 +228,9 @@ std::string ComandoGraficoCommand::falhaArgumentos(const ArgumentosChamada& argu
             break;
         case IMAGEM:
             // getImage(x1, y1, x2, y2, var block). The size is known only
-            // when the corners are constants and the variable is whole: an
-            // element or a dereferenced pointer may stand for a larger block.
-            if (ehVariavelInteira(argumento) &&
+            // when the corners are constants and the variable is not reached
+            // through a pointer; otherwise the machine checks it.
+            if (palavrasVariavel(argumento) > 0 &&
                 std::all_of(argumentos.begin(), argumentos.begin() + static_cast<std::ptrdiff_t>(i),
                             ehInteiroConstante)) {
                 const int64_t palavras = palavrasImagem(argumentos);
@@ -262,11 +262,17 @@ void ComandoGraficoCommand::verificaGeraCodigo(ContextoComando* semantico, const
     if (!parametros.empty() && parametros.back() == TEXTO && argumentos.back().ehChar())
         gerador->emitir(Op::CASTCHARTOSTR);
     // drawPoly and fillPoly: the operand is the points array's element count,
-    // whatever the count argument says.
+    // whatever the count argument says; getImage and putImage: the image
+    // variable's words, which bound what the machine writes or reads there.
     const auto pontos = std::find(parametros.begin(), parametros.end(), PONTOS);
+    const auto imagem = std::find_if(parametros.begin(), parametros.end(),
+                                     [](Teste teste) { return teste == IMAGEM || teste == BLOCO; });
     if (pontos != parametros.end()) {
         const ExpressaoVO& array = argumentos[static_cast<size_t>(pontos - parametros.begin())];
         gerador->emitirComOperando(descricao.instrucao, comoTipoArray(array.tipo)->getNumeroElementos());
+    } else if (imagem != parametros.end()) {
+        gerador->emitirComOperando(descricao.instrucao,
+                                   palavrasVariavel(argumentos[static_cast<size_t>(imagem - parametros.begin())]));
     } else {
         gerador->emitir(descricao.instrucao);
     }

@@ -30,15 +30,25 @@ Tipo* tipoArquivoDaChamada(const ArgumentosChamada& argumentos) {
     return argumentos[0].tipo;
 }
 
-void analisarArgumentosRead(ContextoComando* semantico, const ArgumentosChamada& argumentos, int32_t enderecoInicio) {
+// Emits each target's address and read; gives where the last target's read
+// code ends with its last instruction (the check of a string's length word
+// after it left out).
+int32_t analisarArgumentosRead(ContextoComando* semantico, const ArgumentosChamada& argumentos,
+                               int32_t enderecoInicio) {
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
     const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     Tipo* tipoPrimeiro = argumentos.empty() ? nullptr : argumentos[0].tipo;
     Tipo* tipoArquivo = tipoArquivoDaChamada(argumentos);
+    int32_t ultimaLeitura = gerador->getInicioUltimaInstrucao();
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const FaixaCodigo endereco = faixaEndereco(argumentos[i]);
         semantico->emitirTrecho(trecho, endereco.inicio - enderecoInicio, endereco.fim - enderecoInicio);
         semantico->analisaArgumentoLeitura(tipoPrimeiro, static_cast<int32_t>(i + 1), argumentos[i], tipoArquivo);
+        ultimaLeitura = gerador->getInicioUltimaInstrucao();
+        verificaComprimentoGravado(semantico, argumentos[i], trecho, endereco.inicio - enderecoInicio,
+                                   endereco.fim - enderecoInicio);
     }
+    return ultimaLeitura;
 }
 
 void analisarArgumentosWrite(ContextoComando* semantico, const ArgumentosChamada& argumentos, int32_t enderecoInicio) {
@@ -92,11 +102,10 @@ void ReadLnCommand::verificaGeraCodigo(ContextoComando* semantico, const Argumen
         gerador->emitirComOperando(CodigoInstrucao::READKEY, usoTecla::DESCARTAR);
         return;
     }
-    analisarArgumentosRead(semantico, argumentos, enderecoInicio);
     // The last read of the call ends the line. Only an instruction of this
     // call counts: a typed file alone emits none, and the instruction before
     // the call must keep its operand.
-    const int32_t ultima = gerador->getInicioUltimaInstrucao();
+    const int32_t ultima = analisarArgumentosRead(semantico, argumentos, enderecoInicio);
     if (ultima >= enderecoInicio && ultima < gerador->getEnderecoAtual()) {
         const int32_t codigo = gerador->getPalavra(ultima);
         if (codigo == paraPalavra(CodigoInstrucao::READSTR) || codigo == paraPalavra(CodigoInstrucao::READARQ) ||

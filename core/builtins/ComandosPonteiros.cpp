@@ -66,6 +66,13 @@ void PassoVariavelCommand::verificaGeraCodigo(ContextoComando* semantico, const 
         gerador->emitirComDoisOperandos(instrucaoPonteiro, comQuantia ? 1 : 0, celulasElemento(variavel.tipo));
     else
         gerador->emitirComOperando(instrucao, comQuantia ? 1 : 0);
+    if (variavel.comprimentoCadeia) {
+        // The code stays as it is; its address part is emitted once more.
+        const FaixaCodigo endereco = faixaEndereco(variavel);
+        const TrechoCodigo trecho = semantico->retirarTrecho(endereco.inicio);
+        semantico->emitirTrecho(trecho, 0, static_cast<int32_t>(trecho.palavras.size()));
+        verificaComprimentoGravado(semantico, variavel, trecho, 0, endereco.fim - endereco.inicio);
+    }
 }
 
 }  // namespace tabulix

@@ -59,4 +59,14 @@ FaixaCodigo faixaEndereco(const ExpressaoVO& argumento) {
     return {valor.inicio, std::clamp(argumento.ultimaInstrucao, valor.inicio, valor.fim)};
 }
 
+void verificaComprimentoGravado(ContextoComando* semantico, const ExpressaoVO& alvo, const TrechoCodigo& trecho,
+                                int32_t de, int32_t ate) {
+    const TipoIntervalo* comprimento = comoTipoIntervalo(alvo.tipo);
+    if (!alvo.comprimentoCadeia || !comprimento) return;
+    semantico->emitirTrecho(trecho, de, ate);
+    semantico->getGeradorCodigo()->emitirComDoisOperandos(CodigoInstrucao::INS_BETWEEN_INTERVALO,
+                                                          comprimento->limiteInferior(),
+                                                          comprimento->limiteSuperior());
+}
+
 }  // namespace tabulix

@@ -149,5 +149,10 @@ FaixaCodigo faixaValor(const ExpressaoVO& argumento);
 // The code that pushes the argument's address: its code without the last
 // instruction, which loads the value.
 FaixaCodigo faixaEndereco(const ExpressaoVO& argumento);
+// After a store into a string's length word (ExpressaoVO::comprimentoCadeia):
+// its address code, words [de, ate) of `trecho`, again, and the check that
+// the char stored there is within the string's maximum.
+void verificaComprimentoGravado(ContextoComando* semantico, const ExpressaoVO& alvo, const TrechoCodigo& trecho,
+                                int32_t de, int32_t ate);
 
 }  // namespace tabulix

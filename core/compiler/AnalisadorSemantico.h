@@ -207,6 +207,9 @@ public:
     std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
     ExpressaoVO analisaFormatoEscrita(bool operando);
     std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray);
+    // After an index into `indexado`: element 0 of a string shorter than 255
+    // characters becomes its length word (ExpressaoVO::comprimentoCadeia).
+    void marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
     std::vector<ExpressaoVO> analisaConstrutorConjunto();
     std::vector<ExpressaoVO> analisaConjunto();
 

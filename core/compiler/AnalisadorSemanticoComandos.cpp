@@ -152,7 +152,11 @@ void AnalisadorSemantico::analisaAtribuicao() {
     const ExpressaoVO valor = analisaOperando(analisaExpressaoRelacional(ehTipoFuncao(tipo)));
     verificarSubprogramaComoValor(valor, tipo);
 
-    const bool compativel = valor.ehCompativel(tipo);
+    // A string's length word read as a value is a char (its type is the
+    // subrange that checks what is stored into it).
+    const TipoIntervalo* comprimento = valor.comprimentoCadeia ? comoTipoIntervalo(valor.tipo) : nullptr;
+    const bool compativel =
+        valor.ehCompativel(tipo) || (comprimento && tiposCompativeis(comprimento->tipoBase(), tipo));
     const bool realDeInteiro = ehTipoReal(tipo) && valor.ehInteiro();
     const bool cadeiaDeChar = ehTipoString(tipo) && valor.ehChar();
     if (!compativel && !realDeInteiro && !cadeiaDeChar && !(ehTipoPonteiro(tipo) && valor.ehPonteiro()))

@@ -235,7 +235,9 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 for (size_t i = 0; i < lista.size(); ++i) {
                     if (!atual.ehArray())
                         auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
+                    const Tipo* indexado = atual.tipo;
                     atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
+                    marcarComprimentoCadeia(atual, indexado, lista[i]);
                 }
                 atual.chamadaFuncao = false;
                 break;
@@ -249,6 +251,7 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 }
                 atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                 atual.chamadaFuncao = false;
+                atual.viaPonteiro = true;
                 acesso.enderecavel = true;
                 acesso.nomePredefinido = false;
                 indices = 0;
@@ -271,6 +274,18 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
             }
         }
     }
+}
+
+void AnalisadorSemantico::marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado,
+                                                  const ExpressaoVO& indice) {
+    // A string's length word, reached with the constant index 0, holds at
+    // most the string's maximum: a char beyond it would make the string read
+    // the words after it.
+    if (!ehTipoString(indexado) || !indice.ehConstante() || indice.getValorInteiro() != 0) return;
+    const int32_t maximo = indexado->quantidadePosicoes() - 1;
+    if (maximo >= MAXIMO_CARACTERES_CADEIA) return;
+    atual.tipo = new TipoIntervalo(0, maximo, atual.tipo);
+    atual.comprimentoCadeia = true;
 }
 
 void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso) {
@@ -381,6 +396,9 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
             if (ultimaCargaDeTemporario)
                 auxiliar.erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
             verificarCapacidadeCadeiaVar(argumento, parametro, posicao, subprograma);
+            // The callee could store any char into a string's length word.
+            if (argumento.comprimentoCadeia)
+                auxiliar.erro(deUtf8(mensagensCompilacao::COMPRIMENTO_CADEIA_POR_REFERENCIA));
             // The factor's value load goes: what stays is the variable's address.
             auxiliar.descartarUltimaInstrucao();
         } else if (parametro) {

@@ -172,6 +172,8 @@ inline constexpr std::string_view READ_SEM_VARIAVEL =
     " => A expressão informada no comando READ não corresponde a uma variável!";
 inline constexpr std::string_view RECEBE_EXPRESSOES = " => % recebe % expressões !";
 inline constexpr std::string_view RECEBE_UMA_EXPRESSAO = " => % recebe uma expressão !";
+inline constexpr std::string_view COMPRIMENTO_CADEIA_POR_REFERENCIA =
+    " => O tamanho de uma cadeia (posição 0) não pode ser passado por referência: atribua a ele um caractere!";
 inline constexpr std::string_view REFERENCIA_SO_VARIAVEIS =
     " => Apenas variáveis podem ser passadas por referência para um subprograma!";
 inline constexpr std::string_view REGISTRO_SINTATICO_INCONSISTENTE =

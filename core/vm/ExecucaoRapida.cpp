@@ -10,7 +10,7 @@
 // first instruction runs through the reference step (laco), which raises the
 // error, grows the memory or does the rare work; the loop then goes on at
 // the operation of the new pc. The run finishes on the reference loop when
-// pc reaches no instruction start or the program has written into its code.
+// pc reaches no instruction start.
 //
 // A slice of step-by-step execution that runs to the marked lines translates
 // them as PARADA operations, which end the run of this loop; the reference
@@ -59,15 +59,14 @@ enum class ConferenciaPasso : uint8_t { REGISTRO, CONSTANTE };
 
 void Interpretador::executaRapido() {
     // The slices of a stepped run to the same marked lines share one
-    // translation, as long as the program has not written into its code.
-    const bool novaTraducao = !formaRapida || codigoEscrito || !formaRapida->traduzidaCom(linhasMarcadas);
+    // translation: the code words never change.
+    const bool novaTraducao = !formaRapida || !formaRapida->traduzidaCom(linhasMarcadas);
     if (novaTraducao) {
         formaRapida = std::make_unique<TraducaoRapida>(
             std::span<const int32_t>(memoria.data(), static_cast<size_t>(tamanhoCodigo)), linhasMarcadas);
         // The names of the fused calls, registered once: a call pushes an index.
         formaRapida->registraNomes([this](const std::string& nome) { return escopos.registraNome(nome); });
     }
-    codigoEscrito = false;
     TraducaoRapida& traducao = *formaRapida;
     const OperacaoRapida* const operacoes = traducao.getOperacoes().data();
     const int64_t inicioDados = tamanhoCodigo;
@@ -483,7 +482,7 @@ falha:
     if (!execucaoEmCurso()) return;
     if (sonda.aSeguir() && atendePedidosExternos()) return;
     {
-        const int32_t seguinte = codigoEscrito ? -1 : traducao.indiceDoPc(pc);
+        const int32_t seguinte = traducao.indiceDoPc(pc);
         if (seguinte < 0) {
             terminaNaReferencia();
             return;

@@ -285,8 +285,7 @@ void Interpretador::zeraPalavras(int32_t base, int32_t primeiro, int32_t ultimo)
     escreveMemoria(base, ultimo, 0);
     const int64_t inicio = int64_t{base} + primeiro;
     const int64_t fim = int64_t{base} + ultimo;
-    if (base > 0 && inicio >= 0 && fim <= static_cast<int64_t>(memoria.size())) {
-        if (inicio < fim && inicio < tamanhoCodigo) codigoEscrito = true;
+    if (base > 0 && inicio >= tamanhoCodigo && fim <= static_cast<int64_t>(memoria.size())) {
         std::fill(memoria.begin() + inicio, memoria.begin() + fim, 0);
         return;
     }
@@ -304,6 +303,11 @@ int32_t& Interpretador::palavraEstatica(int64_t indice) {
     reservaMemoria(static_cast<size_t>(palavras));
     memoria.resize(static_cast<size_t>(palavras));
     return memoria[static_cast<size_t>(indice)];
+}
+
+int32_t& Interpretador::palavraGravavel(int64_t indice) {
+    if (indice < tamanhoCodigo) geraErroExecucao(deUtf8(mensagens::ENDERECO_INVALIDO) + std::to_string(indice));
+    return palavraEstatica(indice);
 }
 
 void Interpretador::verificaQuantidadePalavras(int64_t palavras) {

@@ -205,7 +205,9 @@ public:
     // which grows with zero words up to any word accessed; a negative one
     // reaches the heap (word k of a value at A < 0 is at A - k). A base of 0
     // is nil, and a heap word outside every live block (a freed block, a
-    // pointer moved off its block) has no value: both stop the run.
+    // pointer moved off its block) has no value: both stop the run. The code
+    // words are read-only: a write below the first data word stops the run
+    // too, in the same comparison that bounds the memory.
     int32_t leMemoria(int32_t endereco, int32_t deslocamento) {
         if (endereco <= 0) [[unlikely]] return palavraApontada(endereco, deslocamento);
         const int64_t indice = int64_t{endereco} + deslocamento;
@@ -218,20 +220,19 @@ public:
             return;
         }
         const int64_t indice = int64_t{endereco} + deslocamento;
-        notaEscritaCodigo(indice);
-        if (static_cast<uint64_t>(indice) < memoria.size()) {
+        if (static_cast<uint64_t>(indice - tamanhoCodigo) < memoria.size() - tamanhoCodigo) {
             memoria[static_cast<size_t>(indice)] = valor;
             return;
         }
-        palavraEstatica(indice) = valor;
+        palavraGravavel(indice) = valor;
     }
     int32_t leMemoriaSemDeslocamento(int32_t endereco) {
         if (static_cast<uint32_t>(endereco) < memoria.size()) return memoria[static_cast<uint32_t>(endereco)];
         return leMemoria(endereco, 0);
     }
     void escreveMemoriaSemDeslocamento(int32_t endereco, int32_t valor) {
-        notaEscritaCodigo(endereco);
-        if (static_cast<uint32_t>(endereco) < memoria.size()) {
+        if (static_cast<uint32_t>(endereco) - static_cast<uint32_t>(tamanhoCodigo) <
+            memoria.size() - static_cast<size_t>(tamanhoCodigo)) {
             memoria[static_cast<uint32_t>(endereco)] = valor;
             return;
         }
@@ -305,12 +306,6 @@ private:
     // The run on the fast form (ExecucaoRapida.cpp); it finishes on the
     // reference loop when the form cannot go on.
     void executaRapido();
-    // A write into the code words: the fast form, translated from them, no
-    // longer describes the program.
-    void notaEscritaCodigo(int64_t indice) {
-        if (indice >= 0 && indice < tamanhoCodigo) [[unlikely]]
-            codigoEscrito = true;
-    }
 
 #if TABULIX_VERIFICA_PILHA
     // The floor of the current frame's expression stack: the sp at which it
@@ -348,6 +343,9 @@ private:
     // The word at a static index outside the current memory: grows it or
     // stops the run (an index below 0, or past the memory cap).
     int32_t& palavraEstatica(int64_t indice);
+    // The same for a word about to be written: one below the first data
+    // word (a code word) stops the run.
+    int32_t& palavraGravavel(int64_t indice);
     // The words base + primeiro .. base + ultimo set to 0, as stores from the
     // highest down set them (the locals of a frame, the globals).
     void zeraPalavras(int32_t base, int32_t primeiro, int32_t ultimo);
@@ -449,13 +447,15 @@ private:
     // A graphics command writes or reads `quantidade` words of the variable
     // at the address: stops the run, with the message that ends in `fim`,
     // unless they fit (a heap variable ends with its block, a static one at
-    // the top of the stack).
+    // the top of the stack, and either within its own `palavrasVariavel`
+    // words when the compiler knows them: 0 when it does not).
     void verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade,
-                                std::string_view fim);
-    void gravaPalavrasVariavel(std::string_view comando, int32_t endereco, std::span<const int32_t> palavras);
+                                std::string_view fim, int32_t palavrasVariavel = 0);
+    void gravaPalavrasVariavel(std::string_view comando, int32_t endereco, std::span<const int32_t> palavras,
+                               int32_t palavrasVariavel = 0);
     // An image buffer of the variable at the address: its two size words and
     // the pixels they count.
-    std::vector<int32_t> leImagemVariavel(std::string_view comando, int32_t endereco);
+    std::vector<int32_t> leImagemVariavel(std::string_view comando, int32_t endereco, int32_t palavrasVariavel);
     // Frees the stored sets that no live word holds (InterpretadorConjuntos.cpp).
     void recolheConjuntos();
     // Room in the store for that many more words within the memory cap.
@@ -520,7 +520,6 @@ private:
 
     int32_t tamanhoCodigo = 0;
     FormaExecucao formaExecucao = FormaExecucao::RAPIDA;
-    bool codigoEscrito = false;
     // While a slice runs to a marked line: a byte per code address.
     std::span<const uint8_t> linhasMarcadas;
     // The fast form of the last run or slice.

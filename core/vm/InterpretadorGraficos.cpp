@@ -110,11 +110,12 @@ bool Interpretador::teclaPressionada() {
 }
 
 void Interpretador::verificaEspacoVariavel(std::string_view comando, int32_t endereco, int64_t quantidade,
-                                           std::string_view fim) {
+                                           std::string_view fim, int32_t palavrasVariavel) {
     // nil stops the run with its own message.
     if (endereco == 0) leMemoria(endereco, 0);
-    const bool cabe = endereco < 0 ? memoriaDinamica.palavrasAteFimBloco(endereco) >= quantidade
-                                   : endereco >= tamanhoCodigo && quantidade - 1 <= int64_t{sp} - endereco;
+    const bool cabe = (endereco < 0 ? memoriaDinamica.palavrasAteFimBloco(endereco) >= quantidade
+                                    : endereco >= tamanhoCodigo && quantidade - 1 <= int64_t{sp} - endereco) &&
+                      (palavrasVariavel <= 0 || quantidade <= palavrasVariavel);
     if (!cabe) {
         std::string texto = deUtf8(mensagens::VARIAVEL_PEQUENA_GRAFICO_INICIO);
         texto += comando;
@@ -124,23 +125,25 @@ void Interpretador::verificaEspacoVariavel(std::string_view comando, int32_t end
 }
 
 void Interpretador::gravaPalavrasVariavel(std::string_view comando, int32_t endereco,
-                                         std::span<const int32_t> palavras) {
+                                         std::span<const int32_t> palavras, int32_t palavrasVariavel) {
     const int64_t quantidade = static_cast<int64_t>(palavras.size());
-    verificaEspacoVariavel(comando, endereco, quantidade, mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM);
+    verificaEspacoVariavel(comando, endereco, quantidade, mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM, palavrasVariavel);
     for (int64_t i = 0; i < quantidade; ++i)
         escreveMemoria(endereco, static_cast<int32_t>(i), palavras[static_cast<size_t>(i)]);
 }
 
 // A buffer too small for its own size words, or for the pixels they count,
 // stops the run before a word past the variable is read.
-std::vector<int32_t> Interpretador::leImagemVariavel(std::string_view comando, int32_t endereco) {
-    verificaEspacoVariavel(comando, endereco, PALAVRAS_CABECALHO_IMAGEM, mensagens::VARIAVEL_PEQUENA_IMAGEM_FIM);
+std::vector<int32_t> Interpretador::leImagemVariavel(std::string_view comando, int32_t endereco,
+                                                     int32_t palavrasVariavel) {
+    verificaEspacoVariavel(comando, endereco, PALAVRAS_CABECALHO_IMAGEM, mensagens::VARIAVEL_PEQUENA_IMAGEM_FIM,
+                           palavrasVariavel);
     const int64_t largura = int64_t{leMemoria(endereco, 0)} + 1;
     const int64_t altura = int64_t{leMemoria(endereco, 1)} + 1;
     // A negative size has no pixels.
     const int64_t pixels = largura > 0 && altura > 0 ? largura * altura : 0;
     const int64_t quantidade = pixels + PALAVRAS_CABECALHO_IMAGEM;
-    verificaEspacoVariavel(comando, endereco, quantidade, mensagens::VARIAVEL_PEQUENA_IMAGEM_FIM);
+    verificaEspacoVariavel(comando, endereco, quantidade, mensagens::VARIAVEL_PEQUENA_IMAGEM_FIM, palavrasVariavel);
     std::vector<int32_t> palavras(static_cast<size_t>(quantidade));
     for (size_t i = 0; i < palavras.size(); ++i) palavras[i] = leMemoria(endereco, static_cast<int32_t>(i));
     return palavras;
@@ -197,8 +200,7 @@ void Interpretador::executaGrafico(int32_t codigo) {
             g.drawpoly(pontos);
         else
             g.fillpoly(pontos);
-        pc = soma32(pc, 2);
-        return;
+        break;
     }
     case ELLIPSE: executaOperacao(*this, g, &BibliotecaGrafica::ellipse); break;
     case FILLELLIPSE: executaOperacao(*this, g, &BibliotecaGrafica::fillellipse); break;
@@ -255,10 +257,10 @@ void Interpretador::executaGrafico(int32_t codigo) {
         const int64_t palavras = altura != 0 && largura > (INT64_MAX - PALAVRAS_CABECALHO_IMAGEM) / altura
                                      ? INT64_MAX
                                      : largura * altura + PALAVRAS_CABECALHO_IMAGEM;
-        verificaEspacoVariavel("getImage", endereco, palavras, mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM);
+        verificaEspacoVariavel("getImage", endereco, palavras, mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM, operando(1));
         std::vector<int32_t> imagem(static_cast<size_t>(palavras));
         g.getimage(a[0], a[1], a[2], a[3], imagem);
-        gravaPalavrasVariavel("getImage", endereco, imagem);
+        gravaPalavrasVariavel("getImage", endereco, imagem, operando(1));
         break;
     }
     case GETLINESETTINGS: {
@@ -348,7 +350,7 @@ void Interpretador::executaGrafico(int32_t codigo) {
         const int32_t operacao = desempilha();
         const int32_t endereco = desempilha();
         const auto a = argumentos<2>(*this);
-        const std::vector<int32_t> imagem = leImagemVariavel("putImage", endereco);
+        const std::vector<int32_t> imagem = leImagemVariavel("putImage", endereco, operando(1));
         g.putimage(a[0], a[1], imagem, operacao);
         break;
     }
@@ -392,7 +394,7 @@ void Interpretador::executaGrafico(int32_t codigo) {
     default:
         geraErroExecucao(deUtf8(mensagens::INSTRUCAO_INVALIDA) + inteiroParaTexto(codigo));
     }
-    pc = soma32(pc, 1);
+    pc = soma32(pc, 1 + TABELA_INSTRUCOES[static_cast<size_t>(codigo)].operandos);
 }
 
 }  // namespace tabulix

@@ -62,7 +62,8 @@ inline constexpr std::string_view ESTOURO_PILHA =
     " => Estouro de pilha: chamadas aninhadas demais (recursão sem fim?)";
 // A read of a value found the input at its end.
 inline constexpr std::string_view FIM_ENTRADA = " => Fim da entrada: não há mais dados para ler!";
-// An address computed below word 0 of the static memory.
+// An address computed below word 0 of the static memory, or a write below
+// its first data word (into the code).
 inline constexpr std::string_view ENDERECO_INVALIDO = " => Acesso a um endereço de memória inválido: ";
 // A real that trunc, round or int cannot make an integer.
 inline constexpr std::string_view REAL_FORA_FAIXA_INTEIRO =

@@ -198,6 +198,12 @@ TEST(ErrosComandos, Atribuicao) {
         {"byte fora da faixa", "var b: byte;\nbegin\n  b := 300\nend.", 3, "A variável deve receber um valor entre 0 e 255!"},
         {"subfaixa fora da faixa", "var s: 1..10;\nbegin\n  s := 0\nend.", 3,
          "A variável deve receber um valor entre 1 e 10!"},
+        // The length word of a string[n] holds 0 to n.
+        {"tamanho de cadeia acima do máximo", "var s: string[3];\nbegin\n  s[0] := 'a'\nend.", 3,
+         "A variável deve receber um valor entre 0 e 3!"},
+        {"tamanho de cadeia por referência",
+         "var s: string[3];\nprocedure p(var c: char); begin end;\nbegin\n  p(s[0])\nend.", 4,
+         "O tamanho de uma cadeia (posição 0) não pode ser passado por referência: atribua a ele um caractere!"},
         {"nome de procedimento", "procedure p; begin end;\nbegin\n  p := 1\nend.", 3,
          "Identificador 'P' inválido neste contexto!"},
         {"nome de tipo", "type t = integer;\nbegin\n  t := 1\nend.", 3, "Identificador 'T' inválido neste contexto!"},

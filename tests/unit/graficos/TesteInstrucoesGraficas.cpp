@@ -218,8 +218,8 @@ TEST_F(InstrucoesGraficas, GetImageEPutImageNumBlocoDinamico) {
                    "; CONST 4; GETMEM\n" + var(3) + "; VAL 1; CONST 777; ASSIGN 1\n" +
                    "CONST 3; CONST 4; CONST 5; PUTPIXEL\n"
                    "CONST 0; CONST 0; CONST 9; CONST 9; " +
-                   var(2) + "; VAL 1; GETIMAGE\n" +
-                   "CONST 100; CONST 50; " + var(2) + "; VAL 1; CONST 0; PUTIMAGE\n" + var(4) +
+                   var(2) + "; VAL 1; GETIMAGE 0\n" +
+                   "CONST 100; CONST 50; " + var(2) + "; VAL 1; CONST 0; PUTIMAGE 0\n" + var(4) +
                    "; CONST 103; CONST 54; GETPIXEL; ASSIGN 1\n" + var(5) + "; " + var(2) +
                    "; VAL 1; VAL 1; ASSIGN 1\n" + var(6) + "; " + var(3) + "; VAL 1; VAL 1; ASSIGN 1\n");
     esperaSemErro("");
@@ -244,13 +244,13 @@ TEST_F(InstrucoesGraficas, GravacaoMaiorQueAVariavelParaAExecucao) {
     } casos[] = {
         {"image in a block one word short", var(2) + "; CONST 404; GETMEM",
          "CONST 3; CONST 0; CONST 5; PUTPIXEL; CONST 0; CONST 0; CONST 9; CONST 9; " + var(2) +
-             "; VAL 1; falha: GETIMAGE",
+             "; VAL 1; falha: GETIMAGE 0",
          "getImage"},
-        {"image past the stack", "", "CONST 0; CONST 0; CONST 99; CONST 99; " + var(4) + "; falha: GETIMAGE",
+        {"image past the stack", "", "CONST 0; CONST 0; CONST 99; CONST 99; " + var(4) + "; falha: GETIMAGE 0",
          "getImage"},
         {"image wider than any memory", "",
          "CONST -2147483647; CONST -2147483647; CONST 2147483647; CONST 2147483647; " + var(4) +
-             "; falha: GETIMAGE",
+             "; falha: GETIMAGE 0",
          "getImage"},
         {"palette in a block of 16 words", var(2) + "; CONST 64; GETMEM", var(2) + "; VAL 1; falha: GETPALETTE",
          "getPalette"},
@@ -290,14 +290,43 @@ TEST_F(InstrucoesGraficas, ImagemMaiorQueAVariavelParaAExecucao) {
          var(2) + "; CONST 12; GETMEM\n" + vizinho + var(2) + "; VAL 1; CONST 1; ASSIGN 1\n"},
     };
     for (const auto& caso : casos) {
-        executa(6, ABRE + caso.codigo + putImage("falha: PUTIMAGE"));
+        executa(6, ABRE + caso.codigo + putImage("falha: PUTIMAGE 0"));
         esperaErroEmFalha(maquina, 0, " => A variável passada a putImage é menor que a imagem que ela descreve!",
                           caso.nome);
     }
 
     // One pixel in a block of three words.
-    executa(6, ABRE + var(2) + "; CONST 12; GETMEM\n" + vizinho + putImage("PUTIMAGE"));
+    executa(6, ABRE + var(2) + "; CONST 12; GETMEM\n" + vizinho + putImage("PUTIMAGE 0"));
     esperaSemErro("");
+}
+
+// A static variable the compiler knows the size of (the operand) bounds an
+// image by its own words, not by the top of the stack: the words after it are
+// other variables. Globals 2 to 4 are the variable, global 5 the one after it.
+TEST_F(InstrucoesGraficas, VariavelEstaticaLimitaAImagemPelasSuasPalavras) {
+    const std::string guarda = var(5) + "; CONST 777; ASSIGN 1\n";
+    const struct {
+        const char* nome;
+        std::string codigo;
+        const char* mensagem;
+    } casos[] = {
+        // 2 x 1 pixels and the two size words: 4 words into 3.
+        {"getImage", "CONST 0; CONST 0; CONST 1; CONST 0; " + var(2) + "; falha: GETIMAGE 3",
+         " => A variável passada a getImage é pequena demais para o que o comando grava nela!"},
+        // Size words that count 2 x 1 pixels in a variable of 3 words.
+        {"putImage", var(2) + "; CONST 1; ASSIGN 1\nCONST 0; CONST 0; " + var(2) + "; CONST 0; falha: PUTIMAGE 3",
+         " => A variável passada a putImage é menor que a imagem que ela descreve!"},
+    };
+    for (const auto& caso : casos) {
+        executa(8, ABRE + guarda + caso.codigo);
+        esperaErroEmFalha(maquina, 0, caso.mensagem, caso.nome);
+        EXPECT_EQ(globais(2, 4), (std::vector<int32_t>{caso.nome[0] == 'p' ? 1 : 0, 0, 0, 777})) << caso.nome;
+    }
+    // One pixel fills the three words exactly; the next word keeps its value.
+    executa(8, ABRE + guarda + "CONST 0; CONST 0; CONST 0; CONST 0; " + var(2) + "; GETIMAGE 3\nCONST 5; CONST 5; " +
+                   var(2) + "; CONST 0; PUTIMAGE 3\n");
+    esperaSemErro("");
+    EXPECT_EQ(maquina.global(5), 777);
 }
 
 // drawPoly and fillPoly join as many points as the count says, never more

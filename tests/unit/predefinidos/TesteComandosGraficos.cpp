@@ -98,16 +98,23 @@ TEST(ComandosGraficos, CodigoDeCadaUso) {
         {"getFillPattern(s7)", "VAR(0,265); GETFILLPATTERN"},
         {"setFillPattern(padrao, 4)", "VAR(0,408); VAL(8); CONST(4); SETFILLPATTERN"},
         {"setFillPattern(inteiros, n)", "VAR(0,337); VAL(8); VAR(0,5); VAL(1); SETFILLPATTERN"},
-        // Image blocks: a variable that holds the image, or one whose size
-        // the compiler cannot see.
-        {"getImage(0, 0, 9, 9, buf)", "CONST(0); CONST(0); CONST(9); CONST(9); VAR(0,428); GETIMAGE"},
-        {"getImage(9, 9, 0, 0, buf)", "CONST(9); CONST(9); CONST(0); CONST(0); VAR(0,428); GETIMAGE"},
-        {"getImage(0, 0, n, n, b)", "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,6); GETIMAGE"},
-        {"getImage(0, 0, 99, 99, p^)", "CONST(0); CONST(0); CONST(99); CONST(99); VAR(0,631); VAL(1); GETIMAGE"},
-        {"getImage(0, 0, 9, 9, pequeno[1])",
-         "CONST(0); CONST(0); CONST(9); CONST(9); VAR(0,530); CONST(1); INDEX(1,101); CALCPOSVET(1,1); GETIMAGE"},
-        {"putImage(10, 20, buf, XORPut)", "CONST(10); CONST(20); VAR(0,428); CONST(1); PUTIMAGE"},
-        {"putImage(0, 0, n, NormalPut)", "CONST(0); CONST(0); VAR(0,5); CONST(0); PUTIMAGE"},
+        // Image blocks: the operand is the variable's words, the bound of
+        // what the machine writes or reads there; 0 through a pointer, whose
+        // block or static words the machine bounds.
+        {"getImage(0, 0, 9, 9, buf)", "CONST(0); CONST(0); CONST(9); CONST(9); VAR(0,428); GETIMAGE(102)"},
+        {"getImage(9, 9, 0, 0, buf)", "CONST(9); CONST(9); CONST(0); CONST(0); VAR(0,428); GETIMAGE(102)"},
+        {"getImage(0, 0, n, n, b)",
+         "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,6); GETIMAGE(1)"},
+        {"getImage(0, 0, 99, 99, p^)",
+         "CONST(0); CONST(0); CONST(99); CONST(99); VAR(0,631); VAL(1); GETIMAGE(0)"},
+        {"getImage(0, 0, n, n, pequeno[n])",
+         "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,530); VAR(0,5); VAL(1); INDEX(1,101); "
+         "CALCPOSVET(1,1); GETIMAGE(1)"},
+        {"getImage(0, 0, n, n, arco)",
+         "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,370); GETIMAGE(6)"},
+        {"putImage(10, 20, buf, XORPut)", "CONST(10); CONST(20); VAR(0,428); CONST(1); PUTIMAGE(102)"},
+        {"putImage(0, 0, n, NormalPut)", "CONST(0); CONST(0); VAR(0,5); CONST(0); PUTIMAGE(1)"},
+        {"putImage(0, 0, p^, NormalPut)", "CONST(0); CONST(0); VAR(0,631); VAL(1); CONST(0); PUTIMAGE(0)"},
         // Functions.
         {"s := getDriverName", "VAR(0,9); GETDRIVERNAME; ASSIGNSTR(255)"},
         {"s := getModeName(2)", "VAR(0,9); CONST(2); GETMODENAME; ASSIGNSTR(255)"},
@@ -234,6 +241,11 @@ TEST(ErrosComandosGraficos, CadaVerificacaoComSuaMensagem) {
         // |(0 - 9 + 1) * (9 - 0 + 1)| pixels and the two size words.
         {"getImage(9, 0, 0, 9, n)",
          "O quinto argumento da função 'getImage' tem tamanho 1, menor que as 82 posições de memória da imagem!"},
+        // An element or a field is its own variable: its words bound the image.
+        {"getImage(0, 0, 9, 9, pequeno[1])",
+         "O quinto argumento da função 'getImage' tem tamanho 1, menor que as 102 posições de memória da imagem!"},
+        {"getImage(0, 0, 1, 1, arco.xStart)",
+         "O quinto argumento da função 'getImage' tem tamanho 1, menor que as 6 posições de memória da imagem!"},
         {"setFillPattern(reais, 1)",
          "O primeiro argumento da função 'setFillPattern' deve ser um array (não uma string) de 8 elementos de uma "
          "posição de memória cada, como o tipo FillPatternType!"},

@@ -1128,23 +1128,30 @@ TEST(FormaRapida, PassoDoForComLimiteCalculadoJuntaOTesteDoTopo) {
 // ---------------------------------------------------------------------------
 // Hand-assembled code
 
-TEST(FormaRapida, EscritaNoCodigoDeixaAFormaRapidaEOProgramaSegueOCodigoNovo) {
-    // The loop's limit, the operand of CONST 5 at `limite`, becomes 9 on the
-    // first pass: the count must follow the rewritten word.
+TEST(FormaRapida, EscritaNoCodigoParaAExecucaoNasDuasFormas) {
+    // A store into the operand of CONST 5 at `limite`, inside a loop the fast
+    // form translated: both forms stop at that ASSIGN on the first pass, the
+    // code word unchanged.
     MontadorTeste montador;
     const std::vector<int32_t> codigo = montador.montar(programa(1,
                                                                  "VAR 0 3; CONST 0; ASSIGN 1\n"
                                                                  "volta:\n"
                                                                  "VAR 0 3; VAR 0 3; VAL 1; CONST 1; ADD; ASSIGN 1\n"
-                                                                 "CONST limite; CONST 1; ADD; CONST 9; ASSIGN 1\n"
+                                                                 "CONST limite; CONST 1; ADD; CONST 9; falha: ASSIGN 1\n"
                                                                  "VAR 0 3; VAL 1\n"
                                                                  "limite:\n"
                                                                  "CONST 5\n"
                                                                  "LESS; DO fim; GOTO volta\n"
                                                                  "fim:\n"));
     const ResultadoRun r = comparaFormas(codigo, "/tmp/codigo.pas");
-    EXPECT_FALSE(r.erro) << r.mensagem;
-    EXPECT_EQ(r.memoria.at(codigo.size() + 3), 9);
+    const int32_t operando = montador.endereco("limite") + 1;
+    EXPECT_TRUE(r.erro);
+    EXPECT_EQ(r.mensagem,
+              " => Erro de execução na linha 0...\n => Acesso a um endereço de memória inválido: " +
+                  std::to_string(operando));
+    EXPECT_EQ(r.pc, montador.endereco("falha"));
+    EXPECT_EQ(r.memoria.at(static_cast<size_t>(operando)), 5);
+    EXPECT_EQ(r.memoria.at(codigo.size() + 3), 1);
 }
 
 TEST(FormaRapida, PalavrasAcimaDoTopoSaoAsDaReferencia) {

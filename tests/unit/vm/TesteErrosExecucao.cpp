@@ -38,6 +38,15 @@ TEST(ErrosExecucao, MensagemLinhaEEnderecoDaInstrucaoQueFalhou) {
         // An address computed below word 0 of the static memory.
         {"LINHA 5; falha: VARPARAM 0 -100000",
          " => Erro de execução na linha 5...\n => Acesso a um endereço de memória inválido: -99990"},
+        // The code words are read-only: a store through an address below
+        // the first data word, by any instruction that writes through one.
+        {"LINHA 6; CONST 2; CONST 999; falha: ASSIGN 1",
+         " => Erro de execução na linha 6...\n => Acesso a um endereço de memória inválido: 2"},
+        {"LINHA 6; CONST 1; CONST 7; CONST 8; falha: ASSIGN 2",
+         " => Erro de execução na linha 6...\n => Acesso a um endereço de memória inválido: 1"},
+        {"LINHA 6; CONST 4; falha: INC 0", " => Erro de execução na linha 6...\n => Acesso a um endereço de memória inválido: 4"},
+        {"LINHA 6; CONST 4; STRING 'A'; falha: ASSIGNSTR 5",
+         " => Erro de execução na linha 6...\n => Acesso a um endereço de memória inválido: 4"},
     };
     for (const CasoErro& caso : casos) {
         MaquinaTeste maquina;

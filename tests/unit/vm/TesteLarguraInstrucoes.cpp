@@ -8,7 +8,9 @@
 // default a stack of ones and operands of 1, which every instruction that
 // pops integers, one-character strings, one-interval sets or reals takes;
 // the instructions that need something else get it from PREPAROS. A one
-// taken as an address is word 1, an operand of PROGRAM, which has already run.
+// taken as an address is word 1, an operand of PROGRAM, which has already run:
+// it can be read, but not written (code words are read-only), so the
+// instructions that write through an address are given globals to write.
 #include "MaquinaTeste.h"
 
 #include "apoio/SistemaArquivosMemoria.h"
@@ -53,6 +55,27 @@ struct Preparo {
 #define REGISTRO_NA_GLOBAL_0 CINCO_UNS CINCO_UNS CINCO_UNS CINCO_UNS "VAR 0 3"
 
 const std::map<std::string_view, Preparo> PREPAROS = {
+    // Writes through an address: into the globals, with ones for the values.
+    {"ASSIGN", {"VAR 0 3; CONST 1", " 1"}},
+    {"ASSIGN_SET", {"VAR 0 3; CONST 1; CONST 1; CONST 1", ""}},
+    {"ASSIGNSTR", {"VAR 0 3; CONST 1; CONST 1", " 1"}},
+    {"INC", {"VAR 0 3; CONST 1", " 1"}},
+    {"DEC", {"VAR 0 3; CONST 1", " 1"}},
+    {"INC_PONTEIRO", {"VAR 0 3; CONST 1", " 1 1"}},
+    {"DEC_PONTEIRO", {"VAR 0 3; CONST 1", " 1 1"}},
+    {"DELETE", {"VAR 0 3; CONST 1; CONST 1", " 1"}},
+    {"INSERT", {"CONST 1; VAR 0 3; CONST 1", " 1 1"}},
+    {"GETDATE", {"VAR 0 3; VAR 0 4; VAR 0 5; VAR 0 6", ""}},
+    {"GETTIME", {"VAR 0 3; VAR 0 4; VAR 0 5; VAR 0 6", ""}},
+    {"GETDIR", {"CONST 1; VAR 0 3", " 1"}},
+    {"GETMEM", {"VAR 0 3; CONST 4", ""}},
+    {"READ", {"VAR 0 3", " 1"}},
+    {"READSTR", {"VAR 0 3", " 1 1"}},
+    {"STRTOINT", {"CONST 1; CONST 1; VAR 0 3; VAR 0 4", " 1 1"}},
+    {"DETECTGRAPH", {"VAR 0 3; VAR 0 4", ""}},
+    {"GETASPECTRATIO", {"VAR 0 3; VAR 0 4", ""}},
+    {"GETMODERANGE", {"CONST 1; VAR 0 3; VAR 0 4", ""}},
+    {"INITGRAPH", {"VAR 0 3; VAR 0 4; CONST 1; CONST 1", ""}},
     // The address of a variable that holds a value within the range.
     {"INS_BETWEEN_INTERVALO", {"VAR 0 3; CONST 1; ASSIGN 1; VAR 0 3", " 1 1"}},
     // A parameter slot of the main frame: one static link up from it is
@@ -87,9 +110,9 @@ const std::map<std::string_view, Preparo> PREPAROS = {
     {"GETPALETTE", {REGISTRO_NA_GLOBAL_0, ""}},
     {"GETTEXTSETTINGS", {REGISTRO_NA_GLOBAL_0, ""}},
     {"GETVIEWSETTINGS", {REGISTRO_NA_GLOBAL_0, ""}},
-    {"GETIMAGE", {CINCO_UNS REGISTRO_NA_GLOBAL_0, ""}},
+    {"GETIMAGE", {CINCO_UNS REGISTRO_NA_GLOBAL_0, " 0"}},
     // An image of one pixel read from global 0: its size words 0 and 0, then the pixel.
-    {"PUTIMAGE", {"CONST 1; CONST 1; VAR 0 3; CONST 0", ""}},
+    {"PUTIMAGE", {"CONST 1; CONST 1; VAR 0 3; CONST 0", " 0"}},
 };
 
 constexpr int32_t UNS_NA_PILHA = 12;
