@@ -303,7 +303,8 @@ void AnalisadorSemantico::analisaBlocoGlobal(int32_t proximoEndereco, std::vecto
     gerador->alterarPalavra(posicaoDesvio, gerador->getEnderecoAtual());
     emitirCodigoInicializacao(codigoInicializacao);
     if (possuiComandos == PossuiComandos::Nao) return;
-    analisaComandoComposto(false, rotulos);
+    analisaComandosBloco(proximoEndereco, rotulos);
+    registrarCelulasGlobais(proximoEndereco);
     auxiliar.remendarRotulos(rotulos);
 }
 

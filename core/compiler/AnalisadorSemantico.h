@@ -193,6 +193,8 @@ public:
     int32_t analisaListaRotulosCase(Tipo* tipoSeletor, std::vector<int32_t>& posicoesDo);
     void analisaRotuloCase(Tipo* tipoSeletor, std::vector<int32_t>& posicoesDo);
     void analisaListaVariaveisWith();
+    // The code of a WITH's record gives the same address wherever it runs.
+    static bool enderecoFixo(const TrechoCodigo& codigo);
 
     // --- expressions (AnalisadorSemanticoExpressoes.cpp)
     // `operando`: a subprogram name stands for the subprogram itself (the
@@ -236,6 +238,10 @@ public:
         bool predefinidoPendente = false;
         // A named string constant was laid out on the stack to be indexed.
         bool constanteMaterializada = false;
+        // The code pushes the address of a WITH's copy of a function's
+        // result (origemTemporario names the function): it can be read and
+        // selected from, not stored through, passed by reference or pointed to.
+        bool copiaDeResultado = false;
     };
     const AcessoVariavel& getUltimoAcesso() const { return ultimoAcesso; }
 
@@ -336,6 +342,25 @@ private:
     void copiarCodigo(int32_t inicio, int32_t fim);
     // Removes the records of the WITH statements entered since the list had `tamanho` records.
     void restaurarRegistrosWith(size_t tamanho);
+
+    // The cells of a block's frame that the program cannot name, after its
+    // declared ones: a FOR's limit, a WITH's record address or its copy of a
+    // function's result. A statement takes them when it starts and gives
+    // them back when it ends, so statements that follow one another share
+    // them; the frame grows by the most ever taken at once.
+    struct CelulasOcultas {
+        int32_t inicio = 0;  // the first offset after the block's declared cells
+        int32_t emUso = 0;
+        int32_t maximo = 0;
+    };
+    CelulasOcultas celulasOcultas;
+    // The statements of a block whose declared cells end at
+    // `proximoEndereco`, which then counts the hidden cells as well.
+    void analisaComandosBloco(int32_t& proximoEndereco, RotulosBloco& rotulos);
+    // The frame offset of `celulas` hidden cells taken now.
+    int32_t reservarCelulasOcultas(int32_t celulas);
+    // Gives back the last `celulas` hidden cells taken.
+    void liberarCelulasOcultas(int32_t celulas);
 
     // Operators (AnalisadorSemanticoExpressoes.cpp).
     ExpressaoVO aplicarRelacional(int32_t codigo, const ExpressaoVO& esquerda, const ExpressaoVO& direita);

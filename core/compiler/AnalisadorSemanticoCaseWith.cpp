@@ -26,11 +26,19 @@
 // goto that leaves the statement drops them with a LIMPAPILHA of its own
 // before its GOTO (SemanticoHelper::emitirDesvioPendente, emitirGoto).
 //
-// WITH emits no code of its own: for each record it names, the code that
-// pushes the record's address is lifted out of the buffer and kept, with the
-// calls inside it, in SemanticoHelper::registrosWith (the innermost record
-// first); every field name met in the body emits that code again before its
-// field access (AnalisadorSemanticoVariaveis.cpp).
+// WITH selects each record it names once, when it starts, and keeps it in
+// SemanticoHelper::registrosWith (the innermost record first); every field
+// name met in the body emits the record's address code before its field
+// access (AnalisadorSemanticoVariaveis.cpp). A record whose address code
+// gives the same address wherever it runs (VAR, VARPARAM, FIELD) keeps that
+// code, lifted out of the buffer. Any other is computed where the statement
+// starts and kept in hidden cells of the frame:
+//
+//   VAR 0 c; address code; ASSIGN 1        field use: VAR 0 c; VAL 1; FIELD f
+//   VAR 0 c; call; ASSIGN n                field use: VAR 0 c; FIELD f
+//
+// the second for a function's result of n cells (or a part of one, loaded
+// off the result first), a copy whose fields are read, never stored into.
 #include "compiler/AnalisadorSemantico.h"
 
 #include "compiler/MensagensCompilacao.h"
@@ -127,9 +135,7 @@ void AnalisadorSemantico::analisaListaVariaveisWith() {
     for (size_t i = 0; i < producoes.size(); ++i) {
         const int32_t inicio = gerador->getEnderecoAtual();
         ExpressaoVO registro = analisaIdentificadorExpressao(false);
-        // A part of a function's result: the address lies inside the result.
-        int32_t celulasTemporario = getUltimoAcesso().celulasTemporario;
-        EntradaTabelaSimbolos* origemTemporario = getUltimoAcesso().origemTemporario;
+        AcessoVariavel acesso = getUltimoAcesso();
         if (registro.ehFuncao()) {
             // A function without arguments: the record is its result.
             EntradaTabelaSimbolos* funcao = registro.simbolo;
@@ -140,16 +146,55 @@ void AnalisadorSemantico::analisaListaVariaveisWith() {
             registro.chamadaFuncao = true;
             registro.tipo = tipo->getRetorno();
         }
-        if (registro.chamadaFuncao) celulasTemporario = registro.getNumeroCelulas();
         const std::string nome = registro.simbolo ? registro.simbolo->nome : std::string();
         if (registro.ehArray())
             auxiliar.erro(textoMensagem(mensagensCompilacao::WITH_DIMENSOES_VETOR, {nome}));
         if (!registro.ehRegistro())
             auxiliar.erro(textoMensagem(mensagensCompilacao::NAO_DENOTA_REGISTRO, {nome}));
-        SemanticoHelper::RegistroWith aberto{registro, auxiliar.retirarTrecho(inicio), celulasTemporario,
-                                             celulasTemporario > 0 ? origemTemporario : nullptr};
+
+        SemanticoHelper::RegistroWith aberto;
+        aberto.expressao = registro;
+        // A function's result, or a part of one, lies on the stack.
+        const bool resultado = registro.chamadaFuncao || acesso.celulasTemporario > 0;
+        if (resultado || acesso.copiaDeResultado) {
+            aberto.copiaDeResultado = true;
+            aberto.origemCopia = acesso.origemTemporario ? acesso.origemTemporario : registro.simbolo;
+        }
+        TrechoCodigo codigo = auxiliar.retirarTrecho(inicio);
+        if (!resultado && enderecoFixo(codigo)) {
+            aberto.codigo = std::move(codigo);
+        } else {
+            // Selected once: a result copied into hidden cells, any other
+            // record's address kept in one.
+            const int32_t celulas = resultado ? registro.getNumeroCelulas() : 1;
+            const int32_t celula = reservarCelulasOcultas(celulas);
+            aberto.celulasOcultas = celulas;
+            gerador->emitirComDoisOperandos(CodigoInstrucao::VAR, 0, celula);
+            auxiliar.emitirTrecho(codigo);
+            if (!registro.chamadaFuncao && acesso.celulasTemporario > 0)
+                emitirCarga(celulas, CargaValor::Palavras, acesso);
+            gerador->emitirComOperando(CodigoInstrucao::ASSIGN, celulas);
+            aberto.codigo.palavras = {paraPalavra(CodigoInstrucao::VAR), 0, celula};
+            if (!resultado) {
+                aberto.codigo.palavras.push_back(paraPalavra(CodigoInstrucao::VAL));
+                aberto.codigo.palavras.push_back(1);
+            }
+        }
         auxiliar.registrosWith.insert(auxiliar.registrosWith.begin(), std::move(aberto));
     }
+}
+
+bool AnalisadorSemantico::enderecoFixo(const TrechoCodigo& codigo) {
+    // Only VAR, VARPARAM and FIELD: the same address wherever it is computed.
+    const std::vector<int32_t>& palavras = codigo.palavras;
+    for (size_t pc = 0; pc < palavras.size();) {
+        const int32_t palavra = palavras[pc];
+        if (palavra != paraPalavra(CodigoInstrucao::VAR) && palavra != paraPalavra(CodigoInstrucao::VARPARAM) &&
+            palavra != paraPalavra(CodigoInstrucao::FIELD))
+            return false;
+        pc += 1 + static_cast<size_t>(dadosInstrucao(palavra)->operandos);
+    }
+    return true;
 }
 
 }  // namespace tabulix

@@ -15,6 +15,8 @@
 // they patch and close after their body.
 #include "compiler/AnalisadorSemantico.h"
 
+#include <algorithm>
+
 #include "compiler/MensagensCompilacao.h"
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
@@ -199,8 +201,8 @@ void AnalisadorSemantico::analisaAtribuicao() {
 }
 
 void AnalisadorSemantico::verificarDestinoAtribuicao(const ExpressaoVO& destino, const AcessoVariavel& acesso) {
-    if (acesso.celulasTemporario > 0) {
-        // A part of a function's result lives only on the stack.
+    if (acesso.celulasTemporario > 0 || acesso.copiaDeResultado) {
+        // A part of a function's result lives only on the stack, or in a WITH's copy.
         const EntradaTabelaSimbolos* funcao = acesso.origemTemporario;
         auxiliar.erro(
             textoMensagem(mensagensCompilacao::FUNCAO_LADO_ESQUERDO, {(funcao ? funcao->nome : std::string())}));
@@ -326,7 +328,8 @@ void AnalisadorSemantico::restaurarRegistrosWith(size_t tamanho) {
 
 // --- FOR (FOR Variavel ':=' ExpressaoRelacional TO_DOWNTO ExpressaoRelacional DO Comando)
 //
-//   p0: variable's address; initial value; [BETWEENENUM lo hi]; ASSIGN 1
+//   p0: variable's address; initial value; [BETWEENENUM lo hi];
+//       [VAR 0 c; limit; ASSIGN 1]; ASSIGN 1
 //   p2: limit; variable's address; VAL 1; BIGEQUAL (TO) or LESSEQUAL (DOWNTO); LINHA n
 //   p4: DO exit
 //       body
@@ -335,8 +338,12 @@ void AnalisadorSemantico::restaurarRegistrosWith(size_t tamanho) {
 //       variable's address; [CLONE 1]; INC 0 or DEC 0; [INS_BETWEEN_INTERVALO lo hi]; GOTO p2
 //   exit:
 //
-// The address code and the limit are emitted once and copied; the brackets
-// hold the range checks of a subrange variable.
+// The initial value and then the limit are evaluated once, before the
+// variable takes its initial value: a limit that is not a constant is kept
+// in a hidden cell c of the frame, and the tests read it there (VAR 0 c
+// VAL 1); a constant is loaded where it is tested. The address code is
+// emitted once and copied; the brackets hold the range checks of a subrange
+// variable.
 
 void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     const int32_t linhaFor = auxiliar.getLinhaAtual();
@@ -354,17 +361,33 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     const TipoIntervalo* intervalo = comoTipoIntervalo(variavel.tipo);
     if (intervalo)
         gerador->emitirComDoisOperandos(Op::BETWEENENUM, intervalo->limiteInferior(), intervalo->limiteSuperior());
-    gerador->emitirComOperando(Op::ASSIGN, 1);
 
     int32_t sentido = 0;
     int32_t segundo = 0;
     auxiliar.desempilharToken(sentido, segundo);
     const bool crescente = sentido == SENTIDO_TO;
 
-    const int32_t inicioLimite = gerador->getEnderecoAtual();
+    const int32_t inicioExpressaoLimite = gerador->getEnderecoAtual();
     const ExpressaoVO limite = analisaExpressaoRelacional(false);
-    const int32_t fimLimite = gerador->getEnderecoAtual();
     verificarExpressaoFor(variavel, limite);
+    const TrechoCodigo codigoLimite = auxiliar.retirarTrecho(inicioExpressaoLimite);
+    const bool limiteGuardado = !limite.ehConstante();
+    const int32_t celulaLimite = limiteGuardado ? reservarCelulasOcultas(1) : 0;
+    if (limiteGuardado) {
+        gerador->emitirComDoisOperandos(Op::VAR, 0, celulaLimite);
+        auxiliar.emitirTrecho(codigoLimite);
+        gerador->emitirComOperando(Op::ASSIGN, 1);
+    }
+    gerador->emitirComOperando(Op::ASSIGN, 1);
+
+    const int32_t inicioLimite = gerador->getEnderecoAtual();
+    if (limiteGuardado) {
+        gerador->emitirComDoisOperandos(Op::VAR, 0, celulaLimite);
+        gerador->emitirComOperando(Op::VAL, 1);
+    } else {
+        auxiliar.emitirTrecho(codigoLimite);
+    }
+    const int32_t fimLimite = gerador->getEnderecoAtual();
 
     copiarCodigo(inicioVariavel, fimVariavel);
     gerador->emitirComOperando(Op::VAL, 1);
@@ -405,6 +428,7 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     auxiliar.remendarDesviosBreak(saida);
     auxiliar.remendarDesviosContinue(fimPasso);
     restaurarRegistrosWith(registros);
+    if (limiteGuardado) liberarCelulasOcultas(1);
 }
 
 void AnalisadorSemantico::verificarExpressaoFor(const ExpressaoVO& variavel, const ExpressaoVO& expressao) {
@@ -419,6 +443,27 @@ void AnalisadorSemantico::verificarExpressaoFor(const ExpressaoVO& variavel, con
 }
 
 void AnalisadorSemantico::copiarCodigo(int32_t inicio, int32_t fim) { auxiliar.reemitirTrecho(inicio, fim); }
+
+// --- the hidden cells of the block's frame
+
+void AnalisadorSemantico::analisaComandosBloco(int32_t& proximoEndereco, RotulosBloco& rotulos) {
+    const CelulasOcultas externas = celulasOcultas;
+    celulasOcultas = CelulasOcultas{proximoEndereco, 0, 0};
+    analisaComandoComposto(false, rotulos);
+    proximoEndereco += celulasOcultas.maximo;
+    celulasOcultas = externas;
+}
+
+int32_t AnalisadorSemantico::reservarCelulasOcultas(int32_t celulas) {
+    int32_t proximo = celulasOcultas.inicio + celulasOcultas.emUso;
+    const int32_t deslocamento = auxiliar.reservarCelulas(proximo, celulas);
+    auxiliar.verificarVariaveisCabemNaMaquina(proximo);
+    celulasOcultas.emUso = proximo - celulasOcultas.inicio;
+    celulasOcultas.maximo = std::max(celulasOcultas.maximo, celulasOcultas.emUso);
+    return deslocamento;
+}
+
+void AnalisadorSemantico::liberarCelulasOcultas(int32_t celulas) { celulasOcultas.emUso -= celulas; }
 
 // --- the frame of CASE and WITH; their alternatives and records are
 // analysed in AnalisadorSemanticoCaseWith.cpp.
@@ -441,7 +486,12 @@ void AnalisadorSemantico::analisaComandoWith(bool dentroDeLaco, RotulosBloco& ro
     const size_t registros = auxiliar.registrosWith.size();
     analisaListaVariaveisWith();
     analisaComando(dentroDeLaco, rotulos);
+    // The records this statement entered are the first ones of the list.
+    int32_t ocultas = 0;
+    for (size_t i = 0; i + registros < auxiliar.registrosWith.size(); ++i)
+        ocultas += auxiliar.registrosWith[i].celulasOcultas;
     restaurarRegistrosWith(registros);
+    liberarCelulasOcultas(ocultas);
 }
 
 }  // namespace tabulix

@@ -452,7 +452,6 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     std::vector<int32_t> codigoInicializacao;
     RotulosBloco rotulos;
     analisaDeclaracoes(proximoEndereco, codigoInicializacao, rotulos);
-    gerador->alterarPalavra(posicaoCelulas, proximoEndereco - PRIMEIRO_DESLOCAMENTO);
     auxiliar.verificarTiposIncompletos();
 
     gerador->alterarPalavra(posicaoDesvio, gerador->getEnderecoAtual());
@@ -460,7 +459,8 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     // A record or array passed by value brings the caller's set handles.
     auxiliar.emitirCopiaConjuntosParametros(subprograma);
     emitirCodigoInicializacao(codigoInicializacao);
-    analisaComandoComposto(false, rotulos);
+    analisaComandosBloco(proximoEndereco, rotulos);
+    gerador->alterarPalavra(posicaoCelulas, proximoEndereco - PRIMEIRO_DESLOCAMENTO);
     auxiliar.remendarRotulos(rotulos);
     if (ehFuncao && !subprograma->retornoAtribuido) {
         auxiliar.setLinhaAtual(linhaCabecalho);

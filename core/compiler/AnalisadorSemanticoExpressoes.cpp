@@ -562,7 +562,7 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEnderec
         return e;
     }
 
-    ultimaCargaDeTemporario = acesso.celulasTemporario > 0;
+    ultimaCargaDeTemporario = acesso.celulasTemporario > 0 || acesso.copiaDeResultado;
     emitirCargaValor(e.tipo, acesso);
     // An element of a named string constant is a computed value.
     if (acesso.constanteMaterializada) e.simbolo = nullptr;

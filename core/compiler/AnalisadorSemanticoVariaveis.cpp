@@ -68,6 +68,7 @@ void AnalisadorSemantico::emitirCarga(int32_t celulas, CargaValor carga, AcessoV
         gerador->emitirComOperando(Op::LIMPAPILHA, temporario + copia - 1);
         acesso.celulasTemporario = 0;
     }
+    acesso.copiaDeResultado = false;
     switch (carga) {
         case CargaValor::Palavras: gerador->emitirComOperando(Op::VAL, celulas); break;
         case CargaValor::Cadeia: gerador->emitir(Op::VALSTR); break;
@@ -128,17 +129,9 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
         EntradaTabelaSimbolos* campo = tipoRegistro ? tipoRegistro->buscarCampo(nome) : nullptr;
         if (!campo) continue;
         auxiliar.emitirTrecho(registro.codigo);
-        if (registro.expressao.chamadaFuncao) {  // the code leaves the result itself
-            const int32_t celulas = registro.expressao.getNumeroCelulas();
-            gerador->emitirComOperando(Op::VAR_RET_FUNCAO, celulas);
-            acesso.celulasTemporario = celulas;
-        } else if (registro.celulasTemporario > 0) {  // an address inside a result
-            acesso.celulasTemporario = registro.celulasTemporario;
-        } else {
-            acesso.enderecavel = true;
-        }
-        acesso.origemTemporario =
-            registro.origemTemporario ? registro.origemTemporario : registro.expressao.simbolo;
+        acesso.copiaDeResultado = registro.copiaDeResultado;
+        acesso.enderecavel = !registro.copiaDeResultado;
+        acesso.origemTemporario = registro.origemCopia;
         gerador->emitirComOperando(Op::FIELD, campo->endereco);
         e.simbolo = campo;
         e.tipo = campo->tipo;
@@ -295,7 +288,7 @@ void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel
         acesso.nomePredefinido = false;
         return;
     }
-    if (acesso.enderecavel || acesso.celulasTemporario > 0) return;
+    if (acesso.enderecavel || acesso.celulasTemporario > 0 || acesso.copiaDeResultado) return;
     const EntradaTabelaSimbolos* entrada = atual.simbolo;
     if (entrada && entrada->constante && atual.ehString()) {
         // A named string constant: laid out on the stack to be indexed.
@@ -322,7 +315,7 @@ void AnalisadorSemantico::enderecarTemporario(Tipo* tipo, EntradaTabelaSimbolos*
 }
 
 void AnalisadorSemantico::exigirEndereco(const ExpressaoVO& atual, const AcessoVariavel& acesso) {
-    if (acesso.enderecavel || acesso.celulasTemporario > 0) return;
+    if (acesso.enderecavel || acesso.celulasTemporario > 0 || acesso.copiaDeResultado) return;
     // A type name, a subprogram or a constant has no memory to select from.
     auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO,
                                 {(atual.simbolo ? atual.simbolo->nome : std::string())}));

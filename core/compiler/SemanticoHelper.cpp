@@ -301,8 +301,11 @@ bool SemanticoHelper::ehEscopoVisivel(const std::string& nome) const {
 }
 
 int32_t SemanticoHelper::reservarCelulas(int32_t& proximoEndereco, const Tipo* tipo) {
+    return reservarCelulas(proximoEndereco, tipo ? tipo->quantidadePosicoes() : 0);
+}
+
+int32_t SemanticoHelper::reservarCelulas(int32_t& proximoEndereco, int64_t celulas) {
     const int32_t deslocamento = proximoEndereco;
-    const int64_t celulas = tipo ? tipo->quantidadePosicoes() : 0;
     if (int64_t{proximoEndereco} + celulas > MAXIMO_DESLOCAMENTO)
         erro(deUtf8(mensagensCompilacao::VARIAVEIS_EXCEDEM_MEMORIA));
     proximoEndereco += static_cast<int32_t>(celulas);

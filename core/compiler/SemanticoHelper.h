@@ -95,22 +95,23 @@ public:
     using DeslocamentoChamadaFuncaoVO = tabulix::DeslocamentoChamadaFuncaoVO;
     using TrechoCodigo = tabulix::TrechoCodigo;
 
-    // A record variable opened by a WITH statement: the expression that names
-    // it and the code that pushes its address, lifted out of the buffer and
-    // emitted again (with its calls) at every field access.
+    // A record opened by a WITH statement: the expression that names it and
+    // the code that pushes its address at every field access. A record
+    // whose address code always gives the same address (a variable, a
+    // parameter, their fields) keeps that code, lifted out of the buffer;
+    // any other (an element, a record a pointer reaches, a function's
+    // result) is selected once, when the statement starts, into hidden cells
+    // of the frame, and the code reads them.
     struct RegistroWith {
         ExpressaoVO expressao;
         TrechoCodigo codigo;
-        // The record lies inside a value on the machine stack (a function's
-        // result) of this many cells, under the address the code leaves: a
-        // field access loads through it and drops those cells, as for any
-        // part of a function's result. 0 for a record with an address of its
-        // own. When expressao.chamadaFuncao is set the code leaves the result
-        // itself (no address yet) and this is the record's own cells.
-        int32_t celulasTemporario = 0;
-        // The function whose result that value is, for messages (the
-        // analysis's AcessoVariavel::origemTemporario); null: the record's symbol.
-        EntradaTabelaSimbolos* origemTemporario = nullptr;
+        // The record is a copy of a function's result (or of a part of one)
+        // kept in hidden cells: its fields are read, never stored through.
+        bool copiaDeResultado = false;
+        // That function, for messages.
+        EntradaTabelaSimbolos* origemCopia = nullptr;
+        // The hidden cells the record took (AnalisadorSemantico::reservarCelulasOcultas).
+        int32_t celulasOcultas = 0;
     };
 
     // One alternative's LIMPAPILHA on jump stack 2: the position of its
@@ -208,6 +209,8 @@ public:
     // Gives a variable of `tipo` the next offset of the counter and advances
     // it; a frame that would pass the machine's 32-bit offsets is an error.
     int32_t reservarCelulas(int32_t& proximoEndereco, const Tipo* tipo);
+    // The same for `celulas` cells that no declaration names.
+    int32_t reservarCelulas(int32_t& proximoEndereco, int64_t celulas);
     // Stops the compile when a block's variables, which now reach
     // `proximoEndereco`, take more than the machine keeps for one block:
     // such a program could never run.

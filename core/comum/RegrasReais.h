@@ -12,7 +12,7 @@ namespace tabulix {
 // ARCTAN, COS, EXP, SIN, LN, SQRT, SQR (x * x in binary) or FRAC (what is
 // left after truncating toward zero) of x; nothing where the function stops
 // the run: the root of a negative (-0.0 is not one: its root is -0.0) and
-// ln of 0.0. Any other code is taken as FRAC.
+// ln of 0.0 or of a negative. Any other code is taken as FRAC.
 [[gnu::always_inline]] inline std::optional<double> funcaoDeReal(CodigoInstrucao funcao, double x) {
     switch (funcao) {
     case CodigoInstrucao::ARCTAN: return std::atan(x);
@@ -20,7 +20,7 @@ namespace tabulix {
     case CodigoInstrucao::EXP: return std::exp(x);
     case CodigoInstrucao::SIN: return std::sin(x);
     case CodigoInstrucao::LN:
-        if (x == 0.0) return std::nullopt;
+        if (x <= 0.0) return std::nullopt;
         return std::log(x);
     case CodigoInstrucao::SQRT:
         if (x < 0.0) return std::nullopt;

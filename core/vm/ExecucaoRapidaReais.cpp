@@ -285,7 +285,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         PROXIMO();
     }
     // The functions of the reference step, on the real on top; the root of
-    // a negative and ln of 0.0 stop the run in the reference step.
+    // a negative and ln of 0.0 or of a negative stop the run in the reference step.
 #define TABULIX_CASO_FUNCAO(nome, instrucao)                                                          \
     CASO_PASSO(nome) {                                                                                \
         const std::optional<double> valor = funcaoDeReal(CodigoInstrucao::instrucao, junta(topo - 1)); \

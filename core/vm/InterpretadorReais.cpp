@@ -128,7 +128,10 @@ void Interpretador::executaFuncaoReal(int32_t codigo) {
     const double argumento = argumentoInteiro ? static_cast<double>(desempilha()) : desempilhaReal();
     // (FRAC of an integer is 0.0: x - trunc(x) of a whole x.)
     const std::optional<double> resultado = funcaoDeReal(funcao, argumento);
-    if (!resultado) geraErroExecucao(deUtf8(funcao == LN ? mensagens::LN_DE_ZERO : mensagens::SQRT_NEGATIVO));
+    if (!resultado) {
+        if (funcao != LN) geraErroExecucao(deUtf8(mensagens::SQRT_NEGATIVO));
+        geraErroExecucao(deUtf8(argumento == 0.0 ? mensagens::LN_DE_ZERO : mensagens::LN_NEGATIVO));
+    }
     empilhaReal(*resultado);
     pc = soma32(pc, 2);
 }

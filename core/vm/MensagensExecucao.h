@@ -35,6 +35,7 @@ inline constexpr std::string_view POSICAO_FORA_VETOR_INICIO = " => A posição "
 inline constexpr std::string_view POSICAO_FORA_VETOR_FIM = " está fora dos limites do vetor!";
 inline constexpr std::string_view FUNCAO_NIL = " => A variável do tipo função guarda nil! ";
 inline constexpr std::string_view LN_DE_ZERO = " => O argumento da função LN não pode ser zero! ";
+inline constexpr std::string_view LN_NEGATIVO = " => O argumento da função LN não pode ser menor que zero!";
 inline constexpr std::string_view SQRT_NEGATIVO = " => O argumento da função SQRT não pode ser menor que zero!";
 inline constexpr std::string_view CADEIA_PEQUENA_STR =
     " => Cadeia muito pequena para converter de inteiro para string em STR!";

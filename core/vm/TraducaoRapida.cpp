@@ -1129,10 +1129,11 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const 
             op.alvo = saltaDesvios(op.alvo);
     }
     // Whole loops, over the statements joined above, their jumps followed.
-    for (OperacaoRapida& op : operacoes) juntaElementosPasso(op);
+    for (OperacaoRapida& op : operacoes) juntaElementosPasso(op, false);
     for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op, false);
     for (OperacaoRapida& op : operacoes) juntaLacoBinaria(op);
     for (OperacaoRapida& op : operacoes) juntaLacoEnquanto(op);
+    for (OperacaoRapida& op : operacoes) juntaElementosPasso(op, true);
     for (OperacaoRapida& op : operacoes) juntaLacoInteiro(op, true);
     for (OperacaoRapida& op : operacoes) juntaCondicaoPasso(op);
     juntaEntradasChamadas();

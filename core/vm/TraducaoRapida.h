@@ -415,7 +415,8 @@ private:
     // In TraducaoRapidaExpressoes.cpp.
     void juntaAtribuicaoElemento(OperacaoRapida& primeiro) const;
     bool passoQueVolta(const OperacaoRapida& passo, const OperacaoRapida& corpo) const;
-    void juntaElementosPasso(OperacaoRapida& corpo) const;
+    // comTrocas: also a loop whose branch stores into elements (see the definition).
+    void juntaElementosPasso(OperacaoRapida& corpo, bool comTrocas) const;
     void juntaLacoInteiro(OperacaoRapida& corpo, bool copias) const;
     void juntaCondicaoPasso(OperacaoRapida& desvio) const;
     void juntaLacoBinaria(OperacaoRapida& corpo) const;

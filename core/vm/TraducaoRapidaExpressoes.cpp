@@ -78,13 +78,19 @@ bool TraducaoRapida::passoQueVolta(const OperacaoRapida& passo, const OperacaoRa
            (passo.a.forma == FormaOperando::LOCAL || passo.a.forma == FormaOperando::CONSTANTE);
 }
 
-void TraducaoRapida::juntaElementosPasso(OperacaoRapida& corpo) const {
+void TraducaoRapida::juntaElementosPasso(OperacaoRapida& corpo, bool comTrocas) const {
     if (corpo.tipo != TipoOperacao::ELEMENTOS_DESVIO) return;
     const OperacaoRapida& segundo = operacoes[static_cast<size_t>(corpo.seguinte)];
     const OperacaoRapida& desvio = operacoes[static_cast<size_t>(segundo.seguinte)];
     if (desvio.volta || desvio.alvo < 0 || desvio.seguinte < 0 || desvio.operador < OperadorRapido::EQUAL) return;
     const OperacaoRapida& passo = operacoes[static_cast<size_t>(desvio.alvo)];
     if (!passoQueVolta(passo, corpo)) return;
+    // A branch that stores into elements (a sort's swap) is taken about as
+    // often as not, and each time the run would leave this loop: such a
+    // loop is first offered to juntaLacoEnquanto, which runs it whole.
+    if (!comTrocas)
+        for (int32_t k = desvio.seguinte; k < desvio.alvo; ++k)
+            if (operacoes[static_cast<size_t>(k)].tipo == TipoOperacao::ATRIBUI_ELEMENTO) return;
     for (const OperacaoRapida* elemento : {static_cast<const OperacaoRapida*>(&corpo), &segundo})
         if (elemento->x > elemento->y || elemento->z < 1) return;
     corpo.tipo = TipoOperacao::ELEMENTOS_PASSO;

@@ -348,9 +348,9 @@ TEST(CaseWith, NenhumaCopiaDoSeletorFicaNaPilha) {
 }
 
 TEST(CaseWith, RegistroQueEhResultadoDeFuncao) {
-    // The record of a WITH may be a function's result or a part of one: its
-    // fields are read where the result lies, and nothing of it is left on
-    // the stack after each access.
+    // The record of a WITH may be a function's result or a part of one: it
+    // is copied once into hidden cells after the globals (3 cells, which the
+    // second WITH's 2 reuse), and nothing of it is left on the stack.
     Execucao execucao(
         "type p = record x, y: integer end;\n  r = record a: integer; sub: p end;\n"
         "var g: r; z, w: integer;\n"
@@ -359,7 +359,7 @@ TEST(CaseWith, RegistroQueEhResultadoDeFuncao) {
         "  with f(5) do z := a;\n  with f(5).sub do w := y + x\nend.");
     EXPECT_EQ(execucao.global(3), 5);
     EXPECT_EQ(execucao.global(4), 13);
-    EXPECT_EQ(execucao.palavrasSobrando(5), 0);
+    EXPECT_EQ(execucao.palavrasSobrando(5 + 3), 0);
 }
 
 TEST(Conjuntos, CopiaDeUmRegistroGanhaConjuntosProprios) {

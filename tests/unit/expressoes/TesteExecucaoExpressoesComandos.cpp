@@ -110,14 +110,14 @@ TEST(ExecucaoComandos, For) {
         "end.",
         6);
     // Zero passes leave the variable at its initial value; a loop ends with
-    // the variable at the limit; the limit is evaluated before every test
-    // and after every pass.
-    EXPECT_EQ(e.globais, (std::vector<int32_t>{3, 0, 3, 1, 6, 6}));
+    // the variable at the limit; the limit is evaluated once, before the
+    // first test.
+    EXPECT_EQ(e.globais, (std::vector<int32_t>{3, 0, 3, 1, 1, 6}));
 }
 
 TEST(ExecucaoComandos, ForComDesvioNoLimiteCopiado) {
-    // The limit's code holds the short circuit of and; its copy after the
-    // body must jump within the copy.
+    // The limit's code holds the short circuit of and; moved to the store
+    // into the limit's cell, its jumps must move with it.
     const Execucao e = executar(
         "var i, passos: integer; a, b: boolean;\n"
         "function lim(x: boolean): integer;\n"

@@ -1,5 +1,5 @@
 // The tests of three operations of the fast form: a FOR step whose limit is
-// the length of a string variable, a chain of comparisons joined by `or` or
+// the length of a string variable, computed once into a cell, a chain of comparisons joined by `or` or
 // by `and` with its branch, and a string variable's append of a char (a
 // value or an integer expression) or of another string. Each program ends
 // with the tested statement, whose words stay above the stack; on the fast
@@ -60,22 +60,22 @@ struct Caso {
 TEST(CadeiasEncadeadas, ComoNaReferencia) {
     using enum TipoOperacao;
     const Caso casos[] = {
-        // The FOR step up to a string's length: passes that change the
-        // string, an empty one and one of a single character (the loop never
-        // entered and entered once), downto, a global string, an error in the
-        // body.
-        {"for_comprimento", "", "for k := 1 to length(s) do if s[k] = 'a' then n := n + k;", PASSO_FOR_COMPRIMENTO,
+        // The FOR step up to a string's length, which the loop keeps in a
+        // cell: passes that change the string, an empty one and one of a
+        // single character (the loop never entered and entered once), downto,
+        // a global string, an error in the body.
+        {"for_comprimento", "", "for k := 1 to length(s) do if s[k] = 'a' then n := n + k;", LACO_PARA,
          false},
         {"for_muda_cadeia", "",
          "for k := 1 to length(s) do begin if k mod 3 = 0 then s := s + 'z'; if k > 14 then s := 'ab' end;",
-         PASSO_FOR_COMPRIMENTO, false},
+         PASSO_FOR_CABECA, false},
         {"for_vazia", "", "t := 'w'; for k := 1 to length(t) do n := n + 1; s := '';"
                           "for k := 1 to length(s) do n := n + 1;",
-         PASSO_FOR_COMPRIMENTO, false},
-        {"for_descendo", "", "for k := 20 downto length(s) do n := n + k;", PASSO_FOR_COMPRIMENTO, false},
-        {"for_global", "", "g := 'abcdef'; for k := 1 to length(g) do n := n + ord(g[k]);", PASSO_FOR_COMPRIMENTO,
+         PASSO_FOR_CABECA, false},
+        {"for_descendo", "", "for k := 20 downto length(s) do n := n + k;", PASSO_FOR_CABECA, false},
+        {"for_global", "", "g := 'abcdef'; for k := 1 to length(g) do n := n + ord(g[k]);", LACO_PARA,
          false},
-        {"for_erro_no_corpo", "", "for k := 1 to length(s) do n := n + ord(t[k * 7]);", PASSO_FOR_COMPRIMENTO,
+        {"for_erro_no_corpo", "", "for k := 1 to length(s) do n := n + ord(t[k * 7]);", PASSO_FOR_CABECA,
          true},
         // Chains of comparisons: `or` stopping at the first link, a middle
         // one, the last or none, `and`, a NOT after a link and in front of

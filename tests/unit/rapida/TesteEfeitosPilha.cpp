@@ -491,7 +491,7 @@ TEST(AlcanceOperacoes, CadaOperacaoConfereOQueSuasInstrucoesAlcancam) {
     for (const TipoOperacao tipo :
          {TipoOperacao::DO, TipoOperacao::EMPILHA, TipoOperacao::EMPILHA_ENDERECO, TipoOperacao::BINARIA,
           TipoOperacao::DESVIO, TipoOperacao::DESVIO_ENTRADA, TipoOperacao::ATRIBUI, TipoOperacao::ATRIBUI_BINARIA, TipoOperacao::INCREMENTA,
-          TipoOperacao::PASSO_FOR_CABECA, TipoOperacao::LACO_PARA_EXPRESSAO, TipoOperacao::ELEMENTO,
+          TipoOperacao::PASSO_FOR_CABECA, TipoOperacao::LACO_PARA, TipoOperacao::ELEMENTO,
           TipoOperacao::ELEMENTOS_DESVIO, TipoOperacao::ATRIBUI_ELEMENTO, TipoOperacao::LACO_BINARIA2,
           TipoOperacao::CHAMADA, TipoOperacao::EMPILHA_REAL, TipoOperacao::ARITMETICA_REAL,
           TipoOperacao::ATRIBUI_REAL, TipoOperacao::CAMPO, TipoOperacao::NOVO_PONTEIRO, TipoOperacao::EXPRESSAO_REAL,

@@ -79,8 +79,8 @@ TEST(ElementosPasso, TerminamIgualANaReferenciaInteirosEEmFatias) {
         // The variable at the ends of the integers: the loop ends before it wraps.
         {false, "2147483640..2147483647", "for j := 2147483644 to 2147483647 do", "v[j] < v[m]", true, false},
         {true, "-2147483647..-2147483640", "for j := -2147483644 downto -2147483647 do", "v[j] > v[m]", true, false},
-        // Left apart: the limit an expression of locals.
-        {false, "1..20", "for j := 1 to k - m do", "v[j] < v[m]", false, false},
+        // The limit an expression of locals the body changes, kept in a cell.
+        {false, "1..20", "for j := 1 to k - m do", "v[j] < v[m]", true, false},
     };
     for (const CasoPasso& caso : casos) {
         const std::string fonte = programa(caso);

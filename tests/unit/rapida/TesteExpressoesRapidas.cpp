@@ -86,11 +86,12 @@ TEST(TraducaoExpressoes, JuntaAsAtribuicoesDeElementosEOsLacosDeUmaAtribuicao) {
         {"for g := 1 to 10 do k := k + g", "", TipoOperacao::LACO_BINARIA, true},
         {"", "for j := 10 downto 1 do t := j * 3", TipoOperacao::LACO_BINARIA, true},
         {"for g := 1 to k do k := k - 1", "", TipoOperacao::LACO_BINARIA, true},
-        // Only locals and constants, one statement, a limit that is not an expression.
+        // A limit that is an expression is computed once into a cell.
+        {"for g := 1 to k + 1 do k := k + g", "", TipoOperacao::LACO_BINARIA, true},
+        // Only locals and constants, one statement.
         {"", "for j := 1 to 10 do g := g + j mod 7", TipoOperacao::LACO_BINARIA2, false},
         {"", "for j := 1 to 10 do t := t + g", TipoOperacao::LACO_BINARIA, false},
         {"for g := 1 to 10 do begin k := k + g mod 7; k := k + 1 end", "", TipoOperacao::LACO_BINARIA2, false},
-        {"for g := 1 to k + 1 do k := k + g", "", TipoOperacao::LACO_BINARIA, false},
     };
     for (const Caso& caso : casos) {
         const std::string fonte = std::string("program juntas;\nvar\n  g, k: integer;\n  v: array[1..9] of integer;\n\n"

@@ -760,10 +760,10 @@ TEST(FormaRapida, InterrupcaoChegaDentroDeUmLacoDeTrocas) {
     const std::vector<int32_t> codigo = compila(fonte, "/tmp/ordena.pas");
     ASSERT_FALSE(codigo.empty());
     const TraducaoRapida traducao(codigo);
-    // Where the inner loop's FOR step starts (the only FOR): the request is
-    // seen there. v is the frame's first variable, from word 3; j follows it.
-    const auto passo = std::ranges::find(traducao.getOperacoes(), TipoOperacao::PASSO_FOR_CABECA,
-                                         &OperacaoRapida::tipo);
+    // Where the inner loop's FOR step starts (the only FOR, the whole loop
+    // run in one call): the request is seen there. v is the frame's first
+    // variable, from word 3; j follows it.
+    const auto passo = std::ranges::find(traducao.getOperacoes(), TipoOperacao::LACO_PARA, &OperacaoRapida::tipo);
     ASSERT_NE(passo, traducao.getOperacoes().end());
     const ParadaNoLaco parada = interrompeNoLaco(codigo, "/tmp/ordena.pas");
     EXPECT_EQ(parada.saida.rfind("ordena", 0), 0U);
@@ -1097,29 +1097,24 @@ TEST(FormaRapida, PassoDoForJuntaOTesteDoTopoSalvoComALinhaMarcada) {
     EXPECT_EQ(marcados[0].tipo, TipoOperacao::PASSO_FOR);
 }
 
-// `for j := 1 to n - i`: the step, the limit computed again and the top test
-// are one operation, unless the limit reads the variable or the top test's
-// line is marked.
+// `for j := 1 to n - i`: the limit is computed once into a cell of the
+// frame, so the step and the top test are one operation whatever the limit
+// (one that reads the variable too), unless the top test's line is marked.
 TEST(FormaRapida, PassoDoForComLimiteCalculadoJuntaOTesteDoTopo) {
-    struct Caso {
-        std::string limite;
-        bool junta;
-    };
-    const Caso casos[] = {{"n - i", true}, {"n + 2", true}, {"i * n", true}, {"n - j", false}, {"n div 2", false}};
-    for (const Caso& caso : casos) {
+    for (const char* limite : {"n - i", "n + 2", "i * n", "n - j", "n div 2"}) {
         const std::string fonte = "program passo;\nvar\n  i, j, n, s: integer;\nbegin\n  n := 9;\n  i := 2;\n"
-                                  "  s := 0;\n  for j := 1 to " + caso.limite + " do\n    s := s + j;\n"
+                                  "  s := 0;\n  for j := 1 to " + std::string(limite) + " do\n    s := s + j;\n"
                                   "  writeln(s);\nend.\n";
-        SCOPED_TRACE(caso.limite);
+        SCOPED_TRACE(limite);
         const std::vector<int32_t> codigo = compila(fonte, "/tmp/passo.pas");
         ASSERT_FALSE(codigo.empty());
         const auto juntos = [](const TraducaoRapida& traducao) {
             return std::ranges::count_if(traducao.getOperacoes(), [](const OperacaoRapida& op) {
                 // The step, or the step closing the loop that runs in one call.
-                return op.tipo == TipoOperacao::PASSO_FOR_EXPRESSAO || op.tipo == TipoOperacao::LACO_PARA_EXPRESSAO;
+                return op.tipo == TipoOperacao::PASSO_FOR_CABECA || op.tipo == TipoOperacao::LACO_PARA;
             });
         };
-        EXPECT_EQ(juntos(TraducaoRapida(codigo)), caso.junta ? 1 : 0);
+        EXPECT_EQ(juntos(TraducaoRapida(codigo)), 1);
         EXPECT_EQ(juntos(TraducaoRapida(codigo, marcaLinhas(codigo, 1))), 0);
         comparaFormas(codigo, "/tmp/passo.pas");
     }

@@ -148,10 +148,11 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         {false, "", "for j := 5 to 1 do\n  begin\n    k := k + v[j];\n    t := j;\n  end;", true, false},
         {true, "", "for j := 2147483640 to 2147483647 do\n  begin\n    k := k + 1;\n    x := j;\n  end;", true, false},
         {false, "", "for j := 4 to 12 do\n  begin\n    t := v[j];\n    k := k + t;\n  end;", true, true},
-        // The limit an expression, read again at each step; two elements compared.
+        // The limit an expression, computed once into a cell (the second
+        // loop's body changes what it reads); two elements compared and swapped.
         {true, "", "for j := 1 to n - 1 do\n  begin\n    if v[j] > v[j + 1] then\n    begin\n      t := v[j];\n"
          "      v[j] := w[j];\n      w[j] := t;\n    end;\n  end;", true, false},
-        {false, "n := 4;", "for j := n * 2 downto k + 1 do\n  begin\n    if w[j] <= v[j - 1] then n := n + 1;\n"
+        {false, "n := 4;", "for j := n * 2 downto k + 1 do\n  begin\n    if w[j] <= v[j + 1] then n := n + 1;\n"
          "    k := k + 1;\n  end;", true, false},
         {true, "", "for j := k + 3 to n + 1 do\n  begin\n    if v[j] <> w[j] then t := t + 1;\n    x := j;\n  end;",
          true, true},

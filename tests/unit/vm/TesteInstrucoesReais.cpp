@@ -201,6 +201,9 @@ TEST(InstrucoesReais, ErrosDeExecucao) {
         {"REALCONST 1.0; REALCONST -0.0; falha: DIVREAL", " => Divisão por Zero!"},
         {"REALCONST 0.0; falha: LN 2", " => O argumento da função LN não pode ser zero! "},
         {"CONST 0; falha: LN 1", " => O argumento da função LN não pode ser zero! "},
+        {"REALCONST -0.0; falha: LN 2", " => O argumento da função LN não pode ser zero! "},
+        {"REALCONST -2.5; falha: LN 2", " => O argumento da função LN não pode ser menor que zero!"},
+        {"CONST -1; falha: LN 1", " => O argumento da função LN não pode ser menor que zero!"},
         {"REALCONST -1.0; falha: SQRT 2", " => O argumento da função SQRT não pode ser menor que zero!"},
         {"CONST -4; falha: SQRT 1", " => O argumento da função SQRT não pode ser menor que zero!"},
     };
