@@ -989,12 +989,12 @@ void comparaCorpos(const std::vector<std::string>& corpos, const std::string& an
     }
 }
 
-// FOR loops whose step runs the loop's top test as well: limits read again
-// on every pass (a variable the body changes, an expression, the loop
-// variable itself), downto, empty loops, the last values before the 32-bit
+// FOR loops whose step runs the loop's top test as well: limits computed
+// once (a variable the body changes, an expression, the loop variable's
+// value before the loop), downto, empty loops, the last values before the 32-bit
 // wrap, an outer variable, an error raised in the body on a later pass,
 // loops of one arithmetic assignment (the body writing the limit, downto, up
-// to the 32-bit end, the limit the variable itself), and loops over element
+// to the 32-bit end, the limit the variable's old value), and loops over element
 // comparisons.
 TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
     const std::vector<std::string> corpos = {
@@ -1015,7 +1015,7 @@ TEST(FormaRapida, LacosForTerminamIgualANaReferencia) {
         "  n := 1;\n  for j := 1 to 20 - j do s := s + j;\n  for j := 2147483640 to 2147483647 - n do s := s + 1;\n",
         "  n := 6;\n  for j := 1 to n + 3 do v[j + 1] := j;\n",
         "  n := 9;\n  for i := 1 to n do n := n - i mod 4;\n  for i := 30 downto 2 do s := s - i div 3;\n"
-        "  for j := 2147483640 to 2147483647 do s := s + j mod 5;\n  for j := 1 to j do s := s + j mod 3;\n",
+        "  for j := 2147483640 to 2147483647 do s := s + j mod 5;\n  j := 5;\n  for j := 1 to j do s := s + j mod 3;\n",
         // Element comparisons: a bubble sort, then a pass whose last index is outside the array.
         "  for i := 1 to 10 do v[i] := (i * 7) mod 11;\n  for i := 1 to 9 do\n    for j := 1 to 10 - i do\n"
         "      if v[j] > v[j + 1] then\n      begin\n        n := v[j];\n        v[j] := v[j + 1];\n"
