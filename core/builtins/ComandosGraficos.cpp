@@ -27,7 +27,7 @@ enum class Teste : uint8_t {
     INTEIRO,           // any integer type or subrange
     BOOLEANO,          //
     TEXTO,             // a string or a char
-    PONTOS,            // an array of records with the fields X and Y (PointType)
+    PONTOS,            // an array of records with the integer fields X and Y (PointType)
     PADRAO,            // an array of 8 elements (FillPatternType), by reference
     PADRAO_POR_VALOR,  // the same, whose value is exactly 8 words on the stack
     BLOCO,             // any variable (putImage's image)
@@ -61,7 +61,8 @@ constexpr RegistroGraph REGISTROS[] = {
     {Teste::VIEW_PORT, "record[X1,Y1,X2,Y2,CLIP]", msg::ROTULO_VIEW_PORT, 5},
 };
 
-// The element of PointType arrays.
+// The printed name of PointType, the element of the points arrays (the
+// fields' types are compared as well: ehPonto).
 constexpr std::string_view ASSINATURA_PONTO = "record[X,Y]";
 // FillPatternType: array [1..8] of Byte.
 constexpr int32_t ELEMENTOS_PADRAO = 8;
@@ -153,11 +154,21 @@ const Tipo* elementoFinal(const TipoArray* array) {
     return elemento;
 }
 
+// A record of PointType's fields, X and Y, each of PointType's field type,
+// integer, compared as an assignment to a PointType compares the records:
+// the machine reads each point as two integer words.
+bool ehPonto(const Tipo* tipo) {
+    const TipoRegistro* registro = comoTipoRegistro(tipo);
+    if (!registro || registro->nome() != ASSINATURA_PONTO) return false;
+    const std::vector<EntradaTabelaSimbolos*> campos = registro->campos();
+    return std::all_of(campos.begin(), campos.end(), [](const EntradaTabelaSimbolos* campo) {
+        return tiposIguais(campo->tipo, tipoIntegerComum());
+    });
+}
+
 bool ehArrayDePontos(const ExpressaoVO& argumento) {
     const TipoArray* array = comoTipoArray(argumento.tipo);
-    if (!array) return false;
-    const Tipo* elemento = elementoFinal(array);
-    return ehTipoRegistro(elemento) && elemento->nome() == ASSINATURA_PONTO;
+    return array && ehPonto(elementoFinal(array));
 }
 
 bool ehPadrao(const ExpressaoVO& argumento) {

@@ -70,7 +70,8 @@ public:
     // parameters are by value.
     virtual std::vector<bool> parametrosPorValor() const { return {}; }
     // The arguments may be type names, which have no value (sizeOf measures
-    // a type); every other command takes values only.
+    // a type), and a procedural variable's name alone is the variable, not a
+    // call; every other command takes values only.
     virtual bool aceitaNomesTipo() const { return false; }
 
     // Checks the arguments, emits the call's instructions, and sets

@@ -28,7 +28,9 @@ void SizeOfCommand::geraCodigoArgumentos(ContextoComando* semantico, ArgumentosC
 void SizeOfCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
                                        DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     const ExpressaoVO& argumento = argumentos.at(0);
-    // A procedure call (a procedural variable's too) gives no value.
+    // A procedure call gives no value. A procedural variable named alone is
+    // the variable (the walker reads the argument as a name) and measures as
+    // one; called with arguments, it is a call like any other.
     if (argumento.tipo == nullptr || ehTipoVazio(argumento.tipo))
         semantico->erro(deUtf8(msg::ARGUMENTO_INTEIRO_INICIO) + nome() + deUtf8(msg::SEM_TIPO_FIM));
     // A type may be declared larger than any value the machine holds: its

@@ -87,7 +87,9 @@ ExpressaoVO verificarChamadaPredefinida(ContextoComando* semantico, EntradaTabel
     if (!comando)
         semantico->erro(deUtf8(msg::USO_INCORRETO_INICIO) + simbolo->nome + deUtf8(msg::USO_INCORRETO_FIM));
     ArgumentosChamada argumentos;
-    if (temArgumentos == TemArgumentos::Sim) argumentos = semantico->analisaArgumentos(simbolo);
+    if (temArgumentos == TemArgumentos::Sim)
+        argumentos = semantico->analisaArgumentos(
+            simbolo, comando->aceitaNomesTipo() ? ArgumentosComoNomes::Sim : ArgumentosComoNomes::Nao);
     return compilarUsoPredefinido(semantico, *comando, simbolo, std::move(argumentos), valorEsperado, dentroDeLaco,
                                   enderecoInicio);
 }

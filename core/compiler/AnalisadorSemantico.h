@@ -205,8 +205,10 @@ public:
     ExpressaoVO analisaTermo(bool operando);
     ExpressaoVO analisaFator(bool operando);
     ExpressaoVO analisaIdentificadorExpressao(bool marcarLinha);
-    std::vector<ExpressaoVO> analisaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
-    std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
+    std::vector<ExpressaoVO> analisaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura,
+                                               ArgumentosComoNomes comoNomes = ArgumentosComoNomes::Nao);
+    std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura,
+                                                    ArgumentosComoNomes comoNomes);
     ExpressaoVO analisaFormatoEscrita(bool operando);
     std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray);
     // After an index into `indexado`: element 0 of a string shorter than 255
@@ -428,6 +430,15 @@ private:
                                       const EntradaTabelaSimbolos* subprograma);
 
     AcessoVariavel ultimoAcesso;
+    // An argument read as a name (ArgumentosComoNomes) is under way and has
+    // so far been one factor: no operator, sign or other kind of factor
+    // has cleared this yet. The variable factor that takes it leaves a
+    // procedural variable named alone uncalled.
+    bool argumentoSoNome = false;
+    // Clears argumentoSoNome when a level of the expression has more than one element.
+    void limitarArgumentoSoNome(std::size_t elementos) {
+        if (elementos > 1) argumentoSoNome = false;
+    }
     // The last value load of a factor read a part of a temporary value.
     bool ultimaCargaDeTemporario = false;
     // The intervals of the named set constants (their value text is "SET").

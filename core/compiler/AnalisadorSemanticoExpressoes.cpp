@@ -15,6 +15,7 @@
 #include "compiler/AnalisadorSemantico.h"
 
 #include <array>
+#include <utility>
 
 #include "compiler/MensagensCompilacao.h"
 #include "compiler/AvaliacaoConstantes.h"
@@ -171,6 +172,7 @@ ExpressaoVO AnalisadorSemantico::analisaExpressaoRelacional(bool operando) {
     const NivelAninhamento nivel(*this);
     const int32_t inicio = gerador->getEnderecoAtual();
     const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ExpressaoRelacionalOperador);
+    limitarArgumentoSoNome(elementos);
     ExpressaoVO resultado = analisaExpressaoSimples(operando);
     reemitirConstante(resultado, inicio);
     for (size_t i = 1; i < elementos; ++i) {
@@ -231,6 +233,7 @@ ExpressaoVO AnalisadorSemantico::aplicarRelacional(int32_t codigo, const Express
 
 ExpressaoVO AnalisadorSemantico::analisaExpressaoSimples(bool operando) {
     const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ExpressaoSimplesOperador);
+    limitarArgumentoSoNome(elementos);
     ExpressaoVO resultado = analisaTermo(operando);
     for (size_t i = 1; i < elementos; ++i) resultado = aplicarAditivo(resultado, operando);
     return resultado;
@@ -300,6 +303,7 @@ ExpressaoVO AnalisadorSemantico::aplicarLogico(const ExpressaoVO& esquerda, bool
 
 ExpressaoVO AnalisadorSemantico::analisaTermo(bool operando) {
     const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::TermoOperador);
+    limitarArgumentoSoNome(elementos);
     ExpressaoVO resultado = analisaFator(operando);
     for (size_t i = 1; i < elementos; ++i) resultado = aplicarMultiplicativo(resultado, operando);
     return resultado;
@@ -362,6 +366,7 @@ ExpressaoVO AnalisadorSemantico::analisaFator(bool operando) {
 
     // ADITIVO Fator. A run of prefix operators is read first; they
     // apply from the innermost out, after the operand's code.
+    argumentoSoNome = false;
     std::vector<int32_t> operadores;
     while (producao == Producao::FatorUnario) {
         int32_t codigo = 0;
@@ -409,6 +414,8 @@ void AnalisadorSemantico::aplicarUnario(int32_t codigo, ExpressaoVO& fator) {
 }
 
 ExpressaoVO AnalisadorSemantico::analisaFatorSimples(Producao producao, bool operando) {
+    // Only a name, in parentheses or not, keeps an argument one name.
+    if (producao != Producao::FatorVariavel && producao != Producao::FatorParenteses) argumentoSoNome = false;
     ExpressaoVO e;
     int32_t valor = 0;
     int32_t segundo = 0;
@@ -503,6 +510,8 @@ ExpressaoVO AnalisadorSemantico::analisaFatorConjunto() {
 // call, a subprogram address or a pointer.
 ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEndereco tomaEndereco) {
     const bool arroba = tomaEndereco == TomaEndereco::Sim;
+    // Taken before the name's selectors: an index or argument inside them is a value.
+    const bool soNome = std::exchange(argumentoSoNome, false);
     ExpressaoVO e = analisaIdentificadorExpressao(false);
     AcessoVariavel acesso = ultimoAcesso;
     const auto erroArroba = [&] { auxiliar.erro(deUtf8(mensagensCompilacao::ARROBA_INCORRETO)); };
@@ -518,7 +527,9 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEnderec
         EntradaTabelaSimbolos* f = e.simbolo;
         TipoFuncao* tipoFuncao = comoTipoFuncao(e.tipo);
         const bool declarado = f->funcao || f->procedimento;
-        if (!arroba && !operando) {
+        // A procedural variable named alone as a name (sizeOf's argument)
+        // is the variable: its value is loaded below, with its own type.
+        if (!arroba && !operando && !(soNome && !declarado)) {
             // Named without arguments in an expression: a call, which needs
             // a subprogram without parameters.
             auxiliar.verificarChamadaSemArgumentos(f);

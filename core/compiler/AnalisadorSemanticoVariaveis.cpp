@@ -354,14 +354,16 @@ void AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO& atual, AcessoVariav
 // --- call arguments
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaArgumentos(EntradaTabelaSimbolos* entrada,
-                                                                TipoFuncao* assinatura) {
+                                                                TipoFuncao* assinatura,
+                                                                ArgumentosComoNomes comoNomes) {
     // ListaArgumentos or no arguments.
     if (auxiliar.desempilharProducao() != Producao::ArgumentosLista) return {};
-    return analisaListaArgumentos(entrada, assinatura);
+    return analisaListaArgumentos(entrada, assinatura, comoNomes);
 }
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabelaSimbolos* subprograma,
-                                                                     TipoFuncao* assinatura) {
+                                                                     TipoFuncao* assinatura,
+                                                                     ArgumentosComoNomes comoNomes) {
     // ListaArgumentos ',' Argumento or Argumento.
     const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ListaArgumentosMaisUm);
     const int32_t parametros = assinatura ? assinatura->quantidadeParametros() : 0;
@@ -377,7 +379,9 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
         // A set passed by value becomes one cell with a handle of its own.
         const bool conjuntoPorValor = !referencia && ehTipoConjunto(parametro);
         if (conjuntoPorValor) auxiliar.abrirParametroConjunto();
+        argumentoSoNome = comoNomes == ArgumentosComoNomes::Sim;
         ExpressaoVO argumento = analisaFormatoEscrita(ehTipoFuncao(parametro));
+        argumentoSoNome = false;
         if (conjuntoPorValor) auxiliar.fecharParametroConjunto(parametro);
         // A type name is an argument of the predefined subprograms only (sizeOf).
         if (assinatura) exigirValor(argumento);

@@ -47,6 +47,10 @@ enum class DesvioPendente { Break, Continue, Exit };
 enum class TemArgumentos : bool { Nao, Sim };
 enum class ValorEsperado : bool { Nao, Sim };
 enum class DentroDeLaco : bool { Nao, Sim };
+// How a command reads its arguments: as values, or as names whose type it
+// asks (sizeOf), where an argument that is only a procedural variable's
+// name stands for the variable, not for a call of what it holds.
+enum class ArgumentosComoNomes : bool { Nao, Sim };
 
 class ContextoComando {
 public:
@@ -73,7 +77,7 @@ public:
 
     // Analyses the argument list of the use of `simbolo` that follows in the
     // parse record, emitting each argument's code.
-    virtual ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo) = 0;
+    virtual ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes) = 0;
     // `unidade` names a used unit (or the program), compared in lower case.
     virtual bool ehEscopoVisivel(const std::string& unidade) const = 0;
 

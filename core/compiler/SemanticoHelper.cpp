@@ -586,8 +586,8 @@ ExpressaoVO SemanticoHelper::analisaChamadaPredefinida(EntradaTabelaSimbolos* en
                                                              dentroDeLaco);
 }
 
-ArgumentosChamada SemanticoHelper::analisaArgumentos(EntradaTabelaSimbolos* simbolo) {
-    return analisador->analisaArgumentos(simbolo, nullptr);
+ArgumentosChamada SemanticoHelper::analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes) {
+    return analisador->analisaArgumentos(simbolo, nullptr, comoNomes);
 }
 
 // --- types named before their definition

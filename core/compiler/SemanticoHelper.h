@@ -317,7 +317,7 @@ public:
     ServicosPredefinidos& predefinidos() const { return *servicosPredefinidos; }
     ExpressaoVO analisaChamadaPredefinida(EntradaTabelaSimbolos* entrada, TemArgumentos temArgumentos,
                                           ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco);
-    ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo) override;
+    ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes) override;
 
     // --- types whose target is declared later, and incomplete types
 

@@ -17,17 +17,6 @@
 
 namespace tabulix {
 
-namespace {
-
-// A heading and its body name one type: the same printed name, and for
-// records of one name the same fields' types (which the name leaves out).
-bool mesmoTipo(const Tipo* a, const Tipo* b) {
-    if (!a || !b) return a == b;
-    return a->nome() == b->nome() && tiposCompativeis(a, b);
-}
-
-}  // namespace
-
 EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoSubprograma tipo) {
     const bool ehFuncao = tipo == TipoSubprograma::Funcao;
     EntradaTabelaSimbolos* nome = desempilharSimbolo();
@@ -69,7 +58,7 @@ EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoS
     // A body whose kind differs from its heading's is refused like a
     // different result type: the calls compiled against the heading expect
     // (or do not expect) a result on the machine stack.
-    if (implementaPendente && funcaoAnterior && !mesmoTipo(retorno, funcaoAnterior->getRetorno()))
+    if (implementaPendente && funcaoAnterior && !tiposIguais(retorno, funcaoAnterior->getRetorno()))
         erro(textoMensagem(mensagensCompilacao::RETORNO_DIFERENTE_IMPLEMENTACAO, {entrada->nome}));
     entrada->tipo = new TipoFuncao(tipos, referencias, retorno);
     return entrada;
@@ -83,7 +72,7 @@ void SemanticoHelper::verificarParametrosImplementacao(EntradaTabelaSimbolos* en
     const std::vector<EntradaTabelaSimbolos*>& parametros = entrada->parametros;
     if (nomes.size() != parametros.size() || tipos.size() != parametros.size()) erro(mensagemDiferentes);
     for (size_t i = 0; i < parametros.size(); ++i)
-        if (parametros[i]->nome != nomes[i] || !mesmoTipo(parametros[i]->tipo, tipos[i]))
+        if (parametros[i]->nome != nomes[i] || !tiposIguais(parametros[i]->tipo, tipos[i]))
             erro(mensagemDiferentes);
 }
 

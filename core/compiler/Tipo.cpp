@@ -276,20 +276,24 @@ using AlvosComparados = std::vector<std::pair<const Tipo*, const Tipo*>>;
 
 bool mesmaDisposicao(const Tipo* a, const Tipo* b, AlvosComparados& alvos);
 
-// Two fields in the same place of two records: of one type, down to a
-// string's maximum length, which the name "string" does not carry.
-bool camposIguais(const Tipo* a, const Tipo* b, AlvosComparados& alvos) {
+// Two types in the same place of two types of one name (record fields,
+// array and file elements, pointer targets, parameters and results): of
+// one type, down to a string's maximum length, which the name "string"
+// does not carry.
+bool partesIguais(const Tipo* a, const Tipo* b, AlvosComparados& alvos) {
     if (!a || !b) return a == b;
-    return a->nome() == b->nome() && a->quantidadePosicoes() == b->quantidadePosicoes() &&
-           a->tamanho() == b->tamanho() && mesmaDisposicao(a, b, alvos);
+    return a->nome() == b->nome() && mesmaDisposicao(a, b, alvos);
 }
 
 // Two types of one name hold their values alike. A record's name lists only
-// its fields' names, so two records of one name may differ in their fields'
-// types; every other type's name tells its layout, but for the records it
-// is built on (array or file elements, pointer targets, parameters).
+// its fields' names, and every string is named "string", so two records or
+// two strings of one name may differ in their fields' types or in their
+// maximum; every other type's name tells its layout, but for the records
+// and strings it is built on (array or file elements, pointer targets,
+// parameters and results).
 bool mesmaDisposicao(const Tipo* a, const Tipo* b, AlvosComparados& alvos) {
     if (a == b || !a || !b) return a == b;
+    if (ehTipoString(a) && ehTipoString(b)) return a->quantidadePosicoes() == b->quantidadePosicoes();
     const TipoRegistro* ra = comoTipoRegistro(a);
     const TipoRegistro* rb = comoTipoRegistro(b);
     if (ra && rb) {
@@ -297,7 +301,7 @@ bool mesmaDisposicao(const Tipo* a, const Tipo* b, AlvosComparados& alvos) {
         const std::vector<EntradaTabelaSimbolos*> camposB = rb->campos();
         if (camposA.size() != camposB.size()) return false;
         for (size_t i = 0; i < camposA.size(); ++i)
-            if (!camposIguais(camposA[i]->tipo, camposB[i]->tipo, alvos)) return false;
+            if (!partesIguais(camposA[i]->tipo, camposB[i]->tipo, alvos)) return false;
         return true;
     }
     const TipoFuncao* fa = comoTipoFuncao(a);
@@ -319,6 +323,14 @@ bool mesmaDisposicao(const Tipo* a, const Tipo* b, AlvosComparados& alvos) {
     return mesmaDisposicao(da->tipoElemento(), db->tipoElemento(), alvos);
 }
 
+// The element of an array that a pointer to `alvo` may point into: a type
+// compatible with `alvo`, and of its maximum for a string.
+bool alvoNoVetor(const Tipo* alvo, const Tipo* elemento) {
+    if (ehTipoString(alvo) && ehTipoString(elemento))
+        return alvo->quantidadePosicoes() == elemento->quantidadePosicoes();
+    return tiposCompativeis(alvo, elemento);
+}
+
 }  // namespace
 
 bool tiposCompativeis(const Tipo* a, const Tipo* b) {
@@ -326,6 +338,9 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b) {
     // One type has one name: most pairs are the same shared type.
     if (a == b) return true;
     if (a->nome() == b->nome()) {
+        // A string value fits a string of any maximum: it is cut to the
+        // maximum where it is stored or passed by value.
+        if (ehTipoString(a) && ehTipoString(b)) return true;
         AlvosComparados alvos;
         return mesmaDisposicao(a, b, alvos);
     }
@@ -372,11 +387,16 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b) {
     // A pointer to T fits a pointer to an array of T.
     if (pa && pb) {
         if (const TipoArray* arranjo = comoTipoArray(pb->tipoElemento()))
-            return tiposCompativeis(pa->tipoElemento(), arranjo->tipoElemento());
+            return alvoNoVetor(pa->tipoElemento(), arranjo->tipoElemento());
         if (const TipoArray* arranjo = comoTipoArray(pa->tipoElemento()))
-            return tiposCompativeis(pb->tipoElemento(), arranjo->tipoElemento());
+            return alvoNoVetor(pb->tipoElemento(), arranjo->tipoElemento());
     }
     return false;
+}
+
+bool tiposIguais(const Tipo* a, const Tipo* b) {
+    AlvosComparados alvos;
+    return partesIguais(a, b, alvos);
 }
 
 bool tamanhoExcedeLimite(const Tipo* t) {

@@ -5,10 +5,11 @@
 // itself, and the list of its scalar components in memory order. The printed
 // name is a structural signature: two types are the same type when their
 // names are equal, and tiposCompativeis compares names first (a record's
-// name lists only its fields' names: records of one name are compared field
-// by field, by the fields' types, as well). Types are told
-// apart by their class (the ehTipo... predicates and comoTipo... casts), never
-// by a type code.
+// name lists only its fields' names and a string's name leaves out its
+// maximum: records of one name are compared field by field, by the fields'
+// types, and strings inside other types by their maximum, as well). Types
+// are told apart by their class (the ehTipo... predicates and comoTipo...
+// casts), never by a type code.
 //
 // Every type object is entered in one process-wide registry when it is built
 // and lives until the symbol table is emptied at the start of the next compile,
@@ -365,7 +366,8 @@ private:
 };
 
 // A string of at most n characters: array 0..n of char. Every string type is
-// named "string", whatever its length.
+// named "string", whatever its length; inside another type its cells tell
+// it from a string of another maximum (tiposCompativeis).
 class TipoString final : public TipoArray {
 public:
     TipoString();
@@ -450,10 +452,18 @@ inline const TipoEnumerado* comoTipoEnumerado(const Tipo* t) {
 }
 
 // Whether a value of one type may stand where the other is expected. False
-// when either is null, and for two records of one name whose fields differ
-// in type (a string field in its maximum length too), whether the records
-// stand alone or inside arrays, files, pointer targets or parameters.
+// when either is null, for two records of one name whose fields differ in
+// type, and for two types built on strings of other maxima (arrays, files,
+// pointer targets, fields, parameters, results), whether the records or
+// strings stand alone or inside arrays, files, pointer targets or
+// parameters. Two strings themselves are compatible whatever their maxima:
+// a string value is cut to the maximum where it is stored.
 bool tiposCompativeis(const Tipo* a, const Tipo* b);
+
+// One type: the same printed name, and the same layout at every depth, a
+// string's maximum included, where tiposCompativeis lets two strings pass
+// (a subprogram's heading and its body). True for two nulls.
+bool tiposIguais(const Tipo* a, const Tipo* b);
 
 // The type's cells or bytes do not fit in LIMITE_TAMANHO_TIPO: an array (or
 // a record or typed file built on one) too large for the machine. The type

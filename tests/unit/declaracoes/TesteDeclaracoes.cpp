@@ -115,6 +115,23 @@ const CasoErro CASOS_SUBPROGRAMAS[] = {
      "function f(x: real; var s: string): integer; forward;\nfunction f(x: real; s: string): integer;\n"
      "begin f := 0 end;\nbegin end.",
      2, "A declaração e a implementação da função F devem ter parâmetros iguais!"},
+    // A string's maximum is part of its type there: the calls compiled
+    // against the heading pass (or point to) one, the body writes the other.
+    {"ForwardCadeiaPorReferenciaDeOutroMaximo",
+     "type s3 = string[3]; s20 = string[20];\nprocedure p(var y: s3); forward;\nprocedure p(var y: s20);\n"
+     "begin y := 'abcdefghijklmnopqrst' end;\nbegin end.",
+     3, "A declaração e a implementação da função P devem ter parâmetros iguais!"},
+    {"ForwardCadeiaPorValorDeOutroMaximo",
+     "type s3 = string[3];\nprocedure p(y: s3); forward;\nprocedure p(y: string);\nbegin end;\nbegin end.", 3,
+     "A declaração e a implementação da função P devem ter parâmetros iguais!"},
+    {"ForwardVetorDeCadeiasDeOutroMaximo",
+     "type v3 = array[1..2] of string[3]; v20 = array[1..2] of string[20];\nprocedure p(var y: v3); forward;\n"
+     "procedure p(var y: v20);\nbegin end;\nbegin end.",
+     3, "A declaração e a implementação da função P devem ter parâmetros iguais!"},
+    {"ForwardRetornoCadeiaDeOutroMaximo",
+     "type s3 = string[3]; s20 = string[20];\nfunction f: s3; forward;\nfunction f: s20;\nbegin f := '' end;\n"
+     "begin end.",
+     3, "A declaração e a implementação da função F devem ter o mesmo tipo de retorno!"},
     // Each set of a record or array passed by value gets a copy of its own,
     // in code that grows with their number.
     {"ParametroComConjuntosDemais",
@@ -202,6 +219,18 @@ TEST(Declaracoes, InterfaceEImplementacaoComPassagemDiferente) {
         "procedure p(var a: integer; var b: char);\nbegin end;\nend.",
         "/aulas/Calc.pas");
     EXPECT_EQ(r.mensagem, erroSemantico(5, "A declaração e a implementação da função P devem ter parâmetros iguais!"));
+}
+
+TEST(Declaracoes, InterfaceEImplementacaoComCadeiasDeOutroMaximo) {
+    const std::string tipos = "unit calc;\ninterface\ntype s3 = string[3]; s20 = string[20];\n";
+    const teste::Resultado parametro = compilarFonte(
+        tipos + "procedure p(var y: s3);\nimplementation\nprocedure p(var y: s20);\nbegin end;\nend.", "/aulas/Calc.pas");
+    EXPECT_EQ(parametro.mensagem,
+              erroSemantico(6, "A declaração e a implementação da função P devem ter parâmetros iguais!"));
+    const teste::Resultado retorno = compilarFonte(
+        tipos + "function f: s3;\nimplementation\nfunction f: s20;\nbegin f := '' end;\nend.", "/aulas/Calc.pas");
+    EXPECT_EQ(retorno.mensagem,
+              erroSemantico(6, "A declaração e a implementação da função F devem ter o mesmo tipo de retorno!"));
 }
 
 TEST(Declaracoes, ForwardComOsMesmosParametrosCompila) {

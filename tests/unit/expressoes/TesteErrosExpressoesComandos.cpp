@@ -231,7 +231,8 @@ TEST(ErrosComandos, ChamadasECondicoes) {
         {"sizeOf de uma chamada de procedimento",
          "procedure q; begin end;\nvar n: integer;\nbegin\n  n := sizeOf(q)\nend.", 4,
          "O argumento da função sizeOf deve ter um tipo!"},
-        {"sizeOf de uma variável procedural", "var v: procedure; n: integer;\nbegin\n  n := sizeOf(v)\nend.", 3,
+        {"sizeOf de uma chamada de variável procedural",
+         "var v: procedure(a: integer); n: integer;\nbegin\n  n := sizeOf(v(1))\nend.", 3,
          "O argumento da função sizeOf deve ter um tipo!"},
         {"if", "begin\n  if 1 then\nend.", 2, "Expressão booleana esperada!"},
         {"while", "begin\n  while 1 do\nend.", 2, "Expressão booleana esperada!"},
@@ -268,6 +269,45 @@ TEST(ErrosComandos, RegistrosDeMesmosCamposComOutrosTipos) {
          9, passagemP},
         {"leitura de arquivo tipado", "var f: file of r1; y: r2;\nbegin\n  read(f, y)\nend.", 7, arquivoBinario},
         {"escrita em arquivo tipado", "var f: file of p2; y: p1;\nbegin\n  write(f, y)\nend.", 7, arquivoBinario},
+    };
+    for (const teste::CasoErro& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const std::string fonte = tipos + caso.fonte;
+        teste::esperarErro({caso.nome, fonte.c_str(), caso.linha, caso.texto}, &comandosPredefinidos());
+    }
+}
+
+// Types built on strings of other maxima are other types: the maximum is
+// their layout, though the name "string" leaves it out. Each case's program
+// follows the four lines of declarations.
+TEST(ErrosComandos, TiposSobreCadeiasDeOutroMaximo) {
+    const std::string tipos =
+        "type s3 = string[3]; s20 = string[20];\n"
+        "     v3 = array[1..2] of s3; v20 = array[1..2] of s20; a3 = file of s3; a20 = file of s20;\n"
+        "     tp = procedure(var y: s3); tv = procedure(y: s3); tf = function: s3;\n"
+        "     q3 = ^s3; q20 = ^s20;\n";
+    const char* passagemP = "Passagem de parâmetros com tipos incompatíveis para o subprograma P!";
+    const teste::CasoErro casos[] = {
+        {"procedimento de var string[20] numa variável procedural de var string[3]",
+         "var pv: tp;\nprocedure q(var y: s20); begin y := 'abcdefghijklmnopqrst' end;\nbegin\n  pv := q\nend.", 8,
+         "Atribuição com tipos de dados incompativeis para a variavel 'PV'!"},
+        {"procedimento de string[20] por valor numa variável procedural de string[3]",
+         "var pv: tv;\nprocedure q(y: s20); begin end;\nbegin\n  pv := q\nend.", 8,
+         "Atribuição com tipos de dados incompativeis para a variavel 'PV'!"},
+        {"função de string[20] numa variável procedural de string[3]",
+         "var fv: tf;\nfunction g: s20; begin g := '' end;\nbegin\n  fv := g\nend.", 8,
+         "Atribuição com tipos de dados incompativeis para a variavel 'FV'!"},
+        {"procedimento de var string[20] num parâmetro procedural",
+         "procedure p(f: tp); begin end;\nprocedure q(var y: s20); begin end;\nbegin\n  p(q)\nend.", 8, passagemP},
+        {"vetor de string[3] por referência a um de string[20]",
+         "var x: v3;\nprocedure p(var y: v20); begin y[2] := 'abcdefghijklmnopqrst' end;\nbegin\n  p(x)\nend.", 8,
+         passagemP},
+        {"vetor de string[3] por valor a um de string[20]",
+         "var x: v3;\nprocedure p(y: v20); begin end;\nbegin\n  p(x)\nend.", 8, passagemP},
+        {"arquivo de string[3] por referência a um de string[20]",
+         "var f: a3;\nprocedure p(var g: a20); begin end;\nbegin\n  p(f)\nend.", 8, passagemP},
+        {"ponteiro para string[3] por referência a um para string[20]",
+         "var x: q3;\nprocedure p(var y: q20); begin end;\nbegin\n  p(x)\nend.", 8, passagemP},
     };
     for (const teste::CasoErro& caso : casos) {
         SCOPED_TRACE(caso.nome);

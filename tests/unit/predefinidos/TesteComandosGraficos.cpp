@@ -78,10 +78,11 @@ TEST(ComandosGraficos, CodigoDeCadaUso) {
         {"bar3D(1, 2, 3, 4, n, true)", "CONST(1); CONST(2); CONST(3); CONST(4); VAR(0,5); VAL(1); CONST(1); BAR3D"},
         {"setViewPort(0, 0, 100, 100, clipOff)", "CONST(0); CONST(0); CONST(100); CONST(100); CONST(0); SETVIEWPORT"},
         // The operand is the element count of the array's type, whatever the
-        // first argument says; only the field names of the element count.
+        // first argument says; a record of PointType's fields, of its field
+        // types, is a point whatever its type's name.
         {"drawPoly(3, pts)", "CONST(3); VAR(0,273); DRAWPOLY(10)"},
         {"drawPoly(3, q)", "CONST(3); VAR(0,293); DRAWPOLY(4)"},
-        {"fillPoly(n, pr)", "VAR(0,5); VAL(1); VAR(0,301); FILLPOLY(3)"},
+        {"fillPoly(n, q)", "VAR(0,5); VAL(1); VAR(0,293); FILLPOLY(4)"},
         {"fillPoly(6, grade)", "CONST(6); VAR(0,313); FILLPOLY(6)"},
         // Records by reference.
         {"getArcCoords(arco)", "VAR(0,370); GETARCCOORDS"},
@@ -214,6 +215,10 @@ TEST(ErrosComandosGraficos, CadaVerificacaoComSuaMensagem) {
         {"drawPoly(3, inv)", "O segundo argumento da função 'drawPoly' deve ter o tipo array of PointType"},
         {"fillPoly(3, ab)", "O segundo argumento da função 'fillPoly' deve ter o tipo array of PointType"},
         {"fillPoly(1, ponto)", "O segundo argumento da função 'fillPoly' deve ter o tipo array of PointType"},
+        // The fields' names are PointType's, their types are not: the
+        // machine would read the reals' words as integer coordinates.
+        {"fillPoly(n, pr)", "O segundo argumento da função 'fillPoly' deve ter o tipo array of PointType"},
+        {"drawPoly(3, pr)", "O segundo argumento da função 'drawPoly' deve ter o tipo array of PointType"},
         // The unit's records.
         {"getArcCoords(ponto)", "O primeiro argumento da função 'getArcCoords' deve ter o tipo ArcCoordsType"},
         {"getDefaultPalette(arco)", "O primeiro argumento da função 'getDefaultPalette' deve ter o tipo PaletteType"},

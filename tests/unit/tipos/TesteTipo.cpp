@@ -14,6 +14,14 @@
 namespace tabulix {
 namespace {
 
+// Two types and what a comparison of them answers.
+struct ParDeTipos {
+    const char* descricao;
+    Tipo* a;
+    Tipo* b;
+    bool resposta;
+};
+
 // Types live in the registry; each test frees what it built. Entries are
 // owned by the test.
 class TesteTipo : public ::testing::Test {
@@ -313,13 +321,7 @@ TEST_F(TesteTipo, Compatibilidade) {
         proximo->setTipoElemento(no);
         return no;
     };
-    struct Caso {
-        const char* descricao;
-        Tipo* a;
-        Tipo* b;
-        bool compativel;
-    };
-    const Caso casos[] = {
+    const ParDeTipos casos[] = {
         {"byte, longint", new TipoByte, new TipoLongInt, true},
         {"integer, word", new TipoInteger, new TipoWord, true},
         {"1..10, shortint", new TipoIntervalo(1, 10, new TipoInteger), new TipoShortInt, true},
@@ -373,7 +375,29 @@ TEST_F(TesteTipo, Compatibilidade) {
         {"records that point to themselves, alike", listaLigada(new TipoInteger), listaLigada(new TipoInteger), true},
         {"records that point to themselves, not alike", listaLigada(new TipoInteger), listaLigada(new TipoChar),
          false},
-        {"arrays of string[5] and string[10]", vetorDe(new TipoString(5)), vetorDe(new TipoString(10)), true},
+        // A string value fits a string of any maximum; inside another type
+        // the maximum is the layout of that type.
+        {"string[3], string[20]", new TipoString(3), new TipoString(20), true},
+        {"arrays of string[5] and string[10]", vetorDe(new TipoString(5)), vetorDe(new TipoString(10)), false},
+        {"arrays of string[5]", vetorDe(new TipoString(5)), vetorDe(new TipoString(5)), true},
+        {"arrays of string and string[255]", vetorDe(new TipoString), vetorDe(new TipoString(255)), true},
+        {"files of string[3] and string[20]", new TipoFile(new TipoString(3)), new TipoFile(new TipoString(20)),
+         false},
+        {"^string[3], ^string[20]", new TipoPonteiro(new TipoString(3)), new TipoPonteiro(new TipoString(20)), false},
+        {"^string[3], ^array of string[20]", new TipoPonteiro(new TipoString(3)),
+         new TipoPonteiro(vetorDe(new TipoString(20))), false},
+        {"^string[3], ^array of string[3]", new TipoPonteiro(new TipoString(3)),
+         new TipoPonteiro(vetorDe(new TipoString(3))), true},
+        {"records of arrays of string[3] and string[4]", registro({{"V", vetorDe(new TipoString(3))}}),
+         registro({{"V", vetorDe(new TipoString(4))}}), false},
+        {"procedures of var string[3] and string[20]", new TipoFuncao({new TipoString(3)}, {true}, new TipoVazio),
+         new TipoFuncao({new TipoString(20)}, {true}, new TipoVazio), false},
+        {"procedures of string[3] and string[20] by value", new TipoFuncao({new TipoString(3)}, {false}, new TipoVazio),
+         new TipoFuncao({new TipoString(20)}, {false}, new TipoVazio), false},
+        {"functions of string[3] and string[20]", new TipoFuncao({}, {}, new TipoString(3)),
+         new TipoFuncao({}, {}, new TipoString(20)), false},
+        {"functions of string[7]", new TipoFuncao({}, {}, new TipoString(7)), new TipoFuncao({}, {}, new TipoString(7)),
+         true},
         {"records with other field names", registro({{"X", new TipoInteger}}), registro({{"Y", new TipoInteger}}),
          false},
         {"function, nil", new TipoFuncao({}, {}, new TipoVazio), nulo, true},
@@ -382,7 +406,24 @@ TEST_F(TesteTipo, Compatibilidade) {
         {"integer, null", new TipoInteger, nullptr, false},
         {"null, integer", nullptr, new TipoInteger, false},
     };
-    for (const Caso& c : casos) EXPECT_EQ(tiposCompativeis(c.a, c.b), c.compativel) << c.descricao;
+    for (const ParDeTipos& c : casos) EXPECT_EQ(tiposCompativeis(c.a, c.b), c.resposta) << c.descricao;
+}
+
+// One type, as a heading and its body must name: strings by their maximum
+// as well, where a value of one fits the other.
+TEST_F(TesteTipo, TiposIguais) {
+    const ParDeTipos casos[] = {
+        {"string[3], string[20]", new TipoString(3), new TipoString(20), false},
+        {"string[3], string[3]", new TipoString(3), new TipoString(3), true},
+        {"string, string[255]", new TipoString, new TipoString(255), true},
+        {"byte, integer", new TipoByte, new TipoInteger, false},
+        {"records of string[3] and string[20]", registro({{"S", new TipoString(3)}}),
+         registro({{"S", new TipoString(20)}}), false},
+        {"records of integer", registro({{"X", new TipoInteger}}), registro({{"X", new TipoInteger}}), true},
+        {"null, null", nullptr, nullptr, true},
+        {"integer, null", new TipoInteger, nullptr, false},
+    };
+    for (const ParDeTipos& c : casos) EXPECT_EQ(tiposIguais(c.a, c.b), c.resposta) << c.descricao;
 }
 
 TEST_F(TesteTipo, FuncaoRegistroEnumeracao) {
