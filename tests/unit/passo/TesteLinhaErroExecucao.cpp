@@ -3,7 +3,9 @@
 // the program or of a unit, a loop's condition or step run again, a jump to
 // a label), the same on the three roads that run a program: the compile
 // driver's run on the fast form (what kvync and the IDE show), the reference
-// step alone, and the line-by-line run of the IDE's debugger. A recursion
+// step alone, and the line-by-line run of the IDE's debugger. A block's
+// initialisation, which the compiler builds apart and emits before the
+// block's statements, names the line of its declaration; a recursion
 // without end names the call that could not be made.
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
@@ -121,6 +123,39 @@ begin
   f := pelaVariavel;
 )";
 
+// "0, 0, ..., 0": the values of an array of n integers, all 0.
+std::string zeros(int n) {
+    std::string valores = "0";
+    for (int i = 1; i < n; ++i) valores += ", 0";
+    return valores;
+}
+
+// The code (4000 words of it the initialisation of `zeros`) and the globals
+// leave about a thousand words of a 1 MiB memory: the 2000 words that the
+// initialisation pushes pass the cap (as they do for any `g` from about
+// 253600 to 255800 words).
+const std::string MEMORIA_CHEIA_GLOBAL = R"(program p;
+uses util;
+const zeros: array[1..2000] of integer = ()" + zeros(2000) + R"();
+var g: array[1..254800] of integer;
+    x: integer;
+begin
+)";
+
+// The same in a procedure's block: its frame of 2000 cells fits in the
+// about 3000 words left, the 2000 words its initialisation pushes do not.
+const std::string MEMORIA_CHEIA_LOCAL = R"(program p;
+uses util;
+var g: array[1..254700] of integer;
+    x: integer;
+procedure tabela;
+const zeros: array[1..2000] of integer = ()" + zeros(2000) + R"();
+begin
+  x := zeros[1]
+end;
+begin
+)";
+
 struct Caso {
     const char* nome;
     const char* corpo;
@@ -172,6 +207,9 @@ const Caso CASOS[] = {
     {"recursao por variavel de procedimento", "f(1);", 20, "p.pas", RECURSOES, 1},
     {"recursao mutua", "impar(1);", 26, "p.pas", RECURSOES, 1},
     {"recursao na unidade", "desce(0);", 20, "util.pas", RECURSOES, 1},
+    // A block's initialisation has the line of the declaration it stores.
+    {"inicializacao global", "x := 1;", 3, "p.pas", MEMORIA_CHEIA_GLOBAL.c_str(), 1},
+    {"inicializacao de procedimento", "x := 2;\ntabela;", 6, "p.pas", MEMORIA_CHEIA_LOCAL.c_str(), 1},
 };
 
 // Where a run stopped: the line the error names, in its frame and as the
