@@ -17,6 +17,7 @@
 // they had where they came from.
 #pragma once
 
+#include "comum/ArquivosCodigo.h"
 #include "comum/LinhasCodigo.h"
 #include "compiler/DadosUnidade.h"
 #include "compiler/ListaBlocos.h"
@@ -142,6 +143,8 @@ public:
     // is none).
     DadosUnidade getUnidadeDoEndereco(int32_t endereco) const;
     std::string getArquivoDoEndereco(int32_t endereco) const;
+    // The records' starts and paths, as a stand-alone executable carries them.
+    std::vector<ArquivoCodigo> getArquivosCodigo() const;
 
 private:
     // One instruction's words, from the current line; the first is where it starts.

@@ -239,6 +239,9 @@ TEST(GeradorCodigoCompilado, EnderecoLevaAUnidadeQueGuardaOCodigo) {
     EXPECT_EQ(programa.getEnderecoInicial(), 95);
     EXPECT_EQ(programa.getUnidadesUsadas(), (std::vector<std::string>{"UM", "DOIS"}));
     EXPECT_FALSE(g.getUnidadeDoEndereco(50).ehPrincipal());
+    // What a stand-alone executable carries of them.
+    EXPECT_EQ(g.getArquivosCodigo(), (std::vector<ArquivoCodigo>{
+                                         {4, false, "/u/um.pas"}, {40, false, "/u/dois.pas"}, {95, true, "/p/prog.pas"}}));
 }
 
 TEST(GeradorCodigoCompilado, UnidadesNoMesmoEnderecoFicaAUltima) {
