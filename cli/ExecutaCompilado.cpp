@@ -3,7 +3,9 @@
 // (executavel/ArquivoExecutavel.h); started, the loader below reads its own
 // file, finds the program after the end of its ELF image, and runs it in the
 // terminal like kvync does, with the command line's arguments as the
-// program's parameters. It holds the machine and the terminal console, never
+// program's parameters. A run-time error names the line and the file that
+// kvync names for it, from the record of lines and files that follows the
+// code words. It holds the machine and the terminal console, never
 // the compiler.
 //
 // Exit codes (CodigosSaida.h): 0 the program ended, SAIDA_ERRO_EXECUCAO
@@ -39,6 +41,8 @@ const char* problemaPrograma(const tabulix::ProgramaEncontrado& programa) {
             return "Este arquivo não traz um programa: gere um executável com 'kvync -o SAÍDA ARQUIVO.pas'.";
         case tabulix::SituacaoPrograma::ConteinerInvalido:
         case tabulix::SituacaoPrograma::CodigoInvalido: return "O programa deste executável está danificado.";
+        case tabulix::SituacaoPrograma::FontesInvalidas:
+            return "O registro das linhas e dos arquivos do programa deste executável está danificado.";
     }
     return nullptr;
 }
@@ -69,6 +73,7 @@ int main(int argc, char** argv) {
     const fs::path caminho = fs::read_symlink(ARQUIVO_PROPRIO, erro);
     tabulix::ProgramaExecucao programa;
     programa.codigo = std::move(encontrado.codigo);
+    programa.linhas = std::move(encontrado.fontes.linhas);
     if (!erro) programa.caminho = caminho.string();
     programa.parametros.assign(argv + 1, argv + argc);
     tabulix::GraficosHospedeiro graficos;
@@ -80,6 +85,12 @@ int main(int argc, char** argv) {
         return desfecho.erro ? tabulix::FimExecucao::ErroExecucao : tabulix::FimExecucao::Concluida;
     });
     if (fim == tabulix::FimExecucao::Concluida) return 0;
-    if (fim != tabulix::FimExecucao::TerminalEncerrado) tabulix::imprimirMensagemSistema(stderr, desfecho.mensagem);
+    if (fim == tabulix::FimExecucao::TerminalEncerrado) return tabulix::SAIDA_ERRO_EXECUCAO;
+    // The file of the instruction where the run stopped, when it is a unit's,
+    // as kvync names it.
+    const tabulix::ArquivoCodigo* arquivoErro = tabulix::arquivoDoEndereco(encontrado.fontes.arquivos, desfecho.pc);
+    if (arquivoErro && !arquivoErro->principal && !arquivoErro->caminho.empty())
+        tabulix::imprimirArquivoDaMensagem(stderr, arquivoErro->caminho);
+    tabulix::imprimirMensagemSistema(stderr, desfecho.mensagem);
     return tabulix::SAIDA_ERRO_EXECUCAO;
 }

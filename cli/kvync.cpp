@@ -83,15 +83,6 @@ const char* const kAjuda =
     "ou interrupção, 64 uso incorreto, 66 arquivo ilegível, 73 executável que\n"
     "não pôde ser criado.\n";
 
-// A path as the user would type it: relative to the current folder when the
-// file lies inside it.
-std::string caminhoParaMostrar(const std::string& caminho) {
-    std::error_code erro;
-    const fs::path relativo = fs::path(caminho).lexically_proximate(fs::current_path(erro));
-    if (erro || relativo.empty() || *relativo.begin() == "..") return caminho;
-    return relativo.string();
-}
-
 // The compile's or the run's error message, preceded by the file that holds
 // the error when it is not the program's own source (a used unit), so that
 // the student looks at the right file for the line.
@@ -99,8 +90,7 @@ void imprimirErro(const tabulix::Compilador& compilador, const std::string& cami
     std::string arquivo = compilador.getArquivoUnidadeComErro();
     const std::string arquivoExecucao = compilador.getArquivoErro();
     if (!arquivoExecucao.empty() && arquivoExecucao != caminhoPrograma) arquivo = arquivoExecucao;
-    // Paths are UTF-8 bytes and are printed as they are.
-    if (!arquivo.empty()) std::fprintf(stderr, "No arquivo '%s':\n", caminhoParaMostrar(arquivo).c_str());
+    if (!arquivo.empty()) tabulix::imprimirArquivoDaMensagem(stderr, arquivo);
     // A uses clause's name that cannot be used (a unit not found, a program
     // named as a unit) is checked as the walker checks every name, and is
     // told on its line like the walker's errors: the IDE marks the line in
@@ -171,7 +161,7 @@ int gerarExecutavel(tabulix::Compilador& compilador, const std::string& fonte, c
         case tabulix::ResultadoGeracao::Gerado:
             // Paths are UTF-8 bytes, printed as they are.
             std::printf("O arquivo executável '%s' foi gerado com sucesso!\n",
-                        caminhoParaMostrar(gerador.getCaminhoExecutavel()).c_str());
+                        tabulix::caminhoParaMostrar(gerador.getCaminhoExecutavel()).c_str());
             return 0;
         case tabulix::ResultadoGeracao::Unidade:
             tabulix::imprimirMensagemSistema(stdout, gerador.getMensagem());
@@ -181,7 +171,7 @@ int gerarExecutavel(tabulix::Compilador& compilador, const std::string& fonte, c
             return tabulix::SAIDA_ERRO_COMPILACAO;
         case tabulix::ResultadoGeracao::ErroEscrita: break;
     }
-    std::fprintf(stderr, "No arquivo '%s':\n", caminhoParaMostrar(gerador.getCaminhoExecutavel()).c_str());
+    tabulix::imprimirArquivoDaMensagem(stderr, gerador.getCaminhoExecutavel());
     tabulix::imprimirMensagemSistema(stderr, gerador.getMensagem());
     return tabulix::SAIDA_NAO_CRIADO;
 }

@@ -1,6 +1,8 @@
-// What both harnesses share: the fuzzer's bytes as a source text and the
-// checks every compile outcome must pass.
+// What the two harnesses of the compile share: the fuzzer's bytes as a
+// source text and the checks every compile outcome must pass.
 #pragma once
+
+#include "AchadoFuzz.h"
 
 #include "compiler/Compilador.h"
 #include "compiler/ResultadoCompilacao.h"
@@ -16,12 +18,6 @@ namespace tabulix::fuzz {
 // disk, so a run of the fuzzer reads and writes no file of the tree.
 inline const std::string kPastaFonte = "/nao-existe/tabulix-fuzz";
 inline const std::string kCaminhoFonte = kPastaFonte + "/programa.pas";
-
-// Stops the fuzzer with the reason: the input that got here is a finding.
-[[noreturn]] inline void falha(const char* motivo, const std::string& detalhe) {
-    std::fprintf(stderr, "ACHADO: %s\n%s\n", motivo, detalhe.c_str());
-    std::abort();
-}
 
 inline int32_t contarLinhas(const std::string& fonte) {
     int32_t linhas = 1;

@@ -173,7 +173,7 @@ void AnalisadorSemantico::interfaceUnidade(DadosAnaliseSemanticaInterfaceUnit* u
     auxiliar.adicionarDonoVisivel(tabela->obterEntrada(unidade->nome));
 
     int32_t proximoEndereco = celulasGlobais + PRIMEIRO_DESLOCAMENTO;
-    std::vector<int32_t> codigoInicializacao;
+    CodigoInicializacao codigoInicializacao;
     analisaDeclaracoesInterface(proximoEndereco, codigoInicializacao);
     unidade->codigoInicializacao = std::move(codigoInicializacao);
     unidade->proximoEndereco = proximoEndereco;
@@ -285,8 +285,8 @@ void AnalisadorSemantico::registrarCelulasGlobais(int32_t proximoEndereco) {
     gerador->alterarPalavra(POSICAO_CELULAS_GLOBAIS, celulasGlobais);
 }
 
-void AnalisadorSemantico::emitirCodigoInicializacao(const std::vector<int32_t>& codigoInicializacao) {
-    for (int32_t palavra : codigoInicializacao) gerador->emitir(palavra);
+void AnalisadorSemantico::emitirCodigoInicializacao(const CodigoInicializacao& codigoInicializacao) {
+    gerador->emitirCodigo(codigoInicializacao.palavras, codigoInicializacao.linhas, 0);
 }
 
 int32_t AnalisadorSemantico::emitirDesvioPendente() {
@@ -294,7 +294,7 @@ int32_t AnalisadorSemantico::emitirDesvioPendente() {
     return gerador->getEnderecoAtual() - 1;
 }
 
-void AnalisadorSemantico::analisaBlocoGlobal(int32_t proximoEndereco, std::vector<int32_t> codigoInicializacao,
+void AnalisadorSemantico::analisaBlocoGlobal(int32_t proximoEndereco, CodigoInicializacao codigoInicializacao,
                                              int32_t posicaoDesvio, PossuiComandos possuiComandos) {
     RotulosBloco rotulos;
     analisaDeclaracoes(proximoEndereco, codigoInicializacao, rotulos);

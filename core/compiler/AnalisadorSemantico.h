@@ -75,7 +75,7 @@ struct DadosAnaliseSemanticaInterfaceUnit {
     int32_t proximoEndereco = 0;            // next free global offset after the interface
     EntradaTabelaSimbolos* simbolo = nullptr;           // owner of the interface declarations
     std::vector<EntradaTabelaSimbolos*> usos;           // the interface uses clause
-    std::vector<int32_t> codigoInicializacao;           // initialisation words so far
+    CodigoInicializacao codigoInicializacao;            // initialisation words so far
     DadosAnaliseSintatica* dados = nullptr;             // the unit's parse record, read on by stage 4
 };
 
@@ -134,29 +134,29 @@ public:
     // `codigoInicializacao` the block's list of initialisation words, which
     // the block emits before its statements.
 
-    void analisaDeclaracoes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao,
+    void analisaDeclaracoes(int32_t& proximoEndereco, CodigoInicializacao& codigoInicializacao,
                             RotulosBloco& rotulos);
-    void analisaSecaoDeclaracoes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
-    void analisaDeclaracoesInterface(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+    void analisaSecaoDeclaracoes(int32_t& proximoEndereco, CodigoInicializacao& codigoInicializacao);
+    void analisaDeclaracoesInterface(int32_t& proximoEndereco, CodigoInicializacao& codigoInicializacao);
     // The names of a list, in source order.
     std::vector<EntradaTabelaSimbolos*> analisaListaIdentificadores(DeclaracaoNomes declaracao);
 
     // labels and constants
     void analisaDeclaracaoLabel(RotulosBloco& rotulos);
     std::string analisaRotulo();
-    void analisaListaDeclaracoesConstantes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
-    void analisaDeclaracaoConstante(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+    void analisaListaDeclaracoesConstantes(int32_t& proximoEndereco, CodigoInicializacao& codigoInicializacao);
+    void analisaDeclaracaoConstante(int32_t& proximoEndereco, CodigoInicializacao& codigoInicializacao);
 
     // typed constants and initial values
     void avaliaConstante(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
-                         std::vector<int32_t>& codigoInicializacao);
+                         CodigoInicializacao& codigoInicializacao);
     std::vector<ExpressaoVO> analisaConstanteArray(Tipo* tipo, const std::vector<int32_t>& deslocamentos,
-                                                   std::vector<int32_t>& codigoInicializacao);
+                                                   CodigoInicializacao& codigoInicializacao);
     std::vector<ExpressaoVO> analisaListaConstantesRegistro(const std::vector<int32_t>& deslocamentos,
                                                             Tipo* tipoRegistro,
-                                                            std::vector<int32_t>& codigoInicializacao);
+                                                            CodigoInicializacao& codigoInicializacao);
     int32_t analisaCamposConstanteRegistro(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
-                                           std::vector<int32_t>& codigoInicializacao);
+                                           CodigoInicializacao& codigoInicializacao);
 
     // types
     void analisaDeclaracaoTipos();
@@ -167,8 +167,8 @@ public:
     std::vector<EntradaTabelaSimbolos*> analisaListaCamposRegistro();
 
     // variables and subprograms
-    void analisaListaDeclaracoesVariaveis(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
-    void analisaDeclaracaoVariaveis(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao);
+    void analisaListaDeclaracoesVariaveis(int32_t& proximoEndereco, CodigoInicializacao& codigoInicializacao);
+    void analisaDeclaracaoVariaveis(int32_t& proximoEndereco, CodigoInicializacao& codigoInicializacao);
     void analisaDeclaracaoFuncao();
     void analisaDeclaracaoProcedimento();
     EntradaTabelaSimbolos* analisaCabecalhoFuncao(bool semCorpo);
@@ -307,8 +307,8 @@ private:
     // The global cells now reach `proximoEndereco`: PROGRAM's first operand
     // follows.
     void registrarCelulasGlobais(int32_t proximoEndereco);
-    // Emits a block's initialisation words, one word at a time.
-    void emitirCodigoInicializacao(const std::vector<int32_t>& codigoInicializacao);
+    // Emits a block's initialisation words, each with its declaration's line.
+    void emitirCodigoInicializacao(const CodigoInicializacao& codigoInicializacao);
     // Emits GOTO(0) and returns the position of its operand.
     int32_t emitirDesvioPendente();
     // The declarations and statements of the program's block or a unit's
@@ -316,7 +316,7 @@ private:
     // the globals, then at the GOTO's target the initialisation words and,
     // with `PossuiComandos::Sim`, the block's statements.
     enum class PossuiComandos : bool { Nao, Sim };
-    void analisaBlocoGlobal(int32_t proximoEndereco, std::vector<int32_t> codigoInicializacao, int32_t posicaoDesvio,
+    void analisaBlocoGlobal(int32_t proximoEndereco, CodigoInicializacao codigoInicializacao, int32_t posicaoDesvio,
                             PossuiComandos possuiComandos);
     // The subprogram body after its heading (DeclaracaoFuncaoComCorpo, DeclaracaoProcedimentoComCorpo).
     void analisaCorpoSubprograma(EntradaTabelaSimbolos* subprograma, TipoSubprograma tipoSubprograma);

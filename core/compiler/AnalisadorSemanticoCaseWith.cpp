@@ -179,6 +179,9 @@ void AnalisadorSemantico::analisaListaVariaveisWith() {
                 aberto.codigo.palavras.push_back(paraPalavra(CodigoInstrucao::VAL));
                 aberto.codigo.palavras.push_back(1);
             }
+            // Emitted at every field use, the record's code keeps the WITH's
+            // line, as a record's own code lifted out of the buffer does.
+            aberto.codigo.linhas.marcar(0, auxiliar.getLinhaAtual());
         }
         auxiliar.registrosWith.insert(auxiliar.registrosWith.begin(), std::move(aberto));
     }

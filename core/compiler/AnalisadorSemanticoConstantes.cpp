@@ -52,7 +52,7 @@ std::string AnalisadorSemantico::analisaRotulo() {
 }
 
 void AnalisadorSemantico::analisaListaDeclaracoesConstantes(int32_t& proximoEndereco,
-                                                            std::vector<int32_t>& codigoInicializacao) {
+                                                            CodigoInicializacao& codigoInicializacao) {
     // ListaDeclaracoesConstantes DeclaracaoConstante or DeclaracaoConstante.
     const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda(
         {Producao::ListaDeclaracoesConstantesMaisUma});
@@ -60,7 +60,7 @@ void AnalisadorSemantico::analisaListaDeclaracoesConstantes(int32_t& proximoEnde
 }
 
 void AnalisadorSemantico::analisaDeclaracaoConstante(int32_t& proximoEndereco,
-                                                     std::vector<int32_t>& codigoInicializacao) {
+                                                     CodigoInicializacao& codigoInicializacao) {
     const Producao producao = auxiliar.desempilharProducao();
     if (producao == Producao::DeclaracaoConstante) {  // ListaIdentificadores RELACIONAL ExpressaoRelacional ';'
         const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
@@ -92,6 +92,7 @@ void AnalisadorSemantico::analisaDeclaracaoConstante(int32_t& proximoEndereco,
         auxiliar.verificarVariaveisCabemNaMaquina(proximoEndereco);
         deslocamentos.push_back(nome->endereco);
     }
+    codigoInicializacao.defineLinha(auxiliar.getLinhaAtual());
     avaliaConstante(deslocamentos, tipo, codigoInicializacao);
 }
 

@@ -34,7 +34,7 @@ std::vector<int32_t> deslocados(const std::vector<int32_t>& deslocamentos, int64
 }  // namespace
 
 void AnalisadorSemantico::avaliaConstante(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
-                                          std::vector<int32_t>& codigoInicializacao) {
+                                          CodigoInicializacao& codigoInicializacao) {
     const NivelAninhamento nivel(*this);
     const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoArray* array = comoTipoArray(tipo);
@@ -86,7 +86,7 @@ void AnalisadorSemantico::avaliaConstante(const std::vector<int32_t>& deslocamen
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaConstanteArray(Tipo* tipo,
                                                                     const std::vector<int32_t>& deslocamentos,
-                                                                    std::vector<int32_t>& codigoInicializacao) {
+                                                                    CodigoInicializacao& codigoInicializacao) {
     const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoArray* array = comoTipoArray(tipo);
     Tipo* elementoFinal = array ? array->tipoElementoFinal() : tipo;
@@ -128,7 +128,7 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaConstanteArray(Tipo* tipo,
 }
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaConstantesRegistro(
-    const std::vector<int32_t>& deslocamentos, Tipo* tipoRegistro, std::vector<int32_t>& codigoInicializacao) {
+    const std::vector<int32_t>& deslocamentos, Tipo* tipoRegistro, CodigoInicializacao& codigoInicializacao) {
     const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoRegistro* registro = comoTipoRegistro(tipoRegistro);
     const int64_t celulas = registro ? registro->quantidadePosicoes() : 0;
@@ -151,7 +151,7 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaConstantesRegistro(
 }
 
 int32_t AnalisadorSemantico::analisaCamposConstanteRegistro(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
-                                                            std::vector<int32_t>& codigoInicializacao) {
+                                                            CodigoInicializacao& codigoInicializacao) {
     const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoRegistro* registro = comoTipoRegistro(tipo);
     // CamposConstanteRegistro ';' IDENT ':' ValorConstante or IDENT ':' ValorConstante.

@@ -59,7 +59,7 @@ TipoDefinido* placeholderDe(Tipo* tipo) {
 
 // --- the declaration part
 
-void AnalisadorSemantico::analisaDeclaracoes(int32_t& proximoEndereco, std::vector<int32_t>& codigoInicializacao,
+void AnalisadorSemantico::analisaDeclaracoes(int32_t& proximoEndereco, CodigoInicializacao& codigoInicializacao,
                                              RotulosBloco& rotulos) {
     // Declaracoes followed by one more item, or DeclaracoesVazias.
     for (Producao producao :
@@ -76,7 +76,7 @@ void AnalisadorSemantico::analisaDeclaracoes(int32_t& proximoEndereco, std::vect
 }
 
 void AnalisadorSemantico::analisaSecaoDeclaracoes(int32_t& proximoEndereco,
-                                                  std::vector<int32_t>& codigoInicializacao) {
+                                                  CodigoInicializacao& codigoInicializacao) {
     switch (auxiliar.desempilharProducao()) {
         case Producao::SecaoConst:  // CONST ListaDeclaracoesConstantes
             analisaListaDeclaracoesConstantes(proximoEndereco, codigoInicializacao);
@@ -93,7 +93,7 @@ void AnalisadorSemantico::analisaSecaoDeclaracoes(int32_t& proximoEndereco,
 }
 
 void AnalisadorSemantico::analisaDeclaracoesInterface(int32_t& proximoEndereco,
-                                                      std::vector<int32_t>& codigoInicializacao) {
+                                                      CodigoInicializacao& codigoInicializacao) {
     // DeclaracoesInterface followed by one more item, or InterfaceVazia. A
     // heading in an interface waits for its body in the implementation.
     for (Producao producao :
@@ -365,7 +365,7 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaCamposRegis
 // --- variables
 
 void AnalisadorSemantico::analisaListaDeclaracoesVariaveis(int32_t& proximoEndereco,
-                                                           std::vector<int32_t>& codigoInicializacao) {
+                                                           CodigoInicializacao& codigoInicializacao) {
     // ListaDeclaracoesVariaveis DeclaracaoVariaveis or DeclaracaoVariaveis.
     const std::vector<Producao> producoes = auxiliar.desempilharListaEsquerda(
         {Producao::ListaDeclaracoesVariaveisMaisUma});
@@ -373,7 +373,7 @@ void AnalisadorSemantico::analisaListaDeclaracoesVariaveis(int32_t& proximoEnder
 }
 
 void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
-                                                     std::vector<int32_t>& codigoInicializacao) {
+                                                     CodigoInicializacao& codigoInicializacao) {
     // ListaIdentificadores ':' DefinicaoTipo ';'
     // the same followed by RELACIONAL ValorConstante: an initial value
     const Producao producao = auxiliar.desempilharProducao();
@@ -391,6 +391,7 @@ void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
     }
     if (producao != Producao::DeclaracaoVariaveisInicializadas) return;
     auxiliar.desempilharLinha();  // whichever operator stands for '='
+    codigoInicializacao.defineLinha(auxiliar.getLinhaAtual());
     avaliaConstante(deslocamentos, tipo, codigoInicializacao);
 }
 
@@ -449,7 +450,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     const int32_t posicaoDesvio = gerador->getEnderecoAtual() - 1;
 
     // The nested subprograms' code lies between the GOTO and its target.
-    std::vector<int32_t> codigoInicializacao;
+    CodigoInicializacao codigoInicializacao;
     RotulosBloco rotulos;
     analisaDeclaracoes(proximoEndereco, codigoInicializacao, rotulos);
     auxiliar.verificarTiposIncompletos();

@@ -49,9 +49,11 @@ int32_t GeradorCodigoCompilado::getPalavra(int32_t endereco) const {
 }
 
 void GeradorCodigoCompilado::reemitirTrecho(int32_t inicio, int32_t fim) {
-    // Only words that were there before the copy began: the copy never reads itself.
+    // Only words that were there before the copy began: the copy never reads
+    // itself. Each word keeps the line it had.
     auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.tamanho());
-    for (int32_t endereco = de; endereco < ate; ++endereco) emitir(palavras[endereco]);
+    for (int32_t endereco = de; endereco < ate; ++endereco)
+        emitirPalavras({palavras[endereco]}, linhas.linhaDe(endereco));
 }
 
 void GeradorCodigoCompilado::descartarUltimaInstrucao() {
@@ -72,22 +74,21 @@ void GeradorCodigoCompilado::adicionarUnidade(std::string caminho, FontePrincipa
 }
 
 DadosUnidade GeradorCodigoCompilado::getUnidadeDoEndereco(int32_t endereco) const {
-    // The record with the greatest start not above the address, the later of
-    // equal starts; the first record is always a candidate, so an address
-    // before every start still finds one.
-    const DadosUnidade* escolhida = nullptr;
-    int64_t melhorDistancia = -1;
-    for (size_t i = 0; i < unidades.size(); ++i) {
-        int64_t distancia = int64_t{endereco} - unidades[i].getEnderecoInicial();
-        if (i > 0 && (unidades[i].getEnderecoInicial() > endereco || distancia > melhorDistancia)) continue;
-        escolhida = &unidades[i];
-        melhorDistancia = distancia;
-    }
-    return escolhida ? *escolhida : DadosUnidade();
+    const DadosUnidade* unidade = registroDoEndereco(std::span<const DadosUnidade>(unidades), endereco,
+                                                     [](const DadosUnidade& u) { return u.getEnderecoInicial(); });
+    return unidade ? *unidade : DadosUnidade();
 }
 
 std::string GeradorCodigoCompilado::getArquivoDoEndereco(int32_t endereco) const {
     return getUnidadeDoEndereco(endereco).getCaminho();
+}
+
+std::vector<ArquivoCodigo> GeradorCodigoCompilado::getArquivosCodigo() const {
+    std::vector<ArquivoCodigo> arquivos;
+    arquivos.reserve(unidades.size());
+    for (const DadosUnidade& unidade : unidades)
+        arquivos.push_back({unidade.getEnderecoInicial(), unidade.ehPrincipal(), unidade.getCaminho()});
+    return arquivos;
 }
 
 std::vector<int32_t> copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim) {

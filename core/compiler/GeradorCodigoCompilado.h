@@ -17,6 +17,7 @@
 // they had where they came from.
 #pragma once
 
+#include "comum/ArquivosCodigo.h"
 #include "comum/LinhasCodigo.h"
 #include "compiler/DadosUnidade.h"
 #include "compiler/ListaBlocos.h"
@@ -112,7 +113,8 @@ public:
     void alterarPalavra(int32_t endereco, int32_t valor);
     int32_t getPalavra(int32_t endereco) const;
 
-    // Appends the words of [inicio, fim) again, each as a one-word instruction.
+    // Appends the words of [inicio, fim) again, each as a one-word instruction
+    // with the line it had.
     void reemitirTrecho(int32_t inicio, int32_t fim);
 
     // Removes the instruction appended by the latest emit; called again, removes nothing.
@@ -141,12 +143,15 @@ public:
     // is none).
     DadosUnidade getUnidadeDoEndereco(int32_t endereco) const;
     std::string getArquivoDoEndereco(int32_t endereco) const;
+    // The records' starts and paths, as a stand-alone executable carries them.
+    std::vector<ArquivoCodigo> getArquivosCodigo() const;
 
 private:
-    // One instruction's words; the first is where it starts.
-    void emitirPalavras(std::initializer_list<int32_t> instrucao) {
+    // One instruction's words, from the current line; the first is where it starts.
+    void emitirPalavras(std::initializer_list<int32_t> instrucao) { emitirPalavras(instrucao, linhaAtual); }
+    void emitirPalavras(std::initializer_list<int32_t> instrucao, int32_t linha) {
         inicioUltimaInstrucao = getEnderecoAtual();
-        linhas.marcar(inicioUltimaInstrucao, linhaAtual);
+        linhas.marcar(inicioUltimaInstrucao, linha);
         palavras.acrescentar(instrucao);
     }
 

@@ -338,9 +338,9 @@ public:
     // --- typed constants (SemanticoHelperDeclaracoes.cpp)
 
     void converterConstanteTipada(ExpressaoVO valor, const std::vector<int32_t>& deslocamentos, Tipo* tipo,
-                                  std::vector<int32_t>& codigoInicializacao);
+                                  CodigoInicializacao& codigoInicializacao);
     void converterConstantesElementos(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
-                                      std::vector<int32_t>& codigoInicializacao, std::vector<ExpressaoVO> valores);
+                                      CodigoInicializacao& codigoInicializacao, std::vector<ExpressaoVO> valores);
 
     // --- sets copied as parts of other values (SemanticoHelperConjuntos.cpp)
 

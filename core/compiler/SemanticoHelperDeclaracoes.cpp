@@ -102,7 +102,7 @@ bool acrescentarCadeia(std::vector<int32_t>& lista, int32_t deslocamento, const 
 }  // namespace
 
 void SemanticoHelper::converterConstanteTipada(ExpressaoVO valor, const std::vector<int32_t>& deslocamentos,
-                                               Tipo* tipo, std::vector<int32_t>& codigoInicializacao) {
+                                               Tipo* tipo, CodigoInicializacao& codigoInicializacao) {
     const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     if (!tiposCompativeis(tipo, valor.tipo)) {
         TipoArray* array = comoTipoArray(tipo);
@@ -121,26 +121,26 @@ void SemanticoHelper::converterConstanteTipada(ExpressaoVO valor, const std::vec
     for (int32_t a : deslocamentos) {
         switch (armazenamento) {
             case Armazenamento::Ordinal:
-                acrescentar(codigoInicializacao, CodigoInstrucao::VAR, {0, a});
-                acrescentar(codigoInicializacao, CodigoInstrucao::CONST, {valor.getValorInteiro()});
-                acrescentar(codigoInicializacao, CodigoInstrucao::ASSIGN, {1});
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::VAR, {0, a});
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::CONST, {valor.getValorInteiro()});
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::ASSIGN, {1});
                 break;
             case Armazenamento::Real:
-                acrescentar(codigoInicializacao, CodigoInstrucao::VAR, {0, a});
-                acrescentarReal(codigoInicializacao, valor);
-                acrescentar(codigoInicializacao, CodigoInstrucao::ASSIGN, {2});
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::VAR, {0, a});
+                acrescentarReal(codigoInicializacao.palavras, valor);
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::ASSIGN, {2});
                 break;
             case Armazenamento::Cadeia:
-                if (!acrescentarCadeia(codigoInicializacao, a, valor, tipo)) erro(invalida);
+                if (!acrescentarCadeia(codigoInicializacao.palavras, a, valor, tipo)) erro(invalida);
                 break;
-            case Armazenamento::Conjunto: acrescentarConjunto(codigoInicializacao, a, valor); break;
+            case Armazenamento::Conjunto: acrescentarConjunto(codigoInicializacao.palavras, a, valor); break;
             default: break;
         }
     }
 }
 
 void SemanticoHelper::converterConstantesElementos(const std::vector<int32_t>& deslocamentos, Tipo* tipo,
-                                                   std::vector<int32_t>& codigoInicializacao,
+                                                   CodigoInicializacao& codigoInicializacao,
                                                    std::vector<ExpressaoVO> valores) {
     const std::string invalida = deUtf8(mensagensCompilacao::CONSTANTE_INVALIDA);
     const TipoArray* array = comoTipoArray(tipo);
@@ -161,25 +161,26 @@ void SemanticoHelper::converterConstantesElementos(const std::vector<int32_t>& d
     for (int32_t a : deslocamentos) {
         switch (armazenamento) {
             case Armazenamento::Ordinal:
-                acrescentar(codigoInicializacao, CodigoInstrucao::VAR, {0, a});
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::VAR, {0, a});
                 for (const ExpressaoVO& valor : valores)
-                    acrescentar(codigoInicializacao, CodigoInstrucao::CONST, {valor.getValorInteiro()});
-                acrescentar(codigoInicializacao, CodigoInstrucao::ASSIGN, {quantidade});
+                    acrescentar(codigoInicializacao.palavras, CodigoInstrucao::CONST, {valor.getValorInteiro()});
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::ASSIGN, {quantidade});
                 break;
             case Armazenamento::Real:
-                acrescentar(codigoInicializacao, CodigoInstrucao::VAR, {0, a});
-                for (const ExpressaoVO& valor : valores) acrescentarReal(codigoInicializacao, valor);
-                acrescentar(codigoInicializacao, CodigoInstrucao::ASSIGN, {2 * quantidade});
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::VAR, {0, a});
+                for (const ExpressaoVO& valor : valores) acrescentarReal(codigoInicializacao.palavras, valor);
+                acrescentar(codigoInicializacao.palavras, CodigoInstrucao::ASSIGN, {2 * quantidade});
                 break;
             case Armazenamento::Cadeia:
                 for (int32_t j = 0; j < quantidade; ++j)
-                    if (!acrescentarCadeia(codigoInicializacao, a + celulasElemento * j,
+                    if (!acrescentarCadeia(codigoInicializacao.palavras, a + celulasElemento * j,
                                            valores[static_cast<size_t>(j)], elemento))
                         erro(invalida);
                 break;
             case Armazenamento::Conjunto:
                 for (int32_t j = 0; j < quantidade; ++j)
-                    acrescentarConjunto(codigoInicializacao, a + celulasElemento * j, valores[static_cast<size_t>(j)]);
+                    acrescentarConjunto(codigoInicializacao.palavras, a + celulasElemento * j,
+                                        valores[static_cast<size_t>(j)]);
                 break;
             default: break;
         }

@@ -1,7 +1,8 @@
-// Code words lifted out of (or copied from) the code buffer together with the
-// calls of user subprograms inside them and their source lines, so that
-// moving code never leaves a call record (or a line) at the wrong word
-// (SemanticoHelper.h tells how they are kept).
+// Code words kept outside the code buffer with their source lines: words
+// lifted out of (or copied from) the buffer together with the calls of user
+// subprograms inside them, so that moving code never leaves a call record (or
+// a line) at the wrong word (SemanticoHelper.h tells how they are kept); and
+// a block's initialisation words, built before the code they precede.
 #pragma once
 
 #include "comum/LinhasCodigo.h"
@@ -30,6 +31,17 @@ struct TrechoCodigo {
     // The source lines of the words, the first word at address 0: emitted
     // again, the words keep the lines of the construct they came from.
     LinhasCodigo linhas;
+};
+
+// The initialisation words of a block's typed constants and initialised
+// variables: built while its declarations are read, emitted before its
+// statements, each word with the line of the declaration it stores.
+struct CodigoInicializacao {
+    std::vector<int32_t> palavras;
+    // The lines of the words, the first word at address 0.
+    LinhasCodigo linhas;
+    // The words appended from now on store a value declared on `linha`.
+    void defineLinha(int32_t linha) { linhas.marcar(static_cast<int32_t>(palavras.size()), linha); }
 };
 
 }  // namespace tabulix

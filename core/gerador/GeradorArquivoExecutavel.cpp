@@ -2,6 +2,7 @@
 #include "gerador/GeradorArquivoExecutavel.h"
 
 #include "compiler/Compilador.h"
+#include "compiler/GeradorCodigoCompilado.h"
 #include "compiler/MensagensCompilacao.h"
 #include "comum/PaginasCodigo.h"
 #include "executavel/ArquivoExecutavel.h"
@@ -59,12 +60,13 @@ GeradorArquivoExecutavel::GeradorArquivoExecutavel(Compilador& compilador, const
     }
     if (this->caminhoExecutavel.empty())
         this->caminhoExecutavel = fs::path(caminhoFonte).replace_extension().string();
-    const std::vector<int32_t> codigo = compilador.getGeradorCodigo()->getCodigo();
-    escrever(imagem, codigo, caminhoFonte);
+    const GeradorCodigoCompilado& gerador = *compilador.getGeradorCodigo();
+    const FontesPrograma fontes{gerador.getLinhasCodigo(), gerador.getArquivosCodigo()};
+    escrever(imagem, programaAnexado(gerador.getCodigo(), fontes), caminhoFonte);
     if (!mensagem.empty()) resultado = ResultadoGeracao::ErroEscrita;
 }
 
-void GeradorArquivoExecutavel::escrever(std::span<const uint8_t> imagem, std::span<const int32_t> codigo,
+void GeradorArquivoExecutavel::escrever(std::span<const uint8_t> imagem, std::span<const uint8_t> anexo,
                                        const std::string& caminhoFonte) {
     const fs::path caminho(caminhoExecutavel);
     std::error_code erro;
@@ -82,7 +84,6 @@ void GeradorArquivoExecutavel::escrever(std::span<const uint8_t> imagem, std::sp
         mensagem = erroCriar(CAUSA_PASTA_INEXISTENTE);
         return;
     }
-    const std::vector<uint8_t> anexo = programaAnexado(codigo);
     std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
     if (!saida) {
         mensagem = erroCriar(errno == EROFS ? CAUSA_DISCO_PROTEGIDO : CAUSA_ARQUIVO_PROTEGIDO);

@@ -1,7 +1,7 @@
 // The generator of stand-alone executables: compiles a program and writes the
-// run-time program's image followed by the program's code words
-// (executavel/ArquivoExecutavel.h), all in memory and in one file, which it
-// makes executable.
+// run-time program's image followed by the program's code words and the
+// record of its sources' lines and files (executavel/ArquivoExecutavel.h),
+// all in memory and in one file, which it makes executable.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +39,8 @@ public:
     const std::string& getCaminhoExecutavel() const { return caminhoExecutavel; }
 
 private:
-    void escrever(std::span<const uint8_t> imagem, std::span<const int32_t> codigo, const std::string& caminhoFonte);
+    // Writes the image and then `anexo`, what follows it.
+    void escrever(std::span<const uint8_t> imagem, std::span<const uint8_t> anexo, const std::string& caminhoFonte);
 
     ResultadoGeracao resultado = ResultadoGeracao::Gerado;
     std::string mensagem;

@@ -18,7 +18,7 @@ class GraficosMaquina;
 struct ProgramaExecucao {
     std::vector<int32_t> codigo;
     // The source line of each code word; empty when the code came without
-    // it (a stand-alone executable).
+    // it (then a run-time error names the line of the last LINHA run).
     LinhasCodigo linhas;
     // The program's path, against which its relative file names are resolved.
     std::string caminho;

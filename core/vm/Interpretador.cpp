@@ -235,6 +235,51 @@ void Interpretador::geraErroExecucao(std::string_view texto) {
     throw ExecaoInterpretador();
 }
 
+namespace {
+
+// The words of a call instruction, its code word included.
+constexpr int64_t larguraInstrucao(CodigoInstrucao codigo) {
+    return 1 + dadosInstrucao(paraPalavra(codigo))->operandos;
+}
+
+}  // namespace
+
+void Interpretador::geraEstouroPilha() {
+    const std::optional<int32_t> instrucao = palavraDoCodigo(pc);
+    const bool emChamada = instrucao == paraPalavra(CodigoInstrucao::CALLFUNC) ||
+                           instrucao == paraPalavra(CodigoInstrucao::INS_CALLFUNC_PONTEIRO);
+    if (!emChamada) {
+        if (const std::optional<int32_t> chamada = chamadaDoQuadro()) pc = *chamada;
+    }
+    geraErroExecucao(deUtf8(mensagens::ESTOURO_PILHA));
+}
+
+std::optional<int32_t> Interpretador::palavraDoCodigo(int64_t endereco) const {
+    if (endereco < 0 || endereco >= tamanhoCodigo) return std::nullopt;
+    return memoria[static_cast<size_t>(endereco)];
+}
+
+std::optional<int32_t> Interpretador::chamadaDoQuadro() const {
+    // The main frame was made by no call.
+    const int64_t indiceRetorno = int64_t{fp} + 2;
+    if (fp == tamanhoCodigo || indiceRetorno <= tamanhoCodigo ||
+        indiceRetorno >= static_cast<int64_t>(memoria.size()))
+        return std::nullopt;
+    const int64_t retorno = memoria[static_cast<size_t>(indiceRetorno)];
+    // A CALLFUNC names an entry (NOME_FUNCAO) in its last operand, which
+    // tells it from a word 21 ending the instruction before a call through a
+    // procedural value.
+    const int64_t direta = retorno - larguraInstrucao(CodigoInstrucao::CALLFUNC);
+    const std::optional<int32_t> entrada = palavraDoCodigo(retorno - 1);
+    if (palavraDoCodigo(direta) == paraPalavra(CodigoInstrucao::CALLFUNC) && entrada &&
+        palavraDoCodigo(*entrada) == paraPalavra(CodigoInstrucao::NOME_FUNCAO))
+        return static_cast<int32_t>(direta);
+    const int64_t indireta = retorno - larguraInstrucao(CodigoInstrucao::INS_CALLFUNC_PONTEIRO);
+    if (palavraDoCodigo(indireta) == paraPalavra(CodigoInstrucao::INS_CALLFUNC_PONTEIRO))
+        return static_cast<int32_t>(indireta);
+    return std::nullopt;
+}
+
 void Interpretador::registraFalha(std::string_view texto) {
     execucao.estadoExecucao.store(false);
     if (execucao.erroExecucao.load()) return;
@@ -299,7 +344,7 @@ int32_t& Interpretador::palavraEstatica(int64_t indice) {
     if (palavras + memoriaDinamica.palavrasEmUso() + escopos.palavrasOcupadas() + conjuntos.palavrasOcupadas() >
         limite)
         geraErroExecucao(textoMemoriaEsgotada());
-    if (int64_t{sp} - inicioPilha >= limite / DIVISOR_PILHA) geraErroExecucao(deUtf8(mensagens::ESTOURO_PILHA));
+    if (int64_t{sp} - inicioPilha >= limite / DIVISOR_PILHA) geraEstouroPilha();
     reservaMemoria(static_cast<size_t>(palavras));
     memoria.resize(static_cast<size_t>(palavras));
     return memoria[static_cast<size_t>(indice)];

@@ -40,7 +40,9 @@
 // `getErro`, `getMensagemErro`, `getLinhaAtual` and `getPc` afterwards. The
 // line of an error is that of the failing instruction in the compiler's
 // record of lines (`defineLinhasCodigo`), read only then; a run without the
-// record names the line of the last LINHA executed.
+// record names the line of the last LINHA executed. The stack's overflow
+// fails at the call that could not be made (`geraEstouroPilha`), not at the
+// word of the called body that first passed the cap.
 #pragma once
 
 #include "comum/ConjuntoInstrucoes.h"
@@ -360,6 +362,18 @@ private:
     // (a string or set length read from a broken stack or variable).
     void verificaQuantidadePalavras(int64_t palavras);
     std::string textoMemoriaEsgotada() const;
+    // Stops the run on the stack's overflow at the call that could not be
+    // made: the instruction at pc when it is a call, else the call that made
+    // the innermost frame (in its entry code or its body the stack passed its
+    // part of the cap). The error then names the line and file of that call,
+    // whatever the called body holds and wherever in it the stack ran out.
+    [[noreturn]] void geraEstouroPilha();
+    // The address of the call that made the current frame, read off its
+    // return address; nothing in the main frame, or when the word before the
+    // return address ends no call.
+    std::optional<int32_t> chamadaDoQuadro() const;
+    // The code word at `endereco`; nothing outside the code.
+    std::optional<int32_t> palavraDoCodigo(int64_t endereco) const;
     // The text in the run-time error frame (comum/MolduraErroExecucao.h), with
     // the current line.
     std::string molduraErro(std::string_view texto) const;

@@ -6,6 +6,7 @@
 #include "terminal/SistemaConsole.h"
 #include "vm/console/Console.h"
 
+#include <filesystem>
 #include <memory>
 
 #include <sys/stat.h>
@@ -48,6 +49,18 @@ void imprimirMensagemSistema(std::FILE* destino, const std::string& mensagem1252
     const std::string texto = cp1252ParaUtf8(mensagem1252);
     std::fwrite(texto.data(), 1, texto.size(), destino);
     std::fputc('\n', destino);
+}
+
+std::string caminhoParaMostrar(const std::string& caminho) {
+    namespace fs = std::filesystem;
+    std::error_code erro;
+    const fs::path relativo = fs::path(caminho).lexically_proximate(fs::current_path(erro));
+    if (erro || relativo.empty() || *relativo.begin() == "..") return caminho;
+    return relativo.string();
+}
+
+void imprimirArquivoDaMensagem(std::FILE* destino, const std::string& caminho) {
+    std::fprintf(destino, "No arquivo '%s':\n", caminhoParaMostrar(caminho).c_str());
 }
 
 }  // namespace tabulix

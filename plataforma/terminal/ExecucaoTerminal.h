@@ -44,4 +44,12 @@ inline constexpr std::string_view TITULO_CONSOLE_EXECUTAVEL = "Tabulix Console (
 // Prints a message of the system (code page 1252) as UTF-8, then a line end.
 void imprimirMensagemSistema(std::FILE* destino, const std::string& mensagem1252);
 
+// A path as the user would type it: relative to the current folder when the
+// file lies inside it.
+std::string caminhoParaMostrar(const std::string& caminho);
+// The line that comes before a message about a file other than the program's
+// own source (a used unit, say), so that the user looks at the right file
+// for the message's line. Paths are UTF-8 bytes and are printed as they are.
+void imprimirArquivoDaMensagem(std::FILE* destino, const std::string& caminho);
+
 }  // namespace tabulix

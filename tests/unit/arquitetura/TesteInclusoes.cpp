@@ -56,6 +56,8 @@ const std::vector<Camada> CAMADAS = {
     {"tools/gerador_tabelas", "gerador_tabelas", {"compiler"}},
     {"bench/passo", "", {"nucleo"}},
     {"fuzz", "", {"nucleo", "apoio"}},
+    // The loader's harness: the loader alone, as kvyn-exec holds it.
+    {"fuzz/CarregadorFuzz.cpp", "", {"executavel"}},
     // The tests: their support, then one row per folder of tests/unit.
     {"tests/apoio", "apoio", {"comum", "vm"}},
     {"tests/fixtures", "", {}},

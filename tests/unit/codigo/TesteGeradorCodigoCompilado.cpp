@@ -91,6 +91,19 @@ TEST(GeradorCodigoCompilado, ReemiteUmTrechoPalavraPorPalavra) {
     EXPECT_EQ(g.getCodigo(), (Palavras{153, 0, 3, 1, 153, 0, 3, 0, 3}));
 }
 
+// A copied word keeps the line it had, whatever the current line.
+TEST(GeradorCodigoCompilado, ReemitirGuardaAsLinhasDasPalavras) {
+    GeradorCodigoCompilado g;
+    g.defineLinha(3);
+    g.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 3);  // 0: line 3
+    g.defineLinha(4);
+    g.emitir(CodigoInstrucao::ADD);  // 3: line 4
+    g.defineLinha(9);
+    g.reemitirTrecho(1, 4);  // 4, 5: line 3; 6: line 4
+    g.emitir(CodigoInstrucao::ADD);  // 7: line 9
+    EXPECT_EQ(g.getLinhasCodigo().getTrechos(), (std::vector<TrechoLinha>{{0, 3}, {3, 4}, {4, 3}, {6, 4}, {7, 9}}));
+}
+
 TEST(GeradorCodigoCompilado, MoverCodigoSemMudancaDevolveAsMesmasPalavras) {
     GeradorCodigoCompilado g;
     g.emitir(CodigoInstrucao::ADD);
@@ -226,6 +239,9 @@ TEST(GeradorCodigoCompilado, EnderecoLevaAUnidadeQueGuardaOCodigo) {
     EXPECT_EQ(programa.getEnderecoInicial(), 95);
     EXPECT_EQ(programa.getUnidadesUsadas(), (std::vector<std::string>{"UM", "DOIS"}));
     EXPECT_FALSE(g.getUnidadeDoEndereco(50).ehPrincipal());
+    // What a stand-alone executable carries of them.
+    EXPECT_EQ(g.getArquivosCodigo(), (std::vector<ArquivoCodigo>{
+                                         {4, false, "/u/um.pas"}, {40, false, "/u/dois.pas"}, {95, true, "/p/prog.pas"}}));
 }
 
 TEST(GeradorCodigoCompilado, UnidadesNoMesmoEnderecoFicaAUltima) {

@@ -92,40 +92,108 @@ TEST(ImagemElf, ExecutavelRealTerminaNoFimDoArquivo) {
 
 TEST(TextoCodigo, QuantidadeSeguinteEPalavras) {
     const std::vector<int32_t> codigo = {7, -1, INT32_MIN, INT32_MAX, 0};
-    EXPECT_EQ(textoCodigo(codigo), "5 6 7 -1 -2147483648 2147483647 0 ");
-    EXPECT_EQ(textoCodigo({}), "0 1 ");
+    // An empty record after the words: no line run, no file.
+    EXPECT_EQ(textoCodigo(codigo, {}), "5 6 7 -1 -2147483648 2147483647 0 0 0 ");
+    EXPECT_EQ(textoCodigo({}, {}), "0 1 0 0 ");
+}
+
+LinhasCodigo linhas(std::initializer_list<TrechoLinha> trechos) {
+    LinhasCodigo resultado;
+    for (const TrechoLinha& trecho : trechos) resultado.marcar(trecho.inicio, trecho.linha);
+    return resultado;
+}
+
+// The record after the words: the runs (address, line), then each file's
+// start, whether it is the program, and its path's bytes.
+TEST(TextoCodigo, RegistroDasFontesDepoisDasPalavras) {
+    const std::vector<int32_t> codigo = {1, 2, 3, 4, 5};
+    const FontesPrograma fontes{linhas({{0, 3}, {4, 12}}), {{0, false, "/u/a.pas"}, {4, true, "p"}}};
+    EXPECT_EQ(textoCodigo(codigo, fontes), "5 6 1 2 3 4 5 2 0 3 4 12 2 0 0 8 47 117 47 97 46 112 97 115 4 1 1 112 ");
 }
 
 struct CasoTexto {
+    const char* nome;
     const char* texto;
-    bool valido;
-    std::vector<int32_t> codigo;
+    SituacaoPrograma situacao;
+    std::vector<int32_t> codigo = {};
+    std::vector<TrechoLinha> linhas = {};
+    std::vector<ArquivoCodigo> arquivos = {};
 };
 
 class LeituraTextoCodigo : public testing::TestWithParam<CasoTexto> {};
 
-TEST_P(LeituraTextoCodigo, ListaDePalavras) {
+TEST_P(LeituraTextoCodigo, PalavrasERegistro) {
+    const CasoTexto& caso = GetParam();
     std::vector<int32_t> codigo;
-    EXPECT_EQ(lerTextoCodigo(GetParam().texto, codigo), GetParam().valido) << GetParam().texto;
-    if (GetParam().valido) {
-        EXPECT_EQ(codigo, GetParam().codigo);
-    }
+    FontesPrograma fontes;
+    EXPECT_EQ(lerTextoCodigo(caso.texto, codigo, fontes), caso.situacao) << caso.texto;
+    if (caso.situacao != SituacaoPrograma::Encontrado) return;
+    EXPECT_EQ(codigo, caso.codigo);
+    EXPECT_EQ(fontes.linhas.getTrechos(), caso.linhas);
+    EXPECT_EQ(fontes.arquivos, caso.arquivos);
 }
+
+constexpr SituacaoPrograma ENCONTRADO = SituacaoPrograma::Encontrado;
+constexpr SituacaoPrograma CODIGO_INVALIDO = SituacaoPrograma::CodigoInvalido;
+constexpr SituacaoPrograma FONTES_INVALIDAS = SituacaoPrograma::FontesInvalidas;
 
 INSTANTIATE_TEST_SUITE_P(
     TextoCodigo, LeituraTextoCodigo,
-    testing::Values(CasoTexto{"3 4 10 -20 2147483647 ", true, {10, -20, INT32_MAX}},
-                    CasoTexto{"0 1 ", true, {}},
-                    CasoTexto{"", false, {}},
-                    CasoTexto{"3 4 10 -20 ", false, {}},          // fewer words than the count
-                    CasoTexto{"1 2 10 11 ", false, {}},           // more
-                    CasoTexto{"1 2 x ", false, {}},
-                    CasoTexto{"1 2 10", false, {}},               // no blank after the last word
-                    CasoTexto{"1 2 2147483648 ", false, {}},      // past 32 bits
-                    CasoTexto{"-1 0 ", false, {}},
-                    CasoTexto{"99999999999 1 ", false, {}}));
+    testing::Values(
+        // The words as the layout of the words alone has them: no record.
+        CasoTexto{"semRegistro", "3 4 10 -20 2147483647 ", ENCONTRADO, {10, -20, INT32_MAX}},
+        CasoTexto{"semPalavras", "0 1 ", ENCONTRADO},
+        CasoTexto{"vazio", "", CODIGO_INVALIDO},
+        CasoTexto{"menosPalavras", "3 4 10 -20 ", CODIGO_INVALIDO},
+        CasoTexto{"palavraQueNaoENumero", "1 2 x ", CODIGO_INVALIDO},
+        CasoTexto{"semBrancoNoFim", "1 2 10", CODIGO_INVALIDO},
+        CasoTexto{"alemDe32Bits", "1 2 2147483648 ", CODIGO_INVALIDO},
+        CasoTexto{"quantidadeNegativa", "-1 0 ", CODIGO_INVALIDO},
+        CasoTexto{"quantidadeEnorme", "99999999999 1 ", CODIGO_INVALIDO},
+        // A record after the words.
+        CasoTexto{"registroVazio", "2 3 10 11 0 0 ", ENCONTRADO, {10, 11}},
+        CasoTexto{"linhasEArquivo", "2 3 10 11 2 0 5 1 6 1 0 1 1 112 ", ENCONTRADO, {10, 11}, {{0, 5}, {1, 6}},
+                  {{0, true, "p"}}},
+        // A run of no word at the end, as the compiler may leave one.
+        CasoTexto{"trechoNoFim", "2 3 10 11 2 0 5 2 6 0 ", ENCONTRADO, {10, 11}, {{0, 5}, {2, 6}}},
+        CasoTexto{"arquivosNoMesmoInicio", "2 3 10 11 0 2 0 0 1 117 0 1 1 112 ", ENCONTRADO, {10, 11}, {},
+                  {{0, false, "u"}, {0, true, "p"}}},
+        CasoTexto{"caminhoEmUtf8", "1 2 10 0 1 0 1 2 195 167 ", ENCONTRADO, {10}, {}, {{0, true, "\xC3\xA7"}}},
+        // Damaged or cut short: one word more than the count, a record cut
+        // in each of its parts, numbers out of their place.
+        CasoTexto{"palavraAMais", "1 2 10 11 ", FONTES_INVALIDAS},
+        CasoTexto{"semArquivos", "2 3 10 11 1 0 5 ", FONTES_INVALIDAS},
+        CasoTexto{"trechoCortado", "2 3 10 11 1 0 ", FONTES_INVALIDAS},
+        CasoTexto{"caminhoCortado", "2 3 10 11 0 1 0 1 3 112 ", FONTES_INVALIDAS},
+        CasoTexto{"semBrancoNoRegistro", "2 3 10 11 0 0", FONTES_INVALIDAS},
+        CasoTexto{"numeroDepoisDoRegistro", "2 3 10 11 0 0 9 ", FONTES_INVALIDAS},
+        CasoTexto{"trechosForaDeOrdem", "2 3 10 11 2 1 5 1 6 0 ", FONTES_INVALIDAS},
+        CasoTexto{"trechoAlemDasPalavras", "2 3 10 11 1 3 5 0 ", FONTES_INVALIDAS},
+        CasoTexto{"linhaNegativa", "2 3 10 11 1 0 -1 0 ", FONTES_INVALIDAS},
+        CasoTexto{"arquivosForaDeOrdem", "2 3 10 11 0 2 1 0 0 0 0 0 ", FONTES_INVALIDAS},
+        CasoTexto{"arquivoAlemDasPalavras", "2 3 10 11 0 1 3 1 0 ", FONTES_INVALIDAS},
+        CasoTexto{"principalQueNaoELogico", "2 3 10 11 0 1 0 2 1 112 ", FONTES_INVALIDAS},
+        CasoTexto{"byteZeroNoCaminho", "2 3 10 11 0 1 0 1 1 0 ", FONTES_INVALIDAS},
+        CasoTexto{"byteAlemDe255", "2 3 10 11 0 1 0 1 1 256 ", FONTES_INVALIDAS},
+        CasoTexto{"caminhoMaiorQueOTexto", "2 3 10 11 0 1 0 1 99999 112 ", FONTES_INVALIDAS},
+        CasoTexto{"quantidadeDeTrechosEnorme", "2 3 10 11 99999999999 ", FONTES_INVALIDAS},
+        CasoTexto{"quantidadeDeTrechosNegativa", "2 3 10 11 -1 0 ", FONTES_INVALIDAS}),
+    [](const testing::TestParamInfo<CasoTexto>& info) { return std::string(info.param.nome); });
 
 const std::vector<int32_t> CODIGO = {12, 0, -5, 1 << 20, INT32_MIN, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+// A unit's code from address 4 to 9, the program's from 10; a path with a
+// blank and a byte above 127.
+const FontesPrograma FONTES{linhas({{0, 0}, {4, 7}, {6, 8}, {10, 3}, {15, 4}, {19, 5}}),
+                            {{4, false, "/home/ana/minhas unidades/\xC3\xBAtil.pas"}, {10, true, "/home/ana/p.pas"}}};
+
+TEST(TextoCodigo, RegistroLidoDeVoltaComoFoiEscrito) {
+    std::vector<int32_t> codigo;
+    FontesPrograma fontes;
+    ASSERT_EQ(lerTextoCodigo(textoCodigo(CODIGO, FONTES), codigo, fontes), SituacaoPrograma::Encontrado);
+    EXPECT_EQ(codigo, CODIGO);
+    EXPECT_EQ(fontes.linhas.getTrechos(), FONTES.linhas.getTrechos());
+    EXPECT_EQ(fontes.arquivos, FONTES.arquivos);
+}
 
 std::vector<uint8_t> anexoDeTexto(std::string_view texto) {
     std::vector<uint8_t> anexo(TAMANHO_SEPARADOR_PROGRAMA, BYTE_SEPARADOR_PROGRAMA);
@@ -136,8 +204,8 @@ std::vector<uint8_t> anexoDeTexto(std::string_view texto) {
 }
 
 TEST(ProgramaAnexado, SeparadorContainerEByteFinal) {
-    const std::vector<uint8_t> anexo = programaAnexado(CODIGO);
-    EXPECT_EQ(anexo, anexoDeTexto(textoCodigo(CODIGO)));
+    const std::vector<uint8_t> anexo = programaAnexado(CODIGO, FONTES);
+    EXPECT_EQ(anexo, anexoDeTexto(textoCodigo(CODIGO, FONTES)));
     EXPECT_EQ(std::vector<uint8_t>(anexo.begin(), anexo.begin() + 4), (std::vector<uint8_t>{0x1A, 0x1A, 0x1A, 7}));
     EXPECT_EQ(anexo.back(), 0xFF);
 }
@@ -158,6 +226,8 @@ TEST_P(Extracao, EncontraOProgramaDepoisDaImagem) {
     EXPECT_EQ(encontrado.decodificacao, caso.decodificacao);
     if (caso.situacao == SituacaoPrograma::Encontrado) {
         EXPECT_EQ(encontrado.codigo, CODIGO);
+        EXPECT_EQ(encontrado.fontes.linhas.getTrechos(), FONTES.linhas.getTrechos());
+        EXPECT_EQ(encontrado.fontes.arquivos, FONTES.arquivos);
     }
 }
 
@@ -173,22 +243,25 @@ const std::vector<uint8_t> IMAGEM = ElfSintetico(64).segmento(0, 130).bytes(130)
 INSTANTIATE_TEST_SUITE_P(
     ArquivoExecutavel, Extracao,
     testing::Values(
-        CasoExtracao{"logoAposAImagem", juntar(IMAGEM, programaAnexado(CODIGO)), SituacaoPrograma::Encontrado},
-        CasoExtracao{"separadorDentroDaImagem", juntar(imagemComSeparador(), programaAnexado(CODIGO)),
+        CasoExtracao{"logoAposAImagem", juntar(IMAGEM, programaAnexado(CODIGO, FONTES)), SituacaoPrograma::Encontrado},
+        CasoExtracao{"separadorDentroDaImagem", juntar(imagemComSeparador(), programaAnexado(CODIGO, FONTES)),
                      SituacaoPrograma::Encontrado},
         CasoExtracao{"semPrograma", IMAGEM, SituacaoPrograma::SemPrograma},
         CasoExtracao{"soOSeparador", juntar(IMAGEM, {0x1A, 0x1A, 0x1A}), SituacaoPrograma::SemPrograma},
-        CasoExtracao{"naoEhElf", juntar({'#', '!', '/', 'b', 'i', 'n'}, programaAnexado(CODIGO)),
+        CasoExtracao{"naoEhElf", juntar({'#', '!', '/', 'b', 'i', 'n'}, programaAnexado(CODIGO, FONTES)),
                      SituacaoPrograma::ImagemInvalida},
         CasoExtracao{"conteinerEstranho", juntar(IMAGEM, {0x1A, 0x1A, 0x1A, 2, 0xC3, 0, 0, 0, 0xFF}),
                      SituacaoPrograma::ConteinerInvalido, conteiner::ResultadoDecodificacao::NaoEhConteiner},
-        CasoExtracao{"conteinerCortado", cortado(juntar(IMAGEM, programaAnexado(CODIGO)), 130 + 3 + 5),
+        CasoExtracao{"conteinerCortado", cortado(juntar(IMAGEM, programaAnexado(CODIGO, FONTES)), 130 + 3 + 5),
                      SituacaoPrograma::ConteinerInvalido, conteiner::ResultadoDecodificacao::FluxoInterrompido},
-        CasoExtracao{"textoQueNaoECodigo", juntar(IMAGEM, anexoDeTexto("3 4 1 2 ")), SituacaoPrograma::CodigoInvalido}),
+        CasoExtracao{"textoQueNaoECodigo", juntar(IMAGEM, anexoDeTexto("3 4 1 2 ")), SituacaoPrograma::CodigoInvalido},
+        // The words whole, the record after them cut short.
+        CasoExtracao{"registroCortado", juntar(IMAGEM, anexoDeTexto("3 4 1 2 3 1 0 ")),
+                     SituacaoPrograma::FontesInvalidas}),
     [](const testing::TestParamInfo<CasoExtracao>& info) { return std::string(info.param.nome); });
 
 TEST(ArquivoExecutavel, ProgramaAposUmaImagemReal) {
-    const ProgramaEncontrado encontrado = extrairPrograma(juntar(arquivoProprio(), programaAnexado(CODIGO)));
+    const ProgramaEncontrado encontrado = extrairPrograma(juntar(arquivoProprio(), programaAnexado(CODIGO, FONTES)));
     EXPECT_EQ(encontrado.situacao, SituacaoPrograma::Encontrado);
     EXPECT_EQ(encontrado.codigo, CODIGO);
 }

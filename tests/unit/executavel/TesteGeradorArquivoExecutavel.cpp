@@ -77,6 +77,10 @@ TEST_F(Gerador, AoLadoDaFonteComONomeSemExtensao) {
     const ProgramaEncontrado programa = extrairPrograma(arquivo);
     EXPECT_EQ(programa.situacao, SituacaoPrograma::Encontrado);
     EXPECT_EQ(programa.codigo, compilador.getGeradorCodigo()->getCodigo());
+    // The lines of the words and the program's file come along.
+    EXPECT_EQ(programa.fontes.linhas.getTrechos(), compilador.getGeradorCodigo()->getLinhasCodigo().getTrechos());
+    EXPECT_EQ(programa.fontes.arquivos,
+              (std::vector<ArquivoCodigo>{{0, true, (pasta / "ola.pas").string()}}));
     const fs::perms permissoes = fs::status(pasta / "ola").permissions();
     EXPECT_NE(permissoes & fs::perms::owner_exec, fs::perms::none);
     // Nothing else is left in the folder.
@@ -92,6 +96,22 @@ TEST_F(Gerador, SubstituiUmArquivoETornaOExecutavel) {
     EXPECT_EQ(extrairPrograma(ler(saida)).situacao, SituacaoPrograma::Encontrado);
     EXPECT_EQ(fs::status(saida).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::owner_exec |
                                                    fs::perms::group_read | fs::perms::group_exec);
+}
+
+// A used unit's code has its own file: a run-time error in it names it.
+TEST_F(Gerador, LevaOArquivoDeCadaUnidade) {
+    fonte("util.pas", UNIDADE);
+    const std::string usa = "program ola;\nuses util;\nbegin\n  p;\nend.\n";
+    const GeradorArquivoExecutavel gerador = gerar(fonte("ola.pas", usa), usa);
+    ASSERT_FALSE(gerador.temErro()) << gerador.getMensagem();
+    const ProgramaEncontrado programa = extrairPrograma(ler(pasta / "ola"));
+    ASSERT_EQ(programa.situacao, SituacaoPrograma::Encontrado);
+    ASSERT_EQ(programa.fontes.arquivos.size(), 2u);
+    EXPECT_EQ(programa.fontes.arquivos[0].caminho, (pasta / "util.pas").string());
+    EXPECT_FALSE(programa.fontes.arquivos[0].principal);
+    EXPECT_EQ(programa.fontes.arquivos[1].caminho, (pasta / "ola.pas").string());
+    EXPECT_TRUE(programa.fontes.arquivos[1].principal);
+    EXPECT_EQ(programa.fontes.arquivos, compilador.getGeradorCodigo()->getArquivosCodigo());
 }
 
 struct CasoSemArquivo {

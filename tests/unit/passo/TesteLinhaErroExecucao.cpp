@@ -3,7 +3,10 @@
 // the program or of a unit, a loop's condition or step run again, a jump to
 // a label), the same on the three roads that run a program: the compile
 // driver's run on the fast form (what kvync and the IDE show), the reference
-// step alone, and the line-by-line run of the IDE's debugger.
+// step alone, and the line-by-line run of the IDE's debugger. A block's
+// initialisation, which the compiler builds apart and emits before the
+// block's statements, names the line of its declaration; a recursion
+// without end names the call that could not be made.
 #include "builtins/TabelaComandos.h"
 #include "compiler/Compilador.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -60,6 +63,7 @@ const char* const UNIDADE = R"(unit util;
 interface
 function triplo(n: integer): integer;
 procedure divide(n: integer);
+procedure desce(n: integer);
 implementation
 function triplo(n: integer): integer;
 begin
@@ -71,8 +75,85 @@ begin
   d := 0;
   writeln(n div d)
 end;
+procedure desce(n: integer);
+begin
+  if n >= 0 then
+    desce(n + 1)
+end;
 begin
 end.
+)";
+
+// Recursions without end: one for each way of calling. `par` has a frame
+// much larger than `impar`'s, so that the stack runs out in par's frame.
+const char* const RECURSOES = R"(program p;
+uses util;
+type acao = procedure(n: integer);
+var contador, x: integer;
+    f: acao;
+procedure conta(n: integer);
+begin
+  contador := contador + 1;
+  conta(n + 1)
+end;
+function fundo(n: integer): integer;
+begin
+  fundo := n * (n + (n + 1));
+  if n >= 0 then
+    fundo := fundo(n + 1) + 1
+end;
+procedure pelaVariavel(n: integer);
+begin
+  contador := n;
+  f(n + 1)
+end;
+procedure par(n: integer); forward;
+procedure impar(n: integer);
+begin
+  contador := n;
+  par(n + 1)
+end;
+procedure par(n: integer);
+var t: array[1..1000] of integer;
+begin
+  t[1] := n;
+  impar(n + 1)
+end;
+begin
+  f := pelaVariavel;
+)";
+
+// "0, 0, ..., 0": the values of an array of n integers, all 0.
+std::string zeros(int n) {
+    std::string valores = "0";
+    for (int i = 1; i < n; ++i) valores += ", 0";
+    return valores;
+}
+
+// The code (4000 words of it the initialisation of `zeros`) and the globals
+// leave about a thousand words of a 1 MiB memory: the 2000 words that the
+// initialisation pushes pass the cap (as they do for any `g` from about
+// 253600 to 255800 words).
+const std::string MEMORIA_CHEIA_GLOBAL = R"(program p;
+uses util;
+const zeros: array[1..2000] of integer = ()" + zeros(2000) + R"();
+var g: array[1..254800] of integer;
+    x: integer;
+begin
+)";
+
+// The same in a procedure's block: its frame of 2000 cells fits in the
+// about 3000 words left, the 2000 words its initialisation pushes do not.
+const std::string MEMORIA_CHEIA_LOCAL = R"(program p;
+uses util;
+var g: array[1..254700] of integer;
+    x: integer;
+procedure tabela;
+const zeros: array[1..2000] of integer = ()" + zeros(2000) + R"();
+begin
+  x := zeros[1]
+end;
+begin
 )";
 
 struct Caso {
@@ -80,6 +161,10 @@ struct Caso {
     const char* corpo;
     int32_t linha;
     const char* arquivo = "p.pas";
+    // The lines before the body, and the memory cap of the run in MiB (0:
+    // the default cap).
+    const char* inicio = INICIO;
+    uint32_t memoria = 0;
 };
 
 const Caso CASOS[] = {
@@ -98,7 +183,7 @@ const Caso CASOS[] = {
     {"antes de end", "x := dobro(1) + 10 div z\n", 26},
     // A unit: back in the program after a call into it, and inside it.
     {"apos chamada da unidade", "x := triplo(1) + v[i];", 26},
-    {"dentro da unidade", "x := 1;\ndivide(x);", 14, "util.pas"},
+    {"dentro da unidade", "x := 1;\ndivide(x);", 15, "util.pas"},
     // A loop's condition or step run again after its body.
     {"while de novo", "while 10 div (2 - x) > 0 do\nbegin\n  x := x + 1\nend;", 26},
     {"while com continue",
@@ -115,6 +200,16 @@ const Caso CASOS[] = {
     {"limite do for", "for k := 1 to 2 do\n  for i := 1 to 10 div z do\n    x := 2;", 27},
     // A labelled statement on the line of the statement before it.
     {"rotulo", "y := 1; 1: x := x + 1; y := 10 div (2 - x);\nif y > 0 then goto 1;", 26},
+    // A recursion without end: the line of the call that could not be made,
+    // whatever the called body holds, from the body's first statement on.
+    {"recursao sem fim", "conta(1);", 9, "p.pas", RECURSOES, 1},
+    {"recursao numa expressao", "x := fundo(0) + 1;", 15, "p.pas", RECURSOES, 1},
+    {"recursao por variavel de procedimento", "f(1);", 20, "p.pas", RECURSOES, 1},
+    {"recursao mutua", "impar(1);", 26, "p.pas", RECURSOES, 1},
+    {"recursao na unidade", "desce(0);", 20, "util.pas", RECURSOES, 1},
+    // A block's initialisation has the line of the declaration it stores.
+    {"inicializacao global", "x := 1;", 3, "p.pas", MEMORIA_CHEIA_GLOBAL.c_str(), 1},
+    {"inicializacao de procedimento", "x := 2;\ntabela;", 6, "p.pas", MEMORIA_CHEIA_LOCAL.c_str(), 1},
 };
 
 // Where a run stopped: the line the error names, in its frame and as the
@@ -133,9 +228,10 @@ protected:
         if (mkdtemp(modelo.data())) pasta = modelo;
         std::ofstream(pasta / "util.pas", std::ios::binary) << UNIDADE;
         const Caso& caso = GetParam();
-        fonte = deUtf8(std::string(INICIO) + caso.corpo + "\nend.\n");
+        fonte = deUtf8(std::string(caso.inicio) + caso.corpo + "\nend.\n");
         caminho = (pasta / "p.pas").string();
         std::ofstream(caminho, std::ios::binary) << fonte;
+        if (caso.memoria) maquina.defineLimiteMemoria(caso.memoria);
         compilador.defineMaquina(&maquina);
     }
     ~LinhaErroExecucao() override {
@@ -163,6 +259,7 @@ protected:
         Interpretador maquinaReferencia(gerador.getCodigo(), caminho);
         maquinaReferencia.defineLinhasCodigo(gerador.getLinhasCodigo());
         maquinaReferencia.defineFormaExecucao(FormaExecucao::REFERENCIA);
+        if (GetParam().memoria) maquinaReferencia.defineLimiteMemoria(GetParam().memoria);
         maquinaReferencia.executa();
         EXPECT_TRUE(Interpretador::getErro());
         return {maquinaReferencia.getLinhaAtual(), nomeArquivo(gerador.getArquivoDoEndereco(maquinaReferencia.getPc())),

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "CompilacaoTeste.h"
+#include "compiler/GeradorCodigoCompilado.h"
 #include "compiler/Tipo.h"
+#include "comum/ConjuntoInstrucoes.h"
 
 namespace tabulix {
 namespace {
@@ -225,6 +227,37 @@ TEST(AnalisadorSemantico, UnidadeComoFontePrincipal) {
         "LINHA 11\nCALLFUNC 0 6");
     // Without an initialisation block the unit still has its jump.
     esperarCodigoUnidade("unit calc;\ninterface\nimplementation\nend.", "PROGRAM 0 4000 4\nGOTO 6");
+}
+
+// The address code of a WITH's record, emitted again at each field named in
+// its body, has the WITH's line, whether it is the record's own code (a
+// variable: VAR) or the load of the hidden cell that holds the record's
+// address (an element: VAR, VAL); the field's access has the field's line.
+TEST(AnalisadorSemantico, RegistroDoWithTemALinhaDoWith) {
+    const struct {
+        const char* registros;
+        int32_t palavrasRegistro;
+    } casos[] = {{"w", 3}, {"v[k]", 5}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.registros);
+        teste::CompiladorTeste compilador;
+        compilador.compilar(fonteParaCp1252(std::string("program p;\ntype r = record c: integer end;\n"
+                                                        "var v: array[1..2] of r;\n    w: r;\n    k, x: integer;\n"
+                                                        "begin\n  k := 1;\n  with ") +
+                                            caso.registros + " do\n    x :=\n      c;\nend.\n"),
+                            teste::CAMINHO_PROGRAMA);
+        ASSERT_FALSE(compilador.possuiErro()) << compilador.getMensagem();
+        const GeradorCodigoCompilado& gerador = *compilador.getGeradorCodigo();
+        const std::vector<int32_t> codigo = gerador.getCodigo();
+        // The field's FIELD, the last one of the code.
+        int32_t campo = -1;
+        for (size_t pc = 0; pc < codigo.size(); pc += static_cast<size_t>(palavrasDaInstrucao(codigo, pc)))
+            if (codigo[pc] == paraPalavra(CodigoInstrucao::FIELD)) campo = static_cast<int32_t>(pc);
+        ASSERT_GE(campo, caso.palavrasRegistro);
+        for (int32_t endereco = campo - caso.palavrasRegistro; endereco < campo; ++endereco)
+            EXPECT_EQ(gerador.getLinhasCodigo().linhaDe(endereco), 8) << endereco;
+        EXPECT_EQ(gerador.getLinhasCodigo().linhaDe(campo), 10);
+    }
 }
 
 // --- programs far larger than any a student writes: lists are walked in
