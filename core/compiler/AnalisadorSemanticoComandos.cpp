@@ -12,7 +12,9 @@
 //
 // Jumps forward are emitted with operand 0 and patched once their target is
 // known. Loops open a group (-1) on the break and continue stacks, which
-// they patch and close after their body.
+// they patch and close after their body. A GOTO may leave the body of a FOR
+// or a WITH, or a CASE alternative, never enter one from outside: the body
+// runs on what the statement's start keeps (SemanticoHelper::abrirCorpoSemEntrada).
 #include "compiler/AnalisadorSemantico.h"
 
 #include <algorithm>
@@ -399,7 +401,9 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
 
     const size_t registros = auxiliar.registrosWith.size();
     auxiliar.abrirLaco();
+    auxiliar.abrirCorpoSemEntrada();
     analisaComando(true, rotulos);
+    auxiliar.fecharCorpoSemEntrada();
     // The step, emitted after the body, is the FOR's own code.
     gerador->defineLinha(linhaFor);
 
@@ -485,7 +489,9 @@ void AnalisadorSemantico::analisaComandoCase(bool comElse, bool dentroDeLaco, Ro
 void AnalisadorSemantico::analisaComandoWith(bool dentroDeLaco, RotulosBloco& rotulos) {
     const size_t registros = auxiliar.registrosWith.size();
     analisaListaVariaveisWith();
+    auxiliar.abrirCorpoSemEntrada();
     analisaComando(dentroDeLaco, rotulos);
+    auxiliar.fecharCorpoSemEntrada();
     // The records this statement entered are the first ones of the list.
     int32_t ocultas = 0;
     for (size_t i = 0; i + registros < auxiliar.registrosWith.size(); ++i)

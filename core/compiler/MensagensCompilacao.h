@@ -181,6 +181,9 @@ inline constexpr std::string_view REGISTRO_SINTATICO_INCONSISTENTE =
 inline constexpr std::string_view RETORNO_DIFERENTE_IMPLEMENTACAO =
     " => A declaração e a implementação da função % devem ter o mesmo tipo de retorno!";
 inline constexpr std::string_view ROTULO_CONSTANTE_INVALIDA = " => Constante inválida na declaração label!";
+inline constexpr std::string_view ROTULO_DENTRO_COMANDO =
+    " => O rótulo '%' está no corpo de um for ou de um with, ou numa alternativa de um case: um goto de fora dali "
+    "não pode saltar para ele!";
 inline constexpr std::string_view ROTULO_DUPLICADO_LABEL = " => Indentificador duplicado na instrução label: '%'";
 inline constexpr std::string_view ROTULO_NAO_DECLARADO = " => Constante '%' não declarada na instrução label!";
 inline constexpr std::string_view ROTULO_REPETIDO = " => Já existe um outro comando com o rótulo '%'!";
