@@ -461,7 +461,7 @@ void AnalisadorSemantico::analisaComandosBloco(int32_t& proximoEndereco, Rotulos
 int32_t AnalisadorSemantico::reservarCelulasOcultas(int32_t celulas) {
     int32_t proximo = celulasOcultas.inicio + celulasOcultas.emUso;
     const int32_t deslocamento = auxiliar.reservarCelulas(proximo, celulas);
-    auxiliar.verificarVariaveisCabemNaMaquina(proximo);
+    auxiliar.verificarCelulasOcultasCabemNaMaquina(proximo);
     celulasOcultas.emUso = proximo - celulasOcultas.inicio;
     celulasOcultas.maximo = std::max(celulasOcultas.maximo, celulasOcultas.emUso);
     return deslocamento;

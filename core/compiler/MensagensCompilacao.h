@@ -91,6 +91,9 @@ inline constexpr std::string_view CASE_ROTULO_ORDINAL = " => A constante do case
 inline constexpr std::string_view CASE_ROTULO_TIPO_DIFERENTE =
     " => A constante do case deve ter o mesmo tipo da expressão!";
 inline constexpr std::string_view CASE_SELETOR_ORDINAL = " => A expressão do case deve ter o tipo integer ou char!";
+inline constexpr std::string_view CELULAS_OCULTAS_EXCEDEM_MEMORIA =
+    " => As variáveis declaradas, com os valores que os comandos for e with guardam, ocupam mais de % MiB, o "
+    "máximo de memória para um bloco!";
 inline constexpr std::string_view CHAMADA_PROCEDIMENTO_INVALIDA =
     " => Chamada de procedimento inválida para o identificador '%'!";
 inline constexpr std::string_view COLCHETES_SO_STRING = " => Colchetes são válidos somente para o tipo string!";

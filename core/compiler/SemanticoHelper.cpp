@@ -319,6 +319,12 @@ void SemanticoHelper::verificarVariaveisCabemNaMaquina(int32_t proximoEndereco) 
              deUtf8(" MiB, o máximo de memória para as variáveis de um bloco!"));
 }
 
+void SemanticoHelper::verificarCelulasOcultasCabemNaMaquina(int32_t proximoEndereco) {
+    if (proximoEndereco > MAXIMO_PALAVRAS_BLOCO_COM_OCULTAS)
+        erro(textoMensagem(mensagensCompilacao::CELULAS_OCULTAS_EXCEDEM_MEMORIA,
+                           {std::to_string(MAXIMO_PALAVRAS_BLOCO_COM_OCULTAS / PALAVRAS_POR_MIB)}));
+}
+
 // --- errors
 
 void SemanticoHelper::erro(const std::string& texto) {

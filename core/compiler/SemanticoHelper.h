@@ -215,6 +215,10 @@ public:
     // `proximoEndereco`, take more than the machine keeps for one block:
     // such a program could never run.
     void verificarVariaveisCabemNaMaquina(int32_t proximoEndereco);
+    // The same for the cells of a block that no declaration names, which now
+    // reach `proximoEndereco`: they may pass the variables' limit, not the
+    // block's whole one.
+    void verificarCelulasOcultasCabemNaMaquina(int32_t proximoEndereco);
 
     // --- errors
 
