@@ -308,6 +308,49 @@ TEST(ErrosComandos, RotulosEConstantes) {
     });
 }
 
+// A field of a function's result (a WITH over the function, or the call with
+// its selectors) is read, never stored into: a predefined procedure that
+// stores into an argument is refused it as a var parameter of the program's
+// own is. Each statement follows the declarations, on line 6.
+TEST(ErrosComandos, CamposDeUmResultado) {
+    const std::string declaracoes =
+        "type par = record i, j: integer end;\n"
+        "  r = record c: integer; s: string[10]; p: ^integer; q: par end;\n"
+        "var g: r; d, m, a, ds: integer; t: text;\n"
+        "function f: r; begin f := g end;\nfunction h(n: integer): r; begin h := g end;\nbegin\n";
+    const char* comandos[] = {
+        "with f do inc(c)",
+        "with f do dec(c, 2)",
+        "with f do readln(c)",
+        "with f do read(d, s)",
+        "with f do readln(t, c)",
+        "with f do str(5, s)",
+        "with f do val('3', c, d)",
+        "with f do val('3', d, c)",
+        "with f do insert('a', s, 1)",
+        "with f do delete(s, 1, 1)",
+        "with f do new(p)",
+        "with f do dispose(p)",
+        "with f do getMem(p, 4)",
+        "with f do getDate(c, m, a, ds)",
+        "with f do getTime(d, m, a, c)",
+        "with h(1) do inc(c)",
+        "with f, q do inc(j)",
+        "with h(2).q do readln(i)",
+        "inc(h(1).c)",
+        "readln(h(1).s)",
+        "str(1, h(1).s)",
+        "new(h(1).p)",
+    };
+    for (const char* comando : comandos) {
+        SCOPED_TRACE(comando);
+        const std::string fonte = declaracoes + "  " + comando + "\nend.";
+        teste::esperarErro({comando, fonte.c_str(), 7,
+                            "Apenas variáveis podem ser passadas por referência para um subprograma!"},
+                           &comandosPredefinidos());
+    }
+}
+
 // A GOTO may leave a FOR or WITH body or a CASE alternative, and jump inside
 // one, but never enter one from outside: the jump would skip what the
 // statement's start sets (the limit, the record, the selector's copies). The
