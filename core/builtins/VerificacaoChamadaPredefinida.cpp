@@ -29,6 +29,9 @@ void verificarPassagemPorReferencia(ContextoComando* semantico, const Identifica
         if (!argumento.ehVariavel())
             semantico->erro(deUtf8(msg::POR_REFERENCIA_INICIO) + inteiroParaTexto(static_cast<int32_t>(i + 1)) +
                             deUtf8(msg::POR_REFERENCIA_MEIO) + nome + deUtf8(msg::POR_REFERENCIA_FIM));
+        // A field of a function's result is read, never stored into: the
+        // same refusal as for a var parameter of the program's own.
+        if (argumento.parteDeResultado) semantico->erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
     }
 }
 

@@ -12,7 +12,9 @@
 //
 // Jumps forward are emitted with operand 0 and patched once their target is
 // known. Loops open a group (-1) on the break and continue stacks, which
-// they patch and close after their body.
+// they patch and close after their body. A GOTO may leave the body of a FOR
+// or a WITH, or a CASE alternative, never enter one from outside: the body
+// runs on what the statement's start keeps (SemanticoHelper::abrirCorpoSemEntrada).
 #include "compiler/AnalisadorSemantico.h"
 
 #include <algorithm>
@@ -399,7 +401,9 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
 
     const size_t registros = auxiliar.registrosWith.size();
     auxiliar.abrirLaco();
+    auxiliar.abrirCorpoSemEntrada();
     analisaComando(true, rotulos);
+    auxiliar.fecharCorpoSemEntrada();
     // The step, emitted after the body, is the FOR's own code.
     gerador->defineLinha(linhaFor);
 
@@ -457,7 +461,7 @@ void AnalisadorSemantico::analisaComandosBloco(int32_t& proximoEndereco, Rotulos
 int32_t AnalisadorSemantico::reservarCelulasOcultas(int32_t celulas) {
     int32_t proximo = celulasOcultas.inicio + celulasOcultas.emUso;
     const int32_t deslocamento = auxiliar.reservarCelulas(proximo, celulas);
-    auxiliar.verificarVariaveisCabemNaMaquina(proximo);
+    auxiliar.verificarCelulasOcultasCabemNaMaquina(proximo);
     celulasOcultas.emUso = proximo - celulasOcultas.inicio;
     celulasOcultas.maximo = std::max(celulasOcultas.maximo, celulasOcultas.emUso);
     return deslocamento;
@@ -485,7 +489,9 @@ void AnalisadorSemantico::analisaComandoCase(bool comElse, bool dentroDeLaco, Ro
 void AnalisadorSemantico::analisaComandoWith(bool dentroDeLaco, RotulosBloco& rotulos) {
     const size_t registros = auxiliar.registrosWith.size();
     analisaListaVariaveisWith();
+    auxiliar.abrirCorpoSemEntrada();
     analisaComando(dentroDeLaco, rotulos);
+    auxiliar.fecharCorpoSemEntrada();
     // The records this statement entered are the first ones of the list.
     int32_t ocultas = 0;
     for (size_t i = 0; i + registros < auxiliar.registrosWith.size(); ++i)

@@ -573,7 +573,8 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEnderec
         return e;
     }
 
-    ultimaCargaDeTemporario = acesso.celulasTemporario > 0 || acesso.copiaDeResultado;
+    e.parteDeResultado = acesso.celulasTemporario > 0 || acesso.copiaDeResultado;
+    ultimaCargaDeTemporario = e.parteDeResultado;
     emitirCargaValor(e.tipo, acesso);
     // An element of a named string constant is a computed value.
     if (acesso.constanteMaterializada) e.simbolo = nullptr;

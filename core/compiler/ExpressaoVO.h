@@ -84,6 +84,10 @@ public:
     // The length word of a string of fewer than 255 characters (s[0]): its
     // type is chr(0)..chr(maximum), and whatever stores into it is checked.
     bool comprimentoCadeia = false;
+    // A part of a function's result: of the value the call left on the
+    // machine stack, or of a WITH's copy of it. It is read, never stored
+    // into or passed by reference (to a predefined procedure either).
+    bool parteDeResultado = false;
 };
 
 }  // namespace tabulix

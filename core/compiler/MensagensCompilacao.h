@@ -91,6 +91,9 @@ inline constexpr std::string_view CASE_ROTULO_ORDINAL = " => A constante do case
 inline constexpr std::string_view CASE_ROTULO_TIPO_DIFERENTE =
     " => A constante do case deve ter o mesmo tipo da expressão!";
 inline constexpr std::string_view CASE_SELETOR_ORDINAL = " => A expressão do case deve ter o tipo integer ou char!";
+inline constexpr std::string_view CELULAS_OCULTAS_EXCEDEM_MEMORIA =
+    " => As variáveis declaradas, com os valores que os comandos for e with guardam, ocupam mais de % MiB, o "
+    "máximo de memória para um bloco!";
 inline constexpr std::string_view CHAMADA_PROCEDIMENTO_INVALIDA =
     " => Chamada de procedimento inválida para o identificador '%'!";
 inline constexpr std::string_view COLCHETES_SO_STRING = " => Colchetes são válidos somente para o tipo string!";
@@ -181,6 +184,9 @@ inline constexpr std::string_view REGISTRO_SINTATICO_INCONSISTENTE =
 inline constexpr std::string_view RETORNO_DIFERENTE_IMPLEMENTACAO =
     " => A declaração e a implementação da função % devem ter o mesmo tipo de retorno!";
 inline constexpr std::string_view ROTULO_CONSTANTE_INVALIDA = " => Constante inválida na declaração label!";
+inline constexpr std::string_view ROTULO_DENTRO_COMANDO =
+    " => O rótulo '%' está no corpo de um for ou de um with, ou numa alternativa de um case: um goto de fora dali "
+    "não pode saltar para ele!";
 inline constexpr std::string_view ROTULO_DUPLICADO_LABEL = " => Indentificador duplicado na instrução label: '%'";
 inline constexpr std::string_view ROTULO_NAO_DECLARADO = " => Constante '%' não declarada na instrução label!";
 inline constexpr std::string_view ROTULO_REPETIDO = " => Já existe um outro comando com o rótulo '%'!";

@@ -50,6 +50,17 @@ public:
     // The GOTOs to this label that stand inside CASE alternatives, each with
     // the alternatives open around it.
     std::vector<SaidaAlternativasCase> saidas;
+    // The innermost body a GOTO cannot enter (a FOR's or WITH's body, a CASE
+    // alternative's statement) that the labelled statement lies in, in
+    // SemanticoHelper's numbering; 0: none.
+    int32_t corpo = 0;
+    // The GOTOs met before the label was placed: each one's line and the
+    // innermost such body it lies in, checked when the label is placed.
+    struct GotoAnterior {
+        int32_t linha = 0;
+        int32_t corpo = 0;
+    };
+    std::vector<GotoAnterior> gotosAnteriores;
 };
 
 // The label list of one block, in declaration order.

@@ -319,6 +319,12 @@ void SemanticoHelper::verificarVariaveisCabemNaMaquina(int32_t proximoEndereco) 
              deUtf8(" MiB, o máximo de memória para as variáveis de um bloco!"));
 }
 
+void SemanticoHelper::verificarCelulasOcultasCabemNaMaquina(int32_t proximoEndereco) {
+    if (proximoEndereco > MAXIMO_PALAVRAS_BLOCO_COM_OCULTAS)
+        erro(textoMensagem(mensagensCompilacao::CELULAS_OCULTAS_EXCEDEM_MEMORIA,
+                           {std::to_string(MAXIMO_PALAVRAS_BLOCO_COM_OCULTAS / PALAVRAS_POR_MIB)}));
+}
+
 // --- errors
 
 void SemanticoHelper::erro(const std::string& texto) {
@@ -365,9 +371,11 @@ void SemanticoHelper::abrirCase() {
 void SemanticoHelper::abrirAlternativaCase() {
     alternativasAbertas.push_back(static_cast<int32_t>(copiasAlternativas.size()));
     copiasAlternativas.push_back(0);
+    abrirCorpoSemEntrada();
 }
 
 void SemanticoHelper::registrarFimAlternativaCase(int32_t posicaoLimpeza, int32_t testes, int32_t posicaoDesvio) {
+    fecharCorpoSemEntrada();
     limpezasCase.push_back({posicaoLimpeza, testes, alternativasAbertas.back()});
     alternativasAbertas.pop_back();
     desviosCase.push_back(posicaoDesvio);
@@ -394,6 +402,10 @@ void SemanticoHelper::emitirGoto(RotuloInstrucaoLabel& rotulo) {
         rotulo.saidas.push_back({gerador->getEnderecoAtual() + 1, alternativasAbertas});
         gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 0);
     }
+    if (rotulo.endereco >= 0)
+        verificarEntradaCorpo(rotulo, corpoSemEntrada, linhaAtual);
+    else
+        rotulo.gotosAnteriores.push_back({linhaAtual, corpoSemEntrada});
     rotulo.adicionarPendente(gerador->getEnderecoAtual() + 1, linhaAtual);
     gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
 }
@@ -401,6 +413,30 @@ void SemanticoHelper::emitirGoto(RotuloInstrucaoLabel& rotulo) {
 void SemanticoHelper::posicionarRotulo(RotuloInstrucaoLabel& rotulo) {
     rotulo.endereco = gerador->getEnderecoAtual();
     rotulo.alternativas = alternativasAbertas;
+    rotulo.corpo = corpoSemEntrada;
+    for (const RotuloInstrucaoLabel::GotoAnterior& anterior : rotulo.gotosAnteriores)
+        verificarEntradaCorpo(rotulo, anterior.corpo, anterior.linha);
+    rotulo.gotosAnteriores.clear();
+}
+
+void SemanticoHelper::abrirCorpoSemEntrada() {
+    corposEnvolventes.push_back(corpoSemEntrada);
+    corpoSemEntrada = static_cast<int32_t>(corposEnvolventes.size()) - 1;
+}
+
+void SemanticoHelper::fecharCorpoSemEntrada() {
+    corpoSemEntrada = corposEnvolventes[static_cast<size_t>(corpoSemEntrada)];
+}
+
+void SemanticoHelper::verificarEntradaCorpo(const RotuloInstrucaoLabel& rotulo, int32_t corpoGoto,
+                                            int32_t linhaGoto) {
+    // The GOTO may jump out of bodies, never into one: the label's body must
+    // be the GOTO's or one around it.
+    int32_t corpo = corpoGoto;
+    while (corpo != rotulo.corpo && corpo != 0) corpo = corposEnvolventes[static_cast<size_t>(corpo)];
+    if (corpo == rotulo.corpo) return;
+    linhaAtual = linhaGoto;
+    erro(textoMensagem(mensagensCompilacao::ROTULO_DENTRO_COMANDO, {rotulo.nome}));
 }
 
 void SemanticoHelper::registrarDesvioPendente(DesvioPendente desvio, int32_t posicao) {
@@ -458,6 +494,7 @@ void SemanticoHelper::remendarRotulos(RotulosBloco& rotulos) {
     }
     saidasCase.clear();
     if (alternativasAbertas.empty()) copiasAlternativas.clear();
+    if (corpoSemEntrada == 0) corposEnvolventes.assign(1, 0);
 }
 
 // --- call records

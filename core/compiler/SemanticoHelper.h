@@ -215,6 +215,10 @@ public:
     // `proximoEndereco`, take more than the machine keeps for one block:
     // such a program could never run.
     void verificarVariaveisCabemNaMaquina(int32_t proximoEndereco);
+    // The same for the cells of a block that no declaration names, which now
+    // reach `proximoEndereco`: they may pass the variables' limit, not the
+    // block's whole one.
+    void verificarCelulasOcultasCabemNaMaquina(int32_t proximoEndereco);
 
     // --- errors
 
@@ -241,10 +245,21 @@ public:
     void emitirDesvioPendente(DesvioPendente desvio) override;
     void registrarDesvioPendente(DesvioPendente desvio, int32_t posicao);
     // A GOTO to `rotulo`, dropping first the selector copies of the CASE
-    // alternatives it leaves (known once the label is placed).
+    // alternatives it leaves (known once the label is placed). A GOTO that
+    // would enter a FOR or WITH body or a CASE alternative is an error,
+    // raised on its line when the label is placed, or at once when it is
+    // placed already.
     void emitirGoto(RotuloInstrucaoLabel& rotulo);
     // `rotulo` is placed on the statement about to be analysed.
     void posicionarRotulo(RotuloInstrucaoLabel& rotulo);
+    // A FOR or WITH body begins. The statement's start sets what its body
+    // runs on (the loop's limit, the record), so a GOTO from outside the
+    // body cannot jump to a label inside it; nor into a CASE alternative's
+    // statement, which ends by dropping selector copies that only its tests
+    // leave (abrirAlternativaCase opens one such body too).
+    void abrirCorpoSemEntrada();
+    // The innermost body ends.
+    void fecharCorpoSemEntrada();
     // The operand positions waiting on one stack, separators included.
     const std::vector<int32_t>& desviosPendentes(DesvioPendente desvio) const;
 
@@ -444,6 +459,14 @@ private:
     std::vector<size_t> alternativasAntesLacos;
     // The jumps of the block that leave CASE alternatives.
     std::vector<SaidaAlternativasCase> saidasCase;
+    // The bodies of the block that a GOTO cannot enter, numbered from 1 as
+    // they begin: for each, the body it lies in (0: none). corpoSemEntrada
+    // is the innermost one being analysed.
+    std::vector<int32_t> corposEnvolventes = {0};
+    int32_t corpoSemEntrada = 0;
+    // Stops the compile when a GOTO on `linhaGoto`, in body `corpoGoto`,
+    // would enter the body that holds `rotulo`.
+    void verificarEntradaCorpo(const RotuloInstrucaoLabel& rotulo, int32_t corpoGoto, int32_t linhaGoto);
     // Emits LIMPAPILHA for a jump that leaves `alternativas` (none: nothing).
     void emitirLimpezaSaida(std::vector<int32_t> alternativas);
 

@@ -128,6 +128,8 @@ void SemanticoHelper::emitirLeitura(ExpressaoVO argumento, int32_t posicao, Tipo
     if (argumento.simbolo->constante)
         erro(textoMensagem(mensagensCompilacao::NAO_EH_VARIAVEL, {argumento.simbolo->nome}));
     if (posicao == 1 && ehArquivo(argumento)) return;
+    // A target read into is passed by reference.
+    if (argumento.parteDeResultado) erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
 
     if (ehTipoFile(tipoArquivo)) {
         if (!cabeNoElemento(argumento, elementoArquivo(tipoArquivo), SentidoArquivo::Leitura))

@@ -68,4 +68,11 @@ inline constexpr int64_t DIVISOR_PILHA = 2;
 // run, and is refused at its line when it is compiled.
 inline constexpr int64_t MAXIMO_PALAVRAS_BLOCO = int64_t{LIMITE_MEMORIA_PADRAO_MIB} * PALAVRAS_POR_MIB / DIVISOR_PILHA;
 
+// The hidden cells of a block (a FOR's limit, a WITH's record or its copy of
+// a function's result) follow its variables, past MAXIMO_PALAVRAS_BLOCO if
+// need be: declarations that fit keep fitting whatever statements use them.
+// Variables and hidden cells together stay within twice that limit, far from
+// the machine's 32-bit addresses.
+inline constexpr int64_t MAXIMO_PALAVRAS_BLOCO_COM_OCULTAS = 2 * MAXIMO_PALAVRAS_BLOCO;
+
 }  // namespace tabulix

@@ -173,6 +173,15 @@ const CasoErro CASOS_CASE_WITH[] = {
      "type r = record a: integer end;\nfunction f(n: integer): r;\nvar x: r;\nbegin f := x end;\n"
      "begin\n  with f do a := 1\nend.",
      6, "Sao esperado(s) 1 parâmetro(s) para o subprograma F!"},
+    // The copies of the results lie past the globals' limit, up to the
+    // block's whole one.
+    {"WithsDeResultadosGrandesDemais",
+     "type grande = record a: array[1..20000000] of integer end;\nvar g: grande;\n"
+     "function f: grande; begin f := g end;\nbegin\n  with f do\n    with f do\n      with f do\n"
+     "        writeln(a[1])\nend.",
+     7,
+     "As variáveis declaradas, com os valores que os comandos for e with guardam, ocupam mais de 256 MiB, o "
+     "máximo de memória para um bloco!"},
     {"CampoForaDoWith",
      "type r = record a: integer end;\nvar x: r;\nbegin\n  with x do a := 1;\n  a := 2\nend.", 5,
      "O identificador 'A' não foi declarado dentro do escopo de PROGRAM!"},

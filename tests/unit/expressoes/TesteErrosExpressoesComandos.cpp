@@ -348,5 +348,110 @@ TEST(ErrosComandos, RotulosEConstantes) {
     });
 }
 
+// A field of a function's result (a WITH over the function, or the call with
+// its selectors) is read, never stored into: a predefined procedure that
+// stores into an argument is refused it as a var parameter of the program's
+// own is. Each statement follows the declarations, on line 6.
+TEST(ErrosComandos, CamposDeUmResultado) {
+    const std::string declaracoes =
+        "type par = record i, j: integer end;\n"
+        "  r = record c: integer; s: string[10]; p: ^integer; q: par end;\n"
+        "var g: r; d, m, a, ds: integer; t: text;\n"
+        "function f: r; begin f := g end;\nfunction h(n: integer): r; begin h := g end;\nbegin\n";
+    const char* comandos[] = {
+        "with f do inc(c)",
+        "with f do dec(c, 2)",
+        "with f do readln(c)",
+        "with f do read(d, s)",
+        "with f do readln(t, c)",
+        "with f do str(5, s)",
+        "with f do val('3', c, d)",
+        "with f do val('3', d, c)",
+        "with f do insert('a', s, 1)",
+        "with f do delete(s, 1, 1)",
+        "with f do new(p)",
+        "with f do dispose(p)",
+        "with f do getMem(p, 4)",
+        "with f do getDate(c, m, a, ds)",
+        "with f do getTime(d, m, a, c)",
+        "with h(1) do inc(c)",
+        "with f, q do inc(j)",
+        "with h(2).q do readln(i)",
+        "inc(h(1).c)",
+        "readln(h(1).s)",
+        "str(1, h(1).s)",
+        "new(h(1).p)",
+    };
+    for (const char* comando : comandos) {
+        SCOPED_TRACE(comando);
+        const std::string fonte = declaracoes + "  " + comando + "\nend.";
+        teste::esperarErro({comando, fonte.c_str(), 7,
+                            "Apenas variáveis podem ser passadas por referência para um subprograma!"},
+                           &comandosPredefinidos());
+    }
+}
+
+// A GOTO may leave a FOR or WITH body or a CASE alternative, and jump inside
+// one, but never enter one from outside: the jump would skip what the
+// statement's start sets (the limit, the record, the selector's copies). The
+// error stands on the GOTO's line, whether the label comes before or after it.
+TEST(ErrosComandos, GotoParaDentroDeUmCorpo) {
+    const char* texto10 =
+        "O rótulo '10' está no corpo de um for ou de um with, ou numa alternativa de um case: um goto de fora dali "
+        "não pode saltar para ele!";
+    const teste::CasoErro casos[] = {
+        {"para dentro de um with, adiante",
+         "label 10;\ntype r = record x: integer end;\nvar j: integer; a: array[1..3] of r;\nbegin\n"
+         "  j := 2;\n  goto 10;\n  with a[j] do begin\n10: x := 99\n  end\nend.",
+         6, texto10},
+        {"para dentro de um for, adiante",
+         "label 10;\nvar i, n: integer;\nbegin\n  goto 10;\n  for i := 1 to n do begin\n10: n := n + 1\n  end\nend.",
+         4, texto10},
+        {"para dentro de um for, para trás",
+         "label 10;\nvar i, n: integer;\nbegin\n  for i := 1 to n do begin\n10: n := n + 1\n  end;\n"
+         "  if n < 3 then\n    goto 10\nend.",
+         8, texto10},
+        {"para dentro de um with, para trás",
+         "label 10;\ntype r = record x: integer end;\nvar p: ^r;\nbegin\n  new(p);\n  with p^ do\n10: x := 1;\n"
+         "  goto 10\nend.",
+         8, texto10},
+        {"de um for para outro ao lado",
+         "label 10;\nvar i, j: integer;\nbegin\n  for i := 1 to 2 do\n    goto 10;\n  for j := 1 to 2 do\n10: ;\nend.",
+         5, texto10},
+        {"de um for para um for aninhado noutro",
+         "label 10;\nvar i, j, k: integer;\nbegin\n  for i := 1 to 2 do\n    for j := 1 to 2 do\n10: ;\n"
+         "  for k := 1 to 2 do\n    goto 10\nend.",
+         8, texto10},
+        {"do corpo de um for para um for aninhado nele",
+         "label 10;\nvar i, j: integer;\nbegin\n  for i := 1 to 2 do begin\n    goto 10;\n"
+         "    for j := 1 to 2 do\n10: ;\n  end\nend.",
+         5, texto10},
+        {"do corpo de um for para um with dentro dele",
+         "label 10;\ntype r = record x: integer end;\nvar i: integer; a: r;\nbegin\n  for i := 1 to 2 do begin\n"
+         "    with a do begin\n10: x := i\n    end;\n    if i = 2 then goto 10\n  end\nend.",
+         9, texto10},
+        {"num subprograma, com os rótulos do seu bloco",
+         "label 10;\nprocedure p;\nlabel 10;\nvar i: integer;\nbegin\n  goto 10;\n  for i := 1 to 3 do\n10: ;\n"
+         "end;\nbegin\n  10: p\nend.",
+         6, texto10},
+        {"para dentro de uma alternativa do case",
+         "label 10;\nvar x: integer;\nbegin\n  goto 10;\n  case x of\n    1: 10: writeln(1);\n    2, 3: ;\n"
+         "  end\nend.",
+         4, texto10},
+        {"de uma alternativa do case para outra",
+         "label 10;\nvar x: integer;\nbegin\n  case x of\n    1: goto 10;\n    2: 10: writeln(2);\n"
+         "    3: ;\n  end\nend.",
+         5, texto10},
+        {"rótulo identificador",
+         "label fim;\nvar i: integer;\nbegin\n  goto fim;\n  for i := 1 to 2 do\n  fim: ;\nend.", 4,
+         "O rótulo 'FIM' está no corpo de um for ou de um with, ou numa alternativa de um case: um goto de fora "
+         "dali não pode saltar para ele!"},
+    };
+    for (const teste::CasoErro& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        teste::esperarErro(caso, &comandosPredefinidos());
+    }
+}
+
 }  // namespace
 }  // namespace tabulix
