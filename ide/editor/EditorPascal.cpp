@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -334,6 +335,27 @@ void EditorPascal::wheelEvent(QWheelEvent* evento) {
         viewport()->update();
     }
     QsciScintilla::wheelEvent(evento);
+}
+
+// A resize keeps the first line shown, so a view that loses height loses its
+// bottom lines: the variables panel taking its place under the editor after
+// a stop scrolled to a line near the bottom, or a window opened for a stop
+// getting its size after the scroll. The stopped line that was in view stays
+// in view; a view the user scrolled away from it stays where it is.
+void EditorPascal::resizeEvent(QResizeEvent* evento) {
+    const int parada = markerFindNext(0, 1u << MarcaDepuracao);
+    const bool manter = parada >= 0 && linhaNaVista(parada, evento->oldSize().height());
+    QsciScintilla::resizeEvent(evento);
+    if (manter) ensureLineVisible(parada);
+}
+
+bool EditorPascal::linhaNaVista(int linha, int altura) {
+    const long alturaLinha = SendScintilla(SCI_TEXTHEIGHT, 0UL);
+    const long linhas = alturaLinha > 0 ? altura / alturaLinha : 0;
+    if (linhas <= 0) return true;
+    const long primeira = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long naVista = SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(linha));
+    return naVista >= primeira && naVista < primeira + linhas;
 }
 
 void EditorPascal::enterEvent(QEnterEvent* evento) {

@@ -2,7 +2,9 @@
 // structure lines that join each END or UNTIL to the word that opened its
 // block, bracket pairing, and the Ctrl+hover link look of a token with its
 // Ctrl+click report. Key bindings of QScintilla that the IDE's main window
-// uses for its own actions are removed, so those keys reach the window.
+// uses for its own actions are removed, so those keys reach the window. The
+// line marked as the stop of a step-by-step run stays in view when the view
+// changes size.
 #pragma once
 
 #include "ide/editor/EstruturasPascal.h"
@@ -78,6 +80,8 @@ protected:
     void wheelEvent(QWheelEvent* evento) override;
     void leaveEvent(QEvent* evento) override;
     void enterEvent(QEnterEvent* evento) override;
+    // The view's resize (QAbstractScrollArea hands the viewport's here).
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void mostrarModoSobrescrita();
@@ -89,6 +93,10 @@ private:
     void removerDestaque();
     void removerTeclasDaJanela();
     void configurarMargens();
+    // Whether the line (from 0) lay whole in a view `altura` pixels high with the
+    // present first line; a view not yet sized, or too low for one line, counts
+    // as showing it.
+    bool linhaNaVista(int linha, int altura);
 
     std::function<bool(const QString&, int, int)> filtroToken_;
     QString tokenDestacado_;

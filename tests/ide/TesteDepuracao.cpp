@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -440,6 +441,96 @@ TEST_F(DepuracaoIDE, RecarregarArquivoMantemBreakpoints) {
     ASSERT_TRUE(disparar("ActProximoBreakpoint"));
     esperarParada(editor, LINHA_MARCADA);
     EXPECT_EQ(valorNaGrade(editor, "x"), "1");
+}
+
+// The stopped line is in view once the variables panel has its place,
+// wherever the panel sits: at a first stop deep in a long program (the view
+// had scrolled to it before the panel came), at the next stop, after the
+// panel moves, and at a breakpoint that opens a unit in a new window.
+TEST_F(DepuracaoIDE, LinhaDaParadaFicaNaTelaComOPainelNoLugar) {
+    const QByteArray comentarios = QByteArray("{ explicacao }\n").repeated(40);
+    const QByteArray longo = "program longo;\nvar i, soma: integer;\n" + comentarios +
+                             "begin\n  soma := 0;\n  for i := 1 to 3 do\n    soma := soma + i;\n  writeln(soma)\nend.\n";
+    constexpr int LINHA_PRIMEIRA_PARADA = 44;
+    const QByteArray unidade = "unit Longa;\ninterface\nprocedure conta(n: integer);\nimplementation\n" + comentarios +
+                               "procedure conta(n: integer);\nvar dobro: integer;\nbegin\n  dobro := n * 2;\n"
+                               "  writeln(dobro)\nend;\nend.\n";
+    constexpr int LINHA_BREAKPOINT = 48;
+    const QString caminhoLongo = escrever("longo.pas", longo);
+    const QString caminhoUnidade = escrever("Longa.pas", unidade);
+    const QString caminhoUsa = escrever("usa.pas", "program usa;\nuses Longa;\nbegin\n  conta(3)\nend.\n");
+    ASSERT_TRUE(principal->abrirEditor(caminhoUnidade));
+    emit principal->editorAtivo()->margemClicada(LINHA_BREAKPOINT);
+    principal->fecharEditor(principal->editorAtivo());
+
+    // The panel shown and laid out beside or under the editor control.
+    const auto painelNoLugar = [](JanelaEditor* editor) {
+        const auto* painel = editor->findChild<QWidget*>("pnVariaveis");
+        const QWidget* controle = editor->editor();
+        if (!painel->isVisible() || painel->width() == 0 || painel->height() == 0) return false;
+        const QRect areaPainel(painel->mapTo(editor, QPoint()), painel->size());
+        const QRect areaControle(controle->mapTo(editor, QPoint()), controle->size());
+        return !areaPainel.intersects(areaControle);
+    };
+    const auto linhaNaTela = [&](JanelaEditor* editor, int linha) -> testing::AssertionResult {
+        if (!esperarAte([&] { return painelNoLugar(editor); })) return testing::AssertionFailure() << "sem painel";
+        EditorPascal* controle = editor->editor();
+        const int primeira = controle->firstVisibleLine();
+        const int linhas = int(controle->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+        if (linha - 1 >= primeira && linha - 1 < primeira + linhas) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "parada na linha " << linha << ", linhas " << primeira + 1 << " a "
+                                           << primeira + linhas << " na tela";
+    };
+    const auto moverPainel = [](JanelaEditor* editor) {
+        editor->findChild<QToolButton*>("btMoverPainelValoresVariaveis")->click();
+    };
+
+    const std::pair<const char*, PosicaoPainel> posicoes[] = {
+        {"sem escolha", PosicaoPainel::Nenhuma},
+        {"embaixo", PosicaoPainel::Baixo},
+        {"a direita", PosicaoPainel::Direita},
+    };
+    for (const auto& [nome, posicao] : posicoes) {
+        SCOPED_TRACE(nome);
+        for (JanelaEditor* aberto : principal->editores()) principal->fecharEditor(aberto);
+        ASSERT_TRUE(principal->abrirEditor(caminhoLongo));
+        JanelaEditor* programa = principal->editorAtivo();
+        if (posicao != PosicaoPainel::Nenhuma) emit programa->posicaoPainelPedida(posicao);
+        const PosicaoPainel esperada = posicao == PosicaoPainel::Baixo ? PosicaoPainel::Baixo : PosicaoPainel::Direita;
+
+        ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+        esperarParada(programa, LINHA_PRIMEIRA_PARADA);
+        EXPECT_TRUE(linhaNaTela(programa, LINHA_PRIMEIRA_PARADA));
+        EXPECT_EQ(programa->posicaoPainel(), esperada);
+        ASSERT_TRUE(disparar("ActProximoPasso"));
+        esperarParada(programa, LINHA_PRIMEIRA_PARADA + 1);
+        EXPECT_TRUE(linhaNaTela(programa, LINHA_PRIMEIRA_PARADA + 1));
+        // The panel moved to the other place and back.
+        moverPainel(programa);
+        EXPECT_NE(programa->posicaoPainel(), esperada);
+        EXPECT_TRUE(linhaNaTela(programa, LINHA_PRIMEIRA_PARADA + 1));
+        moverPainel(programa);
+        EXPECT_EQ(programa->posicaoPainel(), esperada);
+        EXPECT_TRUE(linhaNaTela(programa, LINHA_PRIMEIRA_PARADA + 1));
+        // A view scrolled away from the stop stays where the user left it.
+        programa->editor()->setFirstVisibleLine(0);
+        moverPainel(programa);
+        ASSERT_TRUE(esperarAte([&] { return painelNoLugar(programa); }));
+        EXPECT_EQ(programa->editor()->firstVisibleLine(), 0);
+        moverPainel(programa);
+        acao("ActCancelarExecucao")->trigger();
+
+        ASSERT_TRUE(principal->abrirEditor(caminhoUsa));
+        JanelaEditor* usa = principal->editorAtivo();
+        ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+        esperarParada(usa, 4);
+        ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+        JanelaEditor* aberta = editorDe(caminhoUnidade);
+        esperarParada(aberta, LINHA_BREAKPOINT);
+        EXPECT_TRUE(linhaNaTela(aberta, LINHA_BREAKPOINT));
+        EXPECT_EQ(aberta->posicaoPainel(), esperada);
+        acao("ActCancelarExecucao")->trigger();
+    }
 }
 
 TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
