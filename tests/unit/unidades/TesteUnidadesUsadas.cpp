@@ -126,6 +126,33 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
          4},
         {"nome da unidade diferente", "unit v;\ninterface\nimplementation\nend.\n",
          " => O nome da unidade definida no arquivo u.pas deve coincidir com o nome do arquivo!", 0, ""},
+        // A type no declaration gives, in the interface, is reported there,
+        // whether or not the program names what uses it.
+        {"tipo não declarado num cabeçalho da interface",
+         "unit u;\ninterface\nprocedure q(a: inteiro);\nimplementation\nprocedure q(a: integer);\nbegin\nend;\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         3},
+        {"tipo não declarado no resultado de uma função da interface",
+         "unit u;\ninterface\nfunction f: inteiro;\nimplementation\nfunction f: integer;\nbegin f := 1 end;\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         3},
+        {"variável da interface de tipo não declarado",
+         "unit u;\ninterface\nvar a: integer;\n    contador: inteiro;\nimplementation\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 4...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         4},
+        {"ponteiro da interface para tipo não declarado",
+         "unit u;\ninterface\nvar p: ^inteiro;\nimplementation\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo ^INTEIRO!",
+         3},
+        {"constante tipada da interface de tipo não declarado",
+         "unit u;\ninterface\nconst c: inteiro = 1;\nimplementation\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         3},
         {"cabeçalho sem corpo", "unit u;\ninterface\n\nfunction f: integer;\nimplementation\nend.\n",
          " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 4...\n => Não foi encontrada "
          "a implementação da função F!",
