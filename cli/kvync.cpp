@@ -91,14 +91,7 @@ void imprimirErro(const tabulix::Compilador& compilador, const std::string& cami
     const std::string arquivoExecucao = compilador.getArquivoErro();
     if (!arquivoExecucao.empty() && arquivoExecucao != caminhoPrograma) arquivo = arquivoExecucao;
     if (!arquivo.empty()) tabulix::imprimirArquivoDaMensagem(stderr, arquivo);
-    // A uses clause's name that cannot be used (a unit not found, a program
-    // named as a unit) is checked as the walker checks every name, and is
-    // told on its line like the walker's errors: the IDE marks the line in
-    // the editor, the terminal has only the text to show it.
-    tabulix::ResultadoCompilacao resultado = compilador.getResultado();
-    if (resultado.fase == tabulix::FaseCompilacao::Unidade && resultado.linha > 0)
-        resultado.fase = tabulix::FaseCompilacao::Semantica;
-    tabulix::imprimirMensagemSistema(stderr, tabulix::formatarMensagemCompilacao(resultado));
+    tabulix::imprimirMensagemSistema(stderr, compilador.getMensagem());
 }
 
 // The machine's memory cap for the run, in MiB, when the environment asks

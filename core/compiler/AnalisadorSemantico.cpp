@@ -175,6 +175,9 @@ void AnalisadorSemantico::interfaceUnidade(DadosAnaliseSemanticaInterfaceUnit* u
     int32_t proximoEndereco = celulasGlobais + PRIMEIRO_DESLOCAMENTO;
     CodigoInicializacao codigoInicializacao;
     analisaDeclaracoesInterface(proximoEndereco, codigoInicializacao);
+    // The interface's variables are checked here, in the unit's file: a
+    // source that uses the unit may never name them.
+    auxiliar.verificarTiposIncompletos();
     unidade->codigoInicializacao = std::move(codigoInicializacao);
     unidade->proximoEndereco = proximoEndereco;
     unidade->dados = auxiliar.getDados();

@@ -83,6 +83,8 @@ void AnalisadorSemantico::analisaDeclaracaoConstante(int32_t& proximoEndereco,
     // a variable whose cells receive the value when its block starts.
     const std::vector<EntradaTabelaSimbolos*> nomes = analisaListaIdentificadores(DeclaracaoNomes::Declarar);
     Tipo* tipo = analisaDefinicaoTipo();
+    // The value is read as the type says: the type must be known.
+    auxiliar.verificarTipoEncontrado(tipo);
     auxiliar.desempilharLinha();
     std::vector<int32_t> deslocamentos;
     for (EntradaTabelaSimbolos* nome : nomes) {

@@ -390,6 +390,8 @@ void AnalisadorSemantico::analisaDeclaracaoVariaveis(int32_t& proximoEndereco,
         deslocamentos.push_back(nome->endereco);
     }
     if (producao != Producao::DeclaracaoVariaveisInicializadas) return;
+    // The initial value is read as the type says: the type must be known.
+    auxiliar.verificarTipoEncontrado(tipo);
     auxiliar.desempilharLinha();  // whichever operator stands for '='
     codigoInicializacao.defineLinha(auxiliar.getLinhaAtual());
     avaliaConstante(deslocamentos, tipo, codigoInicializacao);
@@ -522,6 +524,9 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaGrupoParametros(
         for (EntradaTabelaSimbolos*& parametro : parametros)
             parametro = entradasAvulsas.emplace_back(std::make_unique<EntradaTabelaSimbolos>(parametro->nome)).get();
     Tipo* tipo = analisaIdentificadorTipo();
+    // A procedural type's parameters are left as they are: in a TYPE section
+    // a pointer type whose target comes later still stands for itself.
+    if (!naoDeclarar) auxiliar.verificarTipoEncontrado(tipo);
     for (EntradaTabelaSimbolos* parametro : parametros) {
         // The body of a FORWARD or interface heading declares the heading's
         // parameters again and gets the same declarations back, typed by the

@@ -123,8 +123,9 @@ static_assert(!PRODUCAO_TRANSPARENTE[0] && !PRODUCAO_TRANSPARENTE[1] && !PRODUCA
 constexpr bool ehTipoValido(int32_t tipo) { return tipo >= 1 && tipo <= QUANTIDADE_TERMINAIS; }
 
 // Kinds that usually begin a line: met on a new line right after a token
-// other than ';', they suggest that the previous line lacks its ';'. Every
-// statement start is one of them (a number opens a labelled statement).
+// other than ';', they suggest that the previous line lacks its end (a ';',
+// or a word such as THEN). Every statement start is one of them (a number
+// opens a labelled statement).
 constexpr bool costumaAbrirLinha(int32_t tipo) {
     switch (static_cast<CategoriaToken>(tipo)) {
         case CategoriaToken::Begin:
@@ -147,6 +148,65 @@ constexpr bool costumaAbrirLinha(int32_t tipo) {
         default:
             return false;
     }
+}
+
+// The kinds that are each one reserved word, which a hint can name as the
+// word the parser expects: every one of them but NIL, a value, which never
+// closes a line's construct.
+constexpr CategoriaToken PALAVRAS_QUE_PODEM_FALTAR[] = {
+    CategoriaToken::Unit,      CategoriaToken::Interface, CategoriaToken::Implementation,
+    CategoriaToken::End,       CategoriaToken::Program,   CategoriaToken::Uses,
+    CategoriaToken::Label,     CategoriaToken::Const,     CategoriaToken::Type,
+    CategoriaToken::Var,       CategoriaToken::Array,     CategoriaToken::Of,
+    CategoriaToken::Record,    CategoriaToken::File,      CategoriaToken::Set,
+    CategoriaToken::Function,  CategoriaToken::Procedure, CategoriaToken::Forward,
+    CategoriaToken::Begin,     CategoriaToken::If,        CategoriaToken::Then,
+    CategoriaToken::Else,      CategoriaToken::Case,      CategoriaToken::While,
+    CategoriaToken::Do,        CategoriaToken::Repeat,    CategoriaToken::Until,
+    CategoriaToken::For,       CategoriaToken::With,      CategoriaToken::Goto,
+};
+
+// Whether the parser in the states `estados` (row offsets, bottom first)
+// shifts a token of kind `tipo`, after the reductions the tables call for;
+// `estados` is left as that shift leaves them.
+bool deslocaria(std::vector<int32_t>& estados, CategoriaToken tipo) {
+    const int32_t coluna = static_cast<int32_t>(tipo) - 1;
+    for (;;) {
+        const int32_t acao = ACAO_LINHAS[estados.back() + coluna];
+        if (acao == 0) return false;
+        if (acao > 0) {
+            estados.push_back(acao - 1);
+            return true;
+        }
+        const DadosProducao producao = DADOS_PRODUCAO[-acao];
+        if (producao.tamanho >= estados.size()) return false;
+        estados.resize(estados.size() - producao.tamanho);
+        const int32_t destino = DESVIO_LINHAS[estados.back() + producao.naoTerminal];
+        if (destino < 0) return false;
+        estados.push_back(destino);
+    }
+}
+
+// Whether `faltante` written before the token of kind `atual` would let the
+// parser in the states `estados` go on past that token.
+bool cabeAntes(std::vector<int32_t> estados, CategoriaToken faltante, CategoriaToken atual) {
+    return deslocaria(estados, faltante) && deslocaria(estados, atual);
+}
+
+// What the line before a token of kind `atual` lacks, when the parser in the
+// states `estados` could go on past that token with it: a ';' wherever one
+// would do, else the one reserved word that would (Invalido when none or
+// more than one would).
+CategoriaToken oQueFaltou(const std::vector<int32_t>& estados, CategoriaToken atual) {
+    if (estados.empty()) return CategoriaToken::Invalido;
+    if (cabeAntes(estados, CategoriaToken::PontoVirgula, atual)) return CategoriaToken::PontoVirgula;
+    CategoriaToken faltou = CategoriaToken::Invalido;
+    for (CategoriaToken palavra : PALAVRAS_QUE_PODEM_FALTAR) {
+        if (!cabeAntes(estados, palavra, atual)) continue;
+        if (faltou != CategoriaToken::Invalido) return CategoriaToken::Invalido;
+        faltou = palavra;
+    }
+    return faltou;
 }
 
 // A token's text as a message shows it: the characters of a literal are held
@@ -197,6 +257,12 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         }
         pilha[topo] = {estado, linha};
     };
+    // The states as a syntax error's hint reads them.
+    const auto estados = [&] {
+        std::vector<int32_t> lista(topo + 1);
+        for (std::size_t i = 0; i <= topo; ++i) lista[i] = pilha[i].estado;
+        return lista;
+    };
     reiniciar();
     AnalisadorLexico lexico(texto, tabela, AnalisadorLexico::LeituraFonte::NoLugar);
     Token atual = lexico.proximoToken();
@@ -241,7 +307,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         if (TOKEN_POSSUI_VALOR[coluna] == 1) valores.acrescentar(atual.getAtributo(), atual.getAtributo2(), linhaToken);
         return true;
     };
-    if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
+    if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior, {});
     int32_t estado = 0;  // the top cell's, as a row offset
     for (;;) {
         const int32_t acao = ACAO_LINHAS[estado + coluna];
@@ -269,7 +335,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
             const int32_t original = TABELA_ACAO[estado / LARGURA_LINHA][coluna];
             if (original == ACAO_ACEITAR) break;
             if (original == ACAO_INCONSISTENTE) return erroInconsistencia("ação");
-            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
+            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior, estados());
         }
 
         estado = acao - 1;
@@ -278,7 +344,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         linhaAnterior = linhaToken;
         atual = lexico.proximoToken();
         if (lexico.possuiErro()) return erroLexico(lexico);
-        if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior);
+        if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior, {});
     }
 
     int32_t linhaRaiz = 0;
@@ -352,16 +418,29 @@ void AnalisadorSintatico::erroInconsistencia(const char* tabela) {
 }
 
 void AnalisadorSintatico::montarErroSintatico(const Token& atual, CategoriaToken categoriaAnterior,
-                                              int32_t linhaAtual, int32_t linhaAnterior) {
+                                              int32_t linhaAtual, int32_t linhaAnterior,
+                                              const std::vector<int32_t>& estados) {
     const bool aposPontoVirgula = categoriaAnterior == CategoriaToken::PontoVirgula;
     if (atual.getCategoria() == CategoriaToken::Else && aposPontoVirgula) {
         linhaErro = linhaAnterior;
         return formatarErroSintatico(deUtf8(mensagensCompilacao::PONTO_VIRGULA_ANTES_ELSE));
     }
     std::string texto = textoMensagem(mensagensCompilacao::NAO_ESPERADO, {lexemaParaMensagem(atual)});
+    // A token that opens a line, met where the line before ends without a
+    // ';': that line lacks what the parser expects at its end, when one ';'
+    // or one word would let the parse go on (an IF line without its THEN
+    // lacks no ';').
     if (costumaAbrirLinha(atual.getTipo()) && !aposPontoVirgula && linhaAnterior != linhaAtual) {
-        linhaErro = linhaAnterior;
-        return formatarErroSintatico(texto + deUtf8(mensagensCompilacao::FALTOU_PONTO_VIRGULA));
+        const CategoriaToken faltou = oQueFaltou(estados, atual.getCategoria());
+        if (faltou == CategoriaToken::PontoVirgula) {
+            linhaErro = linhaAnterior;
+            return formatarErroSintatico(texto + deUtf8(mensagensCompilacao::FALTOU_PONTO_VIRGULA));
+        }
+        if (faltou != CategoriaToken::Invalido) {
+            linhaErro = linhaAnterior;
+            const std::string_view palavra = NOMES_TERMINAIS[static_cast<size_t>(faltou)];
+            return formatarErroSintatico(texto + textoMensagem(mensagensCompilacao::FALTOU_PALAVRA, {palavra}));
+        }
     }
     linhaErro = linhaAtual;
     formatarErroSintatico(texto);

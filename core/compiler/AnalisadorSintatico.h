@@ -75,9 +75,11 @@ public:
 private:
     void erroLexico(const AnalisadorLexico& lexico);
     void erroInconsistencia(const char* tabela);
-    // `categoriaAnterior`: the kind of the token shifted last (0 before the first).
+    // `categoriaAnterior`: the kind of the token shifted last (0 before the
+    // first); `estados`: the parser's states when it met `atual`, bottom
+    // first, as row offsets of its tables.
     void montarErroSintatico(const Token& atual, CategoriaToken categoriaAnterior, int32_t linhaAtual,
-                             int32_t linhaAnterior);
+                             int32_t linhaAnterior, const std::vector<int32_t>& estados);
     void formatarErroSintatico(const std::string& texto);
 
     ValoresTokens valores;        // a queue, read from the front by the walker

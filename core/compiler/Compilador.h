@@ -108,14 +108,20 @@ public:
     // The path of the source of the unit `nome` (lower case): "graph" for
     // the built-in unit graph, else the file found in `pastaPrograma` or in
     // the "units" folder beside the executable, its name spelled as on disk.
-    // Empty when there is none, with the message and `linha` set.
-    std::string localizarArquivoUnidade(const std::string& nome, int32_t linha, const std::string& pastaPrograma);
+    // Empty when there is none.
+    std::string localizarArquivoUnidade(const std::string& nome, const std::string& pastaPrograma);
 
 private:
     bool programa = false;
     bool unidade = false;
     // Records a message of the compile or run roads: phase, line and text.
     void registrarMensagem(FaseCompilacao fase, int32_t linha, std::string texto);
+    // A name of a uses clause that cannot be used (no unit file, a program,
+    // a unit whose heading names another unit) is told as the walker tells
+    // its errors, on the name's line, in `arquivoUsos`, the file that holds
+    // the clause (empty: the compiled source). Every front end reads the one
+    // framed message.
+    void registrarErroUsos(int32_t linha, std::string texto, const std::string& arquivoUsos);
 
     ResultadoCompilacao resultado;
     TabelaSimbolos tabelaSimbolos;

@@ -40,9 +40,12 @@ inline constexpr std::string_view FALHA_INTERNA_LEXICA = " => Falha interna na a
 
 // --- syntactic analysis (the frame adds " => " before these)
 inline constexpr std::string_view PONTO_VIRGULA_ANTES_ELSE = "Antes de ELSE não pode aparecer ponto e vírgula!";
-// The token's lexeme, then FALTOU_PONTO_VIRGULA when the token opens a new line.
+// The token's lexeme, then, when the token opens a new line and the line
+// before lacks what the parser expects there, FALTOU_PONTO_VIRGULA or
+// FALTOU_PALAVRA with the one word it expects.
 inline constexpr std::string_view NAO_ESPERADO = "'%' não esperado!";
 inline constexpr std::string_view FALTOU_PONTO_VIRGULA = " Faltou um ponto e vírgula no final dessa linha? ";
+inline constexpr std::string_view FALTOU_PALAVRA = " Faltou % no final dessa linha?";
 // The table's name; not framed.
 inline constexpr std::string_view TABELA_INCONSISTENTE = "Erro na análise sintática: Tabela de % inconsistente";
 

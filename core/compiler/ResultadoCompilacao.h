@@ -15,7 +15,7 @@ enum class FaseCompilacao : uint8_t {
     Lexica,     // framed " => Erro léxico na linha N...\n" + text
     Sintatica,  // framed " => Erro sintático na linha N...\n" + text
     Semantica,  // framed " => Erro semântico na linha N...\n" + text
-    Unidade,    // finding, using or naming a unit; not framed
+    Unidade,    // the units of a compile as a whole (a circular use, the compiled unit's name); not framed
     Interna,    // a fault of the compiler's own tables; not framed
     Execucao,   // a run's error, framed by the machine already
     Informacao, // an outcome that stops the road without a fault (a unit compiled...); not framed

@@ -750,11 +750,17 @@ void SemanticoHelper::verificarTiposIncompletos() {
         [](const EntradaTabelaSimbolos* a, const EntradaTabelaSimbolos* b) { return a->linha < b->linha; });
     for (const EntradaTabelaSimbolos* entrada : entradas) {
         if (!ehIncompleta(entrada)) continue;
-        // A parameter's declaration line is not recorded (-1): its error
-        // keeps the line the walker stands on, the end of the declarations.
+        // Only variables reach here incomplete (a heading's parameters are
+        // looked at where they are written); an entry without its line keeps
+        // the line the walker stands on, the end of the declarations.
         if (entrada->linha > 0) linhaAtual = entrada->linha;
-        erro(textoMensagem(mensagensCompilacao::DECLARACAO_TIPO_NAO_ENCONTRADA, {entrada->tipo->nome()}));
+        verificarTipoEncontrado(entrada->tipo);
     }
+}
+
+void SemanticoHelper::verificarTipoEncontrado(const Tipo* tipo) {
+    if (tipo && tipo->ehIncompleto())
+        erro(textoMensagem(mensagensCompilacao::DECLARACAO_TIPO_NAO_ENCONTRADA, {tipo->nome()}));
 }
 
 }  // namespace tabulix

@@ -342,7 +342,16 @@ public:
     TipoDefinido* criarTipoDefinido(EntradaTabelaSimbolos* entrada);
     bool ehTipoPonteiroIndireto(const Tipo* tipo) const;
     void resolverDeclaracoesPosterioresTipo();
+    // After a declaration part (a block's, a unit interface's): the first
+    // variable of the scope, by line, whose type names no declared type is
+    // reported on its line.
     void verificarTiposIncompletos();
+    // A type that must be known where it is written (a subprogram heading's
+    // parameters and result, the type of a typed constant or of an
+    // initialised variable): one that names no declared type is reported on
+    // the current line, before a call, a body or a value reads it. Only a
+    // pointer may name a type declared after it.
+    void verificarTipoEncontrado(const Tipo* tipo);
 
     std::vector<DadosDeclaracaoPosteriorTipo> declaracoesPosterioresTipo;
 

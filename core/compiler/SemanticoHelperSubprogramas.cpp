@@ -55,6 +55,7 @@ EntradaTabelaSimbolos* SemanticoHelper::declararSubprograma(bool semCorpo, TipoS
 
     const TipoFuncao* funcaoAnterior = comoTipoFuncao(tipoAnterior);
     Tipo* retorno = ehFuncao ? analisador->analisaIdentificadorTipo() : new TipoVazio;
+    verificarTipoEncontrado(retorno);
     // A body whose kind differs from its heading's is refused like a
     // different result type: the calls compiled against the heading expect
     // (or do not expect) a result on the machine stack.

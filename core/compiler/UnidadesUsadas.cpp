@@ -14,9 +14,11 @@
 // "crt" needs no compiling; "graph" is compiled from its built-in interface
 // text (InterfaceGraph.h) through stages 1 and 2 only and gets no record.
 //
-// A compile error inside a unit names no file: it is prefixed with
-// " => A unidade '<name>' possui erros de compilação!" and keeps the line
-// inside the unit.
+// A compile error inside a unit is prefixed with " => A unidade '<name>'
+// possui erros de compilação!" and keeps the line inside the unit, whose file
+// the result names. A name of a uses clause that cannot be used is an error
+// of the clause: a semantic error on the name's line, in the file that holds
+// the clause (registrarErroUsos).
 #include "compiler/Compilador.h"
 
 #include "compiler/AnalisadorSemantico.h"
@@ -69,8 +71,7 @@ std::vector<int32_t> linhasDosUsos(const std::vector<int32_t>& linhas, size_t in
 
 }  // namespace
 
-std::string Compilador::localizarArquivoUnidade(const std::string& nome, int32_t linha,
-                                                const std::string& pastaPrograma) {
+std::string Compilador::localizarArquivoUnidade(const std::string& nome, const std::string& pastaPrograma) {
     if (nome == UNIDADE_GRAPH) return UNIDADE_GRAPH;
     // The name comes from the source (1252); the file system speaks UTF-8.
     const std::string arquivo = cp1252ParaUtf8(nome) + EXTENSAO_FONTE;
@@ -80,10 +81,14 @@ std::string Compilador::localizarArquivoUnidade(const std::string& nome, int32_t
         if (!pastaExecutavel.empty())
             caminho = localizarArquivoIgnorandoCaixa(juntarCaminho(pastaExecutavel, PASTA_UNIDADES), arquivo);
     }
-    if (!caminho.empty()) return caminho;
-    registrarMensagem(FaseCompilacao::Unidade, linha,
-                      textoMensagem(mensagensCompilacao::UNIDADE_NAO_ENCONTRADA, {nome + EXTENSAO_FONTE}));
-    return std::string();
+    return caminho;
+}
+
+void Compilador::registrarErroUsos(int32_t linha, std::string texto, const std::string& arquivoUsos) {
+    // A name always stands on a line of its clause; a line of 0 would only
+    // come from a record that lost it, and is not printed.
+    registrarMensagem(linha > 0 ? FaseCompilacao::Semantica : FaseCompilacao::Unidade, linha, std::move(texto));
+    resultado.arquivoUnidade = arquivoUsos;
 }
 
 void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::vector<int32_t>& linhas,
@@ -106,13 +111,11 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
         if (nome == UNIDADE_CRT || unidadesCompiladas.count(nome) > 0) continue;
         unidadesCompiladas.insert(nome);
 
-        // A name that cannot be used is an error of the uses clause: on its
-        // line, in the file that holds the clause.
-        const std::string caminho = localizarArquivoUnidade(nome, linha, pastaPrograma);
-        if (possuiErro()) {
-            resultado.arquivoUnidade = arquivoUsos;
-            return;
-        }
+        const std::string caminho = localizarArquivoUnidade(nome, pastaPrograma);
+        if (caminho.empty())
+            return registrarErroUsos(
+                linha, textoMensagem(mensagensCompilacao::UNIDADE_NAO_ENCONTRADA, {nome + EXTENSAO_FONTE}),
+                arquivoUsos);
 
         sintatico.analisar(lerFonteUnidade(caminho), &tabelaSimbolos);
         if (sintatico.possuiErro()) {
@@ -127,10 +130,8 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
         DadosAnaliseSintatica dados = sintatico.tomarDadosAnaliseSintatica();
         if (!dados.ehUnidade()) {
             // A program is no unit: its record holds no stages to run.
-            registrarMensagem(FaseCompilacao::Unidade, linha,
-                              textoMensagem(mensagensCompilacao::ARQUIVO_SEM_UNIDADE, {nome + EXTENSAO_FONTE}));
-            resultado.arquivoUnidade = arquivoUsos;
-            return;
+            return registrarErroUsos(
+                linha, textoMensagem(mensagensCompilacao::ARQUIVO_SEM_UNIDADE, {nome + EXTENSAO_FONTE}), arquivoUsos);
         }
         const std::vector<int32_t> linhasUsos = dados.getLinhasUnidadesUsadas();
         // A walker stage failed: its error, prefaced with the unit's name.
@@ -177,11 +178,10 @@ void Compilador::compilarUnidadesUsadas(std::vector<std::string>& usadas, std::v
             if (falhouEstagio()) return;
         }
 
-        if (paraMinusculas(semantico.getNomeUnidade()) != nome) {
-            registrarMensagem(FaseCompilacao::Unidade, resultado.linha,
-                              textoMensagem(mensagensCompilacao::NOME_UNIDADE_DIFERENTE, {nome + EXTENSAO_FONTE}));
-            return;
-        }
+        if (paraMinusculas(semantico.getNomeUnidade()) != nome)
+            return registrarErroUsos(
+                linha, textoMensagem(mensagensCompilacao::NOME_UNIDADE_DIFERENTE, {nome + EXTENSAO_FONTE}),
+                arquivoUsos);
         ++profundidade;
     }
 }

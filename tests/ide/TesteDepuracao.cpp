@@ -177,6 +177,53 @@ TEST_F(DepuracaoIDE, ErroDeCompilacaoNaUnidadeAbreAUnidadeNaLinha) {
     }
 }
 
+// A name of a uses clause that cannot be used: the IDE lists what kvync
+// prints, line by line, and marks the line it names in the file it names
+// (the one whose clause holds the name).
+TEST_F(DepuracaoIDE, ErroDoUsesMostraOTextoEALinhaDoKvync) {
+    escrever("ponte.pas", "unit ponte;\ninterface\nuses crt, uc65;\nimplementation\nend.\n");
+    escrever("uc65.pas", "unit ajudante;\ninterface\nimplementation\nend.\n");
+    struct Caso {
+        const char* nome;
+        const char* texto;
+        const char* arquivoErro;  // the file whose line is marked
+        int linha;
+    };
+    const Caso casos[] = {
+        {"sumida.pas", "program sumida;\nuses crt,\n  inexistente;\nbegin\nend.\n", "sumida.pas", 3},
+        {"outronome.pas", "program outroNome;\nuses crt, uc65;\nbegin\nend.\n", "outronome.pas", 2},
+        {"naponte.pas", "program naPonte;\n\nuses ponte;\nbegin\nend.\n", "ponte.pas", 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString caminhoPrograma = escrever(caso.nome, caso.texto);
+        QProcess kvync;
+        kvync.setWorkingDirectory(pasta.path());
+        kvync.start(TABULIX_KVYNC, {"-c", caso.nome});
+        ASSERT_TRUE(kvync.waitForFinished(15000));
+        QStringList impresso = QString::fromUtf8(kvync.readAllStandardError()).split('\n');
+        ASSERT_EQ(impresso.takeLast(), "");
+        // kvync names the file when it is not the program; the IDE opens it.
+        const QString arquivo = QString("No arquivo '%1':").arg(caso.arquivoErro);
+        if (QString(caso.arquivoErro) != caso.nome) {
+            ASSERT_FALSE(impresso.isEmpty());
+            EXPECT_EQ(impresso.takeFirst(), arquivo);
+        }
+        ASSERT_FALSE(impresso.isEmpty());
+        EXPECT_EQ(impresso.first(), QString(" => Erro semântico na linha %1...").arg(caso.linha));
+
+        for (JanelaEditor* aberta : principal->editores())
+            if (aberta->nomeArquivo() != caminhoPrograma) principal->fecharEditor(aberta);
+        ASSERT_TRUE(principal->abrirEditor(caminhoPrograma));
+        ASSERT_TRUE(disparar("ActCompilar"));
+        EXPECT_EQ(mensagens(), impresso);
+        JanelaEditor* editor = principal->editorAtivo();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(QFileInfo(editor->nomeArquivo()).fileName(), caso.arquivoErro);
+        EXPECT_EQ(editor->linhaErro(), caso.linha);
+    }
+}
+
 // A run-time error marks the line of the instruction that failed, in the
 // file that holds it: the unit's, when its code failed; the program's, when
 // its own code failed on the line of a call into the unit that came back.

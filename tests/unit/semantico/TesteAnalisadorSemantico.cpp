@@ -31,6 +31,32 @@ const CasoErro CASOS_ERRO[] = {
     {"TipoNaoDeclaradoNumSubprograma",
      "procedure p;\nvar q: integer;\n  r: ^tnada;\nbegin end;\nbegin end.", 3,
      "Não foi encontrada a declaração do tipo ^TNADA!"},
+    // A heading names a type no declaration gives on the type's own line,
+    // whether or not a body follows, before anything else reads the heading.
+    {"TipoNaoDeclaradoNoForwardAntesDaChamada",
+     "procedure mostra(a: inteiro); forward;\nprocedure outra;\nbegin\n  mostra(1)\nend;\n"
+     "procedure mostra(a: integer);\nbegin end;\nbegin end.",
+     1, "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"TipoNaoDeclaradoNoForwardSemChamada",
+     "procedure mostra(a: inteiro); forward;\nprocedure mostra(a: inteiro);\nbegin end;\nbegin end.", 1,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"TipoNaoDeclaradoNaImplementacaoDoForward",
+     "procedure p(a: integer); forward;\nprocedure p(a: inteiro);\nbegin end;\nbegin end.", 2,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"TipoNaoDeclaradoNoCabecalhoComDeclaracoes",
+     "procedure p(a: integer;\n            b: inteiro);\nvar c: integer;\nbegin end;\nbegin end.", 2,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"RetornoDeTipoNaoDeclarado", "function f: inteiro;\nbegin\n  f := 1\nend;\nbegin end.", 1,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"RetornoDeTipoNaoDeclaradoNoForward",
+     "function f(a: integer):\n  inteiro; forward;\nfunction f(a: integer): integer;\nbegin f := a end;\nbegin end.",
+     2, "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"ConstanteTipadaDeTipoNaoDeclarado", "const a = 1;\n      c: inteiro = 1;\nbegin end.", 2,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"ConstanteTipadaDePonteiroParaTipoNaoDeclarado", "const c: ^inteiro = nil;\nbegin end.", 1,
+     "Não foi encontrada a declaração do tipo ^INTEIRO!"},
+    {"VariavelInicializadaDeTipoNaoDeclarado", "var a: integer;\n    v: inteiro = 3;\nbegin end.", 2,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
     {"NomeQueNaoEhTipo", "var x: integer;\n    y: x;\nbegin end.", 2, "O identificador 'X' não é um tipo definido!"},
     {"PonteiroParaVariavel", "var v: integer;\ntype\n  p = ^q;\n  q = ^v;\nbegin end.", 4,
      "O identificador 'V' não é um tipo definido!"},
@@ -159,6 +185,27 @@ TEST(AnalisadorSemantico, PonteirosParaTiposDefinidosDepoisNaMesmaSecao) {
     esperarCodigo("type cor = (vermelho, verde, azul);\nvar v: array[cor] of real;\n    f: file of integer;\n"
                   "    s: set of cor;\nbegin end.",
                   "PROGRAM 262 4000 4\nGOTO 6\nENDPROG");
+}
+
+TEST(AnalisadorSemantico, CabecalhosComPonteirosParaTiposDefinidosDepoisCompilam) {
+    // The pointer's target comes later in its TYPE section: headings (with
+    // or without a body) and variables of the program and of a unit's
+    // interface name it after the section's end.
+    const char* fontes[][2] = {
+        {teste::CAMINHO_PROGRAMA,
+         "type p = ^t;\n  t = record v: integer; prox: p end;\nvar inicio: p;\n"
+         "function primeiro(l: p): p; forward;\nprocedure mostra(var l: p; n: t); forward;\n"
+         "function primeiro(l: p): p;\nbegin primeiro := l end;\nprocedure mostra(var l: p; n: t);\nbegin end;\n"
+         "function ultimo(l: p): p;\nbegin ultimo := l end;\nbegin end."},
+        {"/aulas/Calc.pas",
+         "unit calc;\ninterface\ntype p = ^t;\n  t = record v: integer end;\nvar x: p; y: ^t;\n"
+         "procedure q(a: p);\nfunction f: p;\nimplementation\nprocedure q(a: p);\nbegin end;\n"
+         "function f: p;\nbegin f := nil end;\nend."},
+    };
+    for (const auto& [caminho, fonte] : fontes) {
+        SCOPED_TRACE(caminho);
+        EXPECT_EQ(compilarFonte(fonte, caminho).mensagem, "");
+    }
 }
 
 TEST(AnalisadorSemantico, ProcedimentoSimples) {

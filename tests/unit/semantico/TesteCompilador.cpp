@@ -51,8 +51,8 @@ TEST(Compilador, CamposDoResultadoParaCadaTipoDeFalha) {
          {" => O nome da unidade definida no arquivo Calc.pas deve coincidir com o nome do arquivo!", 0, false,
           true}},
         {"unidade usada inexistente", "uses crt,\n  inexistente;\nbegin end.", "/caminho/que/nao/existe/p.pas",
-         {" => O arquivo inexistente.pas não foi encontrado! \n => A unidade deve estar na mesma pasta do programa, "
-          "ou ainda na pasta 'units' do Tabulix.",
+         {teste::erroSemantico(2, "O arquivo inexistente.pas não foi encontrado! \n => A unidade deve estar na "
+                                  "mesma pasta do programa, ou ainda na pasta 'units' do Tabulix."),
           2, false, false}},
         {"nome da unidade sem caixa", "unit CALC;\ninterface\nimplementation\nend.", "/a/Calc.pas",
          {"", 0, false, true}},
@@ -85,7 +85,7 @@ TEST(Compilador, ResultadoEmCamposSemAMolduraDaMensagem) {
          " => 'B' não esperado! Faltou um ponto e vírgula no final dessa linha? "},
         {"semântico", "var a, a: integer;\nbegin end.", FaseCompilacao::Semantica, 1,
          " => O identificador 'A' já existe no escopo de 'PROGRAM'!"},
-        {"unidade inexistente", "uses crt,\n  inexistente;\nbegin end.", FaseCompilacao::Unidade, 2,
+        {"unidade inexistente", "uses crt,\n  inexistente;\nbegin end.", FaseCompilacao::Semantica, 2,
          " => O arquivo inexistente.pas não foi encontrado! \n => A unidade deve estar na mesma pasta do "
          "programa, ou ainda na pasta 'units' do Tabulix."},
         {"sem erro", "begin end.", FaseCompilacao::Nenhuma, 0, ""},

@@ -108,14 +108,20 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
         int32_t linha;
         const char* arquivo = "u.pas";  // the file the line belongs to
     };
+    // A name of a uses clause that cannot be used is told as a semantic
+    // error on the name's line, in the file that holds the clause.
     const Caso casos[] = {
         {"unidade inexistente no uses da implementação",
          "unit u;\ninterface\nuses crt;\n\nimplementation\n\n\n\nuses nada;\nend.\n",
-         " => O arquivo nada.pas não foi encontrado! \n => A unidade deve estar na mesma pasta do programa, ou "
-         "ainda na pasta 'units' do Tabulix.",
+         " => Erro semântico na linha 9...\n => O arquivo nada.pas não foi encontrado! \n => A unidade deve estar "
+         "na mesma pasta do programa, ou ainda na pasta 'units' do Tabulix.",
          9},
         {"programa no uses da unidade", "unit u;\ninterface\nuses q;\nimplementation\nend.\n",
-         " => O arquivo q.pas não contém uma unidade!", 3},
+         " => Erro semântico na linha 3...\n => O arquivo q.pas não contém uma unidade!", 3},
+        {"unidade de outro nome no uses da unidade", "unit u;\ninterface\nuses crt,\n  v;\nimplementation\nend.\n",
+         " => Erro semântico na linha 4...\n => O nome da unidade definida no arquivo v.pas deve coincidir com o "
+         "nome do arquivo!",
+         4},
         {"erro semântico", "unit u;\ninterface\nimplementation\nvar a: integer;\nbegin\n  a := 'x';\nend.\n",
          " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 6...\n => Atribuição com "
          "tipos de dados incompativeis para a variavel 'A'!",
@@ -125,7 +131,36 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
          "foi reconhecido pelo compilador",
          4},
         {"nome da unidade diferente", "unit v;\ninterface\nimplementation\nend.\n",
-         " => O nome da unidade definida no arquivo u.pas deve coincidir com o nome do arquivo!", 0, ""},
+         " => Erro semântico na linha 3...\n => O nome da unidade definida no arquivo u.pas deve coincidir com o "
+         "nome do arquivo!",
+         3, ""},
+        // A type no declaration gives, in the interface, is reported there,
+        // whether or not the program names what uses it.
+        {"tipo não declarado num cabeçalho da interface",
+         "unit u;\ninterface\nprocedure q(a: inteiro);\nimplementation\nprocedure q(a: integer);\nbegin\nend;\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         3},
+        {"tipo não declarado no resultado de uma função da interface",
+         "unit u;\ninterface\nfunction f: inteiro;\nimplementation\nfunction f: integer;\nbegin f := 1 end;\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         3},
+        {"variável da interface de tipo não declarado",
+         "unit u;\ninterface\nvar a: integer;\n    contador: inteiro;\nimplementation\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 4...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         4},
+        {"ponteiro da interface para tipo não declarado",
+         "unit u;\ninterface\nvar p: ^inteiro;\nimplementation\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo ^INTEIRO!",
+         3},
+        {"constante tipada da interface de tipo não declarado",
+         "unit u;\ninterface\nconst c: inteiro = 1;\nimplementation\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         3},
         {"cabeçalho sem corpo", "unit u;\ninterface\n\nfunction f: integer;\nimplementation\nend.\n",
          " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 4...\n => Não foi encontrada "
          "a implementação da função F!",
@@ -147,6 +182,7 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
         PastaTemporaria pasta;
         pasta.escrever("u.pas", caso.unidade);
         pasta.escrever("q.pas", "program q;\nbegin\nend.\n");
+        pasta.escrever("v.pas", "unit outra;\ninterface\nimplementation\nend.\n");
         pasta.escrever("p.pas", "program p;\n\nuses U;\nbegin\nend.\n");
         const Resultado r = compilarArquivo(pasta, "p.pas");
         EXPECT_EQ(r.mensagem, caso.mensagem);
@@ -172,7 +208,7 @@ TEST(UnidadesUsadas, UnidadeNaoEncontradaInformaALinhaDoUses) {
     PastaTemporaria pasta;
     pasta.escrever("p.pas", "program p;\nuses crt,\n  Sumida;\nbegin end.\n");
     const Resultado r = compilarArquivo(pasta, "p.pas");
-    EXPECT_EQ(r.mensagem, std::string(" => O arquivo sumida") + NAO_ENCONTRADO_FIM);
+    EXPECT_EQ(r.mensagem, std::string(" => Erro semântico na linha 3...\n => O arquivo sumida") + NAO_ENCONTRADO_FIM);
     EXPECT_EQ(r.linha, 3);
     EXPECT_EQ(r.arquivo, "");
 }
@@ -224,7 +260,8 @@ TEST(UnidadesUsadas, PastaUnitsAoLadoDoExecutavel) {
     EXPECT_EQ(achada.mensagem, "");
     ASSERT_EQ(achada.unidades.size(), 2u);
     EXPECT_EQ(achada.unidades[0].getCaminho(), (pastaUnits / nomeArquivo).string());
-    EXPECT_EQ(naoAchada.mensagem, std::string(" => O arquivo soatual") + NAO_ENCONTRADO_FIM);
+    EXPECT_EQ(naoAchada.mensagem, std::string(" => Erro semântico na linha 1...\n => O arquivo soatual") +
+                                      NAO_ENCONTRADO_FIM);
 }
 
 TEST(UnidadesUsadas, FonteDaUnidadeEmUtf8OuEm1252) {
