@@ -208,7 +208,10 @@ public:
     std::vector<ExpressaoVO> analisaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
     std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
     ExpressaoVO analisaFormatoEscrita(bool operando);
-    std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray);
+    // `pendentes`: the indexes of the lists just before this one, whose
+    // element is still an array (no CALCPOSVET yet).
+    std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
+                                                 int32_t pendentes = 0);
     // After an index into `indexado`: element 0 of a string shorter than 255
     // characters becomes its length word (ExpressaoVO::comprimentoCadeia).
     void marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);

@@ -223,7 +223,7 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 if (!atual.ehArray())
                     auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
                 prepararBaseSelecao(atual, acesso);
-                const std::vector<ExpressaoVO> lista = analisaListaIndices(entrada, atual.tipo);
+                const std::vector<ExpressaoVO> lista = analisaListaIndices(entrada, atual.tipo, indices);
                 indices += static_cast<int32_t>(lista.size());
                 for (size_t i = 0; i < lista.size(); ++i) {
                     if (!atual.ehArray())
@@ -452,13 +452,15 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
 
 // --- index lists (ExpressaoRelacional, then ',' ListaExpressoes or nothing)
 
-std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray) {
+std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
+                                                                  int32_t pendentes) {
     std::vector<ExpressaoVO> indices;
     Tipo* tipo = tipoArray;
     for (;;) {
         const bool maisIndices = auxiliar.desempilharProducao() == Producao::ListaExpressoesMaisUma;
         indices.push_back(analisaOperando(analisaExpressaoRelacional(false)));
-        tipo = auxiliar.verificarIndice(indices.back(), simbolo, tipo, maisIndices);
+        tipo = auxiliar.verificarIndice(indices.back(), simbolo, tipo, maisIndices,
+                                        pendentes + static_cast<int32_t>(indices.size()) - 1);
         if (!maisIndices) return indices;
     }
 }

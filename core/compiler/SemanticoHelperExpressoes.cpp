@@ -18,23 +18,15 @@
 
 namespace tabulix {
 
-namespace {
-
-// The array levels that enclose a dimension in its declaration.
-int32_t niveisAcima(const TipoArray* dimensao) {
-    int32_t niveis = 0;
-    for (const Tipo* t = dimensao->getDecoradoPor(); ehTipoArray(t); t = comoTipoArray(t)->getDecoradoPor()) ++niveis;
-    return niveis;
-}
-
-}  // namespace
-
 Tipo* SemanticoHelper::verificarIndice(const ExpressaoVO& indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
-                                       bool maisIndices) {
+                                       bool maisIndices, int32_t pendentes) {
     TipoArray* dimensao = comoTipoArray(tipoArray);  // strings too
     if (dimensao) {
         Tipo* tipoIndice = dimensao->tipoIndice();
-        const int32_t niveis = niveisAcima(dimensao);
+        // The indexes of this selection so far, not the array levels above
+        // the type: one type (a string[n], a named array) stands in many
+        // declarations, inside arrays or not.
+        const int32_t niveis = pendentes;
         if (!indice.ehCompativel(tipoIndice)) {
             // Indexes are numbered from 1, the first dimension's first.
             const std::string nomeTipo =
