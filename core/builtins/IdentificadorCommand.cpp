@@ -59,14 +59,34 @@ FaixaCodigo faixaEndereco(const ExpressaoVO& argumento) {
     return {valor.inicio, std::clamp(argumento.ultimaInstrucao, valor.inicio, valor.fim)};
 }
 
-void verificaComprimentoGravado(ContextoComando* semantico, const ExpressaoVO& alvo, const TrechoCodigo& trecho,
-                                int32_t de, int32_t ate) {
+void guardaEnderecoComprimento(ContextoComando* semantico, CanalComprimento canal) {
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    switch (canal) {
+        case CanalComprimento::Pilha: gerador->emitirComOperando(CodigoInstrucao::CLONE, 1); break;
+        case CanalComprimento::ArquivoTexto:
+            // file, target -> file, target, file, target: the word two deep
+            // copied on top, twice.
+            for (int copia = 0; copia < 2; ++copia) {
+                gerador->emitirComOperando(CodigoInstrucao::VAR_RET_FUNCAO, 2);
+                gerador->emitirComOperando(CodigoInstrucao::VAL, 1);
+            }
+            break;
+        case CanalComprimento::ArquivoTipado: break;
+    }
+}
+
+void verificaComprimentoGravado(ContextoComando* semantico, const ExpressaoVO& alvo, CanalComprimento canal) {
     const TipoIntervalo* comprimento = comoTipoIntervalo(alvo.tipo);
     if (!alvo.comprimentoCadeia || !comprimento) return;
-    semantico->emitirTrecho(trecho, de, ate);
-    semantico->getGeradorCodigo()->emitirComDoisOperandos(CodigoInstrucao::INS_BETWEEN_INTERVALO,
-                                                          comprimento->limiteInferior(),
-                                                          comprimento->limiteSuperior());
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    if (canal == CanalComprimento::ArquivoTipado) {
+        const int32_t ultima = gerador->getInicioUltimaInstrucao();
+        if (gerador->getPalavra(ultima) == paraPalavra(CodigoInstrucao::LIMPAPILHA)) semantico->truncarCodigo(ultima);
+    }
+    gerador->emitirComDoisOperandos(CodigoInstrucao::INS_BETWEEN_INTERVALO, comprimento->limiteInferior(),
+                                    comprimento->limiteSuperior());
+    // The file's address that READARQ left beside the copy.
+    if (canal == CanalComprimento::ArquivoTexto) gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 1);
 }
 
 }  // namespace tabulix
