@@ -212,8 +212,8 @@ public:
     // element is still an array (no CALCPOSVET yet).
     std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
                                                  int32_t pendentes = 0);
-    // After an index into `indexado`: element 0 of a string shorter than 255
-    // characters becomes its length word (ExpressaoVO::comprimentoCadeia).
+    // After an index into `indexado`: element 0 of a string becomes its
+    // length word (ExpressaoVO::comprimentoCadeia).
     void marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
     std::vector<ExpressaoVO> analisaConstrutorConjunto();
     std::vector<ExpressaoVO> analisaConjunto();

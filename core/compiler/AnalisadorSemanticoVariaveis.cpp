@@ -272,11 +272,11 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
 void AnalisadorSemantico::marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado,
                                                   const ExpressaoVO& indice) {
     // A string's length word, reached with the constant index 0, holds at
-    // most the string's maximum: a char beyond it would make the string read
+    // most the string's maximum: a char beyond it (a string[n]'s n, the 255
+    // of a string, which chr(300) or inc pass) would make the string read
     // the words after it.
     if (!ehTipoString(indexado) || !indice.ehConstante() || indice.getValorInteiro() != 0) return;
     const int32_t maximo = indexado->quantidadePosicoes() - 1;
-    if (maximo >= MAXIMO_CARACTERES_CADEIA) return;
     atual.tipo = new TipoIntervalo(0, maximo, atual.tipo);
     atual.comprimentoCadeia = true;
 }

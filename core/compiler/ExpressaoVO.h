@@ -81,8 +81,8 @@ public:
     // A variable reached through a pointer's value (p^ and what is selected
     // in it): what lies behind its address is known only at run time.
     bool viaPonteiro = false;
-    // The length word of a string of fewer than 255 characters (s[0]): its
-    // type is chr(0)..chr(maximum), and whatever stores into it is checked.
+    // The length word of a string (s[0]): its type is chr(0)..chr(maximum),
+    // and whatever stores into it is checked.
     bool comprimentoCadeia = false;
 };
 
