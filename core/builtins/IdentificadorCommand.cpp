@@ -25,9 +25,13 @@ void IdentificadorCommand::geraCodigoArgumentos(ContextoComando* semantico, Argu
     // appended again argument by argument: a by-reference argument, cut back
     // to its address code by the call check, leaves its value load behind.
     const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
-    for (const ExpressaoVO& argumento : argumentos) {
-        const FaixaCodigo faixa = faixaValor(argumento);
+    const std::vector<bool> porValor = parametrosPorValor();
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const FaixaCodigo faixa = faixaValor(argumentos[i]);
+        const int32_t destino = semantico->getGeradorCodigo()->getEnderecoAtual();
         semantico->emitirTrecho(trecho, faixa.inicio - enderecoInicio, faixa.fim - enderecoInicio);
+        if (i < porValor.size() && !porValor[i])
+            semantico->protegerComprimentoIndexado(argumentos[i], destino - faixa.inicio);
     }
 }
 

@@ -209,9 +209,10 @@ public:
     std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura);
     ExpressaoVO analisaFormatoEscrita(bool operando);
     // `pendentes`: the indexes of the lists just before this one, whose
-    // element is still an array (no CALCPOSVET yet).
+    // element is still an array (no CALCPOSVET yet). `inicioUltimo`, when
+    // given, receives where the last index's code starts.
     std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
-                                                 int32_t pendentes = 0);
+                                                 int32_t pendentes = 0, int32_t* inicioUltimo = nullptr);
     // After an index into `indexado`: element 0 of a string becomes its
     // length word (ExpressaoVO::comprimentoCadeia).
     void marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);

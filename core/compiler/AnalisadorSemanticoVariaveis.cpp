@@ -176,6 +176,9 @@ constexpr bool ehSeletorDeEndereco(Producao producao) {
 }  // namespace
 
 void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel& acesso, int32_t indices) {
+    // Where the instruction before the indexes that the next CALCPOSVET
+    // closes starts: the last of the address they index into.
+    int32_t antesIndicesPendentes = -1;
     for (;;) {
         const Producao producao = auxiliar.desempilharProducao();
         EntradaTabelaSimbolos* entrada = atual.simbolo;
@@ -223,15 +226,23 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 if (!atual.ehArray())
                     auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
                 prepararBaseSelecao(atual, acesso);
-                const std::vector<ExpressaoVO> lista = analisaListaIndices(entrada, atual.tipo, indices);
+                if (indices == 0) antesIndicesPendentes = gerador->getInicioUltimaInstrucao();
+                int32_t inicioUltimoIndice = -1;
+                const std::vector<ExpressaoVO> lista =
+                    analisaListaIndices(entrada, atual.tipo, indices, &inicioUltimoIndice);
                 indices += static_cast<int32_t>(lista.size());
+                const Tipo* indexado = nullptr;
                 for (size_t i = 0; i < lista.size(); ++i) {
                     if (!atual.ehArray())
                         auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
-                    const Tipo* indexado = atual.tipo;
+                    indexado = atual.tipo;
                     atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                     marcarComprimentoCadeia(atual, indexado, lista[i]);
                 }
+                // A string's element by an index known only at run time.
+                const bool cadeiaCalculada = ehTipoString(indexado) && !lista.back().ehConstante();
+                atual.inicioIndiceCadeia = cadeiaCalculada ? inicioUltimoIndice : -1;
+                atual.instrucaoAntesIndiceCadeia = cadeiaCalculada ? antesIndicesPendentes : -1;
                 atual.chamadaFuncao = false;
                 break;
             }
@@ -394,6 +405,7 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
                 auxiliar.erro(deUtf8(mensagensCompilacao::COMPRIMENTO_CADEIA_POR_REFERENCIA));
             // The factor's value load goes: what stays is the variable's address.
             auxiliar.descartarUltimaInstrucao();
+            auxiliar.protegerComprimentoIndexado(argumento, 0);
         } else if (parametro) {
             verificarSubprogramaComoValor(argumento, parametro);
             converterArgumento(argumento, parametro);
@@ -453,11 +465,12 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
 // --- index lists (ExpressaoRelacional, then ',' ListaExpressoes or nothing)
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
-                                                                  int32_t pendentes) {
+                                                                  int32_t pendentes, int32_t* inicioUltimo) {
     std::vector<ExpressaoVO> indices;
     Tipo* tipo = tipoArray;
     for (;;) {
         const bool maisIndices = auxiliar.desempilharProducao() == Producao::ListaExpressoesMaisUma;
+        if (inicioUltimo) *inicioUltimo = gerador->getEnderecoAtual();
         indices.push_back(analisaOperando(analisaExpressaoRelacional(false)));
         tipo = auxiliar.verificarIndice(indices.back(), simbolo, tipo, maisIndices,
                                         pendentes + static_cast<int32_t>(indices.size()) - 1);

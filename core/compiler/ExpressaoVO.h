@@ -84,6 +84,14 @@ public:
     // The length word of a string (s[0]): its type is chr(0)..chr(maximum),
     // and whatever stores into it is checked.
     bool comprimentoCadeia = false;
+    // An element of a string selected by an index known only at run time
+    // (s[i]): where that index's code starts, and where the last instruction
+    // of the address it indexes into starts (the string's, or the array's of
+    // an array of strings), -1 when the last selector is no such index. A
+    // store through it checks the string's length word when the index is 0
+    // (SemanticoHelper::protegerComprimentoIndexado).
+    int32_t inicioIndiceCadeia = -1;
+    int32_t instrucaoAntesIndiceCadeia = -1;
 };
 
 }  // namespace tabulix

@@ -391,6 +391,7 @@ public:
     Tipo* verificarIndice(const ExpressaoVO& indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray, bool maisIndices,
                           int32_t pendentes);
     void acrescentarExpressoes(std::vector<ExpressaoVO>& destino, std::vector<ExpressaoVO> origem);
+    void protegerComprimentoIndexado(const ExpressaoVO& alvo, int32_t deslocamento) override;
 
 private:
     // Pops a jump stack down to and including its separator -1, writing
