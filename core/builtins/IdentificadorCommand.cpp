@@ -25,6 +25,11 @@ void IdentificadorCommand::geraCodigoArgumentos(ContextoComando* semantico, Argu
     // appended again argument by argument: a by-reference argument, cut back
     // to its address code by the call check, leaves its value load behind.
     const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    emitirArgumentos(semantico, trecho, argumentos, enderecoInicio);
+}
+
+void IdentificadorCommand::emitirArgumentos(ContextoComando* semantico, const TrechoCodigo& trecho,
+                                            const ArgumentosChamada& argumentos, int32_t enderecoInicio) const {
     const std::vector<bool> porValor = parametrosPorValor();
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const FaixaCodigo faixa = faixaValor(argumentos[i]);

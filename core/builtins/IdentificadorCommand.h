@@ -88,6 +88,14 @@ public:
     // subprograms recorded inside it.
     virtual void geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos, int32_t enderecoInicio);
 
+protected:
+    // What geraCodigoArgumentos does once the code from enderecoInicio is
+    // lifted out into `trecho`: each argument appended again, a string's
+    // element stored into by reference protected
+    // (ContextoComando::protegerComprimentoIndexado).
+    void emitirArgumentos(ContextoComando* semantico, const TrechoCodigo& trecho, const ArgumentosChamada& argumentos,
+                          int32_t enderecoInicio) const;
+
 private:
     const std::string nomeRegistrado;
     const std::string nomeUnidade;

@@ -216,6 +216,9 @@ public:
     // After an index into `indexado`: element 0 of a string becomes its
     // length word (ExpressaoVO::comprimentoCadeia).
     void marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
+    // After an index into `indexado`: the element's offset in the variable
+    // it lies in (ExpressaoVO::deslocamentoRaiz).
+    void deslocarNaRaiz(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
     std::vector<ExpressaoVO> analisaConstrutorConjunto();
     std::vector<ExpressaoVO> analisaConjunto();
 

@@ -129,6 +129,12 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
         EntradaTabelaSimbolos* campo = tipoRegistro ? tipoRegistro->buscarCampo(nome) : nullptr;
         if (!campo) continue;
         auxiliar.emitirTrecho(registro.codigo);
+        // The field lies in the record's words: a record a pointer reaches
+        // keeps its heap block's bound, as p^.c does.
+        e.viaPonteiro = registro.expressao.viaPonteiro;
+        e.tipoRaiz = registro.expressao.tipo;
+        e.deslocamentoRaiz = campo->endereco;
+        e.fimCodigoRaiz = e.viaPonteiro ? -1 : gerador->getEnderecoAtual();
         acesso.copiaDeResultado = registro.copiaDeResultado;
         acesso.enderecavel = !registro.copiaDeResultado;
         acesso.origemTemporario = registro.origemCopia;
@@ -151,6 +157,8 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
         auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO, {nome}));
     gerador->emitirComDoisOperandos(declaracao->porReferencia ? Op::VARPARAM : Op::VAR,
                                     auxiliar.nivelDeclaracao(declaracao), declaracao->endereco);
+    e.tipoRaiz = declaracao->tipo;
+    e.fimCodigoRaiz = gerador->getEnderecoAtual();
     acesso.enderecavel = true;
     concluirAcesso(e, acesso);
     return e;
@@ -195,6 +203,7 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
             auxiliar.emitirChamadaSubprograma(entrada, tipoFuncao);
             atual.chamadaFuncao = true;
             atual.tipo = tipoFuncao->getRetorno();
+            atual.tipoRaiz = nullptr;
             acesso.enderecavel = false;
         }
 
@@ -214,6 +223,7 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                     auxiliar.erro(textoMensagem(mensagensCompilacao::CAMPO_NAO_PERTENCE, {nomeCampo->nome, nome}));
                 prepararBaseSelecao(atual, acesso);
                 gerador->emitirComOperando(Op::FIELD, campo->endereco);
+                if (atual.deslocamentoRaiz >= 0) atual.deslocamentoRaiz += campo->endereco;
                 atual.simbolo = campo;
                 atual.tipo = campo->tipo;
                 atual.chamadaFuncao = false;
@@ -238,6 +248,7 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                     indexado = atual.tipo;
                     atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                     marcarComprimentoCadeia(atual, indexado, lista[i]);
+                    deslocarNaRaiz(atual, indexado, lista[i]);
                 }
                 // A string's element by an index known only at run time.
                 const bool cadeiaCalculada = ehTipoString(indexado) && !lista.back().ehConstante();
@@ -256,12 +267,16 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                 atual.chamadaFuncao = false;
                 atual.viaPonteiro = true;
+                atual.tipoRaiz = atual.tipo;
+                atual.deslocamentoRaiz = 0;
+                atual.fimCodigoRaiz = -1;
                 acesso.enderecavel = true;
                 acesso.nomePredefinido = false;
                 indices = 0;
                 break;
             case Producao::SeletorArgumentos:  // argument list
                 analisaChamadaSeletor(atual, acesso, primeiroSeletor);
+                atual.tipoRaiz = nullptr;
                 indices = 0;
                 break;
             default: {  // SeletoresFim
@@ -290,6 +305,17 @@ void AnalisadorSemantico::marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo
     const int32_t maximo = indexado->quantidadePosicoes() - 1;
     atual.tipo = new TipoIntervalo(0, maximo, atual.tipo);
     atual.comprimentoCadeia = true;
+}
+
+void AnalisadorSemantico::deslocarNaRaiz(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice) {
+    const TipoArray* dimensao = comoTipoArray(indexado);
+    if (atual.deslocamentoRaiz < 0 || !dimensao || !atual.tipo) return;
+    if (!indice.ehConstante()) {
+        atual.deslocamentoRaiz = -1;
+        return;
+    }
+    atual.deslocamentoRaiz += (int64_t{indice.getValorInteiro()} - dimensao->limiteInferior()) *
+                              atual.tipo->quantidadePosicoes();
 }
 
 void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso) {

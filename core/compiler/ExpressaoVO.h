@@ -92,6 +92,16 @@ public:
     // (SemanticoHelper::protegerComprimentoIndexado).
     int32_t inicioIndiceCadeia = -1;
     int32_t instrucaoAntesIndiceCadeia = -1;
+    // The variable whose words the selection lies in, for the commands that
+    // take a block of words from its address (getImage, putImage): the
+    // declared variable, var parameter or WITH record the selectors start
+    // from, or what a pointer points to (viaPonteiro); the selection's
+    // offset in its words when every selector is fixed, -1 when an index is
+    // known only at run time; and where the code that pushes its address
+    // ends (-1 after a pointer). Null for a value that is no variable's.
+    const Tipo* tipoRaiz = nullptr;
+    int64_t deslocamentoRaiz = 0;
+    int32_t fimCodigoRaiz = -1;
 };
 
 }  // namespace tabulix

@@ -460,6 +460,10 @@ private:
     // An image buffer of the variable at the address: its two size words and
     // the pixels they count.
     std::vector<int32_t> leImagemVariavel(std::string_view comando, int32_t endereco, int32_t palavrasVariavel);
+    // The words of GETIMAGE's or PUTIMAGE's variable at `endereco` that its
+    // operand gives (limiteImagem): a count, 0 for none known, or those up
+    // to `fim`, the address just past the variable that FIM_NA_PILHA pushed.
+    int32_t palavrasImagemVariavel(int32_t endereco, int32_t fim);
     // Frees the stored sets that no live word holds (InterpretadorConjuntos.cpp).
     void recolheConjuntos();
     // Room in the store for that many more words within the memory cap.
