@@ -3,6 +3,7 @@
 #include "builtins/MensagensPredefinidos.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "compiler/ContextoComando.h"
 #include "compiler/GeradorCodigoCompilado.h"
@@ -176,11 +177,76 @@ bool ehPadrao(const ExpressaoVO& argumento) {
     return array && array->getNumeroElementos() == ELEMENTOS_PADRAO;
 }
 
-// The words of the image variable that the compiler knows: those of its type
-// for a variable, element or field. Reached through a pointer, it has none
-// known (0): a heap block, or the words up to the top of the stack, bound it.
-int32_t palavrasVariavel(const ExpressaoVO& argumento) {
-    return argumento.viaPonteiro ? 0 : argumento.getNumeroCelulas();
+// The offset of the first string's length word at or after `desde` in a
+// value of type `tipo`, or its cells when there is none: an image word
+// there would become that string's length.
+int64_t primeiraCadeiaDesde(const Tipo* tipo, int64_t desde) {
+    const int64_t celulas = tipo ? tipo->quantidadePosicoes() : 0;
+    desde = std::max<int64_t>(desde, 0);
+    if (!tipo || desde >= celulas) return celulas;
+    if (ehTipoString(tipo)) return desde == 0 ? 0 : celulas;
+    if (const TipoRegistro* registro = comoTipoRegistro(tipo)) {
+        int64_t primeira = celulas;
+        for (const EntradaTabelaSimbolos* campo : registro->campos()) {
+            const int64_t inicio = campo->endereco;
+            const int64_t tamanho = campo->tipo ? campo->tipo->quantidadePosicoes() : 0;
+            if (inicio + tamanho <= desde) continue;
+            const int64_t dentro = primeiraCadeiaDesde(campo->tipo, desde - inicio);
+            if (dentro < tamanho) primeira = std::min(primeira, inicio + dentro);
+        }
+        return primeira;
+    }
+    if (const TipoArray* array = comoTipoArray(tipo)) {
+        const Tipo* elemento = array->tipoElemento();
+        const int64_t tamanho = elemento ? elemento->quantidadePosicoes() : 0;
+        if (tamanho <= 0) return celulas;
+        const int64_t primeiraDoElemento = primeiraCadeiaDesde(elemento, 0);
+        if (primeiraDoElemento >= tamanho) return celulas;
+        const int64_t elementoDesde = desde / tamanho;
+        const int64_t dentro = primeiraCadeiaDesde(elemento, desde - elementoDesde * tamanho);
+        if (dentro < tamanho) return elementoDesde * tamanho + dentro;
+        return std::min(celulas, (elementoDesde + 1) * tamanho + primeiraDoElemento);
+    }
+    return celulas;
+}
+
+// How the machine bounds the words of getImage's (grava) or putImage's
+// variable: from its address to the end of the variable it lies in (an
+// element or a field of a larger one has all of those words), and, for
+// getImage, before the first string's length word among them. A count
+// known here is the operand; an element by an index known only at run time
+// has the address just past the variable's words pushed for it
+// (FIM_NA_PILHA); a heap variable is bounded by its block (DESCONHECIDO,
+// unless a string cuts the words short). An element among strings by an
+// index known only at run time keeps its own words, up to its first string.
+struct LimiteImagem {
+    int32_t operando = limiteImagem::DESCONHECIDO;
+    int64_t palavras = 0;     // the count, when the operand is one
+    bool antesDeCadeia = false;  // a string's length word ends the count
+};
+
+LimiteImagem contagemImagem(int64_t palavras, bool antesDeCadeia) {
+    // 0 words would read as none known: 1 stops every image as well.
+    return {static_cast<int32_t>(std::clamp<int64_t>(palavras, 1, INT32_MAX)), palavras, antesDeCadeia};
+}
+
+LimiteImagem limiteDaImagem(const ExpressaoVO& argumento, bool grava) {
+    const Tipo* raiz = argumento.tipoRaiz;
+    if (!raiz) return argumento.viaPonteiro ? LimiteImagem{} : contagemImagem(argumento.getNumeroCelulas(), false);
+    const int64_t total = raiz->quantidadePosicoes();
+    const int64_t deslocamento = argumento.deslocamentoRaiz;
+    if (deslocamento >= 0) {
+        const int64_t fim = grava ? primeiraCadeiaDesde(raiz, deslocamento) : total;
+        if (argumento.viaPonteiro && fim == total) return {};
+        return contagemImagem(fim - deslocamento, fim < total);
+    }
+    const bool cadeias = grava && primeiraCadeiaDesde(raiz, 0) < total;
+    if (!cadeias) {
+        if (argumento.viaPonteiro) return {};
+        if (argumento.fimCodigoRaiz >= 0) return {limiteImagem::FIM_NA_PILHA, 0, false};
+    }
+    const int64_t proprias = primeiraCadeiaDesde(argumento.tipo, 0);
+    return contagemImagem(proprias, proprias < argumento.getNumeroCelulas());
 }
 
 bool ehInteiroConstante(const ExpressaoVO& argumento) { return argumento.ehInteiro() && argumento.ehConstante(); }
@@ -237,19 +303,25 @@ std::string ComandoGraficoCommand::falhaArgumentos(const ArgumentosChamada& argu
             break;
         case BLOCO:
             break;
-        case IMAGEM:
+        case IMAGEM: {
             // getImage(x1, y1, x2, y2, var block). The size is known only
-            // when the corners are constants and the variable is not reached
-            // through a pointer; otherwise the machine checks it.
-            if (palavrasVariavel(argumento) > 0 &&
+            // when the corners are constants and the variable's words are
+            // known here; otherwise the machine checks it.
+            const LimiteImagem limite = limiteDaImagem(argumento, true);
+            if (limite.operando > 0 &&
                 std::all_of(argumentos.begin(), argumentos.begin() + static_cast<std::ptrdiff_t>(i),
                             ehInteiroConstante)) {
                 const int64_t palavras = palavrasImagem(argumentos);
-                if (argumento.getNumeroCelulas() < palavras)
-                    return mensagemPequeno(posicao, nome(), argumento.getNumeroCelulas(), palavras,
-                                           deUtf8(msg::DA_IMAGEM));
+                if (limite.palavras < palavras && limite.antesDeCadeia)
+                    return deUtf8(msg::TIPO_ARGUMENTO_INICIO) + ordinalArgumento(posicao) +
+                           deUtf8(msg::TIPO_ARGUMENTO_MEIO) + nome() + deUtf8(msg::TEM) +
+                           std::to_string(limite.palavras) + deUtf8(msg::ANTES_DE_CADEIA) + deUtf8(msg::MENOR_QUE) +
+                           std::to_string(palavras) + deUtf8(msg::DA_IMAGEM);
+                if (limite.palavras < palavras)
+                    return mensagemPequeno(posicao, nome(), limite.palavras, palavras, deUtf8(msg::DA_IMAGEM));
             }
             break;
+        }
         default: {
             const RegistroGraph* registro = registroDoTeste(teste);
             if (!argumento.ehRegistro() || argumento.tipo->nome() != registro->assinatura)
@@ -264,6 +336,32 @@ std::string ComandoGraficoCommand::falhaArgumentos(const ArgumentosChamada& argu
     return {};
 }
 
+const ExpressaoVO* ComandoGraficoCommand::argumentoImagem(const ArgumentosChamada& argumentos) const {
+    const std::vector<Teste>& parametros = descricao.parametros;
+    const auto imagem = std::find_if(parametros.begin(), parametros.end(),
+                                     [](Teste teste) { return teste == IMAGEM || teste == BLOCO; });
+    const auto posicao = static_cast<size_t>(imagem - parametros.begin());
+    return imagem != parametros.end() && posicao < argumentos.size() ? &argumentos[posicao] : nullptr;
+}
+
+bool ComandoGraficoCommand::gravaImagem() const {
+    return std::find(descricao.parametros.begin(), descricao.parametros.end(), IMAGEM) != descricao.parametros.end();
+}
+
+void ComandoGraficoCommand::geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos,
+                                                 int32_t enderecoInicio) {
+    const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
+    emitirArgumentos(semantico, trecho, argumentos, enderecoInicio);
+    const ExpressaoVO* imagem = argumentoImagem(argumentos);
+    if (!imagem || limiteDaImagem(*imagem, gravaImagem()).operando != limiteImagem::FIM_NA_PILHA) return;
+    // The variable's address again (a variable, a var parameter or a WITH
+    // record: the same address wherever its code runs), then FIELD over all
+    // its words, which a heap variable counts downward.
+    semantico->emitirTrecho(trecho, imagem->inicioCodigo - enderecoInicio, imagem->fimCodigoRaiz - enderecoInicio);
+    semantico->getGeradorCodigo()->emitirComOperando(
+        Op::FIELD, static_cast<int32_t>(imagem->tipoRaiz->quantidadePosicoes()));
+}
+
 void ComandoGraficoCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
                                                ValorEsperado, DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     if (const std::string falha = falhaArgumentos(argumentos); !falha.empty()) semantico->erro(falha);
@@ -273,17 +371,14 @@ void ComandoGraficoCommand::verificaGeraCodigo(ContextoComando* semantico, const
     if (!parametros.empty() && parametros.back() == TEXTO && argumentos.back().ehChar())
         gerador->emitir(Op::CASTCHARTOSTR);
     // drawPoly and fillPoly: the operand is the points array's element count,
-    // whatever the count argument says; getImage and putImage: the image
-    // variable's words, which bound what the machine writes or reads there.
+    // whatever the count argument says; getImage and putImage: how the image
+    // variable's words are bounded (limiteDaImagem).
     const auto pontos = std::find(parametros.begin(), parametros.end(), PONTOS);
-    const auto imagem = std::find_if(parametros.begin(), parametros.end(),
-                                     [](Teste teste) { return teste == IMAGEM || teste == BLOCO; });
     if (pontos != parametros.end()) {
         const ExpressaoVO& array = argumentos[static_cast<size_t>(pontos - parametros.begin())];
         gerador->emitirComOperando(descricao.instrucao, comoTipoArray(array.tipo)->getNumeroElementos());
-    } else if (imagem != parametros.end()) {
-        gerador->emitirComOperando(descricao.instrucao,
-                                   palavrasVariavel(argumentos[static_cast<size_t>(imagem - parametros.begin())]));
+    } else if (const ExpressaoVO* imagem = argumentoImagem(argumentos)) {
+        gerador->emitirComOperando(descricao.instrucao, limiteDaImagem(*imagem, gravaImagem()).operando);
     } else {
         gerador->emitir(descricao.instrucao);
     }

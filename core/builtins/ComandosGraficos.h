@@ -44,8 +44,16 @@ public:
     void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
                             ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
                             int32_t enderecoInicio) override;
+    // getImage and putImage: after the arguments, the address just past the
+    // image variable's words when the machine needs it (limiteImagem).
+    void geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos,
+                              int32_t enderecoInicio) override;
 
 private:
+    // getImage's or putImage's image argument, or null.
+    const ExpressaoVO* argumentoImagem(const ArgumentosChamada& argumentos) const;
+    // The image is written there (getImage), not read (putImage).
+    bool gravaImagem() const;
     // The first failing argument's message, or empty when every argument passes.
     std::string falhaArgumentos(const ArgumentosChamada& argumentos) const;
 

@@ -4,7 +4,9 @@
 // Read: the code of every argument is lifted out of the buffer, then each
 // target's address code is appended again and directly followed by its read
 // instruction. For a text file the file address is cloned once per target
-// (the CLONE after the first argument is patched as the targets come).
+// (the CLONE after the first argument is patched as the targets come). A
+// string's length word keeps a copy of its address for the check after its
+// read (guardaEnderecoComprimento).
 // Write: the same with each value's code (formats included) followed by its
 // write instruction; a file argument keeps only its address code.
 #include "builtins/ComandosLeituraEscrita.h"
@@ -39,14 +41,20 @@ int32_t analisarArgumentosRead(ContextoComando* semantico, const ArgumentosChama
     const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     Tipo* tipoPrimeiro = argumentos.empty() ? nullptr : argumentos[0].tipo;
     Tipo* tipoArquivo = tipoArquivoDaChamada(argumentos);
+    const CanalComprimento canal = !tipoArquivo             ? CanalComprimento::Pilha
+                                   : ehTipoFile(tipoArquivo) ? CanalComprimento::ArquivoTipado
+                                                             : CanalComprimento::ArquivoTexto;
     int32_t ultimaLeitura = gerador->getInicioUltimaInstrucao();
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const FaixaCodigo endereco = faixaEndereco(argumentos[i]);
+        const int32_t destino = gerador->getEnderecoAtual();
         semantico->emitirTrecho(trecho, endereco.inicio - enderecoInicio, endereco.fim - enderecoInicio);
+        semantico->protegerComprimentoIndexado(argumentos[i], destino - endereco.inicio);
+        const bool comprimento = argumentos[i].comprimentoCadeia;
+        if (comprimento) guardaEnderecoComprimento(semantico, canal);
         semantico->analisaArgumentoLeitura(tipoPrimeiro, static_cast<int32_t>(i + 1), argumentos[i], tipoArquivo);
         ultimaLeitura = gerador->getInicioUltimaInstrucao();
-        verificaComprimentoGravado(semantico, argumentos[i], trecho, endereco.inicio - enderecoInicio,
-                                   endereco.fim - enderecoInicio);
+        if (comprimento) verificaComprimentoGravado(semantico, argumentos[i], canal);
     }
     return ultimaLeitura;
 }

@@ -62,17 +62,21 @@ void PassoVariavelCommand::verificaGeraCodigo(ContextoComando* semantico, const 
     if (comQuantia && !argumentos[1].ehInteiro())
         semantico->erro(mensagemTipoArgumento(2, nome(), msg::TIPO_INTEIRO));
     GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    if (variavel.comprimentoCadeia) {
+        // The length word's address, evaluated once, stays under the step
+        // for the check after it.
+        const FaixaCodigo endereco = faixaEndereco(variavel);
+        const TrechoCodigo trecho = semantico->retirarTrecho(endereco.inicio);
+        const int32_t fimEndereco = endereco.fim - endereco.inicio;
+        semantico->emitirTrecho(trecho, 0, fimEndereco);
+        guardaEnderecoComprimento(semantico, CanalComprimento::Pilha);
+        semantico->emitirTrecho(trecho, fimEndereco, static_cast<int32_t>(trecho.palavras.size()));
+    }
     if (variavel.ehPonteiro())
         gerador->emitirComDoisOperandos(instrucaoPonteiro, comQuantia ? 1 : 0, celulasElemento(variavel.tipo));
     else
         gerador->emitirComOperando(instrucao, comQuantia ? 1 : 0);
-    if (variavel.comprimentoCadeia) {
-        // The code stays as it is; its address part is emitted once more.
-        const FaixaCodigo endereco = faixaEndereco(variavel);
-        const TrechoCodigo trecho = semantico->retirarTrecho(endereco.inicio);
-        semantico->emitirTrecho(trecho, 0, static_cast<int32_t>(trecho.palavras.size()));
-        verificaComprimentoGravado(semantico, variavel, trecho, 0, endereco.fim - endereco.inicio);
-    }
+    verificaComprimentoGravado(semantico, variavel, CanalComprimento::Pilha);
 }
 
 }  // namespace tabulix

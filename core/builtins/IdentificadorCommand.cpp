@@ -25,9 +25,18 @@ void IdentificadorCommand::geraCodigoArgumentos(ContextoComando* semantico, Argu
     // appended again argument by argument: a by-reference argument, cut back
     // to its address code by the call check, leaves its value load behind.
     const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
-    for (const ExpressaoVO& argumento : argumentos) {
-        const FaixaCodigo faixa = faixaValor(argumento);
+    emitirArgumentos(semantico, trecho, argumentos, enderecoInicio);
+}
+
+void IdentificadorCommand::emitirArgumentos(ContextoComando* semantico, const TrechoCodigo& trecho,
+                                            const ArgumentosChamada& argumentos, int32_t enderecoInicio) const {
+    const std::vector<bool> porValor = parametrosPorValor();
+    for (size_t i = 0; i < argumentos.size(); ++i) {
+        const FaixaCodigo faixa = faixaValor(argumentos[i]);
+        const int32_t destino = semantico->getGeradorCodigo()->getEnderecoAtual();
         semantico->emitirTrecho(trecho, faixa.inicio - enderecoInicio, faixa.fim - enderecoInicio);
+        if (i < porValor.size() && !porValor[i])
+            semantico->protegerComprimentoIndexado(argumentos[i], destino - faixa.inicio);
     }
 }
 
@@ -59,14 +68,34 @@ FaixaCodigo faixaEndereco(const ExpressaoVO& argumento) {
     return {valor.inicio, std::clamp(argumento.ultimaInstrucao, valor.inicio, valor.fim)};
 }
 
-void verificaComprimentoGravado(ContextoComando* semantico, const ExpressaoVO& alvo, const TrechoCodigo& trecho,
-                                int32_t de, int32_t ate) {
+void guardaEnderecoComprimento(ContextoComando* semantico, CanalComprimento canal) {
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    switch (canal) {
+        case CanalComprimento::Pilha: gerador->emitirComOperando(CodigoInstrucao::CLONE, 1); break;
+        case CanalComprimento::ArquivoTexto:
+            // file, target -> file, target, file, target: the word two deep
+            // copied on top, twice.
+            for (int copia = 0; copia < 2; ++copia) {
+                gerador->emitirComOperando(CodigoInstrucao::VAR_RET_FUNCAO, 2);
+                gerador->emitirComOperando(CodigoInstrucao::VAL, 1);
+            }
+            break;
+        case CanalComprimento::ArquivoTipado: break;
+    }
+}
+
+void verificaComprimentoGravado(ContextoComando* semantico, const ExpressaoVO& alvo, CanalComprimento canal) {
     const TipoIntervalo* comprimento = comoTipoIntervalo(alvo.tipo);
     if (!alvo.comprimentoCadeia || !comprimento) return;
-    semantico->emitirTrecho(trecho, de, ate);
-    semantico->getGeradorCodigo()->emitirComDoisOperandos(CodigoInstrucao::INS_BETWEEN_INTERVALO,
-                                                          comprimento->limiteInferior(),
-                                                          comprimento->limiteSuperior());
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    if (canal == CanalComprimento::ArquivoTipado) {
+        const int32_t ultima = gerador->getInicioUltimaInstrucao();
+        if (gerador->getPalavra(ultima) == paraPalavra(CodigoInstrucao::LIMPAPILHA)) semantico->truncarCodigo(ultima);
+    }
+    gerador->emitirComDoisOperandos(CodigoInstrucao::INS_BETWEEN_INTERVALO, comprimento->limiteInferior(),
+                                    comprimento->limiteSuperior());
+    // The file's address that READARQ left beside the copy.
+    if (canal == CanalComprimento::ArquivoTexto) gerador->emitirComOperando(CodigoInstrucao::LIMPAPILHA, 1);
 }
 
 }  // namespace tabulix

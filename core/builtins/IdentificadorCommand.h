@@ -89,6 +89,14 @@ public:
     // subprograms recorded inside it.
     virtual void geraCodigoArgumentos(ContextoComando* semantico, ArgumentosChamada argumentos, int32_t enderecoInicio);
 
+protected:
+    // What geraCodigoArgumentos does once the code from enderecoInicio is
+    // lifted out into `trecho`: each argument appended again, a string's
+    // element stored into by reference protected
+    // (ContextoComando::protegerComprimentoIndexado).
+    void emitirArgumentos(ContextoComando* semantico, const TrechoCodigo& trecho, const ArgumentosChamada& argumentos,
+                          int32_t enderecoInicio) const;
+
 private:
     const std::string nomeRegistrado;
     const std::string nomeUnidade;
@@ -150,10 +158,18 @@ FaixaCodigo faixaValor(const ExpressaoVO& argumento);
 // The code that pushes the argument's address: its code without the last
 // instruction, which loads the value.
 FaixaCodigo faixaEndereco(const ExpressaoVO& argumento);
-// After a store into a string's length word (ExpressaoVO::comprimentoCadeia):
-// its address code, words [de, ate) of `trecho`, again, and the check that
-// the char stored there is within the string's maximum.
-void verificaComprimentoGravado(ContextoComando* semantico, const ExpressaoVO& alvo, const TrechoCodigo& trecho,
-                                int32_t de, int32_t ate);
+// A store into a string's length word (ExpressaoVO::comprimentoCadeia) is
+// checked after it through the word's address, evaluated once: a copy of the
+// address is kept on the stack under what the store takes. Where the store
+// takes it from: the stack alone (inc, dec, read from the console), a text
+// file (READARQ takes the file's address under the target's) or a typed file
+// (the component reads leave the target's address, which the LIMPAPILHA
+// after them drops).
+enum class CanalComprimento { Pilha, ArquivoTexto, ArquivoTipado };
+// Right after the target's address code: the copy that the check takes.
+void guardaEnderecoComprimento(ContextoComando* semantico, CanalComprimento canal);
+// After the store: the check that the char stored is within the string's
+// maximum, which takes the copy.
+void verificaComprimentoGravado(ContextoComando* semantico, const ExpressaoVO& alvo, CanalComprimento canal);
 
 }  // namespace tabulix

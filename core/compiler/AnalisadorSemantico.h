@@ -210,10 +210,17 @@ public:
     std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura,
                                                     ArgumentosComoNomes comoNomes);
     ExpressaoVO analisaFormatoEscrita(bool operando);
-    std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray);
-    // After an index into `indexado`: element 0 of a string shorter than 255
-    // characters becomes its length word (ExpressaoVO::comprimentoCadeia).
+    // `pendentes`: the indexes of the lists just before this one, whose
+    // element is still an array (no CALCPOSVET yet). `inicioUltimo`, when
+    // given, receives where the last index's code starts.
+    std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
+                                                 int32_t pendentes = 0, int32_t* inicioUltimo = nullptr);
+    // After an index into `indexado`: element 0 of a string becomes its
+    // length word (ExpressaoVO::comprimentoCadeia).
     void marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
+    // After an index into `indexado`: the element's offset in the variable
+    // it lies in (ExpressaoVO::deslocamentoRaiz).
+    void deslocarNaRaiz(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
     std::vector<ExpressaoVO> analisaConstrutorConjunto();
     std::vector<ExpressaoVO> analisaConjunto();
 

@@ -151,6 +151,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
         tipo = comoTipoFuncao(simbolo->tipo)->getRetorno();
     } else {
         verificarDestinoAtribuicao(destino, acesso);
+        auxiliar.protegerComprimentoIndexado(destino, 0);
     }
 
     const ExpressaoVO valor = analisaOperando(analisaExpressaoRelacional(ehTipoFuncao(tipo)));
@@ -352,12 +353,13 @@ void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     const int32_t inicioVariavel = gerador->getEnderecoAtual();
     const ExpressaoVO variavel = analisaIdentificadorExpressao(false);
     const AcessoVariavel acesso = ultimoAcesso;
-    const int32_t fimVariavel = gerador->getEnderecoAtual();
     if (!ehOrdinal(variavel))
         auxiliar.erro(deUtf8(mensagensCompilacao::FOR_VARIAVEL_ORDINAL));
     if (variavel.simbolo && variavel.simbolo->constante)
         auxiliar.erro(deUtf8(mensagensCompilacao::CONSTANTE_RECEBE_VALOR));
     verificarDestinoAtribuicao(variavel, acesso);
+    auxiliar.protegerComprimentoIndexado(variavel, 0);
+    const int32_t fimVariavel = gerador->getEnderecoAtual();
 
     verificarExpressaoFor(variavel, analisaExpressaoRelacional(false));
     const TipoIntervalo* intervalo = comoTipoIntervalo(variavel.tipo);

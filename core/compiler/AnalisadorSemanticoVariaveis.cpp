@@ -129,6 +129,12 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
         EntradaTabelaSimbolos* campo = tipoRegistro ? tipoRegistro->buscarCampo(nome) : nullptr;
         if (!campo) continue;
         auxiliar.emitirTrecho(registro.codigo);
+        // The field lies in the record's words: a record a pointer reaches
+        // keeps its heap block's bound, as p^.c does.
+        e.viaPonteiro = registro.expressao.viaPonteiro;
+        e.tipoRaiz = registro.expressao.tipo;
+        e.deslocamentoRaiz = campo->endereco;
+        e.fimCodigoRaiz = e.viaPonteiro ? -1 : gerador->getEnderecoAtual();
         acesso.copiaDeResultado = registro.copiaDeResultado;
         acesso.enderecavel = !registro.copiaDeResultado;
         acesso.origemTemporario = registro.origemCopia;
@@ -151,6 +157,8 @@ ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha)
         auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO, {nome}));
     gerador->emitirComDoisOperandos(declaracao->porReferencia ? Op::VARPARAM : Op::VAR,
                                     auxiliar.nivelDeclaracao(declaracao), declaracao->endereco);
+    e.tipoRaiz = declaracao->tipo;
+    e.fimCodigoRaiz = gerador->getEnderecoAtual();
     acesso.enderecavel = true;
     concluirAcesso(e, acesso);
     return e;
@@ -176,6 +184,9 @@ constexpr bool ehSeletorDeEndereco(Producao producao) {
 }  // namespace
 
 void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel& acesso, int32_t indices) {
+    // Where the instruction before the indexes that the next CALCPOSVET
+    // closes starts: the last of the address they index into.
+    int32_t antesIndicesPendentes = -1;
     for (;;) {
         const Producao producao = auxiliar.desempilharProducao();
         EntradaTabelaSimbolos* entrada = atual.simbolo;
@@ -192,6 +203,7 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
             auxiliar.emitirChamadaSubprograma(entrada, tipoFuncao);
             atual.chamadaFuncao = true;
             atual.tipo = tipoFuncao->getRetorno();
+            atual.tipoRaiz = nullptr;
             acesso.enderecavel = false;
         }
 
@@ -211,6 +223,7 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                     auxiliar.erro(textoMensagem(mensagensCompilacao::CAMPO_NAO_PERTENCE, {nomeCampo->nome, nome}));
                 prepararBaseSelecao(atual, acesso);
                 gerador->emitirComOperando(Op::FIELD, campo->endereco);
+                if (atual.deslocamentoRaiz >= 0) atual.deslocamentoRaiz += campo->endereco;
                 atual.simbolo = campo;
                 atual.tipo = campo->tipo;
                 atual.chamadaFuncao = false;
@@ -223,15 +236,24 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 if (!atual.ehArray())
                     auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
                 prepararBaseSelecao(atual, acesso);
-                const std::vector<ExpressaoVO> lista = analisaListaIndices(entrada, atual.tipo);
+                if (indices == 0) antesIndicesPendentes = gerador->getInicioUltimaInstrucao();
+                int32_t inicioUltimoIndice = -1;
+                const std::vector<ExpressaoVO> lista =
+                    analisaListaIndices(entrada, atual.tipo, indices, &inicioUltimoIndice);
                 indices += static_cast<int32_t>(lista.size());
+                const Tipo* indexado = nullptr;
                 for (size_t i = 0; i < lista.size(); ++i) {
                     if (!atual.ehArray())
                         auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
-                    const Tipo* indexado = atual.tipo;
+                    indexado = atual.tipo;
                     atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                     marcarComprimentoCadeia(atual, indexado, lista[i]);
+                    deslocarNaRaiz(atual, indexado, lista[i]);
                 }
+                // A string's element by an index known only at run time.
+                const bool cadeiaCalculada = ehTipoString(indexado) && !lista.back().ehConstante();
+                atual.inicioIndiceCadeia = cadeiaCalculada ? inicioUltimoIndice : -1;
+                atual.instrucaoAntesIndiceCadeia = cadeiaCalculada ? antesIndicesPendentes : -1;
                 atual.chamadaFuncao = false;
                 break;
             }
@@ -245,12 +267,16 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 atual.tipo = comoTipoDecorador(atual.tipo)->tipoElemento();
                 atual.chamadaFuncao = false;
                 atual.viaPonteiro = true;
+                atual.tipoRaiz = atual.tipo;
+                atual.deslocamentoRaiz = 0;
+                atual.fimCodigoRaiz = -1;
                 acesso.enderecavel = true;
                 acesso.nomePredefinido = false;
                 indices = 0;
                 break;
             case Producao::SeletorArgumentos:  // argument list
                 analisaChamadaSeletor(atual, acesso, primeiroSeletor);
+                atual.tipoRaiz = nullptr;
                 indices = 0;
                 break;
             default: {  // SeletoresFim
@@ -272,13 +298,24 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
 void AnalisadorSemantico::marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado,
                                                   const ExpressaoVO& indice) {
     // A string's length word, reached with the constant index 0, holds at
-    // most the string's maximum: a char beyond it would make the string read
+    // most the string's maximum: a char beyond it (a string[n]'s n, the 255
+    // of a string, which chr(300) or inc pass) would make the string read
     // the words after it.
     if (!ehTipoString(indexado) || !indice.ehConstante() || indice.getValorInteiro() != 0) return;
     const int32_t maximo = indexado->quantidadePosicoes() - 1;
-    if (maximo >= MAXIMO_CARACTERES_CADEIA) return;
     atual.tipo = new TipoIntervalo(0, maximo, atual.tipo);
     atual.comprimentoCadeia = true;
+}
+
+void AnalisadorSemantico::deslocarNaRaiz(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice) {
+    const TipoArray* dimensao = comoTipoArray(indexado);
+    if (atual.deslocamentoRaiz < 0 || !dimensao || !atual.tipo) return;
+    if (!indice.ehConstante()) {
+        atual.deslocamentoRaiz = -1;
+        return;
+    }
+    atual.deslocamentoRaiz += (int64_t{indice.getValorInteiro()} - dimensao->limiteInferior()) *
+                              atual.tipo->quantidadePosicoes();
 }
 
 void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso) {
@@ -398,6 +435,7 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
                 auxiliar.erro(deUtf8(mensagensCompilacao::COMPRIMENTO_CADEIA_POR_REFERENCIA));
             // The factor's value load goes: what stays is the variable's address.
             auxiliar.descartarUltimaInstrucao();
+            auxiliar.protegerComprimentoIndexado(argumento, 0);
         } else if (parametro) {
             verificarSubprogramaComoValor(argumento, parametro);
             converterArgumento(argumento, parametro);
@@ -456,13 +494,16 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
 
 // --- index lists (ExpressaoRelacional, then ',' ListaExpressoes or nothing)
 
-std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray) {
+std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
+                                                                  int32_t pendentes, int32_t* inicioUltimo) {
     std::vector<ExpressaoVO> indices;
     Tipo* tipo = tipoArray;
     for (;;) {
         const bool maisIndices = auxiliar.desempilharProducao() == Producao::ListaExpressoesMaisUma;
+        if (inicioUltimo) *inicioUltimo = gerador->getEnderecoAtual();
         indices.push_back(analisaOperando(analisaExpressaoRelacional(false)));
-        tipo = auxiliar.verificarIndice(indices.back(), simbolo, tipo, maisIndices);
+        tipo = auxiliar.verificarIndice(indices.back(), simbolo, tipo, maisIndices,
+                                        pendentes + static_cast<int32_t>(indices.size()) - 1);
         if (!maisIndices) return indices;
     }
 }

@@ -85,6 +85,11 @@ public:
     // address code was just emitted, and emits its read.
     virtual void analisaArgumentoLeitura(Tipo* tipoPrimeiro, int32_t posicao, ExpressaoVO argumento,
                                          Tipo* tipoArquivo) = 0;
+    // A target about to be stored into through its address code, which now
+    // ends the buffer, `deslocamento` words after where it was compiled:
+    // an element of a string selected at run time (ExpressaoVO::inicioIndiceCadeia)
+    // gets the index whose 0 checks the length word stored there.
+    virtual void protegerComprimentoIndexado(const ExpressaoVO& alvo, int32_t deslocamento) = 0;
     // write and writeln: emits the write of a value without a format, with a
     // width, or with a width and decimals (a real).
     virtual void emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo) = 0;

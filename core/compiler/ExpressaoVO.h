@@ -81,13 +81,31 @@ public:
     // A variable reached through a pointer's value (p^ and what is selected
     // in it): what lies behind its address is known only at run time.
     bool viaPonteiro = false;
-    // The length word of a string of fewer than 255 characters (s[0]): its
-    // type is chr(0)..chr(maximum), and whatever stores into it is checked.
+    // The length word of a string (s[0]): its type is chr(0)..chr(maximum),
+    // and whatever stores into it is checked.
     bool comprimentoCadeia = false;
     // A part of a function's result: of the value the call left on the
     // machine stack, or of a WITH's copy of it. It is read, never stored
     // into or passed by reference (to a predefined procedure either).
     bool parteDeResultado = false;
+    // An element of a string selected by an index known only at run time
+    // (s[i]): where that index's code starts, and where the last instruction
+    // of the address it indexes into starts (the string's, or the array's of
+    // an array of strings), -1 when the last selector is no such index. A
+    // store through it checks the string's length word when the index is 0
+    // (SemanticoHelper::protegerComprimentoIndexado).
+    int32_t inicioIndiceCadeia = -1;
+    int32_t instrucaoAntesIndiceCadeia = -1;
+    // The variable whose words the selection lies in, for the commands that
+    // take a block of words from its address (getImage, putImage): the
+    // declared variable, var parameter or WITH record the selectors start
+    // from, or what a pointer points to (viaPonteiro); the selection's
+    // offset in its words when every selector is fixed, -1 when an index is
+    // known only at run time; and where the code that pushes its address
+    // ends (-1 after a pointer). Null for a value that is no variable's.
+    const Tipo* tipoRaiz = nullptr;
+    int64_t deslocamentoRaiz = 0;
+    int32_t fimCodigoRaiz = -1;
 };
 
 }  // namespace tabulix

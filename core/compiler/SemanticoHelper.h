@@ -408,8 +408,14 @@ public:
 
     // --- index lists (SemanticoHelperExpressoes.cpp)
 
-    Tipo* verificarIndice(const ExpressaoVO& indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray, bool maisIndices);
+    // One index into the dimension `tipoArray`: its type, its INDEX, and the
+    // CALCPOSVET that closes the element when it is no array, counting the
+    // `pendentes` indexes before it whose element that is. The type under
+    // the dimension, when more indexes follow.
+    Tipo* verificarIndice(const ExpressaoVO& indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray, bool maisIndices,
+                          int32_t pendentes);
     void acrescentarExpressoes(std::vector<ExpressaoVO>& destino, std::vector<ExpressaoVO> origem);
+    void protegerComprimentoIndexado(const ExpressaoVO& alvo, int32_t deslocamento) override;
 
 private:
     // Pops a jump stack down to and including its separator -1, writing

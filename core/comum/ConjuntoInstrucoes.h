@@ -30,8 +30,8 @@ enum class CodigoInstrucao : int32_t {
 #undef INSTRUCAO
 };
 
-// Instruction codes run from 0 to this value - 1 (0 to 244).
-inline constexpr int32_t QUANTIDADE_CODIGOS_INSTRUCAO = 245;
+// Instruction codes run from 0 to this value - 1 (0 to 245).
+inline constexpr int32_t QUANTIDADE_CODIGOS_INSTRUCAO = 246;
 
 // The largest number of fixed operand words of any instruction.
 inline constexpr int32_t MAXIMO_OPERANDOS = 3;
@@ -113,7 +113,7 @@ inline constexpr std::array<DadosInstrucao, QUANTIDADE_CODIGOS_INSTRUCAO> TABELA
 constexpr int32_t paraPalavra(CodigoInstrucao codigo) { return static_cast<int32_t>(codigo); }
 
 // The instruction with that code, or null when no instruction has it
-// (151, negative codes and codes above 244).
+// (151, negative codes and codes above 245).
 constexpr const DadosInstrucao* dadosInstrucao(int32_t codigo) {
     if (codigo < 0 || codigo >= QUANTIDADE_CODIGOS_INSTRUCAO) return nullptr;
     const DadosInstrucao& dados = TABELA_INSTRUCOES[static_cast<size_t>(codigo)];

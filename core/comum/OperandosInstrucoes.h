@@ -136,4 +136,14 @@ namespace fonteInsercao {
 enum Valor : int32_t { CADEIA = 0, CARACTERE = 1 };
 }  // namespace fonteInsercao
 
+// The operand of GETIMAGE and PUTIMAGE: the words of the image variable
+// from its address, when the compiler knows them (a positive count); none
+// known (the heap block, or the top of the stack, bounds them); or the
+// address just past them, pushed on top after the other arguments (an
+// element by an index known only at run time: the words up to the end of
+// the whole variable).
+namespace limiteImagem {
+enum Valor : int32_t { DESCONHECIDO = 0, FIM_NA_PILHA = -1 };
+}  // namespace limiteImagem
+
 }  // namespace tabulix

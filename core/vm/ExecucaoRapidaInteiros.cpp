@@ -315,6 +315,14 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
         topo[1] = soma32(subtrai32(passo->maximo, passo->minimo), 1);
         PROXIMO();
     }
+    CASO_PASSO(DESLOCA) {
+        // FIELD: nil stops the run there (the reference step says so); a
+        // heap address goes down.
+        const int32_t base = topo[0];
+        if (base == 0) return FALHA_PASSOS;
+        topo[0] = base >= 1 ? soma32(base, passo->valor) : subtrai32(base, passo->valor);
+        PROXIMO();
+    }
     CASO_PASSO(POSICAO) {
         if (!q.posicao(*passo, topo)) return FALHA_PASSOS;
         PROXIMO();

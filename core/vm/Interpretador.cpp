@@ -6,7 +6,7 @@
 // The dispatch loop (`laco`) is the machine's hot path: one switch over the
 // code words, the handlers written inline or as small members of this file,
 // no allocation and no virtual call per instruction. Codes without a handler
-// here (150, 151, words outside 0..244 and instructions whose handlers are
+// here (150, 151, words outside 0..245 and instructions whose handlers are
 // not part of this machine yet) stop the run as an invalid instruction.
 #include "vm/Interpretador.h"
 
@@ -115,6 +115,8 @@ void Interpretador::inicia() {
     execucao.iniciaExecucao();
     iniciaPastas();
     lfPendente = false;
+    vigiasComprimento.clear();
+    vigiando = false;
     pc = 0;
     VERIFICA_PILHA(pisoPilha = {pisoPilha.pedido, pisoPilha.pedido, sp, {}};)
 }
@@ -296,6 +298,56 @@ void Interpretador::geraErroFaixa(int32_t minimo, int32_t maximo) {
     geraErroExecucao(deUtf8(mensagens::VALOR_FORA_FAIXA_INICIO) + inteiroParaTexto(minimo) +
                      std::string(mensagens::VALOR_FORA_FAIXA_MEIO) + inteiroParaTexto(maximo) +
                      std::string(mensagens::VALOR_FORA_FAIXA_FIM));
+}
+
+void Interpretador::geraErroPosicaoVetor(int32_t indice) {
+    geraErroExecucao(deUtf8(mensagens::POSICAO_FORA_VETOR_INICIO) + inteiroParaTexto(indice) +
+                     deUtf8(mensagens::POSICAO_FORA_VETOR_FIM));
+}
+
+// INDEX_CADEIA 1 n stands where a string's element is stored into through an
+// index known only at run time, the address of the string's characters (the
+// word after its length word) under the index. Index 0 is the length word,
+// which holds at most n as s[0] does: the element's address is pushed as
+// INDEX 1 n would push it (offset -1 from the characters), and the statement
+// runs on through the reference step, one instruction at a time, until the
+// stack drops below the word that held that address (the store took it:
+// ASSIGN, INC, a read, the end of a call that had it as a var parameter).
+// The word stored there is then checked. A statement of the kind inside that
+// (a call in the value) only adds its word to the list: one loop serves all,
+// and no host stack grows with the program's.
+void Interpretador::executaComprimentoIndexado(int32_t indice) {
+    const int32_t minimo = operando(1);
+    const int32_t maximo = operando(2);
+    if (indice != subtrai32(minimo, 1)) geraErroPosicaoVetor(indice);
+    const int32_t nivel = subtrai32(sp, 1);
+    const int32_t caracteres = leMemoriaSemDeslocamento(nivel);
+    const int32_t comprimento = caracteres >= 0 ? subtrai32(caracteres, 1) : soma32(caracteres, 1);
+    vigiasComprimento.push_back({nivel, comprimento, maximo, pc});
+    trocaTopo(-1);
+    empilha(soma32(subtrai32(maximo, minimo), 1));
+    pc = soma32(pc, 3);
+    if (vigiando) return;
+    vigiando = true;
+    struct FimVigia {
+        Interpretador& maquina;
+        ~FimVigia() {
+            maquina.vigiando = false;
+            maquina.vigiasComprimento.clear();
+        }
+    } fim{*this};
+    while (!vigiasComprimento.empty() && execucao.estadoExecucao.load(std::memory_order_relaxed)) {
+        laco<Parada::UMA_INSTRUCAO>();
+        while (!vigiasComprimento.empty() && sp < vigiasComprimento.back().nivel) {
+            const VigiaComprimento vigia = vigiasComprimento.back();
+            vigiasComprimento.pop_back();
+            const int32_t gravado = leMemoria(vigia.endereco, 0);
+            if (gravado < 0 || gravado > vigia.maximo) {
+                pc = vigia.pc;
+                geraErroFaixa(0, vigia.maximo);
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -944,13 +996,15 @@ void Interpretador::laco() {
             pc = soma32(pc, 2);
             break;
         }
-        case INDEX: {
+        case INDEX:
+        case INDEX_CADEIA: {
             const int32_t minimo = operando(1);
             const int32_t maximo = operando(2);
             const int32_t indice = topo();
-            if (indice < minimo || indice > maximo) {
-                geraErroExecucao(deUtf8(mensagens::POSICAO_FORA_VETOR_INICIO) + inteiroParaTexto(indice) +
-                                 deUtf8(mensagens::POSICAO_FORA_VETOR_FIM));
+            if (indice < minimo || indice > maximo) [[unlikely]] {
+                if (static_cast<CodigoInstrucao>(codigo) == INDEX) geraErroPosicaoVetor(indice);
+                executaComprimentoIndexado(indice);
+                break;
             }
             trocaTopo(subtrai32(indice, minimo));
             empilha(soma32(subtrai32(maximo, minimo), 1));

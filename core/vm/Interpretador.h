@@ -398,6 +398,10 @@ private:
     // the first value's address deepest.
     void guardaQuatroValores(int32_t primeiro, int32_t segundo, int32_t terceiro, int32_t quarto);
     [[noreturn]] void geraErroFaixa(int32_t minimo, int32_t maximo);
+    [[noreturn]] void geraErroPosicaoVetor(int32_t indice);
+    // INDEX_CADEIA at an index outside 1..n: index 0 reaches the string's
+    // length word (see the definition), any other stops as INDEX does.
+    void executaComprimentoIndexado(int32_t indice);
 
     // Console instructions (the work itself is in vm/console/InstrucoesConsole).
     // A read that the end of the input stopped raises its error; one that
@@ -470,6 +474,10 @@ private:
     // An image buffer of the variable at the address: its two size words and
     // the pixels they count.
     std::vector<int32_t> leImagemVariavel(std::string_view comando, int32_t endereco, int32_t palavrasVariavel);
+    // The words of GETIMAGE's or PUTIMAGE's variable at `endereco` that its
+    // operand gives (limiteImagem): a count, 0 for none known, or those up
+    // to `fim`, the address just past the variable that FIM_NA_PILHA pushed.
+    int32_t palavrasImagemVariavel(int32_t endereco, int32_t fim);
     // Frees the stored sets that no live word holds (InterpretadorConjuntos.cpp).
     void recolheConjuntos();
     // Room in the store for that many more words within the memory cap.
@@ -556,6 +564,19 @@ private:
     // A character read from a text file gave the 13 of a line end; the 10 is
     // owed to the next character read.
     bool lfPendente = false;
+    // The length words that a statement's store may have changed through
+    // INDEX_CADEIA 0: checked against their string's maximum once the
+    // stack drops below the word (`nivel`) that held their address, which
+    // is what the store takes; the innermost last. `vigiando` while the
+    // reference step runs such a statement.
+    struct VigiaComprimento {
+        int32_t nivel = 0;
+        int32_t endereco = 0;
+        int32_t maximo = 0;
+        int32_t pc = 0;  // the INDEX_CADEIA, whose line an error names
+    };
+    std::vector<VigiaComprimento> vigiasComprimento;
+    bool vigiando = false;
     std::string pastaAtual;    // the run's current folder
     std::string pastaPrograma; // the folder of the program's source file
     // The console of a machine that was given none: the null front end's.

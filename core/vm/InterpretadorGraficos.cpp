@@ -20,6 +20,7 @@
 // would not fit stops the run before any word is written.
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
 #include "graphics/BibliotecaGrafica.h"
 #include "vm/Interpretador.h"
@@ -122,6 +123,14 @@ void Interpretador::verificaEspacoVariavel(std::string_view comando, int32_t end
         texto += deUtf8(fim);
         geraErroExecucao(texto);
     }
+}
+
+int32_t Interpretador::palavrasImagemVariavel(int32_t endereco, int32_t fim) {
+    if (operando(1) != limiteImagem::FIM_NA_PILHA) return operando(1);
+    // The words from the address up to the variable's end, heap words
+    // counted downward; none (1, fewer than any image) past it.
+    const int64_t palavras = endereco >= 0 ? int64_t{fim} - endereco : int64_t{endereco} - fim;
+    return static_cast<int32_t>(std::clamp<int64_t>(palavras, 1, INT32_MAX));
 }
 
 void Interpretador::gravaPalavrasVariavel(std::string_view comando, int32_t endereco,
@@ -248,7 +257,9 @@ void Interpretador::executaGrafico(int32_t codigo) {
     }
     case GETGRAPHMODE: empilha(g.getgraphmode()); break;
     case GETIMAGE: {
+        const int32_t fim = operando(1) == limiteImagem::FIM_NA_PILHA ? desempilha() : 0;
         const int32_t endereco = desempilha();
+        const int32_t limite = palavrasImagemVariavel(endereco, fim);
         const auto a = argumentos<4>(*this);
         // An image larger than the variable stops the run before the copy
         // is made; a size past 64 bits fits no variable either.
@@ -257,10 +268,10 @@ void Interpretador::executaGrafico(int32_t codigo) {
         const int64_t palavras = altura != 0 && largura > (INT64_MAX - PALAVRAS_CABECALHO_IMAGEM) / altura
                                      ? INT64_MAX
                                      : largura * altura + PALAVRAS_CABECALHO_IMAGEM;
-        verificaEspacoVariavel("getImage", endereco, palavras, mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM, operando(1));
+        verificaEspacoVariavel("getImage", endereco, palavras, mensagens::VARIAVEL_PEQUENA_GRAFICO_FIM, limite);
         std::vector<int32_t> imagem(static_cast<size_t>(palavras));
         g.getimage(a[0], a[1], a[2], a[3], imagem);
-        gravaPalavrasVariavel("getImage", endereco, imagem, operando(1));
+        gravaPalavrasVariavel("getImage", endereco, imagem, limite);
         break;
     }
     case GETLINESETTINGS: {
@@ -347,10 +358,12 @@ void Interpretador::executaGrafico(int32_t codigo) {
     }
     case PIESLICE: executaOperacao(*this, g, &BibliotecaGrafica::pieslice); break;
     case PUTIMAGE: {
+        const int32_t fim = operando(1) == limiteImagem::FIM_NA_PILHA ? desempilha() : 0;
         const int32_t operacao = desempilha();
         const int32_t endereco = desempilha();
+        const int32_t limite = palavrasImagemVariavel(endereco, fim);
         const auto a = argumentos<2>(*this);
-        const std::vector<int32_t> imagem = leImagemVariavel("putImage", endereco, operando(1));
+        const std::vector<int32_t> imagem = leImagemVariavel("putImage", endereco, limite);
         g.putimage(a[0], a[1], imagem, operacao);
         break;
     }

@@ -1074,10 +1074,30 @@ private:
     std::vector<int32_t> saldoAteFim;
 };
 
+// The code words as the fast form reads them: each INDEX_CADEIA 1 n as the
+// INDEX 1 n it is for the indexes 1..n. Index 0 fails that check, and the
+// reference step then runs the INDEX_CADEIA (TraducaoRapida.h). Empty when
+// the code holds none.
+std::vector<int32_t> indicesDeCadeiaComoIndex(std::span<const int32_t> codigo) {
+    std::vector<int32_t> lido;
+    for (size_t pc = 0; pc < codigo.size();) {
+        const int64_t palavras = palavrasDaInstrucao(codigo, pc);
+        if (pc + static_cast<uint64_t>(palavras) > codigo.size()) break;
+        if (codigo[pc] == paraPalavra(CodigoInstrucao::INDEX_CADEIA)) {
+            if (lido.empty()) lido.assign(codigo.begin(), codigo.end());
+            lido[pc] = paraPalavra(CodigoInstrucao::INDEX);
+        }
+        pc += static_cast<size_t>(palavras);
+    }
+    return lido;
+}
+
 }  // namespace
 
-TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigo, std::span<const uint8_t> marcas)
-    : indice(codigo.size(), -1), paradas(marcas.begin(), marcas.end()) {
+TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigoPrograma, std::span<const uint8_t> marcas)
+    : indice(codigoPrograma.size(), -1), paradas(marcas.begin(), marcas.end()) {
+    const std::vector<int32_t> lido = indicesDeCadeiaComoIndex(codigoPrograma);
+    const std::span<const int32_t> codigo = lido.empty() ? codigoPrograma : std::span<const int32_t>(lido);
     std::vector<InstrucaoDecodificada> instrucoes;
     size_t pc = 0;
     while (pc < codigo.size()) {

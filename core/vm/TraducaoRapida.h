@@ -313,7 +313,9 @@ public:
     // Translates the code words from address 0 up to their end. A LINHA
     // whose address is marked (a nonzero byte at that index of `paradas`)
     // becomes a PARADA of its own, never folded into another operation;
-    // every other instruction is translated as without marks.
+    // every other instruction is translated as without marks. An
+    // INDEX_CADEIA 1 n is translated as INDEX 1 n: its index 0 fails the
+    // operation's check and runs through the reference step.
     explicit TraducaoRapida(std::span<const int32_t> codigo, std::span<const uint8_t> paradas = {});
 
     // The operation that starts at pc, or -1 when no instruction starts there.

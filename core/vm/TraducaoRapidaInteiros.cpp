@@ -206,7 +206,8 @@ bool escreveEndereco(const PassoInteiro& p) {
     switch (p.tipo) {
     case TipoPassoInteiro::UNARIA:
     case TipoPassoInteiro::NEGA:
-    case TipoPassoInteiro::INDICE: return p.altura == 1;
+    case TipoPassoInteiro::INDICE:
+    case TipoPassoInteiro::DESLOCA: return p.altura == 1;
     // The NOT's word, then the CURTO's copy above it or the AND's result under it.
     case TipoPassoInteiro::NEGA_CURTO: return p.altura <= 1;
     case TipoPassoInteiro::NEGA_E: return p.altura == 1 || p.altura == 2;
@@ -546,6 +547,14 @@ std::optional<ExpressaoInteira> reconheceExpressaoInteira(std::span<const int32_
             passo.maximo = leitor.operando(p, 1);
             poe(passo, p);
             ++altura;
+            p = leitor.depois(p);
+            continue;
+        }
+        if (leitor.eh(p, FIELD)) {
+            if (altura < 1) return recusa();
+            passo.tipo = TipoPassoInteiro::DESLOCA;
+            passo.valor = leitor.operando(p, 0);
+            poe(passo, p);
             p = leitor.depois(p);
             continue;
         }

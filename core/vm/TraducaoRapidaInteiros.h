@@ -78,6 +78,8 @@ enum class FormaPassoInteiro : uint8_t {
 //   NEGA_CURTO         a NEGA and the CURTO right after it (`not x and ...`)
 //   NEGA_E             a NEGA and the OPERA_PILHA_AND right after it (`... and not x`)
 //   INDICE             INDEX minimo maximo on the word on top
+//   DESLOCA            FIELD valor on the address on top (a string's
+//                      characters reached through a pointer: p^[i] := c)
 //   POSICAO            CALCPOSVET valor tamanho [VAL 1 when dimensoes is 1]
 //   INDICE_POSICAO     an INDICE and the POSICAO of one index right after it:
 //                      the index on top, the array's address under it
@@ -100,7 +102,7 @@ enum class FormaPassoInteiro : uint8_t {
 #define TABULIX_PASSO_OPERA(forma, X) TABULIX_OPERADORES_RAPIDOS(X, forma)
 #define TABULIX_PASSOS_INTEIROS(X, XO)                                                           \
     X(ENDERECO) X(ENDERECO_ELEMENTO) X(CARREGA_CONSTANTE) X(CARREGA_VARIAVEL) X(CARREGA_NIVEL)    \
-    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) X(CARREGA_INDIRETO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(NEGA) X(NEGA_CURTO) X(NEGA_E) X(INDICE) \
+    X(CARREGA_VETOR) X(CARREGA_MATRIZ) X(CARREGA_CAMPO) X(CARREGA_APONTADA) X(CARREGA_INDIRETO) TABULIX_FORMAS_PASSO_INTEIRO(TABULIX_PASSO_OPERA, XO) X(UNARIA) X(NEGA) X(NEGA_CURTO) X(NEGA_E) X(INDICE) X(DESLOCA) \
     X(POSICAO) X(INDICE_POSICAO) X(DUPLICA) X(SALTA) X(CURTO) X(LINHA) X(ATRIBUI) X(ATRIBUI_VARIAVEL) X(CONDICAO) \
     X(ATRIBUI_SEGUE) X(ATRIBUI_VARIAVEL_SEGUE)
 

@@ -24,7 +24,7 @@ TEST(ConjuntoInstrucoes, CodigosMnemonicosEOperandos) {
         {127, "REALCONST", 2},  {137, "STR", 3},         {150, "VALPTR", 1},
         {152, "VALSTR", 0},     {161, "WRITEARQB", 3},   {169, "XOR", 0},
         {170, "ARC", 0},        {178, "DRAWPOLY", 1},    {242, "TEXTWIDTH", 0},
-        {243, "INSTALLUSERFONT", 0}, {244, "HALT", 0},
+        {243, "INSTALLUSERFONT", 0}, {244, "HALT", 0}, {245, "INDEX_CADEIA", 2},
     };
     for (const CasoInstrucao& caso : casos) {
         const DadosInstrucao* dados = dadosInstrucao(caso.codigo);
@@ -35,11 +35,11 @@ TEST(ConjuntoInstrucoes, CodigosMnemonicosEOperandos) {
     }
 }
 
-TEST(ConjuntoInstrucoes, TodoCodigoDe0a244ExcetoO151TemUmaInstrucaoDeNomeUnico) {
+TEST(ConjuntoInstrucoes, TodoCodigoDe0a245ExcetoO151TemUmaInstrucaoDeNomeUnico) {
     std::set<std::string> nomes;
     for (int32_t codigo = -1; codigo <= QUANTIDADE_CODIGOS_INSTRUCAO; ++codigo) {
         const DadosInstrucao* dados = dadosInstrucao(codigo);
-        bool esperado = codigo >= 0 && codigo <= 244 && codigo != 151;
+        bool esperado = codigo >= 0 && codigo <= 245 && codigo != 151;
         ASSERT_EQ(dados != nullptr, esperado) << codigo;
         if (!dados) continue;
         EXPECT_TRUE(nomes.insert(dados->mnemonico).second) << dados->mnemonico;

@@ -80,7 +80,7 @@ TEST(ListagemCodigoObjeto, CodigoNaoReconhecidoEncerraAListagem) {
     };
     const Caso casos[] = {
         {"ADD\n151\nADD\nENDPROG", CABECALHO + "pv.0 ADD\npv.1 --INSTRUCAO NAO RECONHECIDA:151\npv.2 ENDPROG\n"},
-        {"245 1 1", CABECALHO + "pv.0 --INSTRUCAO NAO RECONHECIDA:245\npv.1 ENDPROG\n"},
+        {"246 1 1", CABECALHO + "pv.0 --INSTRUCAO NAO RECONHECIDA:246\npv.1 ENDPROG\n"},
         {"CONST 1\n-1", CABECALHO + "pv.0 CONST(1)\npv.2 --INSTRUCAO NAO RECONHECIDA:-1\npv.3 ENDPROG\n"},
     };
     for (const Caso& caso : casos) EXPECT_EQ(listar(caso.programa), caso.listagem) << caso.programa;

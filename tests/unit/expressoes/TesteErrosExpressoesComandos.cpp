@@ -204,6 +204,10 @@ TEST(ErrosComandos, Atribuicao) {
         {"tamanho de cadeia por referência",
          "var s: string[3];\nprocedure p(var c: char); begin end;\nbegin\n  p(s[0])\nend.", 4,
          "O tamanho de uma cadeia (posição 0) não pode ser passado por referência: atribua a ele um caractere!"},
+        // A string's, up to 255 (chr(300) would pass it).
+        {"tamanho de string por referência",
+         "var s: string;\nprocedure p(var c: char); begin end;\nbegin\n  p(s[0])\nend.", 4,
+         "O tamanho de uma cadeia (posição 0) não pode ser passado por referência: atribua a ele um caractere!"},
         {"nome de procedimento", "procedure p; begin end;\nbegin\n  p := 1\nend.", 3,
          "Identificador 'P' inválido neste contexto!"},
         {"nome de tipo", "type t = integer;\nbegin\n  t := 1\nend.", 3, "Identificador 'T' inválido neste contexto!"},

@@ -101,8 +101,15 @@ TEST(ComandosGraficos, CodigoDeCadaUso) {
         {"setFillPattern(inteiros, n)", "VAR(0,337); VAL(8); VAR(0,5); VAL(1); SETFILLPATTERN"},
         // Image blocks: the operand is the variable's words, the bound of
         // what the machine writes or reads there; 0 through a pointer, whose
-        // block or static words the machine bounds.
+        // block or static words the machine bounds. An element or a field
+        // has the words from it to its variable's end; by an index known
+        // only at run time, the address past that end is pushed (-1).
         {"getImage(0, 0, 9, 9, buf)", "CONST(0); CONST(0); CONST(9); CONST(9); VAR(0,428); GETIMAGE(102)"},
+        {"getImage(0, 0, 9, 9, buf[1])",
+         "CONST(0); CONST(0); CONST(9); CONST(9); VAR(0,428); CONST(1); INDEX(1,102); CALCPOSVET(1,1); "
+         "GETIMAGE(102)"},
+        {"getImage(0, 0, 1, 0, arco.xStart)",
+         "CONST(0); CONST(0); CONST(1); CONST(0); VAR(0,370); FIELD(2); GETIMAGE(4)"},
         {"getImage(9, 9, 0, 0, buf)", "CONST(9); CONST(9); CONST(0); CONST(0); VAR(0,428); GETIMAGE(102)"},
         {"getImage(0, 0, n, n, b)",
          "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,6); GETIMAGE(1)"},
@@ -110,12 +117,15 @@ TEST(ComandosGraficos, CodigoDeCadaUso) {
          "CONST(0); CONST(0); CONST(99); CONST(99); VAR(0,631); VAL(1); GETIMAGE(0)"},
         {"getImage(0, 0, n, n, pequeno[n])",
          "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,530); VAR(0,5); VAL(1); INDEX(1,101); "
-         "CALCPOSVET(1,1); GETIMAGE(1)"},
+         "CALCPOSVET(1,1); VAR(0,530); FIELD(101); GETIMAGE(-1)"},
         {"getImage(0, 0, n, n, arco)",
          "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,370); GETIMAGE(6)"},
         {"putImage(10, 20, buf, XORPut)", "CONST(10); CONST(20); VAR(0,428); CONST(1); PUTIMAGE(102)"},
         {"putImage(0, 0, n, NormalPut)", "CONST(0); CONST(0); VAR(0,5); CONST(0); PUTIMAGE(1)"},
         {"putImage(0, 0, p^, NormalPut)", "CONST(0); CONST(0); VAR(0,631); VAL(1); CONST(0); PUTIMAGE(0)"},
+        {"putImage(0, 0, buf[n], NormalPut)",
+         "CONST(0); CONST(0); VAR(0,428); VAR(0,5); VAL(1); INDEX(1,102); CALCPOSVET(1,1); CONST(0); VAR(0,428); "
+         "FIELD(102); PUTIMAGE(-1)"},
         // Functions.
         {"s := getDriverName", "VAR(0,9); GETDRIVERNAME; ASSIGNSTR(255)"},
         {"s := getModeName(2)", "VAR(0,9); CONST(2); GETMODENAME; ASSIGNSTR(255)"},
@@ -246,11 +256,18 @@ TEST(ErrosComandosGraficos, CadaVerificacaoComSuaMensagem) {
         // |(0 - 9 + 1) * (9 - 0 + 1)| pixels and the two size words.
         {"getImage(9, 0, 0, 9, n)",
          "O quinto argumento da função 'getImage' tem tamanho 1, menor que as 82 posições de memória da imagem!"},
-        // An element or a field is its own variable: its words bound the image.
+        // An element or a field has the words from it to its variable's end.
         {"getImage(0, 0, 9, 9, pequeno[1])",
-         "O quinto argumento da função 'getImage' tem tamanho 1, menor que as 102 posições de memória da imagem!"},
-        {"getImage(0, 0, 1, 1, arco.xStart)",
-         "O quinto argumento da função 'getImage' tem tamanho 1, menor que as 6 posições de memória da imagem!"},
+         "O quinto argumento da função 'getImage' tem tamanho 101, menor que as 102 posições de memória da imagem!"},
+        {"getImage(0, 0, 9, 9, pequeno[2])",
+         "O quinto argumento da função 'getImage' tem tamanho 100, menor que as 102 posições de memória da imagem!"},
+        {"getImage(0, 0, 2, 2, arco.xStart)",
+         "O quinto argumento da função 'getImage' tem tamanho 4, menor que as 11 posições de memória da imagem!"},
+        // An image word on a string's length word would be its length.
+        {"getImage(0, 0, 9, 9, s7)",
+         "O quinto argumento da função 'getImage' tem 0 posições antes do tamanho de uma cadeia, menor que as 102 "
+         "posições de memória da imagem!"},
+
         {"setFillPattern(reais, 1)",
          "O primeiro argumento da função 'setFillPattern' deve ser um array (não uma string) de 8 elementos de uma "
          "posição de memória cada, como o tipo FillPatternType!"},

@@ -32,7 +32,7 @@ TEST(ErrosExecucao, MensagemLinhaEEnderecoDaInstrucaoQueFalhou) {
         // Codes without an instruction, and VALPTR, which has no handler.
         {"LINHA 2; falha: 150 0", " => Erro de execução na linha 2...\nInstrução inválida:150"},
         {"LINHA 2; falha: 151", " => Erro de execução na linha 2...\nInstrução inválida:151"},
-        {"LINHA 2; falha: 245", " => Erro de execução na linha 2...\nInstrução inválida:245"},
+        {"LINHA 2; falha: 246", " => Erro de execução na linha 2...\nInstrução inválida:246"},
         {"LINHA 2; falha: -1", " => Erro de execução na linha 2...\nInstrução inválida:-1"},
         {"LINHA 2; falha: 2147483647", " => Erro de execução na linha 2...\nInstrução inválida:2147483647"},
         // An address computed below word 0 of the static memory.
