@@ -9,10 +9,12 @@
 #include "compiler/GeradorCodigoCompilado.h"
 #include "compiler/TabelaSimbolos.h"
 #include "compiler/Tipo.h"
+#include "compiler/Token.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -43,32 +45,48 @@ enum class Teste : uint8_t {
 
 enum class Resultado : uint8_t { NENHUM, CADEIA, INTEIRO };
 
+// The types a field of the unit's records may have.
+enum class Campo : uint8_t {
+    INTEIRO,   // integer
+    BOOLEANO,  // boolean
+    BYTE,      // byte
+    CORES,     // array[0..MaxColors] of ShortInt
+};
+
 // A record type of the unit: its printed name (field names in declaration
-// order, upper case), its label in messages, and the memory positions the
-// instructions read or write through its address.
+// order, upper case), its fields' types in the same order, and its label in
+// messages. A record passes for it when its fields have these names and
+// types, as an assignment to the unit's type compares them: the
+// instructions read or write each field's words as the unit's type holds
+// them (an integer into a real's or a string's words would be its bits or
+// its length).
 struct RegistroGraph {
     Teste teste;
     std::string_view assinatura;
+    std::initializer_list<Campo> campos;
     std::string_view rotulo;
-    int32_t posicoes;
 };
+
+constexpr Campo INT = Campo::INTEIRO;
 
 constexpr RegistroGraph REGISTROS[] = {
-    {Teste::ARC_COORDS, "record[X,Y,XSTART,YSTART,XEND,YEND]", msg::ROTULO_ARC_COORDS, 6},
-    {Teste::PALETTE, "record[SIZE,COLORS]", msg::ROTULO_PALETTE, 17},  // Size, Colors[0..MaxColors]
-    {Teste::FILL_SETTINGS, "record[PATTERN,COLOR]", msg::ROTULO_FILL_SETTINGS, 2},
-    {Teste::LINE_SETTINGS, "record[LINESTYLE,PATTERN,THICKNESS]", msg::ROTULO_LINE_SETTINGS, 3},
-    {Teste::TEXT_SETTINGS, "record[FONT,DIRECTION,CHARSIZE,HORIZ,VERT]", msg::ROTULO_TEXT_SETTINGS, 5},
-    {Teste::VIEW_PORT, "record[X1,Y1,X2,Y2,CLIP]", msg::ROTULO_VIEW_PORT, 5},
+    {Teste::ARC_COORDS, "record[X,Y,XSTART,YSTART,XEND,YEND]", {INT, INT, INT, INT, INT, INT}, msg::ROTULO_ARC_COORDS},
+    {Teste::PALETTE, "record[SIZE,COLORS]", {Campo::BYTE, Campo::CORES}, msg::ROTULO_PALETTE},
+    {Teste::FILL_SETTINGS, "record[PATTERN,COLOR]", {INT, INT}, msg::ROTULO_FILL_SETTINGS},
+    {Teste::LINE_SETTINGS, "record[LINESTYLE,PATTERN,THICKNESS]", {INT, INT, INT}, msg::ROTULO_LINE_SETTINGS},
+    {Teste::TEXT_SETTINGS, "record[FONT,DIRECTION,CHARSIZE,HORIZ,VERT]", {INT, INT, INT, INT, INT},
+     msg::ROTULO_TEXT_SETTINGS},
+    {Teste::VIEW_PORT, "record[X1,Y1,X2,Y2,CLIP]", {INT, INT, INT, INT, Campo::BOOLEANO}, msg::ROTULO_VIEW_PORT},
 };
 
-// The printed name of PointType, the element of the points arrays (the
-// fields' types are compared as well: ehPonto).
-constexpr std::string_view ASSINATURA_PONTO = "record[X,Y]";
+// PointType, the element of the points arrays.
+constexpr RegistroGraph PONTO = {Teste::PONTOS, "record[X,Y]", {INT, INT}, msg::ROTULO_PONTOS};
 // FillPatternType: array [1..8] of Byte.
 constexpr int32_t ELEMENTOS_PADRAO = 8;
 // The two size words that precede the pixels of a getImage image.
 constexpr int64_t PALAVRAS_CABECALHO_IMAGEM = 2;
+// MaxColors: PaletteType's Colors run from 0 to it.
+constexpr int32_t MAXIMO_COR_PALETA = 15;
 
 const RegistroGraph* registroDoTeste(Teste teste) {
     for (const RegistroGraph& registro : REGISTROS)
@@ -139,12 +157,12 @@ std::string mensagemRotulo(int32_t posicao, const std::string& nome, std::string
            deUtf8(msg::TIPO_ARGUMENTO_TIPO) + deUtf8(rotulo);
 }
 
-// " => O primeiro argumento da função 'getPalette' tem tamanho 2, menor que
-// as 17" + fim.
-std::string mensagemPequeno(int32_t posicao, const std::string& nome, int64_t tamanho, int64_t precisa,
-                            const std::string& fim) {
+// " => O quinto argumento da função 'getImage' tem tamanho 101, menor que as
+// 102 posições de memória da imagem!".
+std::string mensagemPequeno(int32_t posicao, const std::string& nome, int64_t tamanho, int64_t precisa) {
     return deUtf8(msg::TIPO_ARGUMENTO_INICIO) + ordinalArgumento(posicao) + deUtf8(msg::TIPO_ARGUMENTO_MEIO) + nome +
-           deUtf8(msg::TEM_TAMANHO) + std::to_string(tamanho) + deUtf8(msg::MENOR_QUE) + std::to_string(precisa) + fim;
+           deUtf8(msg::TEM_TAMANHO) + std::to_string(tamanho) + deUtf8(msg::MENOR_QUE) + std::to_string(precisa) +
+           deUtf8(msg::DA_IMAGEM);
 }
 
 // The element type under every dimension of an array (a string element ends
@@ -155,21 +173,40 @@ const Tipo* elementoFinal(const TipoArray* array) {
     return elemento;
 }
 
-// A record of PointType's fields, X and Y, each of PointType's field type,
-// integer, compared as an assignment to a PointType compares the records:
-// the machine reads each point as two integer words.
-bool ehPonto(const Tipo* tipo) {
-    const TipoRegistro* registro = comoTipoRegistro(tipo);
-    if (!registro || registro->nome() != ASSINATURA_PONTO) return false;
-    const std::vector<EntradaTabelaSimbolos*> campos = registro->campos();
-    return std::all_of(campos.begin(), campos.end(), [](const EntradaTabelaSimbolos* campo) {
-        return tiposIguais(campo->tipo, tipoIntegerComum());
-    });
+const Tipo* tipoBasico(CodigoTipoBasico codigo) { return tipoBasicoComum(static_cast<int32_t>(codigo), 0); }
+
+// A field's type is the unit's: the same type, as an assignment compares
+// them (an array by its bounds and its element).
+bool campoDoTipo(const Tipo* tipo, Campo campo) {
+    switch (campo) {
+        case Campo::INTEIRO: return tiposIguais(tipo, tipoIntegerComum());
+        case Campo::BOOLEANO: return tiposIguais(tipo, tipoBooleanComum());
+        case Campo::BYTE: return tiposIguais(tipo, tipoBasico(CodigoTipoBasico::Byte));
+        case Campo::CORES: {
+            const TipoArray* cores = comoTipoArray(tipo);
+            return cores && !ehTipoString(tipo) && cores->limiteInferior() == 0 &&
+                   cores->limiteSuperior() == MAXIMO_COR_PALETA &&
+                   tiposIguais(cores->tipoElemento(), tipoBasico(CodigoTipoBasico::ShortInt));
+        }
+    }
+    return false;
+}
+
+// A record of the unit type's field names and field types.
+bool ehRegistroDe(const Tipo* tipo, const RegistroGraph& registro) {
+    const TipoRegistro* candidato = comoTipoRegistro(tipo);
+    if (!candidato || candidato->nome() != registro.assinatura) return false;
+    const std::vector<EntradaTabelaSimbolos*> campos = candidato->campos();
+    return campos.size() == registro.campos.size() &&
+           std::equal(campos.begin(), campos.end(), registro.campos.begin(),
+                      [](const EntradaTabelaSimbolos* campo, Campo esperado) {
+                          return campoDoTipo(campo->tipo, esperado);
+                      });
 }
 
 bool ehArrayDePontos(const ExpressaoVO& argumento) {
     const TipoArray* array = comoTipoArray(argumento.tipo);
-    return array && ehPonto(elementoFinal(array));
+    return array && ehRegistroDe(elementoFinal(array), PONTO);
 }
 
 bool ehPadrao(const ExpressaoVO& argumento) {
@@ -318,17 +355,13 @@ std::string ComandoGraficoCommand::falhaArgumentos(const ArgumentosChamada& argu
                            std::to_string(limite.palavras) + deUtf8(msg::ANTES_DE_CADEIA) + deUtf8(msg::MENOR_QUE) +
                            std::to_string(palavras) + deUtf8(msg::DA_IMAGEM);
                 if (limite.palavras < palavras)
-                    return mensagemPequeno(posicao, nome(), limite.palavras, palavras, deUtf8(msg::DA_IMAGEM));
+                    return mensagemPequeno(posicao, nome(), limite.palavras, palavras);
             }
             break;
         }
         default: {
             const RegistroGraph* registro = registroDoTeste(teste);
-            if (!argumento.ehRegistro() || argumento.tipo->nome() != registro->assinatura)
-                return mensagemRotulo(posicao, nome(), registro->rotulo);
-            if (argumento.getNumeroCelulas() < registro->posicoes)
-                return mensagemPequeno(posicao, nome(), argumento.getNumeroCelulas(), registro->posicoes,
-                                       deUtf8(msg::DO_TIPO) + deUtf8(registro->rotulo) + deUtf8(msg::TIPO_ARGUMENTO_FIM));
+            if (!ehRegistroDe(argumento.tipo, *registro)) return mensagemRotulo(posicao, nome(), registro->rotulo);
             break;
         }
         }

@@ -163,11 +163,10 @@ inline constexpr std::string_view ROTULO_PONTOS = "array of PointType";
 inline constexpr std::string_view ROTULO_PADRAO = "FillPatternType";
 // A variable smaller than what the instruction reads or writes through its
 // address: TIPO_ARGUMENTO_INICIO + ordinal + TIPO_ARGUMENTO_MEIO + registered
-// name + TEM_TAMANHO + its positions + MENOR_QUE + the positions needed, then
-// DO_TIPO + label + "!" or DA_IMAGEM.
+// name + TEM_TAMANHO + its positions + MENOR_QUE + the positions needed +
+// DA_IMAGEM.
 inline constexpr std::string_view TEM_TAMANHO = "' tem tamanho ";
 inline constexpr std::string_view MENOR_QUE = ", menor que as ";
-inline constexpr std::string_view DO_TIPO = " posições de memória do tipo ";
 inline constexpr std::string_view DA_IMAGEM = " posições de memória da imagem!";
 // getImage into words that end at a string's length word, which an image
 // word would overwrite: TIPO_ARGUMENTO_INICIO + ordinal + TIPO_ARGUMENTO_MEIO +

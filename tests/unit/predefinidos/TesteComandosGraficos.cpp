@@ -20,6 +20,8 @@ const std::string DECLARACOES =
     "  Invertido = record y, x: integer end;\n"
     "  Outro = record a, b: integer end;\n"
     "  PaletaCurta = record size, colors: integer end;\n"
+    "  ArcoCadeias = record x, y, xStart, yStart, xEnd, yEnd: string end;\n"
+    "  VistaInteira = record x1, y1, x2, y2, clip: integer end;\n"
     "var d, m, n: integer; b: byte; w: word; c: char; s: string; s7: string[7];\n"
     "  pts: array[1..10] of PointType; q: array[0..3] of MeuPonto; pr: array[1..3] of PontoReal;\n"
     "  grade: array[1..2, 1..3] of PointType; inv: array[1..3] of Invertido; ab: array[1..3] of Outro;\n"
@@ -28,8 +30,9 @@ const std::string DECLARACOES =
     "  ts: TextSettingsType; vp: ViewPortType; padrao: FillPatternType; ponto: PointType;\n"
     "  matriz: array[1..2] of array[1..4] of integer; curta: PaletaCurta;\n"
     "  buf: array[1..102] of integer; pequeno: array[1..101] of integer; p: ^integer;\n"
+    "  ac: ArcoCadeias; vi: VistaInteira;\n"
     "begin\n";
-constexpr int32_t LINHA_COMANDO = 17;
+constexpr int32_t LINHA_COMANDO = 20;
 
 std::string programa(const std::string& comando) { return DECLARACOES + "  " + comando + "\nend.\n"; }
 
@@ -243,14 +246,15 @@ TEST(ErrosComandosGraficos, CadaVerificacaoComSuaMensagem) {
         {"getFillPattern(n)", "O primeiro argumento da função 'getFillPattern' deve ter o tipo FillPatternType"},
         {"setFillPattern(nove, 1)", "O primeiro argumento da função 'setFillPattern' deve ter o tipo FillPatternType"},
         {"setFillPattern(padrao, 'a')", "O segundo argumento da função 'setFillPattern' deve ter o tipo inteiro!"},
-        // Variables too small for what the instruction reads or writes, and
-        // patterns that would not be 8 words on the stack.
-        {"getPalette(curta)",
-         "O primeiro argumento da função 'getPalette' tem tamanho 2, menor que as 17 posições de memória do tipo "
-         "PaletteType!"},
-        {"setAllPalette(curta)",
-         "O primeiro argumento da função 'setAllPalette' tem tamanho 2, menor que as 17 posições de memória do tipo "
-         "PaletteType!"},
+        // The fields' names are the unit type's, their types are not: an
+        // integer written into a string's words would be its length, the
+        // palette's 17 words would run past a 2-word record.
+        {"getArcCoords(ac)", "O primeiro argumento da função 'getArcCoords' deve ter o tipo ArcCoordsType"},
+        {"getViewSettings(vi)", "O primeiro argumento da função 'getViewSettings' deve ter o tipo ViewPortType"},
+        {"getPalette(curta)", "O primeiro argumento da função 'getPalette' deve ter o tipo PaletteType"},
+        {"setAllPalette(curta)", "O primeiro argumento da função 'setAllPalette' deve ter o tipo PaletteType"},
+        // Images too small for what getImage writes, and patterns that
+        // would not be 8 words on the stack.
         {"getImage(0, 0, 9, 9, pequeno)",
          "O quinto argumento da função 'getImage' tem tamanho 101, menor que as 102 posições de memória da imagem!"},
         // |(0 - 9 + 1) * (9 - 0 + 1)| pixels and the two size words.
