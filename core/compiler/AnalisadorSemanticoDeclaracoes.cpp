@@ -234,14 +234,18 @@ Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
         }
         case Producao::TipoFuncao:    // FUNCTION ParametrosFormais ':' IdentificadorTipo
         case Producao::TipoProcedimento: {  // PROCEDURE ParametrosFormais
+            // A pointer whose target comes later in the TYPE section is
+            // taken as that pointer, which the section's end completes.
             const std::vector<EntradaTabelaSimbolos*> parametros = analisaParametrosFormais(true);
             std::vector<Tipo*> tipos;
             std::vector<bool> referencias;
             for (const EntradaTabelaSimbolos* parametro : parametros) {
-                tipos.push_back(parametro->tipo);
+                tipos.push_back(auxiliar.ponteiroAindaPendente(parametro->tipo));
                 referencias.push_back(parametro->porReferencia);
             }
-            Tipo* retorno = producao == Producao::TipoFuncao ? analisaIdentificadorTipo() : new TipoVazio;
+            Tipo* retorno = producao == Producao::TipoFuncao
+                                ? auxiliar.ponteiroAindaPendente(analisaIdentificadorTipo())
+                                : new TipoVazio;
             return new TipoFuncao(tipos, referencias, retorno);
         }
         default: return nullptr;

@@ -341,6 +341,11 @@ public:
     // end-of-scope scan of verificarTiposIncompletos.
     TipoDefinido* criarTipoDefinido(EntradaTabelaSimbolos* entrada);
     bool ehTipoPonteiroIndireto(const Tipo* tipo) const;
+    // A procedural type's parameter or result that names a pointer type of
+    // the TYPE section being analysed whose target comes later: that pointer
+    // type itself, which the end of the section completes in place (and the
+    // procedural type with it). Any other type as it is.
+    Tipo* ponteiroAindaPendente(Tipo* tipo) const;
     void resolverDeclaracoesPosterioresTipo();
     // After a declaration part (a block's, a unit interface's): the first
     // variable of the scope, by line, whose type names no declared type is

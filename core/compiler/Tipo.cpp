@@ -190,6 +190,29 @@ void TipoDecorador::acompanharElemento() {
     if (elemento) incompleto = elemento->ehIncompleto();
 }
 
+Tipo* TipoDecorador::clonarElemento() const {
+    if (!elemento) return nullptr;
+    return ehTipoFuncao(elemento) ? elemento : elemento->clonar();
+}
+
+std::string TipoPonteiro::nome() const {
+    // The targets the pointers further out are naming, innermost last. Only
+    // a procedural type's signature names a pointer inside its target, so a
+    // name that would go round for ever meets one of these targets again.
+    thread_local std::vector<const Tipo*> alvosEmCurso;
+    const Tipo* alvo = tipoElemento();
+    if (!alvo) return "^";
+    const auto aberto = std::find(alvosEmCurso.rbegin(), alvosEmCurso.rend(), alvo);
+    if (aberto != alvosEmCurso.rend())
+        return "^@" + inteiroParaTexto(static_cast<int32_t>(aberto - alvosEmCurso.rbegin()));
+    alvosEmCurso.push_back(alvo);
+    struct Saida {
+        std::vector<const Tipo*>& alvos;
+        ~Saida() { alvos.pop_back(); }
+    } saida{alvosEmCurso};
+    return "^" + alvo->nome();
+}
+
 Tipo* TipoDecorador::tipoElementoFinal() const {
     Tipo* t = elemento;
     while (ehTipoDecorador(t) && !ehTipoString(t) && !ehTipoConjunto(t))

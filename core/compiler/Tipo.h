@@ -300,8 +300,10 @@ protected:
         setTipoElemento(elemento);
     }
 
-    // The copy of the element a clone takes (null stays null).
-    Tipo* clonarElemento() const { return elemento ? elemento->clonar() : nullptr; }
+    // The copy of the element a clone takes (null stays null). A procedural
+    // type is never changed once built: the copy shares it, so a pointer
+    // that leads back to it stays the same pointer for TipoPonteiro::nome.
+    Tipo* clonarElemento() const;
     // The element's name, or nothing without an element.
     std::string nomeElemento() const { return elemento ? elemento->nome() : std::string(); }
 
@@ -313,7 +315,10 @@ private:
 class TipoPonteiro final : public TipoDecorador {
 public:
     explicit TipoPonteiro(Tipo* elemento) : TipoDecorador(1, 0, elemento) { classeTipo = ClasseTipo::Ponteiro; }
-    std::string nome() const override { return "^" + nomeElemento(); }
+    // "^" and the target's name. A target already being named further out
+    // (a procedural type over pointers to itself) is named by how many
+    // pointers out it stands, so the name ends.
+    std::string nome() const override;
     Tipo* clonar() const override { return new TipoPonteiro(clonarElemento()); }
 };
 

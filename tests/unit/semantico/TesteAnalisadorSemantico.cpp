@@ -208,6 +208,45 @@ TEST(AnalisadorSemantico, CabecalhosComPonteirosParaTiposDefinidosDepoisCompilam
     }
 }
 
+TEST(AnalisadorSemantico, TiposProceduraisSobreTiposConhecidosCompilam) {
+    // Parameters and results of declared types, and pointer types whose
+    // target comes later in the TYPE section (directly, through another
+    // name, in a record field, an array element, a named procedural type,
+    // a pointer to the procedural type itself): the procedural type takes
+    // the pointer as it is completed, so a subprogram over the same pointer
+    // is assigned to it and a value of the pointer is passed to it.
+    const char* fontes[][2] = {
+        {teste::CAMINHO_PROGRAMA,
+         "type e = (um, dois);\n  tp = procedure(a: integer; var s: string; c: string[10]);\n"
+         "  tf = function(x: e; var t: text): real;\n  r = record f: tp end;\n  pp = ^tp;\n"
+         "var f: tp; g: tf; v: r; q: pp;\n  h: function(var a: r): boolean;\n"
+         "procedure m(a: integer; var s: string; c: string[10]);\nbegin end;\n"
+         "procedure chama(f: tp);\nvar s: string;\nbegin f(1, s, 'a') end;\n"
+         "begin f := m; v.f := m; q^ := m; chama(m) end."},
+        {teste::CAMINHO_PROGRAMA,
+         "type p = ^t; p2 = p;\n  tp = procedure(x: p);\n  tf = function(x: p2): p;\n"
+         "  vetor = array[1..2] of procedure(x: p);\n  r = record f: tp end;\n"
+         "  t = record v: integer; prox: p; f: procedure(x: p) end;\n"
+         "var f: tp; g: tf; w: vetor; x: r; q: p;\n"
+         "procedure mostra(x: p);\nbegin end;\nfunction primeiro(x: p): p;\nbegin primeiro := x end;\n"
+         "begin f := mostra; g := primeiro; w[1] := mostra; x.f := mostra; q^.f := mostra; f := q^.f;\n"
+         "  f(g(q))\nend."},
+        {teste::CAMINHO_PROGRAMA,
+         "type pp = ^tp;\n  tp = procedure(x: pp);\n  pe = ^estado;\n  estado = function(n: integer): pe;\n"
+         "var f: tp; q: pp; e: pe; g: estado;\n"
+         "procedure m(x: pp);\nbegin end;\nfunction proximo(n: integer): pe;\nbegin proximo := e end;\n"
+         "begin f := m; q^ := m; f(q); f := q^;\n  g := proximo; e^ := g; e := g(1); g := e^\nend."},
+        {"/aulas/Calc.pas",
+         "unit calc;\ninterface\ntype p = ^t;\n  tp = procedure(x: p);\n  t = record v: integer end;\n"
+         "var f: tp;\nprocedure visita(x: p; v: tp);\nimplementation\nprocedure mostra(x: p);\nbegin end;\n"
+         "procedure visita(x: p; v: tp);\nbegin v(x) end;\nbegin f := mostra; visita(nil, mostra) end."},
+    };
+    for (const auto& [caminho, fonte] : fontes) {
+        SCOPED_TRACE(fonte);
+        EXPECT_EQ(compilarFonte(fonte, caminho).mensagem, "");
+    }
+}
+
 TEST(AnalisadorSemantico, ProcedimentoSimples) {
     esperarCodigo("procedure ola;\nbegin\nend;\nbegin\n  ola\nend.",
                   "PROGRAM 0 4000 4\nGOTO 20\n"
