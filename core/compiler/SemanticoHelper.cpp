@@ -782,7 +782,7 @@ void SemanticoHelper::verificarTiposIncompletos() {
 
 void SemanticoHelper::verificarTipoEncontrado(const Tipo* tipo) {
     if (tipo && tipo->ehIncompleto())
-        erro(textoMensagem(mensagensCompilacao::DECLARACAO_TIPO_NAO_ENCONTRADA, {tipo->nome()}));
+        erro(textoMensagem(mensagensCompilacao::DECLARACAO_TIPO_NAO_ENCONTRADA, {nomeTipoIncompleto(tipo)}));
 }
 
 }  // namespace tabulix

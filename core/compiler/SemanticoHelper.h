@@ -355,7 +355,8 @@ public:
     // parameters and result, the type of a typed constant or of an
     // initialised variable): one that names no declared type is reported on
     // the current line, before a call, a body or a value reads it. Only a
-    // pointer may name a type declared after it.
+    // pointer may name a type declared after it. A procedural type is
+    // reported by the name it does not know (nomeTipoIncompleto).
     void verificarTipoEncontrado(const Tipo* tipo);
 
     std::vector<DadosDeclaracaoPosteriorTipo> declaracoesPosterioresTipo;

@@ -73,6 +73,7 @@ TipoFuncao::TipoFuncao(std::vector<Tipo*> tipos, std::vector<bool> referencias, 
     std::vector<Tipo*> componentes = parametros;
     componentes.push_back(retorno);
     ficarAcimaDe(componentes);
+    incompleto = parteIncompleta() != nullptr;
 }
 
 std::string TipoFuncao::nome() const {
@@ -86,6 +87,13 @@ std::string TipoFuncao::nome() const {
 }
 
 Tipo* TipoFuncao::clonar() const { return new TipoFuncao(parametros, porReferencia, retorno); }
+
+Tipo* TipoFuncao::parteIncompleta() const {
+    auto incompleta = [](const Tipo* t) { return t && t->ehIncompleto() && !ehTipoPonteiro(t); };
+    for (Tipo* parametro : parametros)
+        if (incompleta(parametro)) return parametro;
+    return incompleta(retorno) ? retorno : nullptr;
+}
 
 int32_t TipoFuncao::tamanhoParametros() const {
     int64_t total = 0;
@@ -420,6 +428,14 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b) {
 bool tiposIguais(const Tipo* a, const Tipo* b) {
     AlvosComparados alvos;
     return partesIguais(a, b, alvos);
+}
+
+std::string nomeTipoIncompleto(const Tipo* tipo) {
+    const Tipo* parte = tipo;
+    while (const TipoDecorador* decorador = comoTipoDecorador(parte)) parte = decorador->tipoElemento();
+    if (const TipoFuncao* funcao = comoTipoFuncao(parte))
+        if (const Tipo* desconhecido = funcao->parteIncompleta()) return desconhecido->nome();
+    return nomeDe(tipo);
 }
 
 bool tamanhoExcedeLimite(const Tipo* t) {

@@ -150,7 +150,8 @@ public:
 };
 
 // A subprogram type: parameter types, by-reference flags and result type
-// (a TipoVazio for a procedure).
+// (a TipoVazio for a procedure). It is incomplete when a parameter or the
+// result names a type not yet defined.
 class TipoFuncao final : public Tipo {
 public:
     TipoFuncao(std::vector<Tipo*> parametros, std::vector<bool> porReferencia, Tipo* retorno);
@@ -165,6 +166,10 @@ public:
     void setRetorno(Tipo* tipo) { retorno = tipo; }
     Tipo* tipoParametro(int32_t indice) const { return parametros.at(static_cast<size_t>(indice)); }
     bool parametroPorReferencia(int32_t indice) const { return porReferencia.at(static_cast<size_t>(indice)); }
+    // The first parameter type, or else the result, that names a type not
+    // yet defined; null when none does. A pointer whose target comes later
+    // is not one: its own definition waits for the target.
+    Tipo* parteIncompleta() const;
 
 private:
     std::vector<Tipo*> parametros;
@@ -469,6 +474,12 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b);
 // string's maximum included, where tiposCompativeis lets two strings pass
 // (a subprogram's heading and its body). True for two nulls.
 bool tiposIguais(const Tipo* a, const Tipo* b);
+
+// The name an incomplete type is reported by: its printed name, unless the
+// name not yet defined lies in a procedural type's parameters or result
+// (the type itself or its element), where the signature would bury it: then
+// that name alone.
+std::string nomeTipoIncompleto(const Tipo* tipo);
 
 // The type's cells or bytes do not fit in LIMITE_TAMANHO_TIPO: an array (or
 // a record or typed file built on one) too large for the machine. The type
