@@ -153,7 +153,7 @@ void AnalisadorSemantico::analisaDeclaracaoTipos() {
         for (EntradaTabelaSimbolos* nome : nomes) {
             nome->pendente = true;
             if (!auxiliar.ehTipoPonteiroIndireto(tipo))
-                auxiliar.erro(textoMensagem(mensagensCompilacao::TIPO_INCOMPLETO, {tipo->nome()}));
+                auxiliar.erro(textoMensagem(mensagensCompilacao::TIPO_INCOMPLETO, {nomeTipoIncompleto(tipo)}));
             TipoDefinido* placeholder = placeholderDe(tipo);
             if (!placeholder) continue;
             auxiliar.declaracoesPosterioresTipo.push_back({nome, placeholder->getEntrada(), auxiliar.getLinhaAtual()});
@@ -234,14 +234,19 @@ Tipo* AnalisadorSemantico::analisaDefinicaoTipo() {
         }
         case Producao::TipoFuncao:    // FUNCTION ParametrosFormais ':' IdentificadorTipo
         case Producao::TipoProcedimento: {  // PROCEDURE ParametrosFormais
+            // A type not yet defined makes the procedural type incomplete,
+            // refused as an array's element would be; a pointer whose target
+            // comes later in the TYPE section is taken as that pointer.
             const std::vector<EntradaTabelaSimbolos*> parametros = analisaParametrosFormais(true);
             std::vector<Tipo*> tipos;
             std::vector<bool> referencias;
             for (const EntradaTabelaSimbolos* parametro : parametros) {
-                tipos.push_back(parametro->tipo);
+                tipos.push_back(auxiliar.ponteiroAindaPendente(parametro->tipo));
                 referencias.push_back(parametro->porReferencia);
             }
-            Tipo* retorno = producao == Producao::TipoFuncao ? analisaIdentificadorTipo() : new TipoVazio;
+            Tipo* retorno = producao == Producao::TipoFuncao
+                                ? auxiliar.ponteiroAindaPendente(analisaIdentificadorTipo())
+                                : new TipoVazio;
             return new TipoFuncao(tipos, referencias, retorno);
         }
         default: return nullptr;
@@ -353,7 +358,7 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaListaCamposRegis
             campos.push_back(campo);
             if (!tipo || !tipo->ehIncompleto()) continue;
             if (!auxiliar.ehTipoPonteiroIndireto(tipo))
-                auxiliar.erro(textoMensagem(mensagensCompilacao::TIPO_INCOMPLETO, {tipo->nome()}));
+                auxiliar.erro(textoMensagem(mensagensCompilacao::TIPO_INCOMPLETO, {nomeTipoIncompleto(tipo)}));
             if (TipoDefinido* placeholder = placeholderDe(tipo))
                 auxiliar.declaracoesPosterioresTipo.push_back(
                     {campo, placeholder->getEntrada(), auxiliar.getLinhaAtual()});
@@ -524,8 +529,9 @@ std::vector<EntradaTabelaSimbolos*> AnalisadorSemantico::analisaGrupoParametros(
         for (EntradaTabelaSimbolos*& parametro : parametros)
             parametro = entradasAvulsas.emplace_back(std::make_unique<EntradaTabelaSimbolos>(parametro->nome)).get();
     Tipo* tipo = analisaIdentificadorTipo();
-    // A procedural type's parameters are left as they are: in a TYPE section
-    // a pointer type whose target comes later still stands for itself.
+    // A procedural type's parameters are looked at with the procedural type,
+    // where it is written: in a TYPE section a pointer type whose target
+    // comes later still stands for itself.
     if (!naoDeclarar) auxiliar.verificarTipoEncontrado(tipo);
     for (EntradaTabelaSimbolos* parametro : parametros) {
         // The body of a FORWARD or interface heading declares the heading's

@@ -634,14 +634,36 @@ TipoDefinido* SemanticoHelper::criarTipoDefinido(EntradaTabelaSimbolos* entrada)
     return new TipoDefinido(entrada);
 }
 
-bool SemanticoHelper::ehTipoPonteiroIndireto(const Tipo* tipo) const {
-    if (ehTipoPonteiro(tipo)) return true;
+namespace {
+
+// The pointer type a placeholder's name stands for, through names that name
+// other names; null when the chain reaches no pointer.
+Tipo* ponteiroNomeado(const Tipo* tipo) {
     for (int32_t passos = 0; passos < MAXIMO_NOMES_ENCADEADOS && ehTipoDefinido(tipo); ++passos) {
         const EntradaTabelaSimbolos* entrada = comoTipoDefinido(tipo)->getEntrada();
-        tipo = entrada ? entrada->tipo : nullptr;
-        if (ehTipoPonteiro(tipo)) return true;
+        Tipo* nomeado = entrada ? entrada->tipo : nullptr;
+        if (ehTipoPonteiro(nomeado)) return nomeado;
+        tipo = nomeado;
     }
-    return false;
+    return nullptr;
+}
+
+}  // namespace
+
+bool SemanticoHelper::ehTipoPonteiroIndireto(const Tipo* tipo) const {
+    return ehTipoPonteiro(tipo) || ponteiroNomeado(tipo) != nullptr;
+}
+
+Tipo* SemanticoHelper::ponteiroAindaPendente(Tipo* tipo) const {
+    const TipoDefinido* placeholder = comoTipoDefinido(tipo);
+    if (!placeholder) return tipo;
+    // Only a name visible here and still pending: a name not declared (or
+    // declared in another scope) stays unknown.
+    const EntradaTabelaSimbolos* declaracao = buscarDeclaracao(placeholder->getEntrada());
+    if (!declaracao || !declaracao->pendente) return tipo;
+    if (ehTipoPonteiro(declaracao->tipo)) return declaracao->tipo;
+    Tipo* ponteiro = ponteiroNomeado(declaracao->tipo);
+    return ponteiro ? ponteiro : tipo;
 }
 
 void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
@@ -760,7 +782,7 @@ void SemanticoHelper::verificarTiposIncompletos() {
 
 void SemanticoHelper::verificarTipoEncontrado(const Tipo* tipo) {
     if (tipo && tipo->ehIncompleto())
-        erro(textoMensagem(mensagensCompilacao::DECLARACAO_TIPO_NAO_ENCONTRADA, {tipo->nome()}));
+        erro(textoMensagem(mensagensCompilacao::DECLARACAO_TIPO_NAO_ENCONTRADA, {nomeTipoIncompleto(tipo)}));
 }
 
 }  // namespace tabulix

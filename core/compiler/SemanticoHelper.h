@@ -341,6 +341,11 @@ public:
     // end-of-scope scan of verificarTiposIncompletos.
     TipoDefinido* criarTipoDefinido(EntradaTabelaSimbolos* entrada);
     bool ehTipoPonteiroIndireto(const Tipo* tipo) const;
+    // A procedural type's parameter or result that names a pointer type of
+    // the TYPE section being analysed whose target comes later: that pointer
+    // type itself, which the end of the section completes in place (and the
+    // procedural type with it). Any other type as it is.
+    Tipo* ponteiroAindaPendente(Tipo* tipo) const;
     void resolverDeclaracoesPosterioresTipo();
     // After a declaration part (a block's, a unit interface's): the first
     // variable of the scope, by line, whose type names no declared type is
@@ -350,7 +355,8 @@ public:
     // parameters and result, the type of a typed constant or of an
     // initialised variable): one that names no declared type is reported on
     // the current line, before a call, a body or a value reads it. Only a
-    // pointer may name a type declared after it.
+    // pointer may name a type declared after it. A procedural type is
+    // reported by the name it does not know (nomeTipoIncompleto).
     void verificarTipoEncontrado(const Tipo* tipo);
 
     std::vector<DadosDeclaracaoPosteriorTipo> declaracoesPosterioresTipo;

@@ -73,6 +73,7 @@ TipoFuncao::TipoFuncao(std::vector<Tipo*> tipos, std::vector<bool> referencias, 
     std::vector<Tipo*> componentes = parametros;
     componentes.push_back(retorno);
     ficarAcimaDe(componentes);
+    incompleto = parteIncompleta() != nullptr;
 }
 
 std::string TipoFuncao::nome() const {
@@ -86,6 +87,13 @@ std::string TipoFuncao::nome() const {
 }
 
 Tipo* TipoFuncao::clonar() const { return new TipoFuncao(parametros, porReferencia, retorno); }
+
+Tipo* TipoFuncao::parteIncompleta() const {
+    auto incompleta = [](const Tipo* t) { return t && t->ehIncompleto() && !ehTipoPonteiro(t); };
+    for (Tipo* parametro : parametros)
+        if (incompleta(parametro)) return parametro;
+    return incompleta(retorno) ? retorno : nullptr;
+}
 
 int32_t TipoFuncao::tamanhoParametros() const {
     int64_t total = 0;
@@ -188,6 +196,29 @@ void TipoDecorador::setTipoElemento(Tipo* e) {
 void TipoDecorador::acompanharElemento() {
     ficarAcimaDe({elemento});
     if (elemento) incompleto = elemento->ehIncompleto();
+}
+
+Tipo* TipoDecorador::clonarElemento() const {
+    if (!elemento) return nullptr;
+    return ehTipoFuncao(elemento) ? elemento : elemento->clonar();
+}
+
+std::string TipoPonteiro::nome() const {
+    // The targets the pointers further out are naming, innermost last. Only
+    // a procedural type's signature names a pointer inside its target, so a
+    // name that would go round for ever meets one of these targets again.
+    thread_local std::vector<const Tipo*> alvosEmCurso;
+    const Tipo* alvo = tipoElemento();
+    if (!alvo) return "^";
+    const auto aberto = std::find(alvosEmCurso.rbegin(), alvosEmCurso.rend(), alvo);
+    if (aberto != alvosEmCurso.rend())
+        return "^@" + inteiroParaTexto(static_cast<int32_t>(aberto - alvosEmCurso.rbegin()));
+    alvosEmCurso.push_back(alvo);
+    struct Saida {
+        std::vector<const Tipo*>& alvos;
+        ~Saida() { alvos.pop_back(); }
+    } saida{alvosEmCurso};
+    return "^" + alvo->nome();
 }
 
 Tipo* TipoDecorador::tipoElementoFinal() const {
@@ -397,6 +428,14 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b) {
 bool tiposIguais(const Tipo* a, const Tipo* b) {
     AlvosComparados alvos;
     return partesIguais(a, b, alvos);
+}
+
+std::string nomeTipoIncompleto(const Tipo* tipo) {
+    const Tipo* parte = tipo;
+    while (const TipoDecorador* decorador = comoTipoDecorador(parte)) parte = decorador->tipoElemento();
+    if (const TipoFuncao* funcao = comoTipoFuncao(parte))
+        if (const Tipo* desconhecido = funcao->parteIncompleta()) return desconhecido->nome();
+    return nomeDe(tipo);
 }
 
 bool tamanhoExcedeLimite(const Tipo* t) {

@@ -150,7 +150,8 @@ public:
 };
 
 // A subprogram type: parameter types, by-reference flags and result type
-// (a TipoVazio for a procedure).
+// (a TipoVazio for a procedure). It is incomplete when a parameter or the
+// result names a type not yet defined.
 class TipoFuncao final : public Tipo {
 public:
     TipoFuncao(std::vector<Tipo*> parametros, std::vector<bool> porReferencia, Tipo* retorno);
@@ -165,6 +166,10 @@ public:
     void setRetorno(Tipo* tipo) { retorno = tipo; }
     Tipo* tipoParametro(int32_t indice) const { return parametros.at(static_cast<size_t>(indice)); }
     bool parametroPorReferencia(int32_t indice) const { return porReferencia.at(static_cast<size_t>(indice)); }
+    // The first parameter type, or else the result, that names a type not
+    // yet defined; null when none does. A pointer whose target comes later
+    // is not one: its own definition waits for the target.
+    Tipo* parteIncompleta() const;
 
 private:
     std::vector<Tipo*> parametros;
@@ -300,8 +305,10 @@ protected:
         setTipoElemento(elemento);
     }
 
-    // The copy of the element a clone takes (null stays null).
-    Tipo* clonarElemento() const { return elemento ? elemento->clonar() : nullptr; }
+    // The copy of the element a clone takes (null stays null). A procedural
+    // type is never changed once built: the copy shares it, so a pointer
+    // that leads back to it stays the same pointer for TipoPonteiro::nome.
+    Tipo* clonarElemento() const;
     // The element's name, or nothing without an element.
     std::string nomeElemento() const { return elemento ? elemento->nome() : std::string(); }
 
@@ -313,7 +320,10 @@ private:
 class TipoPonteiro final : public TipoDecorador {
 public:
     explicit TipoPonteiro(Tipo* elemento) : TipoDecorador(1, 0, elemento) { classeTipo = ClasseTipo::Ponteiro; }
-    std::string nome() const override { return "^" + nomeElemento(); }
+    // "^" and the target's name. A target already being named further out
+    // (a procedural type over pointers to itself) is named by how many
+    // pointers out it stands, so the name ends.
+    std::string nome() const override;
     Tipo* clonar() const override { return new TipoPonteiro(clonarElemento()); }
 };
 
@@ -464,6 +474,12 @@ bool tiposCompativeis(const Tipo* a, const Tipo* b);
 // string's maximum included, where tiposCompativeis lets two strings pass
 // (a subprogram's heading and its body). True for two nulls.
 bool tiposIguais(const Tipo* a, const Tipo* b);
+
+// The name an incomplete type is reported by: its printed name, unless the
+// name not yet defined lies in a procedural type's parameters or result
+// (the type itself or its element), where the signature would bury it: then
+// that name alone.
+std::string nomeTipoIncompleto(const Tipo* tipo);
 
 // The type's cells or bytes do not fit in LIMITE_TAMANHO_TIPO: an array (or
 // a record or typed file built on one) too large for the machine. The type

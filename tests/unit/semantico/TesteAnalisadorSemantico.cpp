@@ -57,6 +57,43 @@ const CasoErro CASOS_ERRO[] = {
      "Não foi encontrada a declaração do tipo ^INTEIRO!"},
     {"VariavelInicializadaDeTipoNaoDeclarado", "var a: integer;\n    v: inteiro = 3;\nbegin end.", 2,
      "Não foi encontrada a declaração do tipo INTEIRO!"},
+    // A procedural type whose parameter or result names a type no
+    // declaration gives is refused where it is written, by that name: after
+    // the declaration part for a variable or constant, at once in a TYPE
+    // section or a record, as an array element's type would be.
+    {"VariavelProceduralComParametroDeTipoNaoDeclarado",
+     "var a: integer;\n    fn: procedure(a: inteiro);\nbegin\n  writeln(1)\nend.", 2,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"VariavelFuncionalComRetornoDeTipoNaoDeclarado", "var f: function: inteiro;\nbegin end.", 1,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"VariavelProceduralLocalDeTipoNaoDeclarado",
+     "procedure p;\nvar a: integer;\n    f: function(x: integer): inteiro;\nbegin end;\nbegin end.", 3,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"VariavelProceduralEmDuasLinhas", "var f: procedure(a: integer;\n               b: inteiro);\nbegin end.", 2,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"VetorDeProceduraisDeTipoNaoDeclarado", "var v: array[1..2] of procedure(x: inteiro);\nbegin end.", 1,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"ConstanteTipadaProceduralDeTipoNaoDeclarado", "const f: procedure(a: inteiro) = nil;\nbegin end.", 1,
+     "Não foi encontrada a declaração do tipo INTEIRO!"},
+    {"TipoProceduralComParametroDeTipoNaoDeclarado", "type\n  tp = procedure(a: inteiro);\nbegin end.", 2,
+     "A definição do tipo INTEIRO está incompleta !"},
+    {"TipoFuncionalComRetornoDeTipoNaoDeclarado", "type tf = function: inteiro;\nbegin end.", 1,
+     "A definição do tipo INTEIRO está incompleta !"},
+    {"TipoProceduralComParametroDeTipoDefinidoDepois", "type tp = procedure(x: t2);\n     t2 = integer;\nbegin end.",
+     1, "A definição do tipo T2 está incompleta !"},
+    {"TipoFuncionalComRetornoDeTipoDefinidoDepois",
+     "type tf = function(a: integer): t2;\n     t2 = integer;\nbegin end.", 1,
+     "A definição do tipo T2 está incompleta !"},
+    {"TipoProceduralDeSiMesmo", "type tp = procedure(x: tp);\nbegin end.", 1,
+     "A definição do tipo TP está incompleta !"},
+    // A record is not complete inside its own definition: only a pointer
+    // to it may stand in a parameter there.
+    {"CampoProceduralSobreOProprioRegistro",
+     "type botao = record\n  x: integer;\n  aoClicar: procedure(var b: botao)\nend;\nbegin end.", 3,
+     "A definição do tipo BOTAO está incompleta !"},
+    {"CampoProceduralDeTipoNaoDeclarado",
+     "type r = record\n  a: integer;\n  f: procedure(a: inteiro)\nend;\nbegin end.", 3,
+     "A definição do tipo INTEIRO está incompleta !"},
     {"NomeQueNaoEhTipo", "var x: integer;\n    y: x;\nbegin end.", 2, "O identificador 'X' não é um tipo definido!"},
     {"PonteiroParaVariavel", "var v: integer;\ntype\n  p = ^q;\n  q = ^v;\nbegin end.", 4,
      "O identificador 'V' não é um tipo definido!"},
@@ -204,6 +241,45 @@ TEST(AnalisadorSemantico, CabecalhosComPonteirosParaTiposDefinidosDepoisCompilam
     };
     for (const auto& [caminho, fonte] : fontes) {
         SCOPED_TRACE(caminho);
+        EXPECT_EQ(compilarFonte(fonte, caminho).mensagem, "");
+    }
+}
+
+TEST(AnalisadorSemantico, TiposProceduraisSobreTiposConhecidosCompilam) {
+    // Parameters and results of declared types, and pointer types whose
+    // target comes later in the TYPE section (directly, through another
+    // name, in a record field, an array element, a named procedural type,
+    // a pointer to the procedural type itself): the procedural type takes
+    // the pointer as it is completed, so a subprogram over the same pointer
+    // is assigned to it and a value of the pointer is passed to it.
+    const char* fontes[][2] = {
+        {teste::CAMINHO_PROGRAMA,
+         "type e = (um, dois);\n  tp = procedure(a: integer; var s: string; c: string[10]);\n"
+         "  tf = function(x: e; var t: text): real;\n  r = record f: tp end;\n  pp = ^tp;\n"
+         "var f: tp; g: tf; v: r; q: pp;\n  h: function(var a: r): boolean;\n"
+         "procedure m(a: integer; var s: string; c: string[10]);\nbegin end;\n"
+         "procedure chama(f: tp);\nvar s: string;\nbegin f(1, s, 'a') end;\n"
+         "begin f := m; v.f := m; q^ := m; chama(m) end."},
+        {teste::CAMINHO_PROGRAMA,
+         "type p = ^t; p2 = p;\n  tp = procedure(x: p);\n  tf = function(x: p2): p;\n"
+         "  vetor = array[1..2] of procedure(x: p);\n  r = record f: tp end;\n"
+         "  t = record v: integer; prox: p; f: procedure(x: p) end;\n"
+         "var f: tp; g: tf; w: vetor; x: r; q: p;\n"
+         "procedure mostra(x: p);\nbegin end;\nfunction primeiro(x: p): p;\nbegin primeiro := x end;\n"
+         "begin f := mostra; g := primeiro; w[1] := mostra; x.f := mostra; q^.f := mostra; f := q^.f;\n"
+         "  f(g(q))\nend."},
+        {teste::CAMINHO_PROGRAMA,
+         "type pp = ^tp;\n  tp = procedure(x: pp);\n  pe = ^estado;\n  estado = function(n: integer): pe;\n"
+         "var f: tp; q: pp; e: pe; g: estado;\n"
+         "procedure m(x: pp);\nbegin end;\nfunction proximo(n: integer): pe;\nbegin proximo := e end;\n"
+         "begin f := m; q^ := m; f(q); f := q^;\n  g := proximo; e^ := g; e := g(1); g := e^\nend."},
+        {"/aulas/Calc.pas",
+         "unit calc;\ninterface\ntype p = ^t;\n  tp = procedure(x: p);\n  t = record v: integer end;\n"
+         "var f: tp;\nprocedure visita(x: p; v: tp);\nimplementation\nprocedure mostra(x: p);\nbegin end;\n"
+         "procedure visita(x: p; v: tp);\nbegin v(x) end;\nbegin f := mostra; visita(nil, mostra) end."},
+    };
+    for (const auto& [caminho, fonte] : fontes) {
+        SCOPED_TRACE(fonte);
         EXPECT_EQ(compilarFonte(fonte, caminho).mensagem, "");
     }
 }

@@ -161,6 +161,26 @@ TEST(UnidadesUsadas, LinhasDosErrosDentroDasUnidades) {
          " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
          "a declaração do tipo INTEIRO!",
          3},
+        {"tipo procedural da interface com parâmetro de tipo não declarado",
+         "unit u;\ninterface\ntype tp = procedure(a: inteiro);\nimplementation\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => A definição do "
+         "tipo INTEIRO está incompleta !",
+         3},
+        {"variável procedural da interface com resultado de tipo não declarado",
+         "unit u;\ninterface\nvar a: integer;\n    f: function: inteiro;\nimplementation\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 4...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         4},
+        {"variável procedural da interface sobre um tipo da implementação",
+         "unit u;\ninterface\nvar f: procedure(x: t);\nimplementation\ntype t = integer;\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 3...\n => Não foi encontrada "
+         "a declaração do tipo T!",
+         3},
+        {"variável procedural da implementação com parâmetro de tipo não declarado",
+         "unit u;\ninterface\nimplementation\nvar a: integer;\n    f: procedure(x: inteiro);\nend.\n",
+         " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 5...\n => Não foi encontrada "
+         "a declaração do tipo INTEIRO!",
+         5},
         {"cabeçalho sem corpo", "unit u;\ninterface\n\nfunction f: integer;\nimplementation\nend.\n",
          " => A unidade 'u' possui erros de compilação!\n => Erro semântico na linha 4...\n => Não foi encontrada "
          "a implementação da função F!",
