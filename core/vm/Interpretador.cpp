@@ -659,9 +659,12 @@ void Interpretador::executaReadStr() {
     pc = soma32(pc, 3);
 }
 
-// READKEY querValor: one key code, pushed (0..255) when the value is wanted.
+// READKEY uso: one key code, pushed (0..255) when the value is wanted.
 void Interpretador::executaReadKey() {
-    const usoTecla::Valor uso = operando(1) == usoTecla::DESCARTAR ? usoTecla::DESCARTAR : usoTecla::EMPILHAR;
+    const int32_t operandoUso = operando(1);
+    const usoTecla::Valor uso = operandoUso == usoTecla::EMPILHAR   ? usoTecla::EMPILHAR
+                                : operandoUso == usoTecla::DESCARTAR ? usoTecla::DESCARTAR
+                                                                     : usoTecla::DESCARTAR_TECLA;
     const std::optional<uint8_t> codigo = execucao.modoGrafico.load(std::memory_order_relaxed)
                                               ? static_cast<uint8_t>(leTeclaGrafica())
                                               : lerTeclaConsole(consoleTexto(), teclaPendente, uso);

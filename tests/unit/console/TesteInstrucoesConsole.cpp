@@ -193,7 +193,7 @@ TEST_F(InstrucoesConsoleTeste, FimDaEntradaEncerraALeituraDeValorSemInterromper)
     }
     EXPECT_EQ(lerLinhaConsole(console, 10).situacao, SituacaoLeitura::FIM_ENTRADA);
     uint8_t pendente = 0;
-    for (const usoTecla::Valor uso : {usoTecla::EMPILHAR, usoTecla::DESCARTAR})
+    for (const usoTecla::Valor uso : {usoTecla::EMPILHAR, usoTecla::DESCARTAR, usoTecla::DESCARTAR_TECLA})
         EXPECT_EQ(lerTeclaConsole(console, pendente, uso), uint8_t{13});
     EXPECT_FALSE(interrupcaoPedida());
 
