@@ -548,6 +548,10 @@ void Interpretador::executaReadArq() {
                 geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(utf8Para1252(palavra)));
             }
             valor = textoParaReal(numero);
+            // A number past the largest real is no real, as for val; one
+            // below the smallest reads as 0.
+            if (std::isinf(valor))
+                geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(numero));
         }
         int32_t palavras[2];
         separaReal(valor, palavras);

@@ -12,6 +12,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/LeituraNumeros.h"
 #include "comum/Limites.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
@@ -86,13 +87,8 @@ NumeroLido leNumeroDecimal(std::string_view texto) {
     lido.consumidos = pulaExpoente(texto, fim);
     const char* primeiro = texto.data() + i;
     const auto [parada, erro] = std::from_chars(primeiro, texto.data() + lido.consumidos, lido.valor);
-    if (erro == std::errc::result_out_of_range) {
-        // Too large or too small: the sign of the exponent, if any, tells which.
-        const std::string_view numero(primeiro, static_cast<size_t>(parada - primeiro));
-        const size_t marca = numero.find_first_of("eE");
-        const bool pequeno = marca != std::string_view::npos && marca + 1 < numero.size() && numero[marca + 1] == '-';
-        lido.valor = pequeno ? 0.0 : HUGE_VAL;
-    }
+    if (erro == std::errc::result_out_of_range)
+        lido.valor = realForaDaFaixa(std::string_view(primeiro, static_cast<size_t>(parada - primeiro)));
     if (negativo) lido.valor = -lido.valor;
     return lido;
 }
