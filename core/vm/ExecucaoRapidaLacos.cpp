@@ -106,7 +106,7 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
     const int32_t constanteLimite = passo.a.valor;
     const int32_t* const elementos1 = mem + base1;
     const int32_t* const elementos2 = mem + base2;
-    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo);
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
     const auto termina = [&](FimBusca fim) {
@@ -161,7 +161,7 @@ template <bool CONDICAO, bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
     int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
     const int32_t constanteLimite = passo.a.valor;
     const int32_t linhaCorpo = corpo.linha;
-    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo);
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
     const auto termina = [&](FimBusca fim) {
@@ -249,7 +249,7 @@ template <bool DOIS, bool SOMA, bool LIMITE_LOCAL, bool DESCE>
         return comparaOuCalcula(operador, e, d, r);
     };
     const int32_t linhaCorpo = corpo.linha;
-    const CamposPassoFixo<DESCE, !DESCE> campos(passo, false);
+    const CamposPassoFixo<DESCE, !DESCE> campos(passo);
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
     const auto termina = [&](FimLaco fim) {
@@ -714,11 +714,6 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         case TipoOperacao::LACO_PARA:  // the step itself: the limit in a, the variable's word in destino
             p.acao = AcaoEnquanto::PASSO_PARA;
             pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) && destinoLocal(op.c);
-            break;
-        case TipoOperacao::LACO_PARA_EXPRESSAO:  // the same, the limit's operands in a and b
-            p.acao = AcaoEnquanto::PASSO_PARA_EXPRESSAO;
-            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
-                     operando(op.b, semLimite, p.b) && destinoLocal(op.c);
             break;
         case TipoOperacao::ELEMENTOS_DESVIO: {
             const OperacaoRapida& segundo = operacoes[op.seguinte];
@@ -1200,36 +1195,13 @@ despacho:
         int32_t e, d;
         rele(e, d);
         const FimPasso fim = passoFor<true>(
-            CamposPasso<false>{passo}, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            CamposPasso{passo}, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
             [&](auto proximo) EMBUTIDA {
                 acima[1] = p->enderecoDestino;
                 acima[2] = d;
                 *variavel = proximo(*variavel);
             },
             rele);
-        if (fim != FimPasso::CORPO) return termina(passo.alvo, acima, false);
-        p = p->proximo[0];
-        acima = p->acima;
-        VAI_PASSO();
-    }
-    CASO_ACAO(PASSO_PARA_EXPRESSAO) {
-        if (sondaLaco.pendente()) [[unlikely]]
-            return termina(p->operacao, acima, true);
-        const OperacaoRapida& passo = operacoes[p->operacao];
-        int32_t limite;
-        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, limite));
-        int32_t* const variavel = p->destino;
-        int32_t d = *variavel;
-        const FimPasso fim = passoFor<true>(
-            CamposPasso<true>{passo}, limite, d, acima, linha, [&]() EMBUTIDA { return linha; },
-            [&](auto proximo) EMBUTIDA {
-                d = proximo(d);
-                *variavel = d;
-            },
-            [&](int32_t& limite_, int32_t& valor) EMBUTIDA {
-                limite_ = limite;
-                valor = d;
-            });
         if (fim != FimPasso::CORPO) return termina(passo.alvo, acima, false);
         p = p->proximo[0];
         acima = p->acima;

@@ -152,45 +152,6 @@ bool insere(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t
 
 }  // namespace
 
-// `for k := a to length(s)` as the compiler builds it: the bottom test
-// VAR s VALSTR LENGTH k EQUAL NOT DO t, the increment VAR k INC|DEC 0 with its
-// GOTO back to the head, and the head VAR s VALSTR LENGTH k BIGEQUAL|LESSEQUAL
-// [LINHA] DO t, each part an operation as translated. The bottom test's first
-// operation becomes the whole step when k is a variable of this frame
-// (its handler runs only when k is not among the string's words, so that the
-// increment leaves the string as it was); the others stay entries of their
-// own.
-void TraducaoRapida::juntaPassoComprimento(OperacaoRapida& endereco) const {
-    // VAR s VALSTR LENGTH from o, then a compare-and-branch with the
-    // variable: that DESVIO, or nullptr.
-    const auto testeComprimento = [&](const OperacaoRapida* o) -> const OperacaoRapida* {
-        if (!o || o->tipo != TipoOperacao::EMPILHA_ENDERECO || o->a != endereco.a) return nullptr;
-        const OperacaoRapida* carrega = operacaoEm(o->seguinte);
-        if (!carrega || carrega->tipo != TipoOperacao::CARREGA_CADEIA || carrega->linha >= 0) return nullptr;
-        const OperacaoRapida* mede = operacaoEm(carrega->seguinte);
-        if (!mede || mede->tipo != TipoOperacao::COMPRIMENTO || mede->linha >= 0) return nullptr;
-        const OperacaoRapida* desvio = operacaoEm(mede->seguinte);
-        if (!desvio || desvio->tipo != TipoOperacao::DESVIO || desvio->pilha != 1 || desvio->alvo < 0 ||
-            desvio->b.forma != FormaOperando::LOCAL)
-            return nullptr;
-        return desvio;
-    };
-    if (endereco.a.forma == FormaOperando::PILHA) return;
-    const OperacaoRapida* teste = testeComprimento(&endereco);
-    if (!teste || !teste->nega || teste->operador != OperadorRapido::EQUAL || teste->linha >= 0) return;
-    const OperacaoRapida* incremento = operacaoEm(teste->seguinte);
-    if (!incremento || incremento->tipo != TipoOperacao::INCREMENTA || incremento->y < 0 || !incremento->volta ||
-        incremento->b.forma != FormaOperando::PILHA || incremento->a != teste->b)
-        return;
-    const OperandoRapido variavel = teste->b;
-    const OperacaoRapida* cabeca = operacaoEm(incremento->alvo);
-    const OperacaoRapida* topo = testeComprimento(cabeca);
-    if (!topo || topo->nega || topo->b != variavel || topo->alvo != teste->alvo || topo->seguinte < 0 ||
-        (topo->operador != OperadorRapido::BIGEQUAL && topo->operador != OperadorRapido::LESSEQUAL))
-        return;
-    juntaPassoCabeca(endereco, TipoOperacao::PASSO_FOR_COMPRIMENTO, variavel, *teste, *incremento, *cabeca, *topo);
-}
-
 bool rotinaCadeia(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t tam, int32_t& sp) {
     using enum CodigoInstrucao;
     if (sp < inicioDados || sp >= tam) return false;
