@@ -10,6 +10,7 @@
 // alone includes this file.
 #pragma once
 
+#include "vm/AreaDados.h"
 #include "vm/LacosRapidos.h"
 
 // Reads the word at an address of the static memory, or gives up.
@@ -20,8 +21,8 @@
         (destino) = mem[e_];                                                     \
     } while (0)
 
-// The n words from the address lie in the static memory above the code.
-#define GRAVAVEL(endereco, n) (int64_t{endereco} >= inicioDados && int64_t{endereco} + (n) <= tam)
+// The n words from the address lie in the data area (AreaDados.h).
+#define GRAVAVEL(endereco, n) TABULIX_NA_AREA_DADOS(int64_t{endereco}, int64_t{endereco} + (n), inicioDados, tam)
 #define EXIGE(condicao) \
     do {                \
         if (!(condicao)) goto falha; \
@@ -343,7 +344,7 @@
     {                                                                                \
         const int64_t palavras = op->x;                                              \
         const int64_t primeiro = int64_t{spr} - palavras + 1;                        \
-        EXIGE(primeiro - 1 >= inicioDados && spr < tam);                             \
+        EXIGE(TABULIX_NA_AREA_DADOS(primeiro - 1, int64_t{spr} + 1, inicioDados, tam)); \
         const int64_t destino = mem[primeiro - 1];                                   \
         EXIGE(GRAVAVEL(destino, palavras));                                          \
         for (int64_t i = 0; i < palavras; ++i) mem[destino + i] = mem[primeiro + i]; \
@@ -930,7 +931,8 @@
     {                                                                                    \
         const int64_t resultado = int64_t{fpr} + 3;                                     \
         const int32_t palavras = (PALAVRAS);                                            \
-        EXIGE(int64_t{fpr} - op->x >= inicioDados && resultado + palavras <= tam);        \
+        EXIGE(TABULIX_NA_AREA_DADOS(int64_t{fpr} - op->x, resultado + palavras,         \
+                                    inicioDados, tam));                                 \
         const int32_t chamador = mem[fpr + 1];                                          \
         int32_t destino;                                                                \
         OPERACAO_RETORNO(destino);                                                      \
@@ -963,7 +965,7 @@
     {                                                                                               \
         const OperacaoRapida* const chamada = operacoes + op->seguinte;                              \
         const int64_t base = int64_t{spr} + 1;                                                      \
-        EXIGE(base >= inicioDados && base + op->x <= tam);                                          \
+        EXIGE(TABULIX_NA_AREA_DADOS(base, base + op->x, inicioDados, tam));                         \
         int32_t e, d, r;                                                                            \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                           \
         VALOR_FORMA(op->b, d, (FORMA_B));                                                           \
@@ -1041,7 +1043,7 @@
         PRIMEIRA;                                                                                   \
         SEGUNDA;                                                                                    \
         const int64_t base = int64_t{spr} + 1;                                                      \
-        EXIGE(base >= inicioDados && base + n + chamada->b.valor <= tam);                            \
+        EXIGE(TABULIX_NA_AREA_DADOS(base, base + n + chamada->b.valor, inicioDados, tam));          \
         if (!(UMA_PARTE) && segunda->linha >= 0) {                                                  \
             linhaAtual = segunda->linha;                                                            \
         } else if (op->linha >= 0) {                                                                \
@@ -1466,7 +1468,8 @@
         EXIGE(GRAVAVEL(int64_t{spr}, 1));                                              \
         int64_t topo = spr;                                                            \
         const int32_t palavras = mem[topo];                                            \
-        EXIGE(palavras <= MAXIMO_CARACTERES_CADEIA && topo - palavras >= inicioDados); \
+        EXIGE(palavras <= MAXIMO_CARACTERES_CADEIA &&                                  \
+              TABULIX_NA_AREA_DADOS(topo - palavras, topo + 1, inicioDados, tam));     \
         const int32_t tamanho = std::max(palavras, 0);                                 \
         topo -= tamanho;                                                               \
         COMPROMETE_LINHA();                                                            \

@@ -285,7 +285,7 @@ void Interpretador::zeraPalavras(int32_t base, int32_t primeiro, int32_t ultimo)
     escreveMemoria(base, ultimo, 0);
     const int64_t inicio = int64_t{base} + primeiro;
     const int64_t fim = int64_t{base} + ultimo;
-    if (base > 0 && inicio >= tamanhoCodigo && fim <= static_cast<int64_t>(memoria.size())) {
+    if (base > 0 && TABULIX_NA_AREA_DADOS(inicio, fim, tamanhoCodigo, static_cast<int64_t>(memoria.size()))) {
         std::fill(memoria.begin() + inicio, memoria.begin() + fim, 0);
         return;
     }
@@ -378,7 +378,7 @@ void Interpretador::empilhaString(std::string_view texto) {
     // push past the memory held goes through the checks that grow it.
     const auto tamanho = static_cast<int64_t>(texto.size());
     const int64_t topoNovo = int64_t{sp} + tamanho + 1;
-    if (int64_t{sp} + 1 >= tamanhoCodigo && topoNovo < static_cast<int64_t>(memoria.size())) {
+    if (TABULIX_NA_AREA_DADOS(int64_t{sp} + 1, topoNovo + 1, tamanhoCodigo, static_cast<int64_t>(memoria.size()))) {
         int32_t* destino = memoria.data() + sp + 1;
         caracteresParaPilha(destino, reinterpret_cast<const uint8_t*>(texto.data()), texto.size());
         destino[tamanho] = static_cast<int32_t>(tamanho);
