@@ -150,7 +150,7 @@ void WriteLnCommand::verificaGeraCodigo(ContextoComando* semantico, const Argume
 void ReadKeyCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada&,
                                         ValorEsperado valorEsperado, DentroDeLaco, ExpressaoVO* resultado, int32_t) {
     semantico->getGeradorCodigo()->emitirComOperando(
-        CodigoInstrucao::READKEY, valorEsperado == ValorEsperado::Sim ? usoTecla::EMPILHAR : usoTecla::DESCARTAR);
+        CodigoInstrucao::READKEY, valorEsperado == ValorEsperado::Sim ? usoTecla::EMPILHAR : usoTecla::DESCARTAR_TECLA);
     if (valorEsperado == ValorEsperado::Sim) resultado->tipo = new TipoChar;
 }
 

@@ -1,6 +1,7 @@
 // Locale-independent readers of integer and real value texts.
 #include "comum/LeituraNumeros.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -40,15 +41,44 @@ double textoParaReal(std::string_view texto) {
     const char* inicio = texto.data() + i;
     const auto [fim, erro] = std::from_chars(inicio, texto.data() + texto.size(), valor);
     if (erro == std::errc::result_out_of_range) {
-        // atof gives infinity past the largest double and 0 below the smallest.
-        std::string copia(inicio, fim);
-        size_t e = copia.find_first_of("eE");
-        bool expoenteNegativo = e != std::string::npos && e + 1 < copia.size() && copia[e + 1] == '-';
-        valor = expoenteNegativo ? 0.0 : HUGE_VAL;
+        valor = realForaDaFaixa(std::string_view(inicio, static_cast<size_t>(fim - inicio)));
     } else if (erro != std::errc()) {
         return 0.0;
     }
     return negativo ? -valor : valor;
+}
+
+// The number's decimal order (the power of ten of its first significant
+// digit) tells which side of the range it lies on: a magnitude past the
+// largest double has one of 308 or more, one below the smallest of -324 or
+// less. Digits and the exponent may be as many as a text file holds.
+double realForaDaFaixa(std::string_view numero) {
+    // Past any order a double reaches, so that the exponent's digits can stop there.
+    constexpr int64_t ORDEM_MAXIMA = int64_t{1} << 40;
+    size_t i = 0;
+    while (i < numero.size() && numero[i] == '0') ++i;
+    int64_t ordem = -1;  // the first significant digit's, from its place in the mantissa
+    size_t inteiros = 0;
+    for (; i < numero.size() && numero[i] >= '0' && numero[i] <= '9'; ++i) ++inteiros;
+    if (inteiros > 0) {
+        ordem = static_cast<int64_t>(std::min<size_t>(inteiros, ORDEM_MAXIMA)) - 1;
+        while (i < numero.size() && numero[i] != 'e' && numero[i] != 'E') ++i;
+    } else if (i < numero.size() && numero[i] == '.') {
+        size_t zeros = 0;
+        for (++i; i < numero.size() && numero[i] == '0'; ++i) ++zeros;
+        ordem = -static_cast<int64_t>(std::min<size_t>(zeros, ORDEM_MAXIMA)) - 1;
+        while (i < numero.size() && numero[i] != 'e' && numero[i] != 'E') ++i;
+    }
+    int64_t expoente = 0;
+    if (i < numero.size()) {
+        ++i;
+        const bool negativo = i < numero.size() && numero[i] == '-';
+        if (i < numero.size() && (numero[i] == '+' || numero[i] == '-')) ++i;
+        for (; i < numero.size() && numero[i] >= '0' && numero[i] <= '9'; ++i)
+            expoente = std::min(expoente * 10 + (numero[i] - '0'), ORDEM_MAXIMA);
+        if (negativo) expoente = -expoente;
+    }
+    return ordem + expoente >= 0 ? HUGE_VAL : 0.0;
 }
 
 std::string textoRealExato(double valor) {

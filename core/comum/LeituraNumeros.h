@@ -16,6 +16,11 @@ namespace tabulix {
 
 int32_t textoParaInteiro(std::string_view texto);
 double textoParaReal(std::string_view texto);
+// What a decimal number that no double holds reads as, by the C library's
+// rule: infinity when its magnitude is past the largest double, 0 when it is
+// below the smallest. `numero` is the number without its sign: digits with
+// an optional point and more digits, and an optional exponent.
+double realForaDaFaixa(std::string_view numero);
 
 // An integer read digit by digit from the console or a text file: the
 // magnitude stops growing past the largest one a 32-bit integer holds (that

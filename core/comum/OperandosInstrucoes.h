@@ -98,10 +98,13 @@ enum Valor : int32_t {
 };
 }  // namespace argumentoNumerico
 
-// READKEY's operand: the key's code is dropped (readLn without arguments) or
-// pushed; any value other than DESCARTAR pushes it.
+// READKEY's operand: what becomes of the key. DESCARTAR (readLn without
+// arguments) drops it, and on plain input the rest of its line with it;
+// EMPILHAR (readKey in an expression) pushes its code; DESCARTAR_TECLA
+// (readKey as a statement) drops the one key read. Any other value drops one
+// key as DESCARTAR_TECLA does.
 namespace usoTecla {
-enum Valor : int32_t { DESCARTAR = 0, EMPILHAR = 1 };
+enum Valor : int32_t { DESCARTAR = 0, EMPILHAR = 1, DESCARTAR_TECLA = 2 };
 }  // namespace usoTecla
 
 // CURSOR_OFF's operand; any value other than MOSTRAR hides the cursor.

@@ -98,7 +98,6 @@ void Interpretador::executaRapido() {
         .atribuiBinaria2SomaFormas = TABULIX_POR_FORMA(ATRIBUI_BINARIA2_SOMA),
         .passoFor = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR, PASSO_FOR)},
         .passoForCabeca = {TABULIX_FORMAS_RAPIDAS(TABULIX_ROTULO_PASSO_FOR, PASSO_FOR_CABECA)},
-        .passoForExpressao = {&&rotulo_PASSO_FOR_EXPRESSAO_ADD, &&rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT},
         .elemento = {&&rotulo_ELEMENTO_ES, &&rotulo_ELEMENTO_EA, &&rotulo_ELEMENTO_VS, &&rotulo_ELEMENTO_VA,
                      &&rotulo_ELEMENTO_RS, &&rotulo_ELEMENTO_RA},
         .atribuiElemento = {{&&rotulo_ATRIBUI_ELEMENTO_0_0, &&rotulo_ATRIBUI_ELEMENTO_0_1, &&rotulo_ATRIBUI_ELEMENTO_0_2},
@@ -247,13 +246,6 @@ despacho:
     // A LACO_PARA entered where its loop cannot run is the step alone.
     CASO(PASSO_FOR_CABECA) CORPO_PASSO_FOR(op->a.forma, op->b.forma, FormaOperando::LOCAL, true, ConferenciaPasso::REGISTRO)
     CASOS_POR_FORMA(PASSO_FOR_CABECA)
-
-    CASO(PASSO_FOR_EXPRESSAO) CORPO_PASSO_FOR_EXPRESSAO(op->operador, ConferenciaPasso::REGISTRO)
-#if TABULIX_DESPACHO_COMPUTADO
-    rotulo_PASSO_FOR_EXPRESSAO_ADD: CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::ADD, ConferenciaPasso::CONSTANTE)
-    rotulo_PASSO_FOR_EXPRESSAO_SUBTRACT:
-    CORPO_PASSO_FOR_EXPRESSAO(OperadorRapido::SUBTRACT, ConferenciaPasso::CONSTANTE)
-#endif
 
     CASO(ELEMENTO) CORPO_ELEMENTO(op->a.forma, op->b.forma, op->carrega, op->c.forma == FormaOperando::CONSTANTE)
     CASOS_ELEMENTO()
@@ -424,8 +416,6 @@ despacho:
         SEGUE(op->seguinte);
     }
 
-    CASO(PASSO_FOR_COMPRIMENTO) CORPO_PASSO_FOR_COMPRIMENTO
-
     CASO(DESVIO_ENCADEADO) CORPO_DESVIO_ENCADEADO
 
     // s := s + c, s := s + t (ExecucaoRapidaCadeias.cpp).
@@ -438,8 +428,6 @@ despacho:
     CASO(LACO_PARA)
     CORPO_PASSO_FOR_CORPO(op->a.forma, op->b.forma, FormaOperando::LOCAL, true, ConferenciaPasso::REGISTRO,
                           ENTRA_LACO_PARA())
-    CASO(LACO_PARA_EXPRESSAO)
-    CORPO_PASSO_FOR_EXPRESSAO_CORPO(op->operador, ConferenciaPasso::REGISTRO, ENTRA_LACO_PARA())
     CASO(LACO_REPITA) CORPO_LACO_REPITA
     CASO(LACO_ENQUANTO) {
         EXIGE(op->alvo >= 0);

@@ -4,6 +4,7 @@
 
 #include "comum/Limites.h"
 #include "comum/RegrasInteiros.h"
+#include "vm/AreaDados.h"
 #include "vm/BlocosCadeias.h"
 #include "vm/ExecucaoRapidaInteiros.h"
 #include "vm/RegrasCadeias.h"
@@ -78,7 +79,7 @@ bool anexaCadeia(const OperacaoRapida& op, const PassoInteiro* passos, int32_t* 
         // The expression runs over the string VALSTR pushed, its char at
         // the top of the string's words.
         const int64_t base = int64_t{sp} + 2 + tamanho;
-        if (!(base >= inicioDados && base + 1 + op.c.valor <= tam)) return false;
+        if (!TABULIX_NA_AREA_DADOS(base, base + 1 + op.c.valor, inicioDados, tam)) return false;
         if (executaPassosInteiros(passos + op.y, mem, tam, inicioDados, static_cast<int32_t>(base), fp, nullptr) ==
             FALHA_PASSOS)
             return false;
@@ -99,7 +100,9 @@ bool anexaCadeia(const OperacaoRapida& op, const PassoInteiro* passos, int32_t* 
     const int32_t total = tamanho + acrescimo;
     if (!concatenacaoInteira(total) || !caracteresSimples(mem + s + 1, tamanho)) return false;
     const int32_t guardados = std::min(total, std::max(op.x, 0));
-    const auto gravavel = [&](int64_t endereco, int64_t n) { return endereco >= inicioDados && endereco + n <= tam; };
+    const auto gravavel = [&](int64_t endereco, int64_t n) {
+        return TABULIX_NA_AREA_DADOS(endereco, endereco + n, inicioDados, tam);
+    };
     if (!gravavel(s, int64_t{guardados} + 1) || int64_t{s} + guardados > sp) return false;
     if (!gravavel(int64_t{sp} + 1, int64_t{total} + 3)) return false;
     mem[sp + 1] = s;
@@ -138,7 +141,8 @@ int32_t anexaCaractereDaPilha(int32_t* mem, int64_t inicioDados, int64_t tam, in
     const int64_t base = topo - 1 - tamanho;
     if (base - 1 < inicioDados) return -1;
     const int32_t s = mem[base - 1];
-    if (s < inicioDados || int64_t{s} + tamanho + 1 >= base - 1 || mem[s] != tamanho) return -1;
+    // The variable's words, its new character's too, lie under the string's.
+    if (!TABULIX_NA_AREA_DADOS(s, int64_t{s} + tamanho + 2, inicioDados, base - 1) || mem[s] != tamanho) return -1;
     const int32_t* variavel = mem + s + 1;
     const int32_t* pilha = mem + topo - 2;
     uint32_t fora = 0;

@@ -10,6 +10,7 @@
 // alone includes this file.
 #pragma once
 
+#include "vm/AreaDados.h"
 #include "vm/LacosRapidos.h"
 
 // Reads the word at an address of the static memory, or gives up.
@@ -20,8 +21,8 @@
         (destino) = mem[e_];                                                     \
     } while (0)
 
-// The n words from the address lie in the static memory above the code.
-#define GRAVAVEL(endereco, n) (int64_t{endereco} >= inicioDados && int64_t{endereco} + (n) <= tam)
+// The n words from the address lie in the data area (AreaDados.h).
+#define GRAVAVEL(endereco, n) TABULIX_NA_AREA_DADOS(int64_t{endereco}, int64_t{endereco} + (n), inicioDados, tam)
 #define EXIGE(condicao) \
     do {                \
         if (!(condicao)) goto falha; \
@@ -343,7 +344,7 @@
     {                                                                                \
         const int64_t palavras = op->x;                                              \
         const int64_t primeiro = int64_t{spr} - palavras + 1;                        \
-        EXIGE(primeiro - 1 >= inicioDados && spr < tam);                             \
+        EXIGE(TABULIX_NA_AREA_DADOS(primeiro - 1, int64_t{spr} + 1, inicioDados, tam)); \
         const int64_t destino = mem[primeiro - 1];                                   \
         EXIGE(GRAVAVEL(destino, palavras));                                          \
         for (int64_t i = 0; i < palavras; ++i) mem[destino + i] = mem[primeiro + i]; \
@@ -617,7 +618,7 @@
             valor = RELE_FORMA(op->b, (FORMA_B));                                           \
         };                                                                                  \
         const auto linha = [&]() EMBUTIDA { return linhaAtual; };                           \
-        switch (passoFor<(CABECA)>(CamposPasso<false>{*op}, e, d, mem + spr, linhaAtual,     \
+        switch (passoFor<(CABECA)>(CamposPasso{*op}, e, d, mem + spr, linhaAtual,            \
                                    linha, avanca, rele)) {                                  \
         case FimPasso::FALHA: goto falha;                                                   \
         case FimPasso::TOPO: SEGUE(op->x);                                                  \
@@ -632,36 +633,6 @@
 
 // A local's or a constant's word, already read once by the operation.
 #define RELE_FORMA(o, forma) ((forma) == FormaOperando::CONSTANTE ? (o).valor : mem[soma32(fpr, (o).valor)])
-
-// The limit is read once: its operands are not the variable and cannot fail.
-// The variable is held in d, and written before the words the step leaves.
-#define CORPO_PASSO_FOR_EXPRESSAO(OPERADOR, CONFERENCIA) \
-    CORPO_PASSO_FOR_EXPRESSAO_CORPO(OPERADOR, CONFERENCIA, SEGUE(op->z))
-
-#define CORPO_PASSO_FOR_EXPRESSAO_CORPO(OPERADOR, CONFERENCIA, NO_CORPO) {                   \
-        ATENDE();                                                                           \
-        int32_t e, f, limite, x, d;                                                         \
-        VALOR(op->a, e);                                                                    \
-        VALOR(op->b, f);                                                                    \
-        CALCULA((OPERADOR), e, f, limite);                                                  \
-        ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);                                     \
-        CONFERE_PASSO(CONFERENCIA);                                                         \
-        EXIGE(GRAVAVEL(x, 1));                                                              \
-        d = mem[x];                                                                         \
-        const auto avanca = [&](auto proximo) EMBUTIDA {                                    \
-            d = proximo(d);                                                                 \
-            mem[x] = d;                                                                     \
-        };                                                                                  \
-        const auto rele = [&](int32_t& limite_, int32_t& valor) EMBUTIDA {                  \
-            limite_ = limite;                                                               \
-            valor = d;                                                                      \
-        };                                                                                  \
-        const auto linha = [&]() EMBUTIDA { return linhaAtual; };                           \
-        if (passoFor<true>(CamposPasso<true>{*op}, limite, d, mem + spr, linhaAtual, linha, \
-                           avanca, rele) == FimPasso::CORPO)                                \
-            NO_CORPO;                                                                       \
-        SEGUE(op->alvo);                                                                    \
-    }
 
 // CARREGA: the words of the element's value loaded, 0 for its address.
 #define CORPO_ELEMENTO(FORMA_A, FORMA_B, CARREGA, AJUSTA)                                   \
@@ -960,7 +931,8 @@
     {                                                                                    \
         const int64_t resultado = int64_t{fpr} + 3;                                     \
         const int32_t palavras = (PALAVRAS);                                            \
-        EXIGE(int64_t{fpr} - op->x >= inicioDados && resultado + palavras <= tam);        \
+        EXIGE(TABULIX_NA_AREA_DADOS(int64_t{fpr} - op->x, resultado + palavras,         \
+                                    inicioDados, tam));                                 \
         const int32_t chamador = mem[fpr + 1];                                          \
         int32_t destino;                                                                \
         OPERACAO_RETORNO(destino);                                                      \
@@ -993,7 +965,7 @@
     {                                                                                               \
         const OperacaoRapida* const chamada = operacoes + op->seguinte;                              \
         const int64_t base = int64_t{spr} + 1;                                                      \
-        EXIGE(base >= inicioDados && base + op->x <= tam);                                          \
+        EXIGE(TABULIX_NA_AREA_DADOS(base, base + op->x, inicioDados, tam));                         \
         int32_t e, d, r;                                                                            \
         VALOR_FORMA(op->a, e, (FORMA_A));                                                           \
         VALOR_FORMA(op->b, d, (FORMA_B));                                                           \
@@ -1071,7 +1043,7 @@
         PRIMEIRA;                                                                                   \
         SEGUNDA;                                                                                    \
         const int64_t base = int64_t{spr} + 1;                                                      \
-        EXIGE(base >= inicioDados && base + n + chamada->b.valor <= tam);                            \
+        EXIGE(TABULIX_NA_AREA_DADOS(base, base + n + chamada->b.valor, inicioDados, tam));          \
         if (!(UMA_PARTE) && segunda->linha >= 0) {                                                  \
             linhaAtual = segunda->linha;                                                            \
         } else if (op->linha >= 0) {                                                                \
@@ -1496,7 +1468,8 @@
         EXIGE(GRAVAVEL(int64_t{spr}, 1));                                              \
         int64_t topo = spr;                                                            \
         const int32_t palavras = mem[topo];                                            \
-        EXIGE(palavras <= MAXIMO_CARACTERES_CADEIA && topo - palavras >= inicioDados); \
+        EXIGE(palavras <= MAXIMO_CARACTERES_CADEIA &&                                  \
+              TABULIX_NA_AREA_DADOS(topo - palavras, topo + 1, inicioDados, tam));     \
         const int32_t tamanho = std::max(palavras, 0);                                 \
         topo -= tamanho;                                                               \
         COMPROMETE_LINHA();                                                            \
@@ -1541,40 +1514,6 @@
         poeCadeia(mem, topo, texto + trecho.inicio, static_cast<int32_t>(trecho.quantidade)); \
         spr = static_cast<int32_t>(topo);                                                     \
         SEGUE(op->seguinte);                                                                  \
-    }
-
-// The FOR step whose limit is the length of a string variable: its length
-// word read, and what the head leaves above sp written (the bottom test's
-// words lie under the head's): the string as VALSTR lays it out, then the
-// step's words over its first two. The string lies under the stack and
-// the variable is not among its words.
-#define CORPO_PASSO_FOR_COMPRIMENTO                                                                           \
-    {                                                                                                         \
-        ATENDE();                                                                                             \
-        int32_t s, x;                                                                                         \
-        ENDERECO(op->a, s);                                                                                   \
-        ENDERECO_FORMA(op->c, x, FormaOperando::LOCAL);                                                       \
-        EXIGE(s > 0 && s < tam);                                                                              \
-        const int32_t tamanho = mem[s];                                                                       \
-        EXIGE(tamanho >= 0 && tamanho <= MAXIMO_CARACTERES_CADEIA && int64_t{s} + tamanho <= spr);            \
-        EXIGE(GRAVAVEL(x, 1) && x <= spr && static_cast<uint32_t>(x - s) > static_cast<uint32_t>(tamanho));   \
-        EXIGE(GRAVAVEL(int64_t{spr} + 1, std::max(tamanho + 1, ALCANCE_PASSO)));                              \
-        int32_t d = mem[x];                                                                                   \
-        invertePalavrasCaracteres(mem + spr + 1, mem + s + 1, static_cast<size_t>(tamanho));                  \
-        mem[spr + 1 + tamanho] = tamanho;                                                                     \
-        const auto avanca = [&](auto proximo) EMBUTIDA {                                                      \
-            d = proximo(d);                                                                                   \
-            mem[x] = d;                                                                                       \
-        };                                                                                                    \
-        const auto rele = [&](int32_t& limite, int32_t& valor) EMBUTIDA {                                     \
-            limite = tamanho;                                                                                 \
-            valor = d;                                                                                        \
-        };                                                                                                    \
-        const auto linha = [&]() EMBUTIDA { return linhaAtual; };                                             \
-        if (passoFor<true>(CamposPasso<true>{*op}, tamanho, d, mem + spr, linhaAtual, linha, avanca, rele) == \
-            FimPasso::CORPO)                                                                                  \
-            SEGUE(op->z);                                                                                     \
-        SEGUE(op->alvo);                                                                                      \
     }
 
 // A chain of comparisons joined by `or` (`and`), and its branch

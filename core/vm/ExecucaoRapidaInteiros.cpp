@@ -5,6 +5,7 @@
 #include "vm/ExecucaoRapidaInteiros.h"
 
 #include "comum/ConjuntoInstrucoes.h"
+#include "vm/AreaDados.h"
 #include "vm/DespachoPassos.h"
 #include "vm/DivisaoConstante.h"
 
@@ -373,14 +374,15 @@ int32_t executaPassosInteiros(const PassoInteiro* const passos, int32_t* const m
             *celula = topo[0];                                                                                        \
             FIM;                                                                                                      \
         }                                                                                                             \
-        if (destino < inicioDados || int64_t{destino} + 1 > tam) return FALHA_PASSOS;                                 \
+        if (!TABULIX_NA_AREA_DADOS(destino, int64_t{destino} + 1, inicioDados, tam)) return FALHA_PASSOS;             \
         mem[destino] = topo[0];                                                                                       \
         FIM;                                                                                                          \
     }
 #define TABULIX_ATRIBUI_VARIAVEL(FIM)                                                                                 \
     {                                                                                                                 \
         int32_t destino;                                                                                              \
-        if (!q.endereco(passo->niveis, passo->valor, destino) || destino < inicioDados || int64_t{destino} + 1 > tam) \
+        if (!q.endereco(passo->niveis, passo->valor, destino) ||                                                      \
+            !TABULIX_NA_AREA_DADOS(destino, int64_t{destino} + 1, inicioDados, tam))                                  \
             return FALHA_PASSOS;                                                                                      \
         acima[1] = destino;                                                                                           \
         mem[destino] = topo[0];                                                                                       \

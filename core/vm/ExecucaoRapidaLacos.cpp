@@ -3,6 +3,7 @@
 // loop's passes, each in a function of its own, picked by what it holds.
 #include "vm/LacosRapidos.h"
 
+#include "vm/AreaDados.h"
 #include "vm/DivisaoConstante.h"
 #include "vm/ExecucaoRapidaCadeias.h"
 #include "vm/ExecucaoRapidaInteiros.h"
@@ -69,8 +70,8 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
             return true;
         };
         int32_t v1, l1, v2, l2;
-        if (!(elemento(corpo, v1, l1) && elemento(segundo, v2, l2) && topo + 1 >= inicioDados &&
-              topo + 1 + corpo.alcance <= tam))
+        if (!(elemento(corpo, v1, l1) && elemento(segundo, v2, l2) &&
+              TABULIX_NA_AREA_DADOS(topo + 1, topo + 1 + corpo.alcance, inicioDados, tam)))
             return FimBusca::FALHA;
         const int32_t r =
             resultadoComparacao(mascaraComparacao(desvio.operador) ^ (desvio.nega ? 0b111 : 0), v1, v2);
@@ -93,8 +94,10 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
     const int32_t indice1 = soma32(fp, corpo.b.valor), indice2 = soma32(fp, segundo.b.valor);
     const int64_t alcance = std::max(corpo.alcance, passo.alcance);
     int32_t base1, base2;
-    if (!(topo + 1 + alcance <= tam && variavel >= inicioDados && variavel < tam && (!limiteLocal || legivel(limite)) &&
-          legivel(indice1) && legivel(indice2) && vetorInteiro(corpo, base1) && vetorInteiro(segundo, base2)))
+    if (!(TABULIX_NA_AREA_DADOS(topo + 1, topo + 1 + alcance, inicioDados, tam) &&
+          TABULIX_NA_AREA_DADOS(variavel, int64_t{variavel} + 1, inicioDados, tam) &&
+          (!limiteLocal || legivel(limite)) && legivel(indice1) && legivel(indice2) && vetorInteiro(corpo, base1) &&
+          vetorInteiro(segundo, base2)))
         return FimBusca::PASSO;
     const int32_t mascara = mascaraComparacao(desvio.operador) ^ (desvio.nega ? 0b111 : 0);
     const uint32_t ultimo1 = static_cast<uint32_t>(subtrai32(corpo.y, corpo.x));
@@ -106,7 +109,7 @@ template <bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
     const int32_t constanteLimite = passo.a.valor;
     const int32_t* const elementos1 = mem + base1;
     const int32_t* const elementos2 = mem + base2;
-    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo);
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
     const auto termina = [&](FimBusca fim) {
@@ -155,13 +158,14 @@ template <bool CONDICAO, bool LIMITE_LOCAL, bool DESCE, bool MAIOR_IGUAL>
     const int32_t variavel = soma32(fp, passo.c.valor);
     const int32_t limite = LIMITE_LOCAL ? soma32(fp, passo.a.valor) : 0;
     const int64_t alcance = std::max<int64_t>(corpo.z, passo.alcance);
-    if (!(topo + 1 >= inicioDados && topo + 1 + alcance <= tam && variavel >= inicioDados && variavel < tam &&
+    if (!(TABULIX_NA_AREA_DADOS(topo + 1, topo + 1 + alcance, inicioDados, tam) &&
+          TABULIX_NA_AREA_DADOS(variavel, int64_t{variavel} + 1, inicioDados, tam) &&
           (!LIMITE_LOCAL || static_cast<uint64_t>(int64_t{limite}) < static_cast<uint64_t>(tam))))
         return CONDICAO ? FimBusca::PASSO : FimBusca::FALHA;
     int32_t* const acima = mem + topo;  // acima[1] is the first word above sp
     const int32_t constanteLimite = passo.a.valor;
     const int32_t linhaCorpo = corpo.linha;
-    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo, false);
+    const CamposPassoFixo<DESCE, MAIOR_IGUAL> campos(passo);
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
     const auto termina = [&](FimBusca fim) {
@@ -208,7 +212,9 @@ template <bool DOIS, bool SOMA, bool LIMITE_LOCAL, bool DESCE>
 [[gnu::noinline, gnu::flatten]] FimLaco lacoBinariaFixo(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo, int32_t fp,
                                       const OperacaoRapida& corpo, const OperacaoRapida& passo, int32_t& linhaAtual,
                                       SondaPedidos& sonda) {
-    const auto gravavel = [&](int32_t e) { return e >= inicioDados && int64_t{e} + 1 <= tam && e <= topo; };
+    const auto gravavel = [&](int32_t e) {
+        return TABULIX_NA_AREA_DADOS(e, int64_t{e} + 1, inicioDados, tam) && e <= topo;
+    };
     const auto legivel = [&](const OperandoRapido& o) {
         const int32_t e = soma32(fp, o.valor);
         return o.forma == FormaOperando::CONSTANTE ||
@@ -219,7 +225,7 @@ template <bool DOIS, bool SOMA, bool LIMITE_LOCAL, bool DESCE>
     terceiro.forma = DOIS ? static_cast<FormaOperando>(corpo.y) : FormaOperando::CONSTANTE;
     const int32_t x = soma32(fp, corpo.a.valor), variavel = soma32(fp, passo.c.valor);
     const int64_t alcance = std::max<int64_t>(corpo.alcance, passo.alcance);
-    if (!(topo + 1 >= inicioDados && topo + 1 + alcance <= tam && gravavel(x) && gravavel(variavel) &&
+    if (!(TABULIX_NA_AREA_DADOS(topo + 1, topo + 1 + alcance, inicioDados, tam) && gravavel(x) && gravavel(variavel) &&
           legivel(corpo.b) && legivel(corpo.c) && (!DOIS || legivel(terceiro)) && (!LIMITE_LOCAL || legivel(passo.a))))
         return FimLaco::FALHA;
     // Each operand's word: a local's in the memory, a constant's here.
@@ -249,7 +255,7 @@ template <bool DOIS, bool SOMA, bool LIMITE_LOCAL, bool DESCE>
         return comparaOuCalcula(operador, e, d, r);
     };
     const int32_t linhaCorpo = corpo.linha;
-    const CamposPassoFixo<DESCE, !DESCE> campos(passo, false);
+    const CamposPassoFixo<DESCE, !DESCE> campos(passo);
     int32_t linha = linhaAtual;
     SondaPedidos sondaLaco = sonda;
     const auto termina = [&](FimLaco fim) {
@@ -400,7 +406,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
     const int64_t semLimite = INT64_MAX;
     static constexpr int32_t UM = 1;
     const auto legivel = [&](int64_t e) { return static_cast<uint64_t>(e) < static_cast<uint64_t>(tam); };
-    const auto gravavel = [&](int64_t e, int64_t n) { return e >= inicioDados && e + n <= tam; };
+    const auto gravavel = [&](int64_t e, int64_t n) { return TABULIX_NA_AREA_DADOS(e, e + n, inicioDados, tam); };
     // A value operand: a constant's word in the operation, or a local's inside the memory, up to limite.
     const auto operando = [&](const OperandoRapido& o, int64_t limite, const int32_t*& p) {
         if (o.forma == FormaOperando::CONSTANTE) {
@@ -430,7 +436,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         r.ultimo = static_cast<uint32_t>(subtrai32(e.y, e.x));
         const int64_t ultima = base + int64_t{r.ultimo} * e.z;
         if (!legivel(indice) || indice > limiteIndice || base <= 0 || ultima >= tam || ultima > limite) return false;
-        if (escrito && base < inicioDados) return false;
+        if (escrito && !TABULIX_NA_AREA_DADOS(base, ultima + 1, inicioDados, tam)) return false;
         r.guarda = &r.esperado;
         r.indice = mem + indice;
         r.base = mem + base;
@@ -606,11 +612,11 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
                 r.paginas != nullptr)
                 return false;
             const int64_t ultima = int64_t{r.enderecoBase} + int64_t{r.ultimo} * r.tamanho;
-            return ultima <= sp && (!escrito || r.enderecoBase >= inicioDados);
+            return ultima <= sp && (!escrito || TABULIX_NA_AREA_DADOS(r.enderecoBase, ultima + 1, inicioDados, tam));
         };
         if (forma == CopiaPassos::PARA_LOCAL) {
             const int64_t e = soma32(fp, passos[1].valor);
-            if (e < inicioDados || e >= tam || !elementoDoPasso(passos[0], false, p.valor, paginas[1])) return false;
+            if (!gravavel(e, 1) || !elementoDoPasso(passos[0], false, p.valor, paginas[1])) return false;
             p.destino = mem + e;
             p.enderecoDestino = static_cast<int32_t>(e);
             p.acao = AcaoEnquanto::COPIA_LOCAL_ELEMENTO;
@@ -644,7 +650,7 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         const bool matriz = *forma == FormaPassoInteiro::MATRIZ;
         const bool indireto = *forma == FormaPassoInteiro::INDIRETO;
         const int64_t x = soma32(fp, passos[2].valor);
-        if (!gravavel(int64_t{sp} + 1, matriz ? 7 : indireto ? 6 : 5) || x < inicioDados || x >= tam) return false;
+        if (!gravavel(int64_t{sp} + 1, matriz ? 7 : indireto ? 6 : 5) || !gravavel(x, 1)) return false;
         if (valor.tipo == TipoPassoInteiro::CARREGA_CONSTANTE) {
             p.b = &valor.valor;
         } else {
@@ -714,11 +720,6 @@ bool decodificaLaco(int32_t* mem, int64_t tam, int64_t inicioDados, int32_t topo
         case TipoOperacao::LACO_PARA:  // the step itself: the limit in a, the variable's word in destino
             p.acao = AcaoEnquanto::PASSO_PARA;
             pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) && destinoLocal(op.c);
-            break;
-        case TipoOperacao::LACO_PARA_EXPRESSAO:  // the same, the limit's operands in a and b
-            p.acao = AcaoEnquanto::PASSO_PARA_EXPRESSAO;
-            pronto = gravavel(int64_t{sp} + 1, op.alcance) && operando(op.a, semLimite, p.a) &&
-                     operando(op.b, semLimite, p.b) && destinoLocal(op.c);
             break;
         case TipoOperacao::ELEMENTOS_DESVIO: {
             const OperacaoRapida& segundo = operacoes[op.seguinte];
@@ -1200,36 +1201,13 @@ despacho:
         int32_t e, d;
         rele(e, d);
         const FimPasso fim = passoFor<true>(
-            CamposPasso<false>{passo}, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
+            CamposPasso{passo}, e, d, acima, linha, [&]() EMBUTIDA { return linha; },
             [&](auto proximo) EMBUTIDA {
                 acima[1] = p->enderecoDestino;
                 acima[2] = d;
                 *variavel = proximo(*variavel);
             },
             rele);
-        if (fim != FimPasso::CORPO) return termina(passo.alvo, acima, false);
-        p = p->proximo[0];
-        acima = p->acima;
-        VAI_PASSO();
-    }
-    CASO_ACAO(PASSO_PARA_EXPRESSAO) {
-        if (sondaLaco.pendente()) [[unlikely]]
-            return termina(p->operacao, acima, true);
-        const OperacaoRapida& passo = operacoes[p->operacao];
-        int32_t limite;
-        EXIGE_PASSO(comparaOuCalcula(p->operador, *p->a, *p->b, limite));
-        int32_t* const variavel = p->destino;
-        int32_t d = *variavel;
-        const FimPasso fim = passoFor<true>(
-            CamposPasso<true>{passo}, limite, d, acima, linha, [&]() EMBUTIDA { return linha; },
-            [&](auto proximo) EMBUTIDA {
-                d = proximo(d);
-                *variavel = d;
-            },
-            [&](int32_t& limite_, int32_t& valor) EMBUTIDA {
-                limite_ = limite;
-                valor = d;
-            });
         if (fim != FimPasso::CORPO) return termina(passo.alvo, acima, false);
         p = p->proximo[0];
         acima = p->acima;

@@ -6,6 +6,7 @@
 #include "comum/Decimal.h"
 #include "comum/RegrasInteiros.h"
 #include "comum/RegrasReais.h"
+#include "vm/AreaDados.h"
 #include "vm/DespachoPassos.h"
 #include "vm/ExecucaoRapidaInteiros.h"
 
@@ -307,7 +308,7 @@ bool executaPassosReais(const PassoReal* const passos, const int32_t quantidade,
         // ASSIGN 2, the last step: the address under the real.
         const int32_t destino = acima[1];
         if (passo + 1 != passos + quantidade) return false;
-        if (!(int64_t{destino} >= inicioDados && int64_t{destino} + 2 <= tam)) return false;
+        if (!TABULIX_NA_AREA_DADOS(destino, int64_t{destino} + 2, inicioDados, tam)) return false;
         copia(mem + destino, acima + 2);
         return true;
     }

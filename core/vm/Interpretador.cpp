@@ -382,7 +382,7 @@ void Interpretador::zeraPalavras(int32_t base, int32_t primeiro, int32_t ultimo)
     escreveMemoria(base, ultimo, 0);
     const int64_t inicio = int64_t{base} + primeiro;
     const int64_t fim = int64_t{base} + ultimo;
-    if (base > 0 && inicio >= tamanhoCodigo && fim <= static_cast<int64_t>(memoria.size())) {
+    if (base > 0 && TABULIX_NA_AREA_DADOS(inicio, fim, tamanhoCodigo, static_cast<int64_t>(memoria.size()))) {
         std::fill(memoria.begin() + inicio, memoria.begin() + fim, 0);
         return;
     }
@@ -475,7 +475,7 @@ void Interpretador::empilhaString(std::string_view texto) {
     // push past the memory held goes through the checks that grow it.
     const auto tamanho = static_cast<int64_t>(texto.size());
     const int64_t topoNovo = int64_t{sp} + tamanho + 1;
-    if (int64_t{sp} + 1 >= tamanhoCodigo && topoNovo < static_cast<int64_t>(memoria.size())) {
+    if (TABULIX_NA_AREA_DADOS(int64_t{sp} + 1, topoNovo + 1, tamanhoCodigo, static_cast<int64_t>(memoria.size()))) {
         int32_t* destino = memoria.data() + sp + 1;
         caracteresParaPilha(destino, reinterpret_cast<const uint8_t*>(texto.data()), texto.size());
         destino[tamanho] = static_cast<int32_t>(tamanho);
@@ -756,9 +756,12 @@ void Interpretador::executaReadStr() {
     pc = soma32(pc, 3);
 }
 
-// READKEY querValor: one key code, pushed (0..255) when the value is wanted.
+// READKEY uso: one key code, pushed (0..255) when the value is wanted.
 void Interpretador::executaReadKey() {
-    const usoTecla::Valor uso = operando(1) == usoTecla::DESCARTAR ? usoTecla::DESCARTAR : usoTecla::EMPILHAR;
+    const int32_t operandoUso = operando(1);
+    const usoTecla::Valor uso = operandoUso == usoTecla::EMPILHAR   ? usoTecla::EMPILHAR
+                                : operandoUso == usoTecla::DESCARTAR ? usoTecla::DESCARTAR
+                                                                     : usoTecla::DESCARTAR_TECLA;
     const std::optional<uint8_t> codigo = execucao.modoGrafico.load(std::memory_order_relaxed)
                                               ? static_cast<uint8_t>(leTeclaGrafica())
                                               : lerTeclaConsole(consoleTexto(), teclaPendente, uso);

@@ -50,6 +50,7 @@
 #include "comum/LinhasCodigo.h"
 #include "comum/ListaConjuntos.h"
 #include "comum/RegrasInteiros.h"
+#include "vm/AreaDados.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/GeradorAleatorio.h"
 #include "vm/GraficosMaquina.h"
@@ -209,7 +210,7 @@ public:
     // is nil, and a heap word outside every live block (a freed block, a
     // pointer moved off its block) has no value: both stop the run. The code
     // words are read-only: a write below the first data word stops the run
-    // too, in the same comparison that bounds the memory.
+    // too, in the same test that bounds the memory (TABULIX_NA_AREA_DADOS).
     int32_t leMemoria(int32_t endereco, int32_t deslocamento) {
         if (endereco <= 0) [[unlikely]] return palavraApontada(endereco, deslocamento);
         const int64_t indice = int64_t{endereco} + deslocamento;
@@ -222,7 +223,7 @@ public:
             return;
         }
         const int64_t indice = int64_t{endereco} + deslocamento;
-        if (static_cast<uint64_t>(indice - tamanhoCodigo) < memoria.size() - tamanhoCodigo) {
+        if (TABULIX_NA_AREA_DADOS(indice, indice + 1, tamanhoCodigo, static_cast<int64_t>(memoria.size()))) {
             memoria[static_cast<size_t>(indice)] = valor;
             return;
         }
@@ -233,8 +234,8 @@ public:
         return leMemoria(endereco, 0);
     }
     void escreveMemoriaSemDeslocamento(int32_t endereco, int32_t valor) {
-        if (static_cast<uint32_t>(endereco) - static_cast<uint32_t>(tamanhoCodigo) <
-            memoria.size() - static_cast<size_t>(tamanhoCodigo)) {
+        if (TABULIX_NA_AREA_DADOS(endereco, int64_t{endereco} + 1, tamanhoCodigo,
+                                  static_cast<int64_t>(memoria.size()))) {
             memoria[static_cast<uint32_t>(endereco)] = valor;
             return;
         }

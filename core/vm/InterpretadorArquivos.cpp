@@ -478,7 +478,8 @@ int32_t Interpretador::fimArquivoRapido(bool fimLinha, int64_t inicioDados, int3
     const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
     const auto tamanho = static_cast<int64_t>(lembranca.palavrasPilha.size());
     const int64_t destino = int64_t{topo} - tamanho;
-    if (!lembranca.entrada || destino < inicioDados ||
+    if (!lembranca.entrada ||
+        !TABULIX_NA_AREA_DADOS(destino, destino + 1, inicioDados, static_cast<int64_t>(memoria.size())) ||
         !memoriaTemNome(memoria, topo, destino, lembranca.palavrasPilha))
         return -1;
     memoria[static_cast<size_t>(destino)] = fimArquivo(*lembranca.entrada, fimLinha);
@@ -548,6 +549,10 @@ void Interpretador::executaReadArq() {
                 geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(utf8Para1252(palavra)));
             }
             valor = textoParaReal(numero);
+            // A number past the largest real is no real, as for val; one
+            // below the smallest reads as 0.
+            if (std::isinf(valor))
+                geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(numero));
         }
         int32_t palavras[2];
         separaReal(valor, palavras);
@@ -587,7 +592,8 @@ int32_t Interpretador::leCaractereArquivo(FluxoArquivo& fluxo, bool& linhaLida) 
 // caller).
 bool Interpretador::leCaractereRapido(int32_t enderecoArquivo, int32_t alvo, bool terminaLinha, int64_t inicioDados) {
     const ListaArquivos::Lembranca& lembranca = arquivos.lembranca();
-    if (!lembranca.entrada || alvo < inicioDados || static_cast<uint64_t>(alvo) >= memoria.size() ||
+    if (!lembranca.entrada ||
+        !TABULIX_NA_AREA_DADOS(alvo, int64_t{alvo} + 1, inicioDados, static_cast<int64_t>(memoria.size())) ||
         !memoriaTemNome(memoria, enderecoArquivo, int64_t{enderecoArquivo} + 1, lembranca.palavras) ||
         !serveAoUso(*lembranca.entrada, UsoArquivo::LEITURA))
         return false;

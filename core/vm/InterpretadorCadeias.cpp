@@ -12,6 +12,7 @@
 
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
+#include "comum/LeituraNumeros.h"
 #include "comum/Limites.h"
 #include "comum/OperandosInstrucoes.h"
 #include "comum/PaginasCodigo.h"
@@ -86,13 +87,8 @@ NumeroLido leNumeroDecimal(std::string_view texto) {
     lido.consumidos = pulaExpoente(texto, fim);
     const char* primeiro = texto.data() + i;
     const auto [parada, erro] = std::from_chars(primeiro, texto.data() + lido.consumidos, lido.valor);
-    if (erro == std::errc::result_out_of_range) {
-        // Too large or too small: the sign of the exponent, if any, tells which.
-        const std::string_view numero(primeiro, static_cast<size_t>(parada - primeiro));
-        const size_t marca = numero.find_first_of("eE");
-        const bool pequeno = marca != std::string_view::npos && marca + 1 < numero.size() && numero[marca + 1] == '-';
-        lido.valor = pequeno ? 0.0 : HUGE_VAL;
-    }
+    if (erro == std::errc::result_out_of_range)
+        lido.valor = realForaDaFaixa(std::string_view(primeiro, static_cast<size_t>(parada - primeiro)));
     if (negativo) lido.valor = -lido.valor;
     return lido;
 }
@@ -103,7 +99,8 @@ void Interpretador::guardaStringMemoria(int32_t endereco, std::string_view texto
     const auto tamanho =
         static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(texto.size()), std::max(maximo, 0)));
     // A variable of the static memory outside the code is written in place.
-    if (endereco >= tamanhoCodigo && int64_t{endereco} + tamanho < static_cast<int64_t>(memoria.size())) {
+    if (TABULIX_NA_AREA_DADOS(endereco, int64_t{endereco} + tamanho + 1, tamanhoCodigo,
+                              static_cast<int64_t>(memoria.size()))) {
         int32_t* destino = memoria.data() + endereco;
         destino[0] = tamanho;
         caracteresParaPalavras(destino + 1, reinterpret_cast<const uint8_t*>(texto.data()),
@@ -123,8 +120,8 @@ void Interpretador::executaString() {
     // stack above it within the memory held.
     const int64_t fimCaracteres = int64_t{pc} + 2 + tamanho;
     const int64_t topoNovo = int64_t{sp} + tamanho + 1;
-    if (pc >= 0 && fimCaracteres <= tamanhoCodigo && int64_t{sp} + 1 >= tamanhoCodigo &&
-        topoNovo < static_cast<int64_t>(memoria.size())) {
+    if (pc >= 0 && fimCaracteres <= tamanhoCodigo &&
+        TABULIX_NA_AREA_DADOS(int64_t{sp} + 1, topoNovo + 1, tamanhoCodigo, static_cast<int64_t>(memoria.size()))) {
         const int32_t* caracteres = memoria.data() + pc + 2;
         int32_t* destino = memoria.data() + sp + 1;
         for (int32_t i = 0; i < tamanho; ++i) destino[i] = caracteres[i] & 0xff;

@@ -68,16 +68,14 @@ enum class FimPasso : uint8_t { SAIDA, CORPO, TOPO, FALHA };
 // The fields of a FOR step's operation that passoFor reads, read from the
 // operation where it uses them: a handler's stores into the memory may, for
 // the compiler, write them, so reading them earlier would hold them in
-// registers across those stores. EXPRESSAO: a PASSO_FOR_EXPRESSAO, whose
-// head's comparison is operador2 and whose exit is always an operation.
-template <bool EXPRESSAO>
+// registers across those stores.
 struct CamposPasso {
     const OperacaoRapida& op;
     bool desce() const { return op.nega; }
-    bool maiorIgual() const { return (EXPRESSAO ? op.operador2 : op.operador) == OperadorRapido::BIGEQUAL; }
+    bool maiorIgual() const { return op.operador == OperadorRapido::BIGEQUAL; }
     int32_t linhaPasso() const { return op.linha; }
     int32_t linhaCabeca() const { return op.y; }
-    bool saidaConhecida() const { return EXPRESSAO || op.alvo >= 0; }
+    bool saidaConhecida() const { return op.alvo >= 0; }
 };
 
 // The same for a loop that runs the step pass after pass: what every pass
@@ -88,9 +86,8 @@ struct CamposPassoLaco {
     bool desce_;
     bool maiorIgual_;
     int32_t linhaCabeca_;
-    CamposPassoLaco(const OperacaoRapida& passo, bool expressao)
-        : op(passo), desce_(passo.nega),
-          maiorIgual_((expressao ? passo.operador2 : passo.operador) == OperadorRapido::BIGEQUAL),
+    explicit CamposPassoLaco(const OperacaoRapida& passo)
+        : op(passo), desce_(passo.nega), maiorIgual_(passo.operador == OperadorRapido::BIGEQUAL),
           linhaCabeca_(passo.y) {}
     bool desce() const { return desce_; }
     bool maiorIgual() const { return maiorIgual_; }

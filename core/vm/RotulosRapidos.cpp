@@ -178,11 +178,6 @@ const void* escolheRotulo(const RotulosRapidos& r, const OperacaoRapida& o, cons
         const int f = o.c.forma == FormaOperando::LOCAL ? par(o.a.forma, o.b.forma) : -1;
         return f < 0 || o.alcance != ALCANCE_PASSO ? r.porTipo[static_cast<size_t>(o.tipo)] : r.passoFor[f];
     }
-    case TipoOperacao::PASSO_FOR_EXPRESSAO:
-        if (o.alcance != ALCANCE_PASSO) break;
-        if (o.operador == OperadorRapido::ADD) return r.passoForExpressao[0];
-        if (o.operador == OperadorRapido::SUBTRACT) return r.passoForExpressao[1];
-        break;
     case TipoOperacao::PASSO_FOR_CABECA: {
         const int f = par(o.a.forma, o.b.forma);
         return f < 0 || o.alcance != ALCANCE_PASSO ? r.porTipo[static_cast<size_t>(o.tipo)]

@@ -70,8 +70,6 @@ struct RotulosRapidos {
     // PASSO_FOR of a local variable and PASSO_FOR_CABECA, by the forms of
     // the limit and the variable's value.
     Rotulo passoFor[3], passoForCabeca[3];
-    // PASSO_FOR_EXPRESSAO with a limit of ADD and of SUBTRACT.
-    Rotulo passoForExpressao[2];
     // ELEMENTO of a local array by a local index: its address, value or
     // two words, by an index adjusted by a constant or not.
     Rotulo elemento[6];

@@ -1123,12 +1123,10 @@ TraducaoRapida::TraducaoRapida(std::span<const int32_t> codigoPrograma, std::spa
     for (size_t i = instrucoes.size(); i > 0; --i) operacoes[i - 1] = reconhecedor.constroi(i - 1);
     for (OperacaoRapida& op : operacoes) {
         if (op.tipo == TipoOperacao::PASSO_FOR) juntaCabeca(op);
-        if (op.tipo == TipoOperacao::BINARIA) juntaPassoExpressao(op);
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementosDesvio(op);
         if (op.tipo == TipoOperacao::ELEMENTO) juntaElementoDesvio(op);
         if (op.tipo == TipoOperacao::EMPILHA) juntaEmpilhamentos(op);
         if (op.tipo == TipoOperacao::EMPILHA_ENDERECO) juntaElementoMatriz(op);
-        if (op.tipo == TipoOperacao::EMPILHA_ENDERECO) juntaPassoComprimento(op);
     }
     // Whole statements, over the groups joined above.
     for (OperacaoRapida& op : operacoes) {
@@ -1250,62 +1248,6 @@ void TraducaoRapida::juntaEntradasChamadas() {
         // The argument's two words, then the call's from the word above the argument.
         argumento.x = static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(argumento.alcance, int64_t{1} + chamada.b.valor), INT32_MAX));
     }
-}
-
-// A FOR step whose limit is an expression, `for j := 1 to n - i`, is four
-// operations as translated: the limit, the bottom test, the increment with
-// its jump back, the limit again and the top test. When they are the
-// compiler's, with the limit's operands neither the variable nor able to fail
-// (so the limit is the same after the increment), the first becomes the
-// whole step.
-void TraducaoRapida::juntaPassoExpressao(OperacaoRapida& limite) const {
-    if (limite.pilha != 0) return;
-    if (limite.operador != OperadorRapido::ADD && limite.operador != OperadorRapido::SUBTRACT &&
-        limite.operador != OperadorRapido::MULTIPLY)
-        return;
-    const OperacaoRapida* teste = operacaoEm(limite.seguinte);
-    if (!teste || teste->tipo != TipoOperacao::DESVIO || teste->pilha != 1 || !teste->nega ||
-        teste->operador != OperadorRapido::EQUAL || teste->linha >= 0 || teste->alvo < 0)
-        return;
-    const OperacaoRapida* incremento = operacaoEm(teste->seguinte);
-    if (!incremento || incremento->tipo != TipoOperacao::INCREMENTA || incremento->y < 0 || !incremento->volta ||
-        incremento->b.forma != FormaOperando::PILHA)
-        return;
-    const OperandoRapido variavel = incremento->a;
-    if (variavel.forma != FormaOperando::LOCAL || teste->b != variavel) return;
-    for (const OperandoRapido& o : {limite.a, limite.b}) {
-        if (o.forma == FormaOperando::CONSTANTE) continue;
-        if (o.forma != FormaOperando::LOCAL || o.valor == variavel.valor) return;
-    }
-    const OperacaoRapida* cabeca = operacaoEm(incremento->alvo);
-    if (!cabeca || cabeca->tipo != TipoOperacao::BINARIA || cabeca->pilha != 0 ||
-        cabeca->operador != limite.operador || cabeca->a != limite.a || cabeca->b != limite.b)
-        return;
-    const OperacaoRapida* topo = operacaoEm(cabeca->seguinte);
-    if (!topo || topo->tipo != TipoOperacao::DESVIO || topo->pilha != 1 || topo->nega ||
-        (topo->operador != OperadorRapido::BIGEQUAL && topo->operador != OperadorRapido::LESSEQUAL) ||
-        topo->b != variavel || topo->alvo != teste->alvo || topo->seguinte < 0)
-        return;
-    if (!juntaAlcance(limite, {&limite, teste, incremento, cabeca, topo})) return;
-    juntaPassoCabeca(limite, TipoOperacao::PASSO_FOR_EXPRESSAO, variavel, *teste, *incremento, *cabeca, *topo);
-}
-
-void TraducaoRapida::juntaPassoCabeca(OperacaoRapida& passo, TipoOperacao tipo, const OperandoRapido& variavel,
-                                      const OperacaoRapida& teste, const OperacaoRapida& incremento,
-                                      const OperacaoRapida& cabeca, const OperacaoRapida& topo) {
-    // The line the head leaves: the last the step, the increment and the head store.
-    int32_t linha = passo.linha;
-    for (const OperacaoRapida* o : {&incremento, &cabeca, &topo}) {
-        if (o->linha >= 0) linha = o->linha;
-    }
-    passo.tipo = tipo;
-    passo.c = variavel;
-    passo.nega = incremento.nega;
-    passo.operador2 = topo.operador;
-    passo.alvo = teste.alvo;
-    passo.x = incremento.alvo;
-    passo.z = topo.seguinte;
-    passo.y = linha;
 }
 
 // `if v[j] > v[j + 1]`: two element loads and the compare-and-branch of

@@ -64,11 +64,6 @@ namespace tabulix {
 //   PASSO_FOR_CABECA  a PASSO_FOR whose head is the loop's top test, a b BIGEQUAL|LESSEQUAL
 //                     [LINHA] DO t, run in the same operation: operador is the head's
 //                     comparison, z the body's operation, y the line the head leaves
-//   PASSO_FOR_EXPRESSAO the same for a limit a op b (ADD, SUBTRACT or MULTIPLY of locals and
-//                     constants other than the variable): a b op c EQUAL NOT DO t, c INC|DEC 0,
-//                     GOTO head, head a b op c BIGEQUAL|LESSEQUAL [LINHA] DO t, with c the
-//                     variable's address; operador2 the head's comparison, x the head's
-//                     operation, z the body's, y the line the head leaves
 //   ELEMENTO          VAR k d, b, [CONST c ADD|SUBTRACT], INDEX, CALCPOSVET 1 s [, VAL 1|2]
 //   ELEMENTOS_DESVIO  an ELEMENTO loading one word, of a local array by a local index, whose
 //                     seguinte is another such ELEMENTO whose seguinte is a DESVIO comparing
@@ -164,12 +159,6 @@ namespace tabulix {
 //                     its value, the limit a local or a constant) that comes back to it: the
 //                     assignment and the step run pass after pass. Entered where that cannot run,
 //                     it is the assignment it was
-//   PASSO_FOR_COMPRIMENTO the FOR step of `for k := .. to length(s)`, s a string variable, k
-//                     a variable of this frame: VAR s VALSTR LENGTH before both tests (a b EQUAL NOT DO t,
-//                     VAR k INC|DEC 0, GOTO head, head VAR s VALSTR LENGTH k BIGEQUAL|LESSEQUAL
-//                     [LINHA] DO t), the string's words read once; a the string, c the
-//                     variable, operador2 the head's comparison, x the head's operation, z
-//                     the body's, y the line the head leaves
 //   DESVIO_ENCADEADO  a chain of comparisons joined all by `or` or all by `and`, and its branch:
 //                     a1 b1 rel1 [NOT] CLONE 1 [NOT] DO p1, then links ak bk relk [NOT] OR|AND,
 //                     each but the last followed by the CLONE 1 [NOT] DO pk the one before
@@ -189,7 +178,6 @@ namespace tabulix {
 //                     kinds a pass of lacoEnquanto runs: the step, then the passes after it in
 //                     one call while the loop goes on; x indexes getLacosEnquanto. Where the
 //                     loop cannot run, it is the step it was
-//   LACO_PARA_EXPRESSAO the same for a PASSO_FOR_EXPRESSAO of ADD, SUBTRACT or MULTIPLY
 //   CARREGA_BLOCO     VAL x (x >= 2): the x words of a static variable (a record, an array) pushed
 //                     in place of its address, in the reference's order
 //   ATRIBUI_BLOCO     ASSIGN x (x >= 3): the x words on the stack stored at the static address under them
@@ -209,7 +197,7 @@ namespace tabulix {
 #define TABULIX_OPERACOES_RAPIDAS(X)                                                                  \
     X(REFERENCIA) X(LINHA) X(PARADA) X(GOTO) X(DO) X(EMPILHA) X(EMPILHA_ENDERECO) X(VAL) X(ATRIBUI_PILHA)     \
     X(ATRIBUI_OPERANDO) X(BINARIA) X(DESVIO) X(ATRIBUI) X(ATRIBUI_BINARIA) X(ATRIBUI_BINARIA2)      \
-    X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(PASSO_FOR_EXPRESSAO) X(ELEMENTO) X(ELEMENTOS_DESVIO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
+    X(INCREMENTA) X(PASSO_FOR) X(PASSO_FOR_CABECA) X(ELEMENTO) X(ELEMENTOS_DESVIO) X(CHAMADA) X(RETORNO_PROC) X(RETORNO_FUNC)                \
     X(EMPILHA_REAL) X(ARITMETICA_REAL) X(COMPARACAO_REAL) X(ATRIBUI_REAL) X(RAIZ_REAL)    \
     X(CADEIA_CONSTANTE) X(CARREGA_CADEIA) X(CONCATENA) X(ATRIBUI_CADEIA) X(COMPRIMENTO) X(POSICAO) X(COPIA)    \
     X(ROTINA_CADEIA)                                                                              \
@@ -218,8 +206,8 @@ namespace tabulix {
     X(DUPLICA) X(INDICE) X(POSICAO_VETOR) X(ELEMENTO_MATRIZ) X(EXPRESSAO_INTEIRA) X(DESVIO_INTEIRO) \
     X(DESVIO_BINARIO) X(DESVIO_CURTO) X(ELEMENTO_DESVIO) \
     X(ATRIBUI_BINARIA_ESQUERDA) X(EMPILHA_VARIOS) X(NEGA) X(ELEMENTOS_PASSO) X(LACO_INTEIRO) X(LACO_BINARIA) X(LACO_BINARIA2) \
-    X(PASSO_FOR_COMPRIMENTO) X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) X(DESVIO_REAL) \
-    X(LACO_ENQUANTO) X(LACO_PARA) X(LACO_PARA_EXPRESSAO) \
+    X(DESVIO_ENCADEADO) X(ANEXA_CADEIA) X(DESVIO_REAL) \
+    X(LACO_ENQUANTO) X(LACO_PARA) \
     X(FIM_ARQUIVO) X(LE_CARACTERE) X(INCREMENTA_FAIXA) X(ANEXA_PILHA) X(LACO_REPITA) X(CARREGA_BLOCO) X(ATRIBUI_BLOCO)
 
 enum class TipoOperacao : uint8_t {
@@ -357,7 +345,6 @@ public:
         case TipoOperacao::GOTO:
         case TipoOperacao::LACO_ENQUANTO:
         case TipoOperacao::LACO_PARA:
-        case TipoOperacao::LACO_PARA_EXPRESSAO:
         case TipoOperacao::CADEIA_CONSTANTE:
         case TipoOperacao::CARREGA_CADEIA:
         case TipoOperacao::CONCATENA:
@@ -373,7 +360,6 @@ public:
         case TipoOperacao::EXPRESSAO_INTEIRA:
         case TipoOperacao::LACO_INTEIRO:
         case TipoOperacao::DESVIO_INTEIRO:
-        case TipoOperacao::PASSO_FOR_COMPRIMENTO:
         case TipoOperacao::ANEXA_CADEIA:
         case TipoOperacao::FIM_ARQUIVO:
         case TipoOperacao::LE_CARACTERE:
@@ -402,12 +388,6 @@ private:
         if (indice < 0 || static_cast<size_t>(indice) >= operacoes.size()) return nullptr;
         return &operacoes[static_cast<size_t>(indice)];
     }
-    void juntaPassoExpressao(OperacaoRapida& limite) const;
-    // Makes passo a FOR step of that kind joined with its head, from the
-    // operations of its bottom test, its increment and the head's two.
-    static void juntaPassoCabeca(OperacaoRapida& passo, TipoOperacao tipo, const OperandoRapido& variavel,
-                                 const OperacaoRapida& teste, const OperacaoRapida& incremento,
-                                 const OperacaoRapida& cabeca, const OperacaoRapida& topo);
     void juntaElementosDesvio(OperacaoRapida& primeiro) const;
     void juntaElementoMatriz(OperacaoRapida& endereco) const;
     void juntaDesvioBinario(OperacaoRapida& binaria) const;
@@ -424,8 +404,6 @@ private:
     void juntaLacoBinaria(OperacaoRapida& corpo) const;
     void juntaEntradasChamadas();
     void juntaSequencias();
-    // In TraducaoRapidaCadeias.cpp.
-    void juntaPassoComprimento(OperacaoRapida& endereco) const;
     int32_t saltaDesvios(int32_t indice) const;
     // Stores in grupo the room of its operations run one after the other,
     // each with the reach of its own instructions; false, storing nothing,

@@ -5,6 +5,7 @@
 #include "comum/ConjuntoInstrucoes.h"
 #include "comum/Conversoes.h"
 #include "comum/OperandosInstrucoes.h"
+#include "vm/AreaDados.h"
 #include "vm/RegrasCadeias.h"
 #include "vm/TraducaoRapida.h"
 
@@ -36,14 +37,16 @@ bool comparaCadeias(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados,
 
 // UPCASE f: a char word (f = 0), of which only a to z change, or a string
 // whose characters go through the table in place (its length stays).
-bool maiuscula(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int32_t sp) {
+bool maiuscula(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t tam, int32_t sp) {
     if (op.x == formaTexto::CARACTERE) {
         mem[sp] = maiusculaAscii(mem[sp]);
         return true;
     }
     const int32_t tamanho = mem[sp];
     // A length below 0 reads as the empty string, which is pushed as 0.
-    if (tamanho < 0 || tamanho > MAXIMO_CARACTERES_CADEIA || int64_t{sp} - tamanho < inicioDados) return false;
+    if (tamanho < 0 || tamanho > MAXIMO_CARACTERES_CADEIA ||
+        !TABULIX_NA_AREA_DADOS(int64_t{sp} - tamanho, sp, inicioDados, tam))
+        return false;
     for (int32_t* c = mem + sp - tamanho; c < mem + sp; ++c) *c = TABELA_MAIUSCULAS[static_cast<uint8_t>(*c)];
     return true;
 }
@@ -70,7 +73,7 @@ bool converteNumero(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados,
     const int64_t tamanho = tamanhoCampoStr(static_cast<int64_t>(texto.size()), largura);
     // Too long for the variable: the reference step stops the run.
     if (tamanho > maximo) return false;
-    if (endereco < inicioDados || endereco + tamanho + 1 > tam) return false;
+    if (!TABULIX_NA_AREA_DADOS(endereco, endereco + tamanho + 1, inicioDados, tam)) return false;
     int32_t* destino = mem + endereco;
     destino[0] = static_cast<int32_t>(tamanho);
     const int64_t brancos = tamanho - static_cast<int64_t>(texto.size());
@@ -84,7 +87,7 @@ bool converteNumero(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados,
 // false when it lies elsewhere or holds more than a string can.
 bool leVariavel(const int32_t* mem, int64_t inicioDados, int64_t tam, int32_t endereco, uint8_t* texto,
                 int32_t& tamanho) {
-    if (endereco < inicioDados || endereco >= tam) return false;
+    if (!TABULIX_NA_AREA_DADOS(endereco, int64_t{endereco} + 1, inicioDados, tam)) return false;
     const int32_t palavras = mem[endereco];
     if (palavras > MAXIMO_CARACTERES_CADEIA || int64_t{endereco} + palavras >= tam) return false;
     tamanho = std::max(palavras, 0);
@@ -97,7 +100,7 @@ bool leVariavel(const int32_t* mem, int64_t inicioDados, int64_t tam, int32_t en
 bool guardaVariavel(int32_t* mem, int64_t inicioDados, int64_t tam, int32_t endereco, const uint8_t* texto,
                     int64_t tamanho, int32_t maximo) {
     tamanho = std::min<int64_t>(tamanho, std::max(maximo, 0));
-    if (endereco < inicioDados || endereco + tamanho + 1 > tam) return false;
+    if (!TABULIX_NA_AREA_DADOS(endereco, endereco + tamanho + 1, inicioDados, tam)) return false;
     mem[endereco] = static_cast<int32_t>(tamanho);
     caracteresParaPalavras(mem + endereco + 1, texto, static_cast<size_t>(tamanho));
     return true;
@@ -152,55 +155,16 @@ bool insere(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t
 
 }  // namespace
 
-// `for k := a to length(s)` as the compiler builds it: the bottom test
-// VAR s VALSTR LENGTH k EQUAL NOT DO t, the increment VAR k INC|DEC 0 with its
-// GOTO back to the head, and the head VAR s VALSTR LENGTH k BIGEQUAL|LESSEQUAL
-// [LINHA] DO t, each part an operation as translated. The bottom test's first
-// operation becomes the whole step when k is a variable of this frame
-// (its handler runs only when k is not among the string's words, so that the
-// increment leaves the string as it was); the others stay entries of their
-// own.
-void TraducaoRapida::juntaPassoComprimento(OperacaoRapida& endereco) const {
-    // VAR s VALSTR LENGTH from o, then a compare-and-branch with the
-    // variable: that DESVIO, or nullptr.
-    const auto testeComprimento = [&](const OperacaoRapida* o) -> const OperacaoRapida* {
-        if (!o || o->tipo != TipoOperacao::EMPILHA_ENDERECO || o->a != endereco.a) return nullptr;
-        const OperacaoRapida* carrega = operacaoEm(o->seguinte);
-        if (!carrega || carrega->tipo != TipoOperacao::CARREGA_CADEIA || carrega->linha >= 0) return nullptr;
-        const OperacaoRapida* mede = operacaoEm(carrega->seguinte);
-        if (!mede || mede->tipo != TipoOperacao::COMPRIMENTO || mede->linha >= 0) return nullptr;
-        const OperacaoRapida* desvio = operacaoEm(mede->seguinte);
-        if (!desvio || desvio->tipo != TipoOperacao::DESVIO || desvio->pilha != 1 || desvio->alvo < 0 ||
-            desvio->b.forma != FormaOperando::LOCAL)
-            return nullptr;
-        return desvio;
-    };
-    if (endereco.a.forma == FormaOperando::PILHA) return;
-    const OperacaoRapida* teste = testeComprimento(&endereco);
-    if (!teste || !teste->nega || teste->operador != OperadorRapido::EQUAL || teste->linha >= 0) return;
-    const OperacaoRapida* incremento = operacaoEm(teste->seguinte);
-    if (!incremento || incremento->tipo != TipoOperacao::INCREMENTA || incremento->y < 0 || !incremento->volta ||
-        incremento->b.forma != FormaOperando::PILHA || incremento->a != teste->b)
-        return;
-    const OperandoRapido variavel = teste->b;
-    const OperacaoRapida* cabeca = operacaoEm(incremento->alvo);
-    const OperacaoRapida* topo = testeComprimento(cabeca);
-    if (!topo || topo->nega || topo->b != variavel || topo->alvo != teste->alvo || topo->seguinte < 0 ||
-        (topo->operador != OperadorRapido::BIGEQUAL && topo->operador != OperadorRapido::LESSEQUAL))
-        return;
-    juntaPassoCabeca(endereco, TipoOperacao::PASSO_FOR_COMPRIMENTO, variavel, *teste, *incremento, *cabeca, *topo);
-}
-
 bool rotinaCadeia(const OperacaoRapida& op, int32_t* mem, int64_t inicioDados, int64_t tam, int32_t& sp) {
     using enum CodigoInstrucao;
-    if (sp < inicioDados || sp >= tam) return false;
+    if (!TABULIX_NA_AREA_DADOS(sp, int64_t{sp} + 1, inicioDados, tam)) return false;
     switch (static_cast<CodigoInstrucao>(op.z)) {
     case EQUALSTR:
     case LESSSTR:
     case LESSEQUALSTR:
     case BIGSTR:
     case BIGEQUALSTR: return comparaCadeias(op, mem, inicioDados, sp);
-    case UPCASE: return maiuscula(op, mem, inicioDados, sp);
+    case UPCASE: return maiuscula(op, mem, inicioDados, tam, sp);
     case STR: return converteNumero(op, mem, inicioDados, tam, sp);
     case DELETE: return apaga(op, mem, inicioDados, tam, sp);
     case INSERT: return insere(op, mem, inicioDados, tam, sp);

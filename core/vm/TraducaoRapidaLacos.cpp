@@ -48,17 +48,10 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
     // A FOR loop's step closes its loop as the GOTO does a `while`'s: the
     // variable's own word its value, the limit a local or a constant, the top
     // test >= upward and <= downward, as FOR compiles them.
-    // With a limit a op b (PASSO_FOR_EXPRESSAO), its operands locals or
-    // constants and op one that cannot fail.
-    const bool cabecaSimples = salto.tipo == TipoOperacao::PASSO_FOR_CABECA && salto.b.forma == FormaOperando::LOCAL &&
-                               salto.b.valor == salto.c.valor && simples(salto.a) &&
-                               (salto.operador == OperadorRapido::BIGEQUAL) != salto.nega;
-    const bool expressao = salto.tipo == TipoOperacao::PASSO_FOR_EXPRESSAO && simples(salto.a) && simples(salto.b) &&
-                           (salto.operador == OperadorRapido::ADD || salto.operador == OperadorRapido::SUBTRACT ||
-                            salto.operador == OperadorRapido::MULTIPLY) &&
-                           (salto.operador2 == OperadorRapido::BIGEQUAL) != salto.nega;
-    const bool para =
-        (cabecaSimples || expressao) && salto.alvo > volta && salto.c.forma == FormaOperando::LOCAL;
+    const bool para = salto.tipo == TipoOperacao::PASSO_FOR_CABECA && salto.b.forma == FormaOperando::LOCAL &&
+                      salto.b.valor == salto.c.valor && simples(salto.a) &&
+                      (salto.operador == OperadorRapido::BIGEQUAL) != salto.nega && salto.alvo > volta &&
+                      salto.c.forma == FormaOperando::LOCAL;
     // A `repeat`: its condition, a DESVIO of decoded operands, goes back
     // while it does not hold, on past the loop when it does. Its pass needs
     // a step more (the way back, which looks at the external requests).
@@ -92,7 +85,6 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
             int32_t depois[2] = {altura, altura};
             switch (op.tipo) {
             case TipoOperacao::PASSO_FOR_CABECA:
-            case TipoOperacao::PASSO_FOR_EXPRESSAO:
                 // The step: on to the body's first operation, or out of the loop.
                 if (k != volta || altura != 0) return false;
                 caminhos[0] = -1;
@@ -229,10 +221,7 @@ void TraducaoRapida::juntaLacoEnquanto(OperacaoRapida& salto) {
         laco = LacoEnquanto{};
         if (!para || !junta(true, laco)) return;
     }
-    salto.tipo = repita ? TipoOperacao::LACO_REPITA
-                 : !para ? TipoOperacao::LACO_ENQUANTO
-                 : expressao ? TipoOperacao::LACO_PARA_EXPRESSAO
-                             : TipoOperacao::LACO_PARA;
+    salto.tipo = repita ? TipoOperacao::LACO_REPITA : !para ? TipoOperacao::LACO_ENQUANTO : TipoOperacao::LACO_PARA;
     salto.x = static_cast<int32_t>(lacosEnquanto.size());
     lacosEnquanto.push_back(laco);
 }

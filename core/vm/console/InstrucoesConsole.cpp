@@ -131,13 +131,20 @@ LeituraValor lerReal(Console& console) {
     std::string palavra;
     bool longaDemais;
     if (!lerPalavra(console, palavra, longaDemais)) return interrompida(console);
+    // The word is program text (code page 850); the message is 1252.
+    const auto invalido = [&] {
+        return erro(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(textoDoConsole(palavra)));
+    };
     const std::string minusculas = paraMinusculas(palavra);
     const bool caracteresValidos = minusculas.find_first_not_of("0123456789.+-e") == std::string::npos;
     if (longaDemais || !caracteresValidos || std::count(minusculas.begin(), minusculas.end(), '.') > 1 ||
         std::count(minusculas.begin(), minusculas.end(), 'e') > 1)
-        // The word is program text (code page 850); the message is 1252.
-        return erro(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(textoDoConsole(palavra)));
-    return LeituraValor{SituacaoLeitura::LIDA, 0, textoParaReal(minusculas), {}};
+        return invalido();
+    // A number past the largest real is no real, as for val; one below the
+    // smallest reads as 0.
+    const double valor = textoParaReal(minusculas);
+    if (std::isinf(valor)) return invalido();
+    return LeituraValor{SituacaoLeitura::LIDA, 0, valor, {}};
 }
 
 // Writes `quantidade` copies of a character, a piece at a time; a program

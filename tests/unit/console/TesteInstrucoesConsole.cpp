@@ -57,6 +57,8 @@ TEST_F(InstrucoesConsoleTeste, LeituraDeValores) {
         {"+-\r", tipoLeitura::REAL, 0, 0.0},
         {"3-4\r", tipoLeitura::REAL, 0, 3.0},  // the longest number at the start
         {"1E2\r", tipoLeitura::REAL, 0, 100.0},
+        {"1e-400\r", tipoLeitura::REAL, 0, 0.0},  // below the smallest real: 0, as val reads it
+        {"1.7e308\r", tipoLeitura::REAL, 0, 1.7e308},
     };
     for (const Caso& caso : casos) {
         frente.digitar(caso.digitado);
@@ -90,6 +92,8 @@ TEST_F(InstrucoesConsoleTeste, ErrosDeLeitura) {
         {"1e5E2\r", tipoLeitura::REAL, " => Valor real inválido: 1e5E2"},
         {"1,5\r", tipoLeitura::REAL, " => Valor real inválido: 1,5"},
         {"1.2.3\r", tipoLeitura::REAL, " => Valor real inválido: 1.2.3"},
+        {"1e400\r", tipoLeitura::REAL, " => Valor real inválido: 1e400"},  // past the largest real
+        {"-1.8E308\r", tipoLeitura::REAL, " => Valor real inválido: -1.8E308"},
         {"\x87\r", tipoLeitura::REAL, " => Valor real inválido: ç"},  // the word in the message's code page
     };
     for (const Caso& caso : casos) {
@@ -193,7 +197,7 @@ TEST_F(InstrucoesConsoleTeste, FimDaEntradaEncerraALeituraDeValorSemInterromper)
     }
     EXPECT_EQ(lerLinhaConsole(console, 10).situacao, SituacaoLeitura::FIM_ENTRADA);
     uint8_t pendente = 0;
-    for (const usoTecla::Valor uso : {usoTecla::EMPILHAR, usoTecla::DESCARTAR})
+    for (const usoTecla::Valor uso : {usoTecla::EMPILHAR, usoTecla::DESCARTAR, usoTecla::DESCARTAR_TECLA})
         EXPECT_EQ(lerTeclaConsole(console, pendente, uso), uint8_t{13});
     EXPECT_FALSE(interrupcaoPedida());
 

@@ -113,6 +113,31 @@ TEST_F(Dobragem, LeituraComoAtoiEAtof) {
     EXPECT_EQ(textoParaReal("x"), 0.0);
 }
 
+// A number no double holds is infinite past the largest and 0 below the
+// smallest, whichever way its digits and its exponent put it there (a text
+// file's number may have hundreds of digits).
+TEST_F(Dobragem, RealForaDaFaixa) {
+    const std::string zeros(400, '0');
+    struct Caso {
+        std::string texto;
+        double valor;
+    };
+    const Caso casos[] = {
+        {"1e400", HUGE_VAL},
+        {"-1E400", -HUGE_VAL},
+        {"1e-400", 0.0},
+        {"1.8e308", HUGE_VAL},
+        {"0.0001e-400", 0.0},
+        {".5e309", HUGE_VAL},
+        {"1" + zeros, HUGE_VAL},
+        {"0." + zeros + "1", 0.0},             // no exponent, and below the smallest
+        {"1" + zeros + "e-800", 0.0},          // many digits, and a larger exponent down
+        {"0." + zeros + "1e+800", HUGE_VAL},  // many zeros, and a larger exponent up
+        {"0001.5e99999999999999999999", HUGE_VAL},
+    };
+    for (const Caso& caso : casos) EXPECT_EQ(textoParaReal(caso.texto), caso.valor) << caso.texto.substr(0, 20);
+}
+
 TEST_F(Dobragem, Inteiros) {
     EXPECT_EQ(dobra(avaliarSoma, inteiro(INT_MAX), inteiro(1)), "-2147483648");
     EXPECT_EQ(dobra(avaliarSubtracao, inteiro(INT_MIN), inteiro(1)), "2147483647");

@@ -198,8 +198,10 @@ TEST_F(ComandosLeituraEscrita, ChamadasNosArgumentosSeguemOCodigo) {
 }
 
 TEST_F(ComandosLeituraEscrita, ReadKey) {
+    // As a statement it drops one key, where a bare readLn (READKEY 0) drops
+    // the rest of a piped line.
     usar("READKEY", {});
-    EXPECT_EQ(codigoDaChamada(), montar("READKEY 0"));
+    EXPECT_EQ(codigoDaChamada(), montar("READKEY 2"));
     novaChamada();
     const ExpressaoVO tecla = usar("READKEY", {}, ValorEsperado::Sim);
     EXPECT_EQ(codigoDaChamada(), montar("READKEY 1"));

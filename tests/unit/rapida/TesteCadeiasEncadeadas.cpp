@@ -1,7 +1,7 @@
-// The tests of three operations of the fast form: a FOR step whose limit is
-// the length of a string variable, computed once into a cell, a chain of comparisons joined by `or` or
-// by `and` with its branch, and a string variable's append of a char (a
-// value or an integer expression) or of another string. Each program ends
+// The fast form over strings: a FOR loop up to a string variable's length
+// (the limit computed once into a cell), a chain of comparisons joined by
+// `or` or by `and` with its branch, and a string variable's append of a char
+// (a value or an integer expression) or of another string. Each program ends
 // with the tested statement, whose words stay above the stack; on the fast
 // form the runs must end as on the reference step, whole and in slices,
 // with the same output, memory (those words too), error, line and pc.

@@ -390,8 +390,6 @@ int64_t alcanceEsperado(const TraducaoRapida& traducao, const OperacaoRapida& op
     case TipoOperacao::PASSO_FOR:           // the limit and the value compared
     case TipoOperacao::PASSO_FOR_CABECA:
     case TipoOperacao::LACO_PARA:
-    case TipoOperacao::PASSO_FOR_EXPRESSAO:
-    case TipoOperacao::LACO_PARA_EXPRESSAO:
     case TipoOperacao::EMPILHA_REAL:        // the real's two words
     case TipoOperacao::DESVIO_CURTO:        // the comparison's operands, its copy over the right one
     case TipoOperacao::RAIZ_REAL: return 2;

@@ -251,7 +251,7 @@ TEST(LacosEnquanto, TerminamIgualANaReferenciaInteirosEEmFatias) {
         // Joined: one loop more than the program without it has (the arrays' filling loop).
         const auto juntos = [](const std::vector<int32_t>& c) {
             return operacoesDoTipo(c, TipoOperacao::LACO_ENQUANTO) + operacoesDoTipo(c, TipoOperacao::LACO_PARA) +
-                   operacoesDoTipo(c, TipoOperacao::LACO_PARA_EXPRESSAO) + operacoesDoTipo(c, TipoOperacao::LACO_REPITA);
+                   operacoesDoTipo(c, TipoOperacao::LACO_REPITA);
         };
         const int base = juntos(compila(programa({caso.procedimento, caso.antes, "", false, false}), CAMINHO));
         EXPECT_EQ(juntos(codigo) > base, caso.junta);

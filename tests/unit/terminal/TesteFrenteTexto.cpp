@@ -175,6 +175,19 @@ TEST_F(FrenteTextoTeste, ReadlnSemArgumentosConsomeALinhaInteira) {
     EXPECT_FALSE(interrupcaoPedida());
 }
 
+// A readKey statement drops one key, a character of the line; at the end of
+// the input it returns as if Enter were pressed, every time.
+TEST_F(FrenteTextoTeste, ReadKeyComoComandoTomaUmaTecla) {
+    entradaCompleta("abc\n");
+    uint8_t pendente = 0;
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR_TECLA), uint8_t{'a'});
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::EMPILHAR), uint8_t{'b'});
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR_TECLA), uint8_t{'c'});
+    for (int vez = 0; vez < 3; ++vez)  // the line end, then the end of the input
+        EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR_TECLA), uint8_t{13});
+    EXPECT_FALSE(interrupcaoPedida());
+}
+
 TEST_F(FrenteTextoTeste, TabulacaoSaiComoSeuByte) {
     escreverStringConsole(console, "a\tb\t\tc");
     console.descarregar();

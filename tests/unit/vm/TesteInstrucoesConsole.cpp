@@ -331,6 +331,7 @@ TEST_F(InstrucoesConsoleMaquina, ErrosDeLeitura) {
         {"yes\r", 3, " => Erro de execução na linha 4...\n => Erro na leitura do valor booleano!"},
         {"1,5\r", 4, " => Erro de execução na linha 4...\n => Valor real inválido: 1,5"},
         {"1e5E2\r", 4, " => Erro de execução na linha 4...\n => Valor real inválido: 1e5E2"},
+        {"1e400\r", 4, " => Erro de execução na linha 4...\n => Valor real inválido: 1e400"},
     };
     for (const Caso& caso : casos) {
         frente.digitar(caso.digitado);
