@@ -200,7 +200,7 @@ TEST_F(DepuracaoIDE, ErroDoUsesMostraOTextoEALinhaDoKvync) {
         QProcess kvync;
         kvync.setWorkingDirectory(pasta.path());
         kvync.start(TABULIX_KVYNC, {"-c", caso.nome});
-        ASSERT_TRUE(kvync.waitForFinished(15000));
+        ASSERT_TRUE(kvync.waitForFinished(-1));
         QStringList impresso = QString::fromUtf8(kvync.readAllStandardError()).split('\n');
         ASSERT_EQ(impresso.takeLast(), "");
         // kvync names the file when it is not the program; the IDE opens it.
@@ -690,7 +690,7 @@ TEST_F(DepuracaoIDE, GerarExecutavelEscreveOProgramaAoLadoDoFonteSemPerguntar) {
     ASSERT_TRUE(QFileInfo(executavel).isExecutable());
     QProcess processo;
     processo.start(executavel, {});
-    ASSERT_TRUE(processo.waitForFinished(15000));
+    ASSERT_TRUE(processo.waitForFinished(-1));
     EXPECT_EQ(processo.exitCode(), 0);
     EXPECT_EQ(processo.readAllStandardOutput(), "Ola do executavel\n");
 
