@@ -4,8 +4,8 @@
 // file, finds the program after the end of its ELF image, and runs it in the
 // terminal like kvync does, with the command line's arguments as the
 // program's parameters. A run-time error names the line and the file that
-// kvync names for it, from the record of lines and files that follows the
-// code words. It holds the machine and the terminal console, never
+// kvync, run in the program's folder, names for it, from the record of lines
+// and files that follows the code words. It holds the machine and the terminal console, never
 // the compiler.
 //
 // Exit codes (CodigosSaida.h): 0 the program ended, SAIDA_ERRO_EXECUCAO
@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     if (fim == tabulix::FimExecucao::Concluida) return 0;
     if (fim == tabulix::FimExecucao::TerminalEncerrado) return tabulix::SAIDA_ERRO_EXECUCAO;
     // The file of the instruction where the run stopped, when it is a unit's,
-    // as kvync names it.
+    // by its path from the program's folder as the record holds it: as kvync
+    // names it when run in that folder, wherever this program runs.
     const tabulix::ArquivoCodigo* arquivoErro = tabulix::arquivoDoEndereco(encontrado.fontes.arquivos, desfecho.pc);
     if (arquivoErro && !arquivoErro->principal && !arquivoErro->caminho.empty())
         tabulix::imprimirArquivoDaMensagem(stderr, arquivoErro->caminho);

@@ -18,10 +18,13 @@
 //                                  one's first address (never decreasing, none
 //                                  past N), 1 for the program itself or 0 for
 //                                  a unit, the length of its path, and the
-//                                  path's bytes (1 to 255 each)
+//                                  path's bytes (1 to 255 each): the path
+//                                  from the program's folder, or the file's
+//                                  name alone for a source outside it
 //
 // so that a run-time error of the executable names the line and the file
-// that kvync names. A text that ends after the words carries no record. The
+// that kvync names when run in the program's folder. No folder of the
+// machine that built the executable is recorded. A text that ends after the words carries no record. The
 // run-time program finds the separator only after the end of its own ELF
 // image, since the image itself may hold such bytes.
 #pragma once

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <vector>
 
 namespace tabulix {
 
@@ -41,6 +42,28 @@ void tornarExecutavel(const fs::path& caminho, std::error_code& erro) {
     fs::permissions(caminho, execucao, fs::perm_options::add, erro);
 }
 
+// How the executable names a source: by its path from the program's folder
+// when it lies there (the program itself and the units beside it), else by
+// its file name alone (a unit of Tabulix's own "units" folder, whose path from
+// the program's folder would climb through wherever Tabulix is installed). So
+// no folder of the machine that built it travels in the file, a run-time
+// error names the unit as kvync does when run in the program's folder, and
+// the same sources give the same bytes wherever they are compiled.
+std::string caminhoNoExecutavel(const std::string& caminho, const fs::path& pastaPrograma) {
+    std::error_code erro;
+    const fs::path absoluto = fs::absolute(caminho, erro).lexically_normal();
+    const fs::path relativo = absoluto.lexically_relative(pastaPrograma);
+    if (erro || relativo.empty() || *relativo.begin() == "..") return fs::path(caminho).filename().string();
+    return relativo.string();
+}
+
+std::vector<ArquivoCodigo> arquivosNoExecutavel(std::vector<ArquivoCodigo> arquivos, const std::string& caminhoFonte) {
+    std::error_code erro;
+    const fs::path pastaPrograma = fs::absolute(caminhoFonte, erro).lexically_normal().parent_path();
+    for (ArquivoCodigo& arquivo : arquivos) arquivo.caminho = caminhoNoExecutavel(arquivo.caminho, pastaPrograma);
+    return arquivos;
+}
+
 }  // namespace
 
 GeradorArquivoExecutavel::GeradorArquivoExecutavel(Compilador& compilador, const std::string& texto,
@@ -61,7 +84,8 @@ GeradorArquivoExecutavel::GeradorArquivoExecutavel(Compilador& compilador, const
     if (this->caminhoExecutavel.empty())
         this->caminhoExecutavel = fs::path(caminhoFonte).replace_extension().string();
     const GeradorCodigoCompilado& gerador = *compilador.getGeradorCodigo();
-    const FontesPrograma fontes{gerador.getLinhasCodigo(), gerador.getArquivosCodigo()};
+    const FontesPrograma fontes{gerador.getLinhasCodigo(),
+                                arquivosNoExecutavel(gerador.getArquivosCodigo(), caminhoFonte)};
     escrever(imagem, programaAnexado(gerador.getCodigo(), fontes), caminhoFonte);
     if (!mensagem.empty()) resultado = ResultadoGeracao::ErroEscrita;
 }

@@ -1,7 +1,9 @@
 // The generator of stand-alone executables: compiles a program and writes the
 // run-time program's image followed by the program's code words and the
 // record of its sources' lines and files (executavel/ArquivoExecutavel.h),
-// all in memory and in one file, which it makes executable.
+// all in memory and in one file, which it makes executable. The file holds
+// nothing of where it was built: the same sources compiled in two folders
+// give the same bytes.
 #pragma once
 
 #include <cstdint>

@@ -45,7 +45,7 @@ inline constexpr std::string_view TITULO_CONSOLE_EXECUTAVEL = "Tabulix Console (
 void imprimirMensagemSistema(std::FILE* destino, const std::string& mensagem1252);
 
 // A path as the user would type it: relative to the current folder when the
-// file lies inside it.
+// file lies inside it. A relative path is kept as it is.
 std::string caminhoParaMostrar(const std::string& caminho);
 // The line that comes before a message about a file other than the program's
 // own source (a used unit, say), so that the user looks at the right file

@@ -3,6 +3,7 @@
 #include "gerador/GeradorArquivoExecutavel.h"
 
 #include "builtins/TabelaComandos.h"
+#include "compiler/CaminhosArquivos.h"
 #include "compiler/Compilador.h"
 #include "comum/PaginasCodigo.h"
 #include "executavel/ArquivoExecutavel.h"
@@ -11,14 +12,24 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace tabulix {
+
+// A failed comparison of source records shows each one's fields.
+void PrintTo(const ArquivoCodigo& arquivo, std::ostream* saida) {
+    *saida << "{" << arquivo.inicio << ", " << (arquivo.principal ? "programa" : "unidade") << ", \""
+           << arquivo.caminho << "\"}";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,10 +88,9 @@ TEST_F(Gerador, AoLadoDaFonteComONomeSemExtensao) {
     const ProgramaEncontrado programa = extrairPrograma(arquivo);
     EXPECT_EQ(programa.situacao, SituacaoPrograma::Encontrado);
     EXPECT_EQ(programa.codigo, compilador.getGeradorCodigo()->getCodigo());
-    // The lines of the words and the program's file come along.
+    // The lines of the words and the program's file, by its name, come along.
     EXPECT_EQ(programa.fontes.linhas.getTrechos(), compilador.getGeradorCodigo()->getLinhasCodigo().getTrechos());
-    EXPECT_EQ(programa.fontes.arquivos,
-              (std::vector<ArquivoCodigo>{{0, true, (pasta / "ola.pas").string()}}));
+    EXPECT_EQ(programa.fontes.arquivos, (std::vector<ArquivoCodigo>{{0, true, "ola.pas"}}));
     const fs::perms permissoes = fs::status(pasta / "ola").permissions();
     EXPECT_NE(permissoes & fs::perms::owner_exec, fs::perms::none);
     // Nothing else is left in the folder.
@@ -98,20 +108,72 @@ TEST_F(Gerador, SubstituiUmArquivoETornaOExecutavel) {
                                                    fs::perms::group_read | fs::perms::group_exec);
 }
 
-// A used unit's code has its own file: a run-time error in it names it.
-TEST_F(Gerador, LevaOArquivoDeCadaUnidade) {
-    fonte("util.pas", UNIDADE);
-    const std::string usa = "program ola;\nuses util;\nbegin\n  p;\nend.\n";
-    const GeradorArquivoExecutavel gerador = gerar(fonte("ola.pas", usa), usa);
+const std::string USA_UTIL = "program ola;\nuses util;\nbegin\n  p;\nend.\n";
+
+// A used unit's code has its own file: a run-time error in it names it. Each
+// source is named by its path from the program's folder, as kvync names it
+// when run there: no folder of the machine that built the file goes in it.
+TEST_F(Gerador, LevaOArquivoDeCadaUnidadePeloCaminhoDaPastaDoPrograma) {
+    fonte("Util.pas", UNIDADE);
+    // A path to the source through "." or ".." is the same folder.
+    fs::create_directory(pasta / "outra");
+    const fs::path caminhoFonte = pasta / "outra" / ".." / "." / "ola.pas";
+    const GeradorArquivoExecutavel gerador = gerar(fonte("ola.pas", USA_UTIL), USA_UTIL);
     ASSERT_FALSE(gerador.temErro()) << gerador.getMensagem();
     const ProgramaEncontrado programa = extrairPrograma(ler(pasta / "ola"));
     ASSERT_EQ(programa.situacao, SituacaoPrograma::Encontrado);
+    // The unit's file as the folder spells it; the starts as the compiler has them.
+    std::vector<ArquivoCodigo> esperados = compilador.getGeradorCodigo()->getArquivosCodigo();
+    ASSERT_EQ(esperados.size(), 2u);
+    esperados[0].caminho = "Util.pas";
+    esperados[1].caminho = "ola.pas";
+    EXPECT_FALSE(esperados[0].principal);
+    EXPECT_TRUE(esperados[1].principal);
+    EXPECT_EQ(programa.fontes.arquivos, esperados);
+
+    const GeradorArquivoExecutavel porOutroCaminho = gerar(caminhoFonte, USA_UTIL, (pasta / "ola2").string());
+    ASSERT_FALSE(porOutroCaminho.temErro()) << porOutroCaminho.getMensagem();
+    EXPECT_EQ(ler(pasta / "ola2"), ler(pasta / "ola"));
+}
+
+// The same sources compiled in two folders, at different depths and with
+// the executables written elsewhere, give the same bytes.
+TEST_F(Gerador, MesmasFontesEmDuasPastasDaoOsMesmosBytes) {
+    for (const fs::path& subpasta : {fs::path("um"), fs::path("dois") / "pasta mais longa"}) {
+        fs::create_directories(pasta / subpasta);
+        fonte((subpasta / "Util.pas").string(), UNIDADE);
+        fonte((subpasta / "ola.pas").string(), USA_UTIL);
+    }
+    const GeradorArquivoExecutavel primeiro = gerar(pasta / "um" / "ola.pas", USA_UTIL);
+    const GeradorArquivoExecutavel segundo =
+        gerar(pasta / "dois" / "pasta mais longa" / "ola.pas", USA_UTIL, (pasta / "ola").string());
+    ASSERT_FALSE(primeiro.temErro()) << primeiro.getMensagem();
+    ASSERT_FALSE(segundo.temErro()) << segundo.getMensagem();
+    const std::vector<uint8_t> bytes = ler(pasta / "um" / "ola");
+    EXPECT_EQ(extrairPrograma(bytes).fontes.arquivos.size(), 2u);
+    EXPECT_EQ(ler(pasta / "ola"), bytes);
+}
+
+// A unit of Tabulix's own "units" folder (beside the executable that
+// compiles: this test's, standing for kvync's) is named by its file's name:
+// a path to it from the program's folder would climb through wherever
+// Tabulix lies on the machine that built the executable.
+TEST_F(Gerador, UnidadeDaPastaUnitsPeloNomeDoArquivo) {
+    const fs::path pastaUnits = fs::path(diretorioDoExecutavel()) / "units";
+    const bool criouPasta = fs::create_directories(pastaUnits);
+    const std::string nome = "geradorunits" + std::to_string(getpid());
+    const std::string arquivo = "GeradorUnits" + std::to_string(getpid()) + ".pas";
+    std::ofstream(pastaUnits / arquivo) << "unit " << nome << ";\ninterface\nprocedure p;\nimplementation\n"
+                                        << "procedure p;\nbegin\nend;\nend.\n";
+    const std::string usa = "program ola;\nuses " + nome + ";\nbegin\n  p;\nend.\n";
+    const GeradorArquivoExecutavel gerador = gerar(fonte("ola.pas", usa), usa);
+    fs::remove(pastaUnits / arquivo);
+    if (criouPasta) fs::remove(pastaUnits);
+    ASSERT_FALSE(gerador.temErro()) << gerador.getMensagem();
+    const ProgramaEncontrado programa = extrairPrograma(ler(pasta / "ola"));
     ASSERT_EQ(programa.fontes.arquivos.size(), 2u);
-    EXPECT_EQ(programa.fontes.arquivos[0].caminho, (pasta / "util.pas").string());
-    EXPECT_FALSE(programa.fontes.arquivos[0].principal);
-    EXPECT_EQ(programa.fontes.arquivos[1].caminho, (pasta / "ola.pas").string());
-    EXPECT_TRUE(programa.fontes.arquivos[1].principal);
-    EXPECT_EQ(programa.fontes.arquivos, compilador.getGeradorCodigo()->getArquivosCodigo());
+    EXPECT_EQ(programa.fontes.arquivos[0].caminho, arquivo);
+    EXPECT_EQ(programa.fontes.arquivos[1].caminho, "ola.pas");
 }
 
 struct CasoSemArquivo {
