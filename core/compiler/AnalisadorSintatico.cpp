@@ -122,31 +122,36 @@ static_assert(!PRODUCAO_TRANSPARENTE[0] && !PRODUCAO_TRANSPARENTE[1] && !PRODUCA
 
 constexpr bool ehTipoValido(int32_t tipo) { return tipo >= 1 && tipo <= QUANTIDADE_TERMINAIS; }
 
-// Kinds that usually begin a line: met on a new line right after a token
-// other than ';', they suggest that the previous line lacks its end (a ';',
-// or a word such as THEN). Every statement start is one of them (a number
-// opens a labelled statement).
-constexpr bool costumaAbrirLinha(int32_t tipo) {
-    switch (static_cast<CategoriaToken>(tipo)) {
-        case CategoriaToken::Begin:
-        case CategoriaToken::End:
-        case CategoriaToken::Function:
-        case CategoriaToken::Procedure:
-        case CategoriaToken::While:
-        case CategoriaToken::For:
-        case CategoriaToken::Repeat:
-        case CategoriaToken::Until:
-        case CategoriaToken::If:
-        case CategoriaToken::Case:
-        case CategoriaToken::With:
-        case CategoriaToken::Goto:
-        case CategoriaToken::Numero:
-        case CategoriaToken::Identificador:
-        case CategoriaToken::Var:
-        case CategoriaToken::Type:
-            return true;
-        default:
+// Whether a token is a word: an identifier, a reserved word (those among
+// the operators included), a number, a character or string literal. Met on
+// a new line right after a token other than ';', a word suggests that the
+// line before lacks its end (a ';', a word such as THEN, a closing ')').
+bool ehPalavra(const Token& token) {
+    switch (token.getCategoria()) {
+        case CategoriaToken::Relacional:
+        case CategoriaToken::Aditivo:
+        case CategoriaToken::Multiplicativo: {
+            const std::string_view lexema = token.getLexema();
+            const char inicio = lexema.empty() ? '\0' : lexema.front();
+            return (inicio >= 'A' && inicio <= 'Z') || (inicio >= 'a' && inicio <= 'z');
+        }
+        case CategoriaToken::Ponto:
+        case CategoriaToken::PontoVirgula:
+        case CategoriaToken::AbreParenteses:
+        case CategoriaToken::FechaParenteses:
+        case CategoriaToken::Virgula:
+        case CategoriaToken::DoisPontos:
+        case CategoriaToken::Circunflexo:
+        case CategoriaToken::AbreColchetes:
+        case CategoriaToken::FechaColchetes:
+        case CategoriaToken::PontoPonto:
+        case CategoriaToken::Atribuicao:
+        case CategoriaToken::Arroba:
+        case CategoriaToken::FimTexto:
+        case CategoriaToken::Invalido:
             return false;
+        default:
+            return true;
     }
 }
 
@@ -187,26 +192,66 @@ bool deslocaria(std::vector<int32_t>& estados, CategoriaToken tipo) {
     }
 }
 
-// Whether `faltante` written before the token of kind `atual` would let the
-// parser in the states `estados` go on past that token.
-bool cabeAntes(std::vector<int32_t> estados, CategoriaToken faltante, CategoriaToken atual) {
-    return deslocaria(estados, faltante) && deslocaria(estados, atual);
+// Whether the parser in the states `estados` shifts every kind of `tokens`,
+// one after another.
+bool deslocariaTodos(std::vector<int32_t> estados, const std::vector<CategoriaToken>& tokens) {
+    for (CategoriaToken tipo : tokens)
+        if (!deslocaria(estados, tipo)) return false;
+    return true;
 }
 
-// What the line before a token of kind `atual` lacks, when the parser in the
-// states `estados` could go on past that token with it: a ';' wherever one
-// would do, else the one reserved word that would (Invalido when none or
-// more than one would).
-CategoriaToken oQueFaltou(const std::vector<int32_t>& estados, CategoriaToken atual) {
+// Whether `faltante` written before the tokens of kinds `seguintes` would
+// let the parser in the states `estados` go on past them.
+bool cabeAntes(std::vector<int32_t> estados, CategoriaToken faltante, const std::vector<CategoriaToken>& seguintes) {
+    return deslocaria(estados, faltante) && deslocariaTodos(std::move(estados), seguintes);
+}
+
+// What the line before the tokens of kinds `seguintes` lacks, when the
+// parser in the states `estados` could go on past them with it: a ';'
+// wherever one would do, else the one reserved word that would (Invalido
+// when none or more than one would).
+CategoriaToken oQueFaltou(const std::vector<int32_t>& estados, const std::vector<CategoriaToken>& seguintes) {
     if (estados.empty()) return CategoriaToken::Invalido;
-    if (cabeAntes(estados, CategoriaToken::PontoVirgula, atual)) return CategoriaToken::PontoVirgula;
+    if (cabeAntes(estados, CategoriaToken::PontoVirgula, seguintes)) return CategoriaToken::PontoVirgula;
     CategoriaToken faltou = CategoriaToken::Invalido;
     for (CategoriaToken palavra : PALAVRAS_QUE_PODEM_FALTAR) {
-        if (!cabeAntes(estados, palavra, atual)) continue;
+        if (!cabeAntes(estados, palavra, seguintes)) continue;
         if (faltou != CategoriaToken::Invalido) return CategoriaToken::Invalido;
         faltou = palavra;
     }
     return faltou;
+}
+
+// At most so many ')' and ']' are named as lacking at a line's end, and at
+// most so many tokens of the next line are tried after them: a hint looks at
+// what a student writes on one line, and each try copies the parser's states.
+constexpr int32_t MAXIMO_FECHOS = 8;
+constexpr std::size_t MAXIMO_TOKENS_LINHA = 256;
+
+// The ')' and ']' that the line before the tokens `linha` (the line of the
+// unexpected token, in order) lacks at its end, innermost first: those
+// that close what is open there, as few as let the parser in the states
+// `estados` go on through the whole line, straight on or after what
+// oQueFaltou names (an IF line whose '(' is left open lacks its THEN too).
+// Empty when no closing would: the new line may be meant to go on with what
+// is open, as an argument list split over lines is.
+std::string fechosQueFaltaram(const std::vector<int32_t>& estados, const std::vector<CategoriaToken>& linha) {
+    std::string fechos;
+    if (estados.empty() || linha.empty()) return fechos;
+    std::vector<int32_t> fechado = estados;
+    for (int32_t i = 0; i < MAXIMO_FECHOS; ++i) {
+        std::vector<int32_t> tentativa = fechado;
+        if (deslocaria(tentativa, CategoriaToken::FechaParenteses)) {
+            fechos += ')';
+        } else {
+            tentativa = fechado;
+            if (!deslocaria(tentativa, CategoriaToken::FechaColchetes)) break;
+            fechos += ']';
+        }
+        fechado = std::move(tentativa);
+        if (deslocariaTodos(fechado, linha) || oQueFaltou(fechado, linha) != CategoriaToken::Invalido) return fechos;
+    }
+    return {};
 }
 
 // A token's text as a message shows it: the characters of a literal are held
@@ -219,6 +264,22 @@ std::string lexemaParaMensagem(const Token& token) {
         default:
             return std::string(token.getLexema());
     }
+}
+
+// The kinds of the token `atual`, just read by `lexico`, and of the tokens
+// that follow it on its line (MAXIMO_TOKENS_LINHA in all at most), read on
+// from the lexer (the parse ends there).
+std::vector<CategoriaToken> restoDaLinha(const Token& atual, AnalisadorLexico& lexico) {
+    const int32_t linha = lexico.getLinha();
+    std::vector<CategoriaToken> tipos{atual.getCategoria()};
+    while (tipos.size() < MAXIMO_TOKENS_LINHA) {
+        const Token seguinte = lexico.proximoToken();
+        if (lexico.possuiErro() || lexico.getLinha() != linha || !ehTipoValido(seguinte.getTipo()) ||
+            seguinte.getCategoria() == CategoriaToken::FimTexto)
+            return tipos;
+        tipos.push_back(seguinte.getCategoria());
+    }
+    return tipos;
 }
 
 }  // namespace
@@ -307,7 +368,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         if (TOKEN_POSSUI_VALOR[coluna] == 1) valores.acrescentar(atual.getAtributo(), atual.getAtributo2(), linhaToken);
         return true;
     };
-    if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior, {});
+    if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico, linhaAnterior, {});
     int32_t estado = 0;  // the top cell's, as a row offset
     for (;;) {
         const int32_t acao = ACAO_LINHAS[estado + coluna];
@@ -335,7 +396,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
             const int32_t original = TABELA_ACAO[estado / LARGURA_LINHA][coluna];
             if (original == ACAO_ACEITAR) break;
             if (original == ACAO_INCONSISTENTE) return erroInconsistencia("ação");
-            return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior, estados());
+            return montarErroSintatico(atual, categoriaAnterior, lexico, linhaAnterior, estados());
         }
 
         estado = acao - 1;
@@ -344,7 +405,7 @@ void AnalisadorSintatico::analisar(std::string_view texto, TabelaSimbolos* tabel
         linhaAnterior = linhaToken;
         atual = lexico.proximoToken();
         if (lexico.possuiErro()) return erroLexico(lexico);
-        if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico.getLinha(), linhaAnterior, {});
+        if (!aceitarToken()) return montarErroSintatico(atual, categoriaAnterior, lexico, linhaAnterior, {});
     }
 
     int32_t linhaRaiz = 0;
@@ -418,20 +479,22 @@ void AnalisadorSintatico::erroInconsistencia(const char* tabela) {
 }
 
 void AnalisadorSintatico::montarErroSintatico(const Token& atual, CategoriaToken categoriaAnterior,
-                                              int32_t linhaAtual, int32_t linhaAnterior,
+                                              AnalisadorLexico& lexico, int32_t linhaAnterior,
                                               const std::vector<int32_t>& estados) {
+    const int32_t linhaAtual = lexico.getLinha();
     const bool aposPontoVirgula = categoriaAnterior == CategoriaToken::PontoVirgula;
     if (atual.getCategoria() == CategoriaToken::Else && aposPontoVirgula) {
         linhaErro = linhaAnterior;
         return formatarErroSintatico(deUtf8(mensagensCompilacao::PONTO_VIRGULA_ANTES_ELSE));
     }
     std::string texto = textoMensagem(mensagensCompilacao::NAO_ESPERADO, {lexemaParaMensagem(atual)});
-    // A token that opens a line, met where the line before ends without a
+    // A word that opens a line, met where the line before ends without a
     // ';': that line lacks what the parser expects at its end, when one ';'
     // or one word would let the parse go on (an IF line without its THEN
-    // lacks no ';').
-    if (costumaAbrirLinha(atual.getTipo()) && !aposPontoVirgula && linhaAnterior != linhaAtual) {
-        const CategoriaToken faltou = oQueFaltou(estados, atual.getCategoria());
+    // lacks no ';'), or when a '(' or '[' left open there keeps the new
+    // line from going on and closing it would let the whole line through.
+    if (ehPalavra(atual) && !aposPontoVirgula && linhaAnterior != linhaAtual) {
+        const CategoriaToken faltou = oQueFaltou(estados, {atual.getCategoria()});
         if (faltou == CategoriaToken::PontoVirgula) {
             linhaErro = linhaAnterior;
             return formatarErroSintatico(texto + deUtf8(mensagensCompilacao::FALTOU_PONTO_VIRGULA));
@@ -440,6 +503,11 @@ void AnalisadorSintatico::montarErroSintatico(const Token& atual, CategoriaToken
             linhaErro = linhaAnterior;
             const std::string_view palavra = NOMES_TERMINAIS[static_cast<size_t>(faltou)];
             return formatarErroSintatico(texto + textoMensagem(mensagensCompilacao::FALTOU_PALAVRA, {palavra}));
+        }
+        const std::string fechos = fechosQueFaltaram(estados, restoDaLinha(atual, lexico));
+        if (!fechos.empty()) {
+            linhaErro = linhaAnterior;
+            return formatarErroSintatico(texto + textoMensagem(mensagensCompilacao::FALTOU_PALAVRA, {fechos}));
         }
     }
     linhaErro = linhaAtual;

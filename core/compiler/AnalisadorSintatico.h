@@ -76,9 +76,10 @@ private:
     void erroLexico(const AnalisadorLexico& lexico);
     void erroInconsistencia(const char* tabela);
     // `categoriaAnterior`: the kind of the token shifted last (0 before the
-    // first); `estados`: the parser's states when it met `atual`, bottom
-    // first, as row offsets of its tables.
-    void montarErroSintatico(const Token& atual, CategoriaToken categoriaAnterior, int32_t linhaAtual,
+    // first); `lexico`: the lexer that has just read `atual` (a hint may read
+    // on to the end of its line); `estados`: the parser's states when it met
+    // `atual`, bottom first, as row offsets of its tables.
+    void montarErroSintatico(const Token& atual, CategoriaToken categoriaAnterior, AnalisadorLexico& lexico,
                              int32_t linhaAnterior, const std::vector<int32_t>& estados);
     void formatarErroSintatico(const std::string& texto);
 

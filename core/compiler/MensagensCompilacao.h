@@ -42,7 +42,8 @@ inline constexpr std::string_view FALHA_INTERNA_LEXICA = " => Falha interna na a
 inline constexpr std::string_view PONTO_VIRGULA_ANTES_ELSE = "Antes de ELSE não pode aparecer ponto e vírgula!";
 // The token's lexeme, then, when the token opens a new line and the line
 // before lacks what the parser expects there, FALTOU_PONTO_VIRGULA or
-// FALTOU_PALAVRA with the one word it expects.
+// FALTOU_PALAVRA with the one word it expects, or with the ')' or ']' (one
+// or more, innermost first) that close what that line leaves open.
 inline constexpr std::string_view NAO_ESPERADO = "'%' não esperado!";
 inline constexpr std::string_view FALTOU_PONTO_VIRGULA = " Faltou um ponto e vírgula no final dessa linha? ";
 inline constexpr std::string_view FALTOU_PALAVRA = " Faltou % no final dessa linha?";

@@ -689,7 +689,15 @@ void SemanticoHelper::resolverDeclaracoesPosterioresTipo() {
         fila.pop_front();
         const DadosDeclaracaoPosteriorTipo& registro = pendente.dados;
 
-        if (!pendente.resolvido) pendente.resolvido = buscarDeclaracaoObrigatoria(registro.alvo);
+        // A target that is not declared, or declares no type, is reported
+        // where the pointer names it, not where the type section ends.
+        if (!pendente.resolvido) {
+            pendente.resolvido = buscarDeclaracao(registro.alvo);
+            if (!pendente.resolvido) {
+                linhaAtual = registro.linha;
+                erroNaoDeclarado(registro.alvo);
+            }
+        }
         EntradaTabelaSimbolos* resolvido = pendente.resolvido;
         if (resolvido->pendente) {
             fila.push_back(pendente);
