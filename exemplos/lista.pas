@@ -38,6 +38,7 @@ begin
     write('Digite um número (0 para terminar): ');
     read(numero)
   end;
+  readln; { termina a linha do 0, para o readln do fim esperar uma tecla }
   writeln;
   write('Em ordem:');
   atual := primeiro;

@@ -14,6 +14,7 @@ begin
     write('Digite um número (0 para terminar): ');
     read(numero)
   end;
+  readln; { termina a linha do 0, para o readln do fim esperar uma tecla }
   writeln;
   writeln('Foram lidos ', quantidade, ' números; a soma é ', soma, '.');
   readln

@@ -99,7 +99,8 @@ enum Valor : int32_t {
 }  // namespace argumentoNumerico
 
 // READKEY's operand: what becomes of the key. DESCARTAR (readLn without
-// arguments) drops it, and on plain input the rest of its line with it;
+// arguments) drops the rest of the line a read left, or, with nothing left,
+// waits for a key and drops it (on plain input, the next line);
 // EMPILHAR (readKey in an expression) pushes its code; DESCARTAR_TECLA
 // (readKey as a statement) drops the one key read. Any other value drops one
 // key as DESCARTAR_TECLA does.

@@ -95,6 +95,26 @@ TEST_F(ExecucaoIDE, ProgramaLeOQueSeDigitaNoConsoleEEscreve) {
     EXPECT_TRUE(compilar->isEnabled());
 }
 
+// A bare readln ends the line a read left without taking a key of the next
+// line; the closing one, with nothing left, waits for a key.
+TEST_F(ExecucaoIDE, ReadlnDepoisDeReadTerminaALinhaSemTomarUmaTecla) {
+    iniciarExecucao("program resto;\nvar a: integer; s: string;\nbegin\n  write('a? '); read(a); readln;\n"
+                    "  write('s? '); readln(s);\n  writeln('s=', s, '.');\n  readln;\nend.");
+    TelaConsole& tela = ide.getConsole().getTela();
+    ASSERT_TRUE(esperarAte([&] { return linhaTela(tela, 0) == "a?"; }));
+    QTest::keyClicks(&ide.getJanelaConsole(), "12");
+    QTest::keyClick(&ide.getJanelaConsole(), Qt::Key_Return);
+    QTest::keyClicks(&ide.getJanelaConsole(), "abc");
+    QTest::keyClick(&ide.getJanelaConsole(), Qt::Key_Return);
+    ASSERT_TRUE(esperarAte([&] { return linhaTela(tela, 2).rfind("s=", 0) == 0; }));
+    EXPECT_EQ(linhaTela(tela, 1), "s? abc");
+    EXPECT_EQ(linhaTela(tela, 2), "s=abc.");
+    EXPECT_TRUE(principal->getControlador().ocupado());  // the closing readln waits
+    QTest::keyClick(&ide.getJanelaConsole(), Qt::Key_Space);
+    ASSERT_TRUE(esperarResultado());
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
+}
+
 TEST_F(ExecucaoIDE, CtrlCInterrompeEAJanelaContinuaRespondendo) {
     const QString programas[] = {
         "program laco;\nvar i: integer;\nbegin\n  i := 0;\n  while true do\n    i := i + 1;\nend.",

@@ -14,15 +14,19 @@ pasta=$(mktemp -d)
 export TMUX_TMPDIR="$pasta"
 unset TMUX
 trap 'tmux kill-session -t "$sessao" 2>/dev/null || true; rm -rf "$pasta"' EXIT
-cp "$aqui/cores.pas" "$aqui/fim_entrada.pas" "$pasta/"
+cp "$aqui/cores.pas" "$aqui/fim_entrada.pas" "$aqui/resto_linha.pas" "$pasta/"
 
 falha() { echo "FALHOU: $*"; echo "--- tela ---"; tmux capture-pane -p -t "$sessao" || true; exit 1; }
 
 # Waits until the screen holds a text, for at most 60 seconds (a limit that
 # only catches a hang).
+# Further texts are alternatives: the first that shows ends the wait.
 espera() {
+  local texto
   for _ in $(seq 600); do
-    tmux capture-pane -p -t "$sessao" | grep -qF -- "$1" && return 0
+    for texto in "$@"; do
+      tmux capture-pane -p -t "$sessao" | grep -qF -- "$texto" && return 0
+    done
     sleep 0.1
   done
   falha "a tela não mostrou '$1'"
@@ -80,4 +84,28 @@ espera "[saiu com 2]"
 tmux capture-pane -p -t "$sessao" | grep -qx " => A execução do programa foi interrompida pelo usuário!" ||
   falha "executável: sem a mensagem de interrupção numa linha própria"
 confere_titulo antes
+tmux kill-session -t "$sessao"
+
+# A bare readln after read ends the line the read left, typed as when the
+# same lines are piped: the values read are the same, and the closing
+# readln, with nothing left of a line, still waits for a key. From kvync and
+# from an executable of the same program.
+(cd "$pasta" && "$kvync" -o resto resto_linha.pas >/dev/null) || falha "kvync -o resto_linha.pas falhou"
+LINHAS_RESTO=$'12\nabc\nTRUE\nlinha2\n5 6\n'
+VALORES_RESTO="[s=abc c=T t=linha2 n=5 a=6]"
+for comando in "'$kvync' resto_linha.pas" ./resto; do
+  porTubo=$(cd "$pasta" && printf '%s' "$LINHAS_RESTO" | eval "$comando") || falha "$comando por tubo: código $?"
+  [ "$(grep -o '\[s=[^]]*\]' <<<"$porTubo")" = "$VALORES_RESTO" ] || falha "$comando por tubo leu: $porTubo"
+  abre_sessao "$sessao" "$pasta" "LANG=C.UTF-8 $comando; echo \"[saiu com \$?]\"; sleep 30"
+  espera "a?"
+  tmux send-keys -t "$sessao" 12 Enter abc Enter TRUE Enter linha2 Enter "5 6" Enter
+  espera "fim" "[saiu com"
+  digitado=$(tmux capture-pane -p -t "$sessao" | grep -o '\[s=[^]]*\]') || falha "$comando digitado: sem os valores"
+  [ "$digitado" = "$VALORES_RESTO" ] || falha "$comando digitado leu $digitado"
+  tmux capture-pane -p -t "$sessao" | grep -qF "depois" && falha "$comando: o readln do fim não esperou uma tecla"
+  tmux send-keys -t "$sessao" x
+  espera "[saiu com 0]"
+  tmux capture-pane -p -t "$sessao" | grep -qx "fim depois *" || falha "$comando: o fim não ficou 'fim depois'"
+  tmux kill-session -t "$sessao"
+done
 echo "ok"

@@ -84,8 +84,9 @@ public:
     // (the run has then been asked to stop).
     std::optional<CodigoTecla> readKey();
     void limparTeclado();
-    // The rest of the current input line, through its end (a bare readln in
-    // plain mode); false when the user interrupted.
+    // The rest of the current input line, through its end, reading the next
+    // line when nothing is left of one (a bare readln); false when the user
+    // interrupted.
     bool pularLinhaEntrada();
 
     // The standard input stream. `espiarEntrada` gives the next byte without
@@ -95,6 +96,9 @@ public:
     bool espiarEntrada(uint8_t& byte);
     // Takes the byte `espiarEntrada` gave.
     void avancarEntrada() { ++posicaoEntrada; }
+    // A read left part of the line it read in the stream (its line end at
+    // least); `espiarEntrada` would not wait.
+    bool restoLinhaEntrada() const { return posicaoEntrada < entrada.size(); }
     void descartarEntradaPendente();
     // The last read found the input at its end (not interrupted).
     bool entradaTerminou() const { return entradaTerminada; }

@@ -4,7 +4,9 @@
 // reaches the console only when it asks (a read, or keyPressed polling), so
 // dropping the waiting keys at the start of a run does not eat the script;
 // a read that finds the script exhausted ends as the end of the input.
-// Delays are added up, not waited.
+// In plain mode (EntradaConsole::LINHAS) the same script stands for piped
+// input: its characters come as lines, each ended by Enter or by the end of
+// the script. Delays are added up, not waited.
 #pragma once
 
 #include "vm/console/FrenteConsole.h"
@@ -18,7 +20,8 @@ namespace tabulix {
 
 class FrenteMemoria final : public FrenteConsole {
 public:
-    explicit FrenteMemoria(DimensoesConsole dimensoes = dimensoesPadrao());
+    explicit FrenteMemoria(DimensoesConsole dimensoes = dimensoesPadrao(),
+                           EntradaConsole modo = EntradaConsole::TECLAS);
 
     // The script.
     void adicionarTecla(const EventoTecla& evento) { roteiro.push_back(evento); }
@@ -39,16 +42,18 @@ public:
     void desconectar() override {}
     void textoEscrito(std::string_view texto) override { saida.append(texto); }
     void descarregar() override {}
-    EntradaConsole entrada() const override { return EntradaConsole::TECLAS; }
+    EntradaConsole entrada() const override { return modoEntrada; }
     ResultadoEspera receberTeclas(std::deque<EventoTecla>& fila, Bloqueio bloqueio) override;
     void descartarTeclasRecebidas() override {}
-    ResultadoEspera lerLinha(std::string&, bool&) override { return ResultadoEspera::FIM_ENTRADA; }
-    bool entradaDisponivel() override { return !roteiro.empty(); }
+    ResultadoEspera lerLinha(std::string& pedaco, bool& linhaCompleta) override;
+    // Never waits: the script's next line, or its end.
+    bool entradaDisponivel() override { return true; }
     void descartarRestoLinha() override {}
     ResultadoEspera esperar(int32_t milissegundos) override;
 
 private:
     DimensoesConsole dimensoesTela;
+    EntradaConsole modoEntrada;
     std::deque<EventoTecla> roteiro;
     std::string saida;
     int64_t esperado = 0;

@@ -229,7 +229,11 @@ LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo) {
 }
 
 std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente, usoTecla::Valor uso) {
-    if (uso == usoTecla::DESCARTAR && console.getFrente().entrada() == EntradaConsole::LINHAS) {
+    // A bare readln ends the line a read left, through its line end, without
+    // waiting; with nothing left it waits for a key, which plain input gives
+    // as a whole line.
+    if (uso == usoTecla::DESCARTAR &&
+        (console.restoLinhaEntrada() || console.getFrente().entrada() == EntradaConsole::LINHAS)) {
         if (!console.pularLinhaEntrada()) return std::nullopt;
         return TECLA_ENTER;
     }

@@ -74,9 +74,10 @@ LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo);
 // now and leaves its code in `teclaPendente`. At the end of the input, Enter,
 // but only once for a key whose value is used: the next such read gives
 // nothing with the console's `entradaTerminou` set, and the run stops. A
-// key dropped by a bare readln (DESCARTAR) in plain mode is the rest of the
-// input line through its end; a readKey statement's (DESCARTAR_TECLA) is one
-// key, in every mode. Nothing when interrupted.
+// bare readln (DESCARTAR) drops the rest of the line a read left, through its
+// end, without waiting; with nothing left it drops one key, or on plain input
+// the next line. A readKey statement's (DESCARTAR_TECLA) is one key, in every
+// mode. Nothing when interrupted.
 std::optional<uint8_t> lerTeclaConsole(Console& console, uint8_t& teclaPendente, usoTecla::Valor uso);
 
 // The text WRITE writes for a one-word value: kind 1 the signed decimal

@@ -1,7 +1,7 @@
 // The console instructions' reads and writes: formatted reads on the
 // standard input stream with their errors, typed lines with echo and
-// Backspace, READKEY's two codes, and every kind of write with and without a
-// field width.
+// Backspace, READKEY's two codes, a bare readln typed as on plain input, and
+// every kind of write with and without a field width.
 #include "comum/PaginasCodigo.h"
 #include "vm/EstadoExecucao.h"
 #include "vm/console/FrenteMemoria.h"
@@ -9,11 +9,47 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace tabulix {
 namespace {
+
+// The values a program's reads give, blank-separated. `leituras` has a letter
+// per statement: i, c, b, r read(x) of an integer, char, boolean or real; n
+// readln(x) of an integer; s readln(s); L a bare readln. A read that gets no
+// value ends the text with its error, or <fim> at the end of the input.
+std::string valoresLidos(Console& console, std::string_view leituras) {
+    std::string lidos;
+    uint8_t pendente = 0;
+    for (const char leitura : leituras) {
+        if (leitura == 'L') {
+            if (!lerTeclaConsole(console, pendente, usoTecla::DESCARTAR)) return lidos + " <interrompida>";
+            continue;
+        }
+        std::string valor;
+        if (leitura == 's') {
+            LeituraLinha lida = lerLinhaConsole(console, 255);
+            if (lida.situacao != SituacaoLeitura::LIDA) return lidos + " <fim>";
+            valor = std::move(lida.texto);
+        } else {
+            const int32_t tipo = leitura == 'c'   ? tipoLeitura::CARACTERE
+                                 : leitura == 'b' ? tipoLeitura::BOOLEANO
+                                 : leitura == 'r' ? tipoLeitura::REAL
+                                                  : tipoLeitura::INTEIRO;
+            const LeituraValor lido = lerValorConsole(console, tipo);
+            if (lido.situacao == SituacaoLeitura::ERRO) return lidos + " <" + cp1252ParaUtf8(lido.mensagem) + ">";
+            if (lido.situacao != SituacaoLeitura::LIDA) return lidos + " <fim>";
+            valor = tipo == tipoLeitura::CARACTERE ? std::string(1, static_cast<char>(lido.inteiro))
+                    : tipo == tipoLeitura::REAL    ? std::to_string(lido.real)
+                                                   : std::to_string(lido.inteiro);
+            if (leitura == 'n') console.descartarEntradaPendente();
+        }
+        lidos += (lidos.empty() ? "" : " ") + valor;
+    }
+    return lidos;
+}
 
 class InstrucoesConsoleTeste : public ::testing::Test {
 protected:
@@ -211,6 +247,74 @@ TEST_F(InstrucoesConsoleTeste, FimDaEntradaEncerraALeituraDeValorSemInterromper)
     pedeInterrupcao();
     EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).situacao, SituacaoLeitura::INTERROMPIDA);
     EXPECT_FALSE(lerTeclaConsole(console, pendente, usoTecla::EMPILHAR));
+}
+
+// A bare readln ends the line that a read left, its line end included,
+// without waiting; with nothing left (at the start, after a readln with
+// values) it waits for a key. So the same lines give the same values typed or
+// piped, where a line stands for the key.
+TEST(ReadlnSemArgumentos, LinhasDigitadasOuPorTuboDaoOsMesmosValores) {
+    struct Caso {
+        const char* linhas;
+        const char* leituras;
+        const char* valores;
+    };
+    const Caso casos[] = {
+        {"12\nabc\n", "iLs", "12 abc"},
+        {"TRUE\nlinha2\n5\n", "cLsi", "T linha2 5"},
+        {"TRUE\nlinha2\n", "bLs", "1 linha2"},
+        {"2.5 m\nabc\n", "rLs", "2.500000 abc"},
+        {"12 34 56\n7\n", "iiLi", "12 34 7"},       // two reads on one line
+        {"ab\ncd\n", "ccLc", "a b c"},
+        {"12\n\nabc\n", "iLLs", "12 abc"},        // Enter alone is the key the second one waits for
+        {"7\n\nabc\n", "nLs", "7 abc"},           // readln(x) leaves nothing
+        {"nome\n\nabc\n", "sLs", "nome abc"},     // nor does readln(s)
+        {"\nabc\n", "Ls", "abc"},                 // at the start
+        {"12\n", "iLL", "12"},                    // the closing readln meets the end of the input
+        {"1\n2\n", "iLiLi", "1 2 <fim>"},
+    };
+    for (const Caso& caso : casos) {
+        std::string teclas = caso.linhas;
+        std::replace(teclas.begin(), teclas.end(), '\n', '\r');
+        FrenteMemoria digitadas;
+        digitadas.digitar(teclas);
+        Console digitado(digitadas);
+        EXPECT_EQ(valoresLidos(digitado, caso.leituras), caso.valores) << "digitado: " << caso.leituras;
+        EXPECT_EQ(digitadas.teclasRestantes(), 0u) << caso.leituras;
+
+        FrenteMemoria tubo(dimensoesPadrao(), EntradaConsole::LINHAS);
+        tubo.digitar(teclas);
+        Console porTubo(tubo);
+        EXPECT_EQ(valoresLidos(porTubo, caso.leituras), caso.valores) << "por tubo: " << caso.leituras;
+        EXPECT_EQ(tubo.teclasRestantes(), 0u) << caso.leituras;
+    }
+    EXPECT_FALSE(interrupcaoPedida());
+}
+
+// Typed, the rest of a line is dropped without taking a key; with nothing
+// left a bare readln takes one key and drops it, whatever key it is.
+TEST_F(InstrucoesConsoleTeste, ReadlnSemArgumentosSoEsperaTeclaSemRestoDeLinha) {
+    uint8_t pendente = 0;
+    frente.digitar("12 x\r");
+    EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).inteiro, 12);
+    frente.digitar("a");
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR), uint8_t{13});
+    EXPECT_EQ(frente.teclasRestantes(), 1u);
+    EXPECT_TRUE(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR));
+    EXPECT_EQ(frente.teclasRestantes(), 0u);
+
+    frente.digitar("7\rb");  // readln(n), then the closing readln
+    EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).inteiro, 7);
+    console.descartarEntradaPendente();
+    EXPECT_EQ(frente.teclasRestantes(), 1u);
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::DESCARTAR), uint8_t{'b'});
+    EXPECT_EQ(frente.teclasRestantes(), 0u);
+
+    // readKey reads the keyboard, not what a read left of its line.
+    frente.digitar("5\rk");
+    EXPECT_EQ(lerValorConsole(console, tipoLeitura::INTEIRO).inteiro, 5);
+    EXPECT_EQ(lerTeclaConsole(console, pendente, usoTecla::EMPILHAR), uint8_t{'k'});
+    EXPECT_TRUE(console.restoLinhaEntrada());
 }
 
 TEST_F(InstrucoesConsoleTeste, ReadKeyEntregaTeclaEstendidaEmDuasVezes) {
