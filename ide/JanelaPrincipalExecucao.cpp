@@ -15,6 +15,7 @@
 #include "ide/JanelaPrincipal.h"
 
 #include "comum/PaginasCodigo.h"
+#include "gerador/GeradorArquivoExecutavel.h"
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaExplorador.h"
 #include "ide/editor/EditorPascal.h"
@@ -36,7 +37,6 @@ namespace {
 // is never read from disk).
 const QString NOME_LISTAGEM = QStringLiteral("NovoX");
 const QString INICIO_COMPILACAO = QStringLiteral(" => Iniciando a compilação do código fonte...");
-const QString EXECUTAVEL_GERADO = QStringLiteral(" => O arquivo executável foi gerado com sucesso!");
 
 // The actions that start a request on the controller, and the step actions
 // that only make sense while a debug run stops.
@@ -124,7 +124,10 @@ void JanelaPrincipal::operacaoConcluida(const ResultadoOperacao& resultado) {
             break;
         }
         case OperacaoIDE::GERAR:
-            adicionarMensagem(resultado.possuiMensagem ? resultado.mensagem : EXECUTAVEL_GERADO);
+            adicionarMensagem(resultado.possuiMensagem
+                                  ? resultado.mensagem
+                                  : QStringLiteral(" => ") + QString::fromStdString(mensagemExecutavelGerado(
+                                                                 paraUtf8(resultado.executavel))));
             break;
         case OperacaoIDE::LISTAR: exibirCodigoListado(resultado); break;
         case OperacaoIDE::INICIAR_PASSOS:

@@ -769,9 +769,10 @@ TEST_F(DepuracaoIDE, GerarExecutavelEscreveOProgramaAoLadoDoFonteSemPerguntar) {
     // it, the source's name without its extension, in the source's folder.
     EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
     EXPECT_TRUE(roteiro->perguntas.isEmpty());
-    EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
-                                        " => O arquivo executável foi gerado com sucesso!"}));
+    // The message names the executable with its folder.
     const QString executavel = QDir(pasta.path()).filePath("ola");
+    EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
+                                        " => O arquivo executável '" + executavel + "' foi gerado com sucesso!"}));
     ASSERT_TRUE(QFileInfo(executavel).isExecutable());
     QProcess processo;
     processo.start(executavel, {});
@@ -797,7 +798,7 @@ TEST_F(DepuracaoIDE, GerarExecutavelEscreveOProgramaAoLadoDoFonteSemPerguntar) {
         ASSERT_TRUE(principal->abrirEditor(escrever(caso.fonte, caso.texto)));
         ASSERT_TRUE(disparar("ActGerarExecutavel"));
         EXPECT_TRUE(mensagens().join('\n').contains(caso.mensagem)) << mensagens().join('\n').toStdString();
-        EXPECT_FALSE(mensagens().contains(" => O arquivo executável foi gerado com sucesso!"));
+        EXPECT_FALSE(mensagens().join('\n').contains("foi gerado com sucesso!"));
         EXPECT_FALSE(QFileInfo(QDir(pasta.path()).filePath(QFileInfo(caso.fonte).completeBaseName())).isFile());
     }
     EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
@@ -814,8 +815,9 @@ TEST_F(DepuracaoIDE, GerarExecutavelDeUmDocumentoNovoEscreveNaPastaAtual) {
     ASSERT_TRUE(nome.startsWith("Novo")) << nome.toStdString();
     ASSERT_TRUE(disparar("ActGerarExecutavel"));
     EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
+    const QString executavel = QDir::current().filePath(QFileInfo(nome).completeBaseName());
     EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
-                                        " => O arquivo executável foi gerado com sucesso!"}));
+                                        " => O arquivo executável '" + executavel + "' foi gerado com sucesso!"}));
     EXPECT_TRUE(QFileInfo(QDir(pasta.path()).filePath(QFileInfo(nome).completeBaseName())).isExecutable());
 }
 
