@@ -278,12 +278,14 @@ void JanelaPrincipal::exibirParada(const ResultadoOperacao& resultado) {
         atualizarPainelDepuracao(false);
         if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
         editorDepurado = nullptr;
+        janelaConsole.setWindowTitle(JanelaConsole::TITULO);
         return;
     }
     if (!resultado.emExecucao || !editorAtivo()) {
         // The program ended: the interpreter stays until the next road or a cancel.
         atualizarPainelDepuracao(false);
         if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
+        janelaConsole.setWindowTitle(JanelaConsole::TITULO);
         return;
     }
     editorDepurado = editorAtivo();
@@ -294,11 +296,14 @@ void JanelaPrincipal::exibirParada(const ResultadoOperacao& resultado) {
     editorAtivo()->editor()->viewport()->update();
 }
 
+// The console's title tells how to interrupt the program while the debug
+// run goes on, and is its own again once the run is cancelled or ends.
 void JanelaPrincipal::cancelarPassoAPasso() {
     controlador.cancelarDepuracao();
     atualizarPainelDepuracao(false);
     if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
     editorDepurado = nullptr;
+    janelaConsole.setWindowTitle(JanelaConsole::TITULO);
 }
 
 void JanelaPrincipal::atualizarPainelDepuracao(bool exibir) {

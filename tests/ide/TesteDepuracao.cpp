@@ -705,6 +705,7 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
         EXPECT_EQ(valorNaGrade(editor, "n"), caso.digitado);
         // After the read the main window is back in front.
         EXPECT_TRUE(esperarAte([&] { return principal->isActiveWindow(); }));
+        EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO_EXECUCAO);
 
         ASSERT_TRUE(disparar(caso.ultimaAcao));
         esperarSemParada();
@@ -722,7 +723,16 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
         // The error line is painted in its colours (white on maroon).
         const int linhaPintada = editor->editor()->markerFindNext(0, 1u << EditorPascal::FundoErro);
         EXPECT_EQ(linhaPintada + 1, std::max(caso.linhaErro, 0));
+        // The run is over: the console's title is its own again.
+        EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO);
     }
+
+    // A cancel at a stop gives the title back too.
+    ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+    EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO_EXECUCAO);
+    acao("ActCancelarExecucao")->trigger();
+    esperarSemParada();
+    EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO);
 
     // A cancel while the step waits for input ends it without a message.
     ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
@@ -736,6 +746,7 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
     EXPECT_FALSE(principal->getControlador().depurando());
     EXPECT_TRUE(acao("ActExecutar")->isEnabled());
+    EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO);
 }
 
 TEST_F(DepuracaoIDE, PassoAPassoRecusaUnidadeEErroDeCompilacao) {
