@@ -18,6 +18,7 @@
 #include "gerador/GeradorArquivoExecutavel.h"
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaExplorador.h"
+#include "ide/RetentorTeclado.h"
 #include "ide/editor/EditorPascal.h"
 #include "ide/editor/JanelaEditor.h"
 
@@ -134,6 +135,9 @@ void JanelaPrincipal::operacaoConcluida(const ResultadoOperacao& resultado) {
         case OperacaoIDE::PROXIMO_PASSO:
         case OperacaoIDE::PROXIMO_BREAKPOINT: exibirParada(resultado); break;
     }
+    // The editor shows where the program stopped, but the keys still being
+    // typed for the program stay away from it.
+    if (teclasParaPrograma) retentor->reter();
     emit resultadoExibido();
 }
 

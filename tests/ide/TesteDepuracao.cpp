@@ -4,6 +4,7 @@
 #include "apoio/UnidadeContas.h"
 #include "ApoioIDE.h"
 #include "DialogosRoteiro.h"
+#include "TecladoIDE.h"
 
 #include "ide/InicioIDE.h"
 #include "ide/JanelaConsole.h"
@@ -703,8 +704,11 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
         ASSERT_TRUE(exibido.wait(10000));
         esperarParada(editor, 5);
         EXPECT_EQ(valorNaGrade(editor, "n"), caso.digitado);
-        // After the read the main window is back in front.
+        // After the read the main window is back in front, and what is
+        // still typed for the program never reaches the source.
         EXPECT_TRUE(esperarAte([&] { return principal->isActiveWindow(); }));
+        teste::teclar("12\n");
+        EXPECT_FALSE(editor->modificado());
         EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO_EXECUCAO);
 
         ASSERT_TRUE(disparar(caso.ultimaAcao));
