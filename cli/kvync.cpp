@@ -153,8 +153,8 @@ int gerarExecutavel(tabulix::Compilador& compilador, const std::string& fonte, c
     switch (gerador.getResultado()) {
         case tabulix::ResultadoGeracao::Gerado:
             // Paths are UTF-8 bytes, printed as they are.
-            std::printf("O arquivo executável '%s' foi gerado com sucesso!\n",
-                        tabulix::caminhoParaMostrar(gerador.getCaminhoExecutavel()).c_str());
+            std::puts(tabulix::mensagemExecutavelGerado(tabulix::caminhoParaMostrar(gerador.getCaminhoExecutavel()))
+                          .c_str());
             return 0;
         case tabulix::ResultadoGeracao::Unidade:
             tabulix::imprimirMensagemSistema(stdout, gerador.getMensagem());

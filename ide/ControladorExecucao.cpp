@@ -9,6 +9,7 @@
 #include "imagem_execucao/ImagemExecucao.h"
 #include "vm/EstadoExecucao.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 
 namespace tabulix {
@@ -111,6 +112,10 @@ void ControladorExecucao::trabalhar(OperacaoIDE operacao, const std::string& fon
             if (gerador.getResultado() == ResultadoGeracao::ErroCompilacao) break;
             resultado.possuiMensagem = gerador.temErro();
             resultado.mensagem = de1252(gerador.getMensagem());
+            // A new document's executable goes to the current folder: the
+            // user is told the whole path.
+            if (!resultado.possuiMensagem)
+                resultado.executavel = QFileInfo(QString::fromStdString(gerador.getCaminhoExecutavel())).absoluteFilePath();
             return;
         }
         case OperacaoIDE::INICIAR_PASSOS: {

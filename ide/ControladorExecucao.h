@@ -60,6 +60,7 @@ struct ResultadoOperacao {
     int32_t linha = 0;
     QString arquivoErro;          // the source whose line the message names
     QString listagem;             // LISTAR without an error
+    QString executavel;           // GERAR without an error: the file written, with its folder
 
     // Step-by-step: a debug run is kept, and its program has not ended.
     bool depurando = false;

@@ -7,6 +7,7 @@
 #include "ide/CentralizadorJanela.h"
 #include "ide/JanelaSobre.h"
 #include "ide/Logotipo.h"
+#include "ide/RetentorTeclado.h"
 #include "ide/editor/EditorPascal.h"
 #include "ide/editor/JanelaEditor.h"
 #include "ide/principal/AcoesPrincipal.h"
@@ -168,6 +169,14 @@ JanelaPrincipal::JanelaPrincipal(Compilador& compilador, Console& console, Frent
         if (estado == Qt::ApplicationHidden && isVisible()) showMinimized();
     });
     connect(&controlador, &ControladorExecucao::ocupacaoMudou, this, &JanelaPrincipal::atualizarAcoesExecucao);
+    retentor = new RetentorTeclado(
+        &janelaConsole, [this]() -> QWidget* { return editorAtivo() ? editorAtivo()->editor() : nullptr; }, this);
+    connect(&controlador, &ControladorExecucao::ocupacaoMudou, this, [this](bool ocupado) {
+        if (ocupado) teclasParaPrograma = false;
+    });
+    connect(&janelaConsole, &JanelaConsole::teclaDigitada, this, [this] {
+        if (controlador.ocupado()) teclasParaPrograma = true;
+    });
     connect(&controlador, &ControladorExecucao::execucaoIniciada, this, &JanelaPrincipal::execucaoIniciada);
     connect(&controlador, &ControladorExecucao::esperandoTecla, this, &JanelaPrincipal::trazerConsole);
     connect(&controlador, &ControladorExecucao::concluida, this, &JanelaPrincipal::operacaoConcluida);

@@ -34,7 +34,11 @@
 // at once; otherwise the main window is minimised, the console's title tells
 // how to interrupt the program, and the program runs in the console window.
 // At the end the result is shown, the console's title is set back, and the
-// explorer and the window's state come back as they were.
+// explorer and the window's state come back as they were. When the student
+// typed in the console during the run (or a step), the keys that follow
+// never edit the source: a keyboard holder (RetentorTeclado) takes them on
+// to the console until the student clicks or presses a key that types
+// nothing.
 #pragma once
 
 #include "ide/ControladorExecucao.h"
@@ -79,6 +83,7 @@ class FrenteJanelaConsole;
 class JanelaConsole;
 class JanelaEditor;
 class JanelaExplorador;
+class RetentorTeclado;
 enum class Substituicao;
 enum class TipoBusca;
 
@@ -309,6 +314,11 @@ private:
     bool painelDepuracaoVisivel = false;
     // A step waited for a key with the console in front.
     bool consoleNaFrente = false;
+    // Keys were typed in the console while the request went on: the student
+    // may still be typing for the program when its result shows, so the
+    // holder keeps the keyboard away from the source.
+    bool teclasParaPrograma = false;
+    RetentorTeclado* retentor = nullptr;
     // Where the variables panels go; the panel's move button changes it.
     PosicaoPainel posicaoVariaveis = PosicaoPainel::Nenhuma;
 

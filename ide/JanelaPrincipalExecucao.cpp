@@ -15,8 +15,10 @@
 #include "ide/JanelaPrincipal.h"
 
 #include "comum/PaginasCodigo.h"
+#include "gerador/GeradorArquivoExecutavel.h"
 #include "ide/JanelaConsole.h"
 #include "ide/JanelaExplorador.h"
+#include "ide/RetentorTeclado.h"
 #include "ide/editor/EditorPascal.h"
 #include "ide/editor/JanelaEditor.h"
 
@@ -36,7 +38,6 @@ namespace {
 // is never read from disk).
 const QString NOME_LISTAGEM = QStringLiteral("NovoX");
 const QString INICIO_COMPILACAO = QStringLiteral(" => Iniciando a compilação do código fonte...");
-const QString EXECUTAVEL_GERADO = QStringLiteral(" => O arquivo executável foi gerado com sucesso!");
 
 // The actions that start a request on the controller, and the step actions
 // that only make sense while a debug run stops.
@@ -124,13 +125,19 @@ void JanelaPrincipal::operacaoConcluida(const ResultadoOperacao& resultado) {
             break;
         }
         case OperacaoIDE::GERAR:
-            adicionarMensagem(resultado.possuiMensagem ? resultado.mensagem : EXECUTAVEL_GERADO);
+            adicionarMensagem(resultado.possuiMensagem
+                                  ? resultado.mensagem
+                                  : QStringLiteral(" => ") + QString::fromStdString(mensagemExecutavelGerado(
+                                                                 paraUtf8(resultado.executavel))));
             break;
         case OperacaoIDE::LISTAR: exibirCodigoListado(resultado); break;
         case OperacaoIDE::INICIAR_PASSOS:
         case OperacaoIDE::PROXIMO_PASSO:
         case OperacaoIDE::PROXIMO_BREAKPOINT: exibirParada(resultado); break;
     }
+    // The editor shows where the program stopped, but the keys still being
+    // typed for the program stay away from it.
+    if (teclasParaPrograma) retentor->reter();
     emit resultadoExibido();
 }
 
@@ -275,12 +282,14 @@ void JanelaPrincipal::exibirParada(const ResultadoOperacao& resultado) {
         atualizarPainelDepuracao(false);
         if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
         editorDepurado = nullptr;
+        janelaConsole.setWindowTitle(JanelaConsole::TITULO);
         return;
     }
     if (!resultado.emExecucao || !editorAtivo()) {
         // The program ended: the interpreter stays until the next road or a cancel.
         atualizarPainelDepuracao(false);
         if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
+        janelaConsole.setWindowTitle(JanelaConsole::TITULO);
         return;
     }
     editorDepurado = editorAtivo();
@@ -291,11 +300,14 @@ void JanelaPrincipal::exibirParada(const ResultadoOperacao& resultado) {
     editorAtivo()->editor()->viewport()->update();
 }
 
+// The console's title tells how to interrupt the program while the debug
+// run goes on, and is its own again once the run is cancelled or ends.
 void JanelaPrincipal::cancelarPassoAPasso() {
     controlador.cancelarDepuracao();
     atualizarPainelDepuracao(false);
     if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
     editorDepurado = nullptr;
+    janelaConsole.setWindowTitle(JanelaConsole::TITULO);
 }
 
 void JanelaPrincipal::atualizarPainelDepuracao(bool exibir) {

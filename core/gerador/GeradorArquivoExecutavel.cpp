@@ -124,4 +124,8 @@ void GeradorArquivoExecutavel::escrever(std::span<const uint8_t> imagem, std::sp
     }
 }
 
+std::string mensagemExecutavelGerado(std::string_view caminhoMostrado) {
+    return "O arquivo executável '" + std::string(caminhoMostrado) + "' foi gerado com sucesso!";
+}
+
 }  // namespace tabulix

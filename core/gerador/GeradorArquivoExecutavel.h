@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tabulix {
 
@@ -48,5 +49,10 @@ private:
     std::string mensagem;
     std::string caminhoExecutavel;
 };
+
+// What the user reads when the executable was written, the path as shown to
+// them (UTF-8, as paths are): "O arquivo executável 'CAMINHO' foi gerado com
+// sucesso!" (UTF-8).
+std::string mensagemExecutavelGerado(std::string_view caminhoMostrado);
 
 }  // namespace tabulix

@@ -29,6 +29,9 @@ namespace {
 // Indicators of the link look (container indicators start at 8).
 constexpr int indicadorTokenCor = 8;
 constexpr int indicadorTokenSublinhado = 9;
+// Lines kept between a line scrolled into view and the edges of the view,
+// as far as its height allows.
+constexpr long FOLGA_LINHAS_VISTA = 4;
 
 bool teclaReiniciaTemporizador(int tecla) {
     switch (tecla) {
@@ -339,14 +342,25 @@ void EditorPascal::wheelEvent(QWheelEvent* evento) {
 
 // A resize keeps the first line shown, so a view that loses height loses its
 // bottom lines: the variables panel taking its place under the editor after
-// a stop scrolled to a line near the bottom, or a window opened for a stop
-// getting its size after the scroll. The stopped line that was in view stays
-// in view; a view the user scrolled away from it stays where it is.
+// a stop scrolled to a line near the bottom, the message list shown under
+// the editor after an error scrolled to its line, or a window opened for a
+// stop getting its size after the scroll. The stopped line or the error
+// line that was in view stays in view; a view the user scrolled away from
+// it stays where it is.
 void EditorPascal::resizeEvent(QResizeEvent* evento) {
-    const int parada = markerFindNext(0, 1u << MarcaDepuracao);
+    const int parada = markerFindNext(0, (1u << MarcaDepuracao) | (1u << FundoErro));
     const bool manter = parada >= 0 && linhaNaVista(parada, evento->oldSize().height());
     QsciScintilla::resizeEvent(evento);
+    ajustarFolgaVista();
     if (manter) ensureLineVisible(parada);
+}
+
+// A line scrolled into view keeps four lines between it and the view's
+// edges, and fewer in a short view: with the whole margin of a tall view,
+// a view three or four lines high would scroll past the line it shows.
+void EditorPascal::ajustarFolgaVista() {
+    const long naTela = std::max<long>(1, SendScintilla(SCI_LINESONSCREEN));
+    SendScintilla(SCI_SETVISIBLEPOLICY, VISIBLE_SLOP | VISIBLE_STRICT, std::min(FOLGA_LINHAS_VISTA, (naTela - 1) / 2));
 }
 
 bool EditorPascal::linhaNaVista(int linha, int altura) {

@@ -3,8 +3,9 @@
 // block, bracket pairing, and the Ctrl+hover link look of a token with its
 // Ctrl+click report. Key bindings of QScintilla that the IDE's main window
 // uses for its own actions are removed, so those keys reach the window. The
-// line marked as the stop of a step-by-step run stays in view when the view
-// changes size.
+// line marked as the stop of a step-by-step run, or as an error, stays in
+// view when the view changes size, and a line scrolled into view stays inside the visible lines
+// of a view however short.
 #pragma once
 
 #include "ide/editor/EstruturasPascal.h"
@@ -97,6 +98,9 @@ private:
     // present first line; a view not yet sized, or too low for one line, counts
     // as showing it.
     bool linhaNaVista(int linha, int altura);
+    // The margin of lines that scrolling a line into view keeps, fitted to
+    // the view's height.
+    void ajustarFolgaVista();
 
     std::function<bool(const QString&, int, int)> filtroToken_;
     QString tokenDestacado_;

@@ -4,6 +4,7 @@
 #include "apoio/UnidadeContas.h"
 #include "ApoioIDE.h"
 #include "DialogosRoteiro.h"
+#include "TecladoIDE.h"
 
 #include "ide/InicioIDE.h"
 #include "ide/JanelaConsole.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -580,6 +582,90 @@ TEST_F(DepuracaoIDE, LinhaDaParadaFicaNaTelaComOPainelNoLugar) {
     }
 }
 
+// Whether line `linha` (from 1) lies inside the visible lines of the
+// editor, as the student sees them: whole in the view, or at its top when
+// the view is lower than one line.
+testing::AssertionResult linhaVisivel(JanelaEditor* editor, int linha) {
+    EditorPascal* controle = editor->editor();
+    const long posicao = controle->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, linha - 1);
+    const int y = int(controle->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, posicao));
+    const int altura = int(controle->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, linha - 1));
+    const int vista = controle->viewport()->height();
+    if (y >= 0 && (y + altura <= vista || y == 0)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "linha " << linha << " em y = " << y << ", primeira linha na tela "
+                                       << controle->firstVisibleLine() + 1 << ", vista de " << vista << " pixels";
+}
+
+// The stopped line stays inside the visible lines of a short editor, one a
+// splitter leaves a few lines high, whatever the view showed before: at a
+// stop when the variables panel under the editor is dragged up, at each next
+// step, forward and back through a loop, at a breakpoint, and at the
+// run-time error line that ends the run.
+TEST_F(DepuracaoIDE, LinhaDaParadaFicaNaTelaDeUmEditorBaixo) {
+    QByteArray texto = "program baixo;\nvar i, soma: integer;\n";
+    for (int i = 0; i < 88; ++i) texto += "{ uma linha de explicacao, longa como as que passam da largura do editor }\n";
+    texto += "begin\n  soma := 0;\n  for i := 1 to 3 do\n    soma := soma + i;\n  writeln(soma);\n"
+             "  soma := soma div (soma - soma);\nend.\n";
+    constexpr int PRIMEIRA_PARADA = 92;
+    constexpr int LINHA_BREAKPOINT = 95;
+    constexpr int LINHA_ERRO = 96;
+    const int paradas[] = {93, 94, 93, 94};
+    ASSERT_TRUE(principal->abrirEditor(escrever("baixo.pas", texto)));
+    JanelaEditor* editor = principal->editorAtivo();
+    emit editor->posicaoPainelPedida(PosicaoPainel::Baixo);
+    emit editor->margemClicada(LINHA_BREAKPOINT);
+    QSplitter* divisor = nullptr;
+    for (QSplitter* candidato : editor->findChildren<QSplitter*>())
+        if (candidato->orientation() == Qt::Vertical && candidato->parentWidget() == editor) divisor = candidato;
+    ASSERT_NE(divisor, nullptr);
+    const int alturaLinha = int(editor->editor()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+
+    // The editor control is at least three lines high.
+    for (const int linhasEditor : {3, 4, 5, 6}) {
+        SCOPED_TRACE(testing::Message() << linhasEditor << " linhas");
+        ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+        esperarParada(editor, PRIMEIRA_PARADA);
+        // The splitter leaves the editor's view that many lines high.
+        const int folga = editor->editor()->height() - editor->editor()->viewport()->height();
+        const int altura = linhasEditor * alturaLinha + alturaLinha / 2 + folga;
+        divisor->setSizes({altura, divisor->height() - altura});
+        ASSERT_TRUE(esperarAte([&] { return editor->editor()->viewport()->height() < (linhasEditor + 1) * alturaLinha; }));
+        EXPECT_TRUE(linhaVisivel(editor, PRIMEIRA_PARADA));
+        for (const int parada : paradas) {
+            ASSERT_TRUE(disparar("ActProximoPasso"));
+            esperarParada(editor, parada);
+            EXPECT_TRUE(linhaVisivel(editor, parada));
+        }
+        ASSERT_TRUE(disparar("ActProximoBreakpoint"));
+        esperarParada(editor, LINHA_BREAKPOINT);
+        EXPECT_TRUE(linhaVisivel(editor, LINHA_BREAKPOINT));
+        ASSERT_TRUE(disparar("ActProximoPasso"));
+        esperarParada(editor, LINHA_ERRO);
+        EXPECT_TRUE(linhaVisivel(editor, LINHA_ERRO));
+        // A view the student scrolled away comes back to the error line.
+        editor->editor()->setFirstVisibleLine(0);
+        ASSERT_TRUE(disparar("ActProximoPasso"));
+        EXPECT_EQ(editor->linhaErro(), LINHA_ERRO);
+        EXPECT_TRUE(linhaVisivel(editor, LINHA_ERRO));
+    }
+
+    // The run-time error of a run, where the message list, dragged tall in
+    // an earlier run, comes back under the editor and leaves it a few lines.
+    auto* painelErros = principal->findChild<QWidget*>("panelErros");
+    auto* divisorPrincipal = qobject_cast<QSplitter*>(painelErros->parentWidget());
+    ASSERT_NE(divisorPrincipal, nullptr);
+    for (const int alturaArea : {0, 60, 120}) {
+        SCOPED_TRACE(testing::Message() << "area de " << alturaArea << " pixels");
+        painelErros->show();
+        const int total = divisorPrincipal->height();
+        divisorPrincipal->setSizes({alturaArea, total - alturaArea});
+        editor->editor()->setFirstVisibleLine(0);
+        ASSERT_TRUE(disparar("ActExecutar"));
+        EXPECT_EQ(editor->linhaErro(), LINHA_ERRO);
+        EXPECT_TRUE(linhaVisivel(editor, LINHA_ERRO));
+    }
+}
+
 TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
     const QString caminho = escrever("divide.pas", "program divide;\nvar n: integer;\nbegin\n  readln(n);\n"
                                                     "  n := 10 div n;\n  writeln('r=', n);\nend.");
@@ -618,8 +704,12 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
         ASSERT_TRUE(exibido.wait(10000));
         esperarParada(editor, 5);
         EXPECT_EQ(valorNaGrade(editor, "n"), caso.digitado);
-        // After the read the main window is back in front.
+        // After the read the main window is back in front, and what is
+        // still typed for the program never reaches the source.
         EXPECT_TRUE(esperarAte([&] { return principal->isActiveWindow(); }));
+        teste::teclar("12\n");
+        EXPECT_FALSE(editor->modificado());
+        EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO_EXECUCAO);
 
         ASSERT_TRUE(disparar(caso.ultimaAcao));
         esperarSemParada();
@@ -637,7 +727,16 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
         // The error line is painted in its colours (white on maroon).
         const int linhaPintada = editor->editor()->markerFindNext(0, 1u << EditorPascal::FundoErro);
         EXPECT_EQ(linhaPintada + 1, std::max(caso.linhaErro, 0));
+        // The run is over: the console's title is its own again.
+        EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO);
     }
+
+    // A cancel at a stop gives the title back too.
+    ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
+    EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO_EXECUCAO);
+    acao("ActCancelarExecucao")->trigger();
+    esperarSemParada();
+    EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO);
 
     // A cancel while the step waits for input ends it without a message.
     ASSERT_TRUE(disparar("ActExecutarPassoPasso"));
@@ -651,6 +750,7 @@ TEST_F(DepuracaoIDE, PassoLeDoConsoleEAcusaErroDeExecucao) {
     EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join('\n').toStdString();
     EXPECT_FALSE(principal->getControlador().depurando());
     EXPECT_TRUE(acao("ActExecutar")->isEnabled());
+    EXPECT_EQ(console.windowTitle(), JanelaConsole::TITULO);
 }
 
 TEST_F(DepuracaoIDE, PassoAPassoRecusaUnidadeEErroDeCompilacao) {
@@ -684,9 +784,10 @@ TEST_F(DepuracaoIDE, GerarExecutavelEscreveOProgramaAoLadoDoFonteSemPerguntar) {
     // it, the source's name without its extension, in the source's folder.
     EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
     EXPECT_TRUE(roteiro->perguntas.isEmpty());
-    EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
-                                        " => O arquivo executável foi gerado com sucesso!"}));
+    // The message names the executable with its folder.
     const QString executavel = QDir(pasta.path()).filePath("ola");
+    EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
+                                        " => O arquivo executável '" + executavel + "' foi gerado com sucesso!"}));
     ASSERT_TRUE(QFileInfo(executavel).isExecutable());
     QProcess processo;
     processo.start(executavel, {});
@@ -712,7 +813,7 @@ TEST_F(DepuracaoIDE, GerarExecutavelEscreveOProgramaAoLadoDoFonteSemPerguntar) {
         ASSERT_TRUE(principal->abrirEditor(escrever(caso.fonte, caso.texto)));
         ASSERT_TRUE(disparar("ActGerarExecutavel"));
         EXPECT_TRUE(mensagens().join('\n').contains(caso.mensagem)) << mensagens().join('\n').toStdString();
-        EXPECT_FALSE(mensagens().contains(" => O arquivo executável foi gerado com sucesso!"));
+        EXPECT_FALSE(mensagens().join('\n').contains("foi gerado com sucesso!"));
         EXPECT_FALSE(QFileInfo(QDir(pasta.path()).filePath(QFileInfo(caso.fonte).completeBaseName())).isFile());
     }
     EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
@@ -729,8 +830,9 @@ TEST_F(DepuracaoIDE, GerarExecutavelDeUmDocumentoNovoEscreveNaPastaAtual) {
     ASSERT_TRUE(nome.startsWith("Novo")) << nome.toStdString();
     ASSERT_TRUE(disparar("ActGerarExecutavel"));
     EXPECT_TRUE(roteiro->nomesSugeridos.isEmpty());
+    const QString executavel = QDir::current().filePath(QFileInfo(nome).completeBaseName());
     EXPECT_EQ(mensagens(), (QStringList{" => Iniciando a compilação do código fonte...",
-                                        " => O arquivo executável foi gerado com sucesso!"}));
+                                        " => O arquivo executável '" + executavel + "' foi gerado com sucesso!"}));
     EXPECT_TRUE(QFileInfo(QDir(pasta.path()).filePath(QFileInfo(nome).completeBaseName())).isExecutable());
 }
 

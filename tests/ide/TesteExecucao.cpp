@@ -3,6 +3,7 @@
 // main window keeps answering and refuses a second run meanwhile.
 #include "ApoioIDE.h"
 #include "DialogosRoteiro.h"
+#include "TecladoIDE.h"
 
 #include "ide/DialogoParametros.h"
 #include "ide/InicioIDE.h"
@@ -13,6 +14,7 @@
 #include "vm/EstadoExecucao.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -22,12 +24,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tabulix {
 namespace {
 
 using teste::esperarAte;
 using teste::linhaTela;
 using teste::telaContem;
+using teste::teclar;
 
 const QString INTERRUPCAO = " => A execução do programa foi interrompida pelo usuário!";
 
@@ -209,6 +214,70 @@ TEST_F(ExecucaoIDE, ParametrosChegamAoPrograma) {
     EXPECT_EQ(linhaTela(tela, 2), "3=10");
     // An accented word reaches the program as typed ("ã" is 0xC6 in the console's code page).
     EXPECT_EQ(linhaTela(tela, 3), "4=S\xC6o");
+}
+
+// Keys typed for a program never edit the source. The run ends while the
+// student is still typing (a run-time error after the first line read): the
+// error line shows in the editor, and the keys that follow go on to the
+// console until the student moves on, with a key that types nothing or a
+// click; then the editor takes what is typed.
+TEST_F(ExecucaoIDE, TeclasDigitadasParaOProgramaNaoEditamOFonte) {
+    QTemporaryDir pasta;
+    const QByteArray fonte = "program divide;\nvar n, m: integer;\nbegin\n  readln(n);\n  n := 10 div n;\n"
+                             "  readln(m);\nend.\n";
+    ASSERT_TRUE(principal->abrirEditor(teste::escreverArquivo(pasta, "divide.pas", fonte)));
+    JanelaEditor* editor = principal->editorAtivo();
+    JanelaConsole& console = ide.getJanelaConsole();
+    struct Caso {
+        const char* nome;
+        std::function<void()> seguir;
+    };
+    const Caso casos[] = {
+        {"Esc", [] { teclar(Qt::Key_Escape); }},
+        {"seta", [] { teclar(Qt::Key_Down); }},
+        {"clique", [editor] { QTest::mouseClick(editor->editor()->viewport(), Qt::LeftButton); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        executar->trigger();
+        ASSERT_TRUE(esperarAte([&] { return execucao.estadoExecucao.load() && console.isActiveWindow(); }));
+        teclar("0\n");
+        ASSERT_TRUE(esperarResultado());
+        ASSERT_TRUE(esperarAte([&] { return principal->isActiveWindow(); }));
+        ASSERT_FALSE(mensagens().isEmpty());
+        EXPECT_TRUE(mensagens().first().startsWith(" => Erro de execução na linha 5")) << mensagens().join('\n').toStdString();
+        EXPECT_EQ(editor->linhaErro(), 5);
+        int linha = -1;
+        int coluna = -1;
+        editor->editor()->getCursorPosition(&linha, &coluna);
+        EXPECT_EQ(linha, 4);
+
+        // Still typing for the program: a line, a correction, Tab, Shift.
+        teclar("12 x\n");
+        teclar(Qt::Key_Backspace);
+        teclar(Qt::Key_Delete);
+        teclar(Qt::Key_Tab);
+        teclar(Qt::Key_Shift);
+        EXPECT_EQ(editor->texto(), QString::fromUtf8(fonte));
+        EXPECT_FALSE(editor->modificado());
+        EXPECT_EQ(editor->linhaErro(), 5);
+
+        caso.seguir();
+        ASSERT_TRUE(esperarAte([&] { return QApplication::focusWidget() == editor->editor(); }));
+        teclar("{x}");
+        EXPECT_TRUE(editor->texto().contains("{x}")) << editor->texto().toStdString();
+        EXPECT_TRUE(editor->modificado());
+        editor->definirTexto(QString::fromUtf8(fonte));
+        editor->definirModificado(false);
+    }
+
+    // A run the student typed nothing for gives the editor the keyboard back.
+    editor->definirTexto("program nada;\nbegin\n  writeln(1 div (1 - 1));\nend.\n");
+    editor->definirModificado(false);
+    executar->trigger();
+    ASSERT_TRUE(esperarResultado());
+    ASSERT_TRUE(esperarAte([&] { return principal->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), editor->editor());
 }
 
 // Closing the IDE while a program runs: the save question comes first, then
