@@ -47,9 +47,7 @@ int32_t analisarArgumentosRead(ContextoComando* semantico, const ArgumentosChama
     int32_t ultimaLeitura = gerador->getInicioUltimaInstrucao();
     for (size_t i = 0; i < argumentos.size(); ++i) {
         const FaixaCodigo endereco = faixaEndereco(argumentos[i]);
-        const int32_t destino = gerador->getEnderecoAtual();
         semantico->emitirTrecho(trecho, endereco.inicio - enderecoInicio, endereco.fim - enderecoInicio);
-        semantico->protegerComprimentoIndexado(argumentos[i], destino - endereco.inicio);
         const bool comprimento = argumentos[i].comprimentoCadeia;
         if (comprimento) guardaEnderecoComprimento(semantico, canal);
         semantico->analisaArgumentoLeitura(tipoPrimeiro, static_cast<int32_t>(i + 1), argumentos[i], tipoArquivo);

@@ -30,14 +30,15 @@ void IdentificadorCommand::geraCodigoArgumentos(ContextoComando* semantico, Argu
 
 void IdentificadorCommand::emitirArgumentos(ContextoComando* semantico, const TrechoCodigo& trecho,
                                             const ArgumentosChamada& argumentos, int32_t enderecoInicio) const {
-    const std::vector<bool> porValor = parametrosPorValor();
-    for (size_t i = 0; i < argumentos.size(); ++i) {
-        const FaixaCodigo faixa = faixaValor(argumentos[i]);
-        const int32_t destino = semantico->getGeradorCodigo()->getEnderecoAtual();
+    for (const ExpressaoVO& argumento : argumentos) {
+        const FaixaCodigo faixa = faixaValor(argumento);
         semantico->emitirTrecho(trecho, faixa.inicio - enderecoInicio, faixa.fim - enderecoInicio);
-        if (i < porValor.size() && !porValor[i])
-            semantico->protegerComprimentoIndexado(argumentos[i], destino - faixa.inicio);
     }
+}
+
+bool IdentificadorCommand::gravaArgumento(std::size_t posicao) const {
+    const std::vector<bool> porValor = parametrosPorValor();
+    return posicao < porValor.size() && !porValor[posicao];
 }
 
 std::string ordinalArgumento(int32_t posicao) {

@@ -69,6 +69,9 @@ public:
     // One flag per leading parameter, POR_VALOR or POR_REFERENCIA; later
     // parameters are by value.
     virtual std::vector<bool> parametrosPorValor() const { return {}; }
+    // The command stores into its argument at `posicao` (0 first): the
+    // parameters by reference.
+    virtual bool gravaArgumento(std::size_t posicao) const;
     // The arguments may be type names, which have no value (sizeOf measures
     // a type), and a procedural variable's name alone is the variable, not a
     // call; every other command takes values only.
@@ -91,9 +94,7 @@ public:
 
 protected:
     // What geraCodigoArgumentos does once the code from enderecoInicio is
-    // lifted out into `trecho`: each argument appended again, a string's
-    // element stored into by reference protected
-    // (ContextoComando::protegerComprimentoIndexado).
+    // lifted out into `trecho`: each argument appended again.
     void emitirArgumentos(ContextoComando* semantico, const TrechoCodigo& trecho, const ArgumentosChamada& argumentos,
                           int32_t enderecoInicio) const;
 

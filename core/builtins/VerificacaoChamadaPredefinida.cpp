@@ -92,7 +92,8 @@ ExpressaoVO verificarChamadaPredefinida(ContextoComando* semantico, EntradaTabel
     ArgumentosChamada argumentos;
     if (temArgumentos == TemArgumentos::Sim)
         argumentos = semantico->analisaArgumentos(
-            simbolo, comando->aceitaNomesTipo() ? ArgumentosComoNomes::Sim : ArgumentosComoNomes::Nao);
+            simbolo, comando->aceitaNomesTipo() ? ArgumentosComoNomes::Sim : ArgumentosComoNomes::Nao,
+            [comando](std::size_t posicao) { return comando->gravaArgumento(posicao); });
     return compilarUsoPredefinido(semantico, *comando, simbolo, std::move(argumentos), valorEsperado, dentroDeLaco,
                                   enderecoInicio);
 }

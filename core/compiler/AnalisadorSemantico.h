@@ -204,17 +204,22 @@ public:
     ExpressaoVO analisaExpressaoSimples(bool operando);
     ExpressaoVO analisaTermo(bool operando);
     ExpressaoVO analisaFator(bool operando);
-    ExpressaoVO analisaIdentificadorExpressao(bool marcarLinha);
+    // `uso`: what the address the name's selectors leave is for.
+    ExpressaoVO analisaIdentificadorExpressao(bool marcarLinha, UsoSelecao uso = UsoSelecao::Valor);
+    // `gravado`: the arguments of a predefined procedure that it stores into.
     std::vector<ExpressaoVO> analisaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura,
-                                               ArgumentosComoNomes comoNomes = ArgumentosComoNomes::Nao);
+                                               ArgumentosComoNomes comoNomes = ArgumentosComoNomes::Nao,
+                                               const ArgumentoGravado& gravado = {});
     std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura,
-                                                    ArgumentosComoNomes comoNomes);
+                                                    ArgumentosComoNomes comoNomes, const ArgumentoGravado& gravado);
     ExpressaoVO analisaFormatoEscrita(bool operando);
     // `pendentes`: the indexes of the lists just before this one, whose
-    // element is still an array (no CALCPOSVET yet). `inicioUltimo`, when
-    // given, receives where the last index's code starts.
+    // element is still an array (no CALCPOSVET yet). `selecao`: what the
+    // address is for and where the last instruction of the address indexed
+    // into starts (SelecaoIndexada).
     std::vector<ExpressaoVO> analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
-                                                 int32_t pendentes = 0, int32_t* inicioUltimo = nullptr);
+                                                 int32_t pendentes = 0,
+                                                 SelecaoIndexada selecao = {});
     // After an index into `indexado`: element 0 of a string becomes its
     // length word (ExpressaoVO::comprimentoCadeia).
     void marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
@@ -251,6 +256,12 @@ public:
         // result (origemTemporario names the function): it can be read and
         // selected from, not stored through, passed by reference or pointed to.
         bool copiaDeResultado = false;
+        // What the address is for (analisaIdentificadorExpressao's caller says).
+        UsoSelecao uso = UsoSelecao::Valor;
+        // The code reaches into a function's result, on the stack or in a
+        // WITH's copy: read, never stored into, passed by reference or
+        // pointed to (ExpressaoVO::parteDeResultado once loaded).
+        bool parteDeResultado() const { return celulasTemporario > 0 || copiaDeResultado; }
     };
     const AcessoVariavel& getUltimoAcesso() const { return ultimoAcesso; }
 
@@ -446,8 +457,11 @@ private:
     void limitarArgumentoSoNome(std::size_t elementos) {
         if (elementos > 1) argumentoSoNome = false;
     }
-    // The last value load of a factor read a part of a temporary value.
-    bool ultimaCargaDeTemporario = false;
+    // What the argument under way is for, taken (and cleared) by its first
+    // variable factor: a var parameter's argument or a predefined
+    // procedure's target must be that variable, and an index or argument
+    // inside its selectors is a value.
+    UsoSelecao usoArgumento = UsoSelecao::Valor;
     // The intervals of the named set constants (their value text is "SET").
     std::unordered_map<const EntradaTabelaSimbolos*, ValorConjunto> conjuntosConstantes;
 

@@ -156,7 +156,7 @@ void AnalisadorSemantico::analisaListaVariaveisWith() {
         aberto.expressao = registro;
         // A function's result, or a part of one, lies on the stack.
         const bool resultado = registro.chamadaFuncao || acesso.celulasTemporario > 0;
-        if (resultado || acesso.copiaDeResultado) {
+        if (registro.chamadaFuncao || acesso.parteDeResultado()) {
             aberto.copiaDeResultado = true;
             aberto.origemCopia = acesso.origemTemporario ? acesso.origemTemporario : registro.simbolo;
         }

@@ -128,7 +128,7 @@ void AnalisadorSemantico::analisaComando(bool dentroDeLaco, RotulosBloco& rotulo
 // --- assignment (Variavel ':=' ExpressaoRelacional)
 
 void AnalisadorSemantico::analisaAtribuicao() {
-    ExpressaoVO destino = analisaIdentificadorExpressao(true);
+    ExpressaoVO destino = analisaIdentificadorExpressao(true, UsoSelecao::Gravacao);
     const AcessoVariavel acesso = ultimoAcesso;
     EntradaTabelaSimbolos* simbolo = destino.simbolo;
     const std::string& nome = nomeDaEntrada(simbolo);
@@ -151,7 +151,6 @@ void AnalisadorSemantico::analisaAtribuicao() {
         tipo = comoTipoFuncao(simbolo->tipo)->getRetorno();
     } else {
         verificarDestinoAtribuicao(destino, acesso);
-        auxiliar.protegerComprimentoIndexado(destino, 0);
     }
 
     const ExpressaoVO valor = analisaOperando(analisaExpressaoRelacional(ehTipoFuncao(tipo)));
@@ -204,7 +203,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
 }
 
 void AnalisadorSemantico::verificarDestinoAtribuicao(const ExpressaoVO& destino, const AcessoVariavel& acesso) {
-    if (acesso.celulasTemporario > 0 || acesso.copiaDeResultado) {
+    if (acesso.parteDeResultado()) {
         // A part of a function's result lives only on the stack, or in a WITH's copy.
         const EntradaTabelaSimbolos* funcao = acesso.origemTemporario;
         auxiliar.erro(
@@ -351,14 +350,13 @@ void AnalisadorSemantico::restaurarRegistrosWith(size_t tamanho) {
 void AnalisadorSemantico::analisaComandoFor(RotulosBloco& rotulos) {
     const int32_t linhaFor = auxiliar.getLinhaAtual();
     const int32_t inicioVariavel = gerador->getEnderecoAtual();
-    const ExpressaoVO variavel = analisaIdentificadorExpressao(false);
+    const ExpressaoVO variavel = analisaIdentificadorExpressao(false, UsoSelecao::Gravacao);
     const AcessoVariavel acesso = ultimoAcesso;
     if (!ehOrdinal(variavel))
         auxiliar.erro(deUtf8(mensagensCompilacao::FOR_VARIAVEL_ORDINAL));
     if (variavel.simbolo && variavel.simbolo->constante)
         auxiliar.erro(deUtf8(mensagensCompilacao::CONSTANTE_RECEBE_VALOR));
     verificarDestinoAtribuicao(variavel, acesso);
-    auxiliar.protegerComprimentoIndexado(variavel, 0);
     const int32_t fimVariavel = gerador->getEnderecoAtual();
 
     verificarExpressaoFor(variavel, analisaExpressaoRelacional(false));

@@ -512,7 +512,9 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEnderec
     const bool arroba = tomaEndereco == TomaEndereco::Sim;
     // Taken before the name's selectors: an index or argument inside them is a value.
     const bool soNome = std::exchange(argumentoSoNome, false);
-    ExpressaoVO e = analisaIdentificadorExpressao(false);
+    // A pointer to the element outlives the statement, as a var parameter does.
+    const UsoSelecao usoPedido = std::exchange(usoArgumento, UsoSelecao::Valor);
+    ExpressaoVO e = analisaIdentificadorExpressao(false, arroba ? UsoSelecao::Referencia : usoPedido);
     AcessoVariavel acesso = ultimoAcesso;
     const auto erroArroba = [&] { auxiliar.erro(deUtf8(mensagensCompilacao::ARROBA_INCORRETO)); };
 
@@ -552,7 +554,9 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEnderec
 
     if (arroba) {
         // Only a variable of the program has an address to point to.
-        if (e.chamadaFuncao || acesso.celulasTemporario > 0 || !acesso.enderecavel) erroArroba();
+        if (e.chamadaFuncao || acesso.parteDeResultado() || !acesso.enderecavel) erroArroba();
+        // A pointer to a string's length word could store any char there.
+        if (e.comprimentoCadeia) erroArroba();
         // The address is a value: passed by reference, it would leave
         // nothing where the callee looks for the variable's address.
         e.simbolo = nullptr;
@@ -573,8 +577,7 @@ ExpressaoVO AnalisadorSemantico::analisaFatorVariavel(bool operando, TomaEnderec
         return e;
     }
 
-    e.parteDeResultado = acesso.celulasTemporario > 0 || acesso.copiaDeResultado;
-    ultimaCargaDeTemporario = e.parteDeResultado;
+    e.parteDeResultado = acesso.parteDeResultado();
     emitirCargaValor(e.tipo, acesso);
     // An element of a named string constant is a computed value.
     if (acesso.constanteMaterializada) e.simbolo = nullptr;

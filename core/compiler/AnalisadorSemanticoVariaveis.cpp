@@ -91,9 +91,10 @@ void AnalisadorSemantico::emitirCargaValor(Tipo* tipo, AcessoVariavel& acesso) {
 
 // --- identifier operands (IDENT SeletoresVariavel)
 
-ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha) {
+ExpressaoVO AnalisadorSemantico::analisaIdentificadorExpressao(bool marcarLinha, UsoSelecao uso) {
     ExpressaoVO e;
     AcessoVariavel acesso;
+    acesso.uso = uso;
     EntradaTabelaSimbolos* entrada = auxiliar.desempilharSimbolo();
     if (marcarLinha) {
         const int32_t linha = auxiliar.getLinhaAtual();
@@ -237,9 +238,11 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                     auxiliar.erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {nome}));
                 prepararBaseSelecao(atual, acesso);
                 if (indices == 0) antesIndicesPendentes = gerador->getInicioUltimaInstrucao();
-                int32_t inicioUltimoIndice = -1;
-                const std::vector<ExpressaoVO> lista =
-                    analisaListaIndices(entrada, atual.tipo, indices, &inicioUltimoIndice);
+                // Only the program's memory is stored into or passed on.
+                SelecaoIndexada selecao;
+                selecao.uso = acesso.enderecavel ? acesso.uso : UsoSelecao::Valor;
+                selecao.antesIndices = antesIndicesPendentes;
+                const std::vector<ExpressaoVO> lista = analisaListaIndices(entrada, atual.tipo, indices, selecao);
                 indices += static_cast<int32_t>(lista.size());
                 const Tipo* indexado = nullptr;
                 for (size_t i = 0; i < lista.size(); ++i) {
@@ -250,10 +253,6 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                     marcarComprimentoCadeia(atual, indexado, lista[i]);
                     deslocarNaRaiz(atual, indexado, lista[i]);
                 }
-                // A string's element by an index known only at run time.
-                const bool cadeiaCalculada = ehTipoString(indexado) && !lista.back().ehConstante();
-                atual.inicioIndiceCadeia = cadeiaCalculada ? inicioUltimoIndice : -1;
-                atual.instrucaoAntesIndiceCadeia = cadeiaCalculada ? antesIndicesPendentes : -1;
                 atual.chamadaFuncao = false;
                 break;
             }
@@ -325,7 +324,7 @@ void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel
         acesso.nomePredefinido = false;
         return;
     }
-    if (acesso.enderecavel || acesso.celulasTemporario > 0 || acesso.copiaDeResultado) return;
+    if (acesso.enderecavel || acesso.parteDeResultado()) return;
     const EntradaTabelaSimbolos* entrada = atual.simbolo;
     if (entrada && entrada->constante && atual.ehString()) {
         // A named string constant: laid out on the stack to be indexed.
@@ -352,7 +351,7 @@ void AnalisadorSemantico::enderecarTemporario(Tipo* tipo, EntradaTabelaSimbolos*
 }
 
 void AnalisadorSemantico::exigirEndereco(const ExpressaoVO& atual, const AcessoVariavel& acesso) {
-    if (acesso.enderecavel || acesso.celulasTemporario > 0 || acesso.copiaDeResultado) return;
+    if (acesso.enderecavel || acesso.parteDeResultado()) return;
     // A type name, a subprogram or a constant has no memory to select from.
     auxiliar.erro(textoMensagem(mensagensCompilacao::IDENTIFICADOR_INVALIDO_CONTEXTO,
                                 {(atual.simbolo ? atual.simbolo->nome : std::string())}));
@@ -392,15 +391,17 @@ void AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO& atual, AcessoVariav
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaArgumentos(EntradaTabelaSimbolos* entrada,
                                                                 TipoFuncao* assinatura,
-                                                                ArgumentosComoNomes comoNomes) {
+                                                                ArgumentosComoNomes comoNomes,
+                                                                const ArgumentoGravado& gravado) {
     // ListaArgumentos or no arguments.
     if (auxiliar.desempilharProducao() != Producao::ArgumentosLista) return {};
-    return analisaListaArgumentos(entrada, assinatura, comoNomes);
+    return analisaListaArgumentos(entrada, assinatura, comoNomes, gravado);
 }
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabelaSimbolos* subprograma,
                                                                      TipoFuncao* assinatura,
-                                                                     ArgumentosComoNomes comoNomes) {
+                                                                     ArgumentosComoNomes comoNomes,
+                                                                     const ArgumentoGravado& gravado) {
     // ListaArgumentos ',' Argumento or Argumento.
     const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ListaArgumentosMaisUm);
     const int32_t parametros = assinatura ? assinatura->quantidadeParametros() : 0;
@@ -412,13 +413,15 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
         Tipo* parametro = posicao < parametros ? assinatura->tipoParametro(posicao) : nullptr;
         const bool referencia = posicao < parametros && assinatura->parametroPorReferencia(posicao);
 
-        ultimaCargaDeTemporario = false;
         // A set passed by value becomes one cell with a handle of its own.
         const bool conjuntoPorValor = !referencia && ehTipoConjunto(parametro);
         if (conjuntoPorValor) auxiliar.abrirParametroConjunto();
         argumentoSoNome = comoNomes == ArgumentosComoNomes::Sim;
+        usoArgumento = referencia ? UsoSelecao::Referencia
+                                  : (gravado && gravado(i) ? UsoSelecao::Gravacao : UsoSelecao::Valor);
         ExpressaoVO argumento = analisaFormatoEscrita(ehTipoFuncao(parametro));
         argumentoSoNome = false;
+        usoArgumento = UsoSelecao::Valor;
         if (conjuntoPorValor) auxiliar.fecharParametroConjunto(parametro);
         // A type name is an argument of the predefined subprograms only (sizeOf).
         if (assinatura) exigirValor(argumento);
@@ -427,7 +430,7 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
             auxiliar.erro(deUtf8(mensagensCompilacao::DOIS_PONTOS_NAO_ESPERADO));
         if (referencia) {
             // A part of a function's result has no address to pass on.
-            if (ultimaCargaDeTemporario)
+            if (argumento.parteDeResultado)
                 auxiliar.erro(deUtf8(mensagensCompilacao::REFERENCIA_SO_VARIAVEIS));
             verificarCapacidadeCadeiaVar(argumento, parametro, posicao, subprograma);
             // The callee could store any char into a string's length word.
@@ -435,7 +438,6 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
                 auxiliar.erro(deUtf8(mensagensCompilacao::COMPRIMENTO_CADEIA_POR_REFERENCIA));
             // The factor's value load goes: what stays is the variable's address.
             auxiliar.descartarUltimaInstrucao();
-            auxiliar.protegerComprimentoIndexado(argumento, 0);
         } else if (parametro) {
             verificarSubprogramaComoValor(argumento, parametro);
             converterArgumento(argumento, parametro);
@@ -495,15 +497,16 @@ void AnalisadorSemantico::converterArgumento(ExpressaoVO& argumento, Tipo* param
 // --- index lists (ExpressaoRelacional, then ',' ListaExpressoes or nothing)
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaIndices(EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
-                                                                  int32_t pendentes, int32_t* inicioUltimo) {
+                                                                  int32_t pendentes,
+                                                                  SelecaoIndexada selecao) {
     std::vector<ExpressaoVO> indices;
     Tipo* tipo = tipoArray;
     for (;;) {
         const bool maisIndices = auxiliar.desempilharProducao() == Producao::ListaExpressoesMaisUma;
-        if (inicioUltimo) *inicioUltimo = gerador->getEnderecoAtual();
+        selecao.inicioIndice = gerador->getEnderecoAtual();
         indices.push_back(analisaOperando(analisaExpressaoRelacional(false)));
         tipo = auxiliar.verificarIndice(indices.back(), simbolo, tipo, maisIndices,
-                                        pendentes + static_cast<int32_t>(indices.size()) - 1);
+                                        pendentes + static_cast<int32_t>(indices.size()) - 1, selecao);
         if (!maisIndices) return indices;
     }
 }

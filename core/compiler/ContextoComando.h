@@ -20,7 +20,9 @@
 // SemanticoHelper implements it; the tests of the commands use that one too.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,19 @@ enum class DentroDeLaco : bool { Nao, Sim };
 // asks (sizeOf), where an argument that is only a procedural variable's
 // name stands for the variable, not for a call of what it holds.
 enum class ArgumentosComoNomes : bool { Nao, Sim };
+// What a variable's address code is for, which decides the index of a
+// string's element selected by an index known only at run time (index 0 is
+// the string's length word): a value read from it (Valor, where index 0
+// reads the length); a store made at once, by an assignment, a for or a
+// predefined procedure (Gravacao: INDEX_CADEIA, whose index 0 has the
+// machine check what the store leaves in the length word); an address
+// handed on, to a var parameter of the program's own or by '@' (Referencia:
+// it outlives the statement, so index 0 stops the run as any index outside
+// the characters does).
+enum class UsoSelecao { Valor, Gravacao, Referencia };
+// For each argument position of a predefined procedure, 0 first: whether
+// the procedure stores into that argument.
+using ArgumentoGravado = std::function<bool(std::size_t)>;
 
 class ContextoComando {
 public:
@@ -76,8 +91,10 @@ public:
     [[noreturn]] virtual void erro(const std::string& texto) = 0;
 
     // Analyses the argument list of the use of `simbolo` that follows in the
-    // parse record, emitting each argument's code.
-    virtual ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes) = 0;
+    // parse record, emitting each argument's code; an argument `gravado`
+    // names is compiled as a store's target (UsoSelecao::Gravacao).
+    virtual ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes,
+                                                const ArgumentoGravado& gravado) = 0;
     // `unidade` names a used unit (or the program), compared in lower case.
     virtual bool ehEscopoVisivel(const std::string& unidade) const = 0;
 
@@ -85,11 +102,6 @@ public:
     // address code was just emitted, and emits its read.
     virtual void analisaArgumentoLeitura(Tipo* tipoPrimeiro, int32_t posicao, ExpressaoVO argumento,
                                          Tipo* tipoArquivo) = 0;
-    // A target about to be stored into through its address code, which now
-    // ends the buffer, `deslocamento` words after where it was compiled:
-    // an element of a string selected at run time (ExpressaoVO::inicioIndiceCadeia)
-    // gets the index whose 0 checks the length word stored there.
-    virtual void protegerComprimentoIndexado(const ExpressaoVO& alvo, int32_t deslocamento) = 0;
     // write and writeln: emits the write of a value without a format, with a
     // width, or with a width and decimals (a real).
     virtual void emitirEscrita(ExpressaoVO argumento, int32_t posicao, Tipo* tipoArquivo) = 0;

@@ -88,14 +88,6 @@ public:
     // machine stack, or of a WITH's copy of it. It is read, never stored
     // into or passed by reference (to a predefined procedure either).
     bool parteDeResultado = false;
-    // An element of a string selected by an index known only at run time
-    // (s[i]): where that index's code starts, and where the last instruction
-    // of the address it indexes into starts (the string's, or the array's of
-    // an array of strings), -1 when the last selector is no such index. A
-    // store through it checks the string's length word when the index is 0
-    // (SemanticoHelper::protegerComprimentoIndexado).
-    int32_t inicioIndiceCadeia = -1;
-    int32_t instrucaoAntesIndiceCadeia = -1;
     // The variable whose words the selection lies in, for the commands that
     // take a block of words from its address (getImage, putImage): the
     // declared variable, var parameter or WITH record the selectors start

@@ -48,14 +48,6 @@ int32_t GeradorCodigoCompilado::getPalavra(int32_t endereco) const {
     return palavras[endereco];
 }
 
-void GeradorCodigoCompilado::reemitirTrecho(int32_t inicio, int32_t fim) {
-    // Only words that were there before the copy began: the copy never reads
-    // itself. Each word keeps the line it had.
-    auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.tamanho());
-    for (int32_t endereco = de; endereco < ate; ++endereco)
-        emitirPalavras({palavras[endereco]}, linhas.linhaDe(endereco));
-}
-
 void GeradorCodigoCompilado::descartarUltimaInstrucao() {
     // The mark may lie beyond the end after a cut: then there is nothing to drop.
     if (getEnderecoAtual() > inicioUltimaInstrucao) truncar(inicioUltimaInstrucao);

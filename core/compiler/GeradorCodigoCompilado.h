@@ -113,10 +113,6 @@ public:
     void alterarPalavra(int32_t endereco, int32_t valor);
     int32_t getPalavra(int32_t endereco) const;
 
-    // Appends the words of [inicio, fim) again, each as a one-word instruction
-    // with the line it had.
-    void reemitirTrecho(int32_t inicio, int32_t fim);
-
     // Removes the instruction appended by the latest emit; called again, removes nothing.
     void descartarUltimaInstrucao();
 

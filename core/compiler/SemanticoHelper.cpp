@@ -623,8 +623,9 @@ ExpressaoVO SemanticoHelper::analisaChamadaPredefinida(EntradaTabelaSimbolos* en
                                                              dentroDeLaco);
 }
 
-ArgumentosChamada SemanticoHelper::analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes) {
-    return analisador->analisaArgumentos(simbolo, nullptr, comoNomes);
+ArgumentosChamada SemanticoHelper::analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes,
+                                                     const ArgumentoGravado& gravado) {
+    return analisador->analisaArgumentos(simbolo, nullptr, comoNomes, gravado);
 }
 
 // --- types named before their definition

@@ -90,6 +90,16 @@ struct DadosDeclaracaoPosteriorTipo {
     int32_t linha = 0;                           // where the pointer type was written
 };
 
+// The selection an index belongs to: what its address is for, where
+// the last instruction of the address its indexes index into starts
+// (the string's, or the array's of an array of strings; -1 for none
+// known), and where this index's code starts.
+struct SelecaoIndexada {
+    UsoSelecao uso = UsoSelecao::Valor;
+    int32_t antesIndices = -1;
+    int32_t inicioIndice = -1;
+};
+
 class SemanticoHelper final : public ContextoComando {
 public:
     using DeslocamentoChamadaFuncaoVO = tabulix::DeslocamentoChamadaFuncaoVO;
@@ -332,7 +342,8 @@ public:
     ServicosPredefinidos& predefinidos() const { return *servicosPredefinidos; }
     ExpressaoVO analisaChamadaPredefinida(EntradaTabelaSimbolos* entrada, TemArgumentos temArgumentos,
                                           ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco);
-    ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes) override;
+    ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes,
+                                        const ArgumentoGravado& gravado) override;
 
     // --- types whose target is declared later, and incomplete types
 
@@ -419,11 +430,14 @@ public:
     // `pendentes` indexes before it whose element that is. The type under
     // the dimension, when more indexes follow.
     Tipo* verificarIndice(const ExpressaoVO& indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray, bool maisIndices,
-                          int32_t pendentes);
+                          int32_t pendentes, const SelecaoIndexada& selecao = {});
     void acrescentarExpressoes(std::vector<ExpressaoVO>& destino, std::vector<ExpressaoVO> origem);
-    void protegerComprimentoIndexado(const ExpressaoVO& alvo, int32_t deslocamento) override;
 
 private:
+    // The index of a string's element stored into or passed on
+    // (verificarIndice): INDEX 1 n over the characters, from the word after
+    // the length word, in place of INDEX 0 n over the whole string.
+    void emitirIndiceCaracteres(const TipoArray* cadeia, int32_t pendentes, const SelecaoIndexada& selecao);
     // Pops a jump stack down to and including its separator -1, writing
     // `alvo` into each position; an empty stack is left alone.
     void remendarGrupo(std::vector<int32_t>& pilha, int32_t alvo);

@@ -8,9 +8,12 @@
 // levels into the element's address; an index list that stops earlier is
 // completed by the variable access.
 //
-// A string's element stored into by an index known only at run time takes
-// INDEX_CADEIA in place of INDEX (protegerComprimentoIndexado): index 0 is
-// the length word, and the machine checks what the store leaves there.
+// A string's element selected by an index known only at run time and stored
+// into or passed on takes INDEX 1 n over its characters (emitirIndiceCaracteres),
+// decided here for every such selection by what its address is for
+// (UsoSelecao): a store made at once gets INDEX_CADEIA, whose index 0 is the
+// length word and has the machine check what the store leaves there; an
+// address passed on gets INDEX, whose index 0 stops the run.
 #include "compiler/SemanticoHelper.h"
 
 #include "compiler/MensagensCompilacao.h"
@@ -23,7 +26,7 @@
 namespace tabulix {
 
 Tipo* SemanticoHelper::verificarIndice(const ExpressaoVO& indice, EntradaTabelaSimbolos* simbolo, Tipo* tipoArray,
-                                       bool maisIndices, int32_t pendentes) {
+                                       bool maisIndices, int32_t pendentes, const SelecaoIndexada& selecao) {
     TipoArray* dimensao = comoTipoArray(tipoArray);  // strings too
     if (dimensao) {
         Tipo* tipoIndice = dimensao->tipoIndice();
@@ -37,47 +40,43 @@ Tipo* SemanticoHelper::verificarIndice(const ExpressaoVO& indice, EntradaTabelaS
                 ehTipoEnumerado(tipoIndice) ? "enumerado" : (tipoIndice ? tipoIndice->nome() : std::string());
             erro(textoMensagem(mensagensCompilacao::INDICE_TIPO_DIFERENTE, {inteiroParaTexto(niveis + 1), nomeTipo}));
         }
-        gerador->emitirComDoisOperandos(CodigoInstrucao::INDEX, dimensao->limiteInferior(),
-                                        dimensao->limiteSuperior());
         Tipo* elemento = dimensao->tipoElemento();
-        if (!ehTipoArray(elemento))
-            gerador->emitirComDoisOperandos(CodigoInstrucao::CALCPOSVET, niveis + 1,
-                                            elemento ? elemento->quantidadePosicoes() : 0);
+        if (ehTipoString(tipoArray) && !indice.ehConstante() && selecao.uso != UsoSelecao::Valor) {
+            emitirIndiceCaracteres(dimensao, niveis, selecao);
+        } else {
+            gerador->emitirComDoisOperandos(CodigoInstrucao::INDEX, dimensao->limiteInferior(),
+                                            dimensao->limiteSuperior());
+            if (!ehTipoArray(elemento))
+                gerador->emitirComDoisOperandos(CodigoInstrucao::CALCPOSVET, niveis + 1,
+                                                elemento ? elemento->quantidadePosicoes() : 0);
+        }
     }
     if (!maisIndices || !simbolo) return nullptr;
     if (!dimensao) erro(textoMensagem(mensagensCompilacao::DIMENSOES_INCORRETAS, {simbolo->nome}));
     return dimensao->tipoElemento();
 }
 
-void SemanticoHelper::protegerComprimentoIndexado(const ExpressaoVO& alvo, int32_t deslocamento) {
-    // The element's code ends with its index's: ... index, INDEX 0 n,
-    // CALCPOSVET k 1, with the string's address (k = 1) or the pending
-    // indexes of the arrays above it (k > 1) under the index.
-    if (alvo.inicioIndiceCadeia < 0) return;
-    const int32_t inicio = alvo.inicioIndiceCadeia + deslocamento;
-    const int32_t antes = alvo.instrucaoAntesIndiceCadeia + deslocamento;
-    const int32_t fim = gerador->getEnderecoAtual();
-    const int32_t index = fim - 6;
-    const int32_t calcula = fim - 3;
-    if (inicio > index || gerador->getPalavra(index) != paraPalavra(CodigoInstrucao::INDEX) ||
-        gerador->getPalavra(calcula) != paraPalavra(CodigoInstrucao::CALCPOSVET))
-        return;
-    const int32_t maximo = gerador->getPalavra(index + 2);
-    const int32_t dimensoes = gerador->getPalavra(calcula + 1);
-    const TrechoCodigo indice = retirarTrecho(inicio);
-    // INDEX_CADEIA 1 n addresses the characters, from the word after the
-    // length word. The address indexed into takes the 1 where its last
-    // instruction names a fixed offset (VAR, FIELD; an array of strings
-    // moves all its strings' words by 1); FIELD 1 follows it otherwise.
-    // An array of strings first selects its string whole.
+void SemanticoHelper::emitirIndiceCaracteres(const TipoArray* cadeia, int32_t pendentes,
+                                             const SelecaoIndexada& selecao) {
+    // The index's code ends the buffer, after the address it indexes into
+    // and the pending indexes of the arrays above the string, if any.
+    const int32_t maximo = cadeia->limiteSuperior();
+    const int32_t antes = selecao.antesIndices;
+    const TrechoCodigo indice = retirarTrecho(selecao.inicioIndice);
+    // The characters start one word after the string: the address indexed
+    // into takes the 1 where its last instruction names a fixed offset (VAR,
+    // FIELD; an array of strings moves all its strings' words by 1); FIELD 1
+    // follows it otherwise. An array of strings first selects its string
+    // whole.
     const bool desloca = antes >= 0 && gerador->getPalavra(antes) == paraPalavra(CodigoInstrucao::VAR);
     const bool campo = antes >= 0 && gerador->getPalavra(antes) == paraPalavra(CodigoInstrucao::FIELD);
     if (desloca) gerador->alterarPalavra(antes + 2, gerador->getPalavra(antes + 2) + 1);
     if (campo) gerador->alterarPalavra(antes + 1, gerador->getPalavra(antes + 1) + 1);
-    if (dimensoes > 1) gerador->emitirComDoisOperandos(CodigoInstrucao::CALCPOSVET, dimensoes - 1, maximo + 1);
+    if (pendentes > 0) gerador->emitirComDoisOperandos(CodigoInstrucao::CALCPOSVET, pendentes, maximo + 1);
     if (!desloca && !campo) gerador->emitirComOperando(CodigoInstrucao::FIELD, 1);
-    emitirTrecho(indice, 0, index - inicio);
-    gerador->emitirComDoisOperandos(CodigoInstrucao::INDEX_CADEIA, 1, maximo);
+    emitirTrecho(indice);
+    const bool gravacao = selecao.uso == UsoSelecao::Gravacao;
+    gerador->emitirComDoisOperandos(gravacao ? CodigoInstrucao::INDEX_CADEIA : CodigoInstrucao::INDEX, 1, maximo);
     gerador->emitirComDoisOperandos(CodigoInstrucao::CALCPOSVET, 1, 1);
 }
 

@@ -305,14 +305,16 @@ void Interpretador::geraErroPosicaoVetor(int32_t indice) {
                      deUtf8(mensagens::POSICAO_FORA_VETOR_FIM));
 }
 
-// INDEX_CADEIA 1 n stands where a string's element is stored into through an
-// index known only at run time, the address of the string's characters (the
-// word after its length word) under the index. Index 0 is the length word,
-// which holds at most n as s[0] does: the element's address is pushed as
-// INDEX 1 n would push it (offset -1 from the characters), and the statement
-// runs on through the reference step, one instruction at a time, until the
-// stack drops below the word that held that address (the store took it:
-// ASSIGN, INC, a read, the end of a call that had it as a var parameter).
+// INDEX_CADEIA 1 n stands where a string's element is stored into at once
+// (an assignment, a for, a predefined procedure) through an index known only
+// at run time, the address of the string's characters (the word after its
+// length word) under the index; an address passed on to a var parameter
+// gets INDEX 1 n, whose index 0 stops. Index 0 is the length word, which
+// holds at most n as s[0] does: the element's address is pushed as INDEX 1 n
+// would push it (offset -1 from the characters), and the statement runs on
+// through the reference step, one instruction at a time, until the stack
+// drops below the word that held that address (the store took it: ASSIGN,
+// INC, a read).
 // The word stored there is then checked. A statement of the kind inside that
 // (a call in the value) only adds its word to the list: one loop serves all,
 // and no host stack grows with the program's.

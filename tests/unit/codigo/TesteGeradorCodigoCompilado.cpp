@@ -76,34 +76,6 @@ TEST(GeradorCodigoCompilado, TruncarNuncaAumentaOCodigo) {
     EXPECT_EQ(g.getEnderecoAtual(), 0);
 }
 
-TEST(GeradorCodigoCompilado, ReemiteUmTrechoPalavraPorPalavra) {
-    GeradorCodigoCompilado g;
-    g.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 3);
-    g.emitir(CodigoInstrucao::ADD);
-    g.reemitirTrecho(0, 3);
-    EXPECT_EQ(g.getCodigo(), (Palavras{153, 0, 3, 1, 153, 0, 3}));
-    EXPECT_EQ(g.getInicioUltimaInstrucao(), 6);
-    g.reemitirTrecho(2, 2);
-    g.reemitirTrecho(3, 1);
-    EXPECT_EQ(g.getEnderecoAtual(), 7);
-    // Only the words present when the copy began are copied.
-    g.reemitirTrecho(5, 50);
-    EXPECT_EQ(g.getCodigo(), (Palavras{153, 0, 3, 1, 153, 0, 3, 0, 3}));
-}
-
-// A copied word keeps the line it had, whatever the current line.
-TEST(GeradorCodigoCompilado, ReemitirGuardaAsLinhasDasPalavras) {
-    GeradorCodigoCompilado g;
-    g.defineLinha(3);
-    g.emitirComDoisOperandos(CodigoInstrucao::VAR, 0, 3);  // 0: line 3
-    g.defineLinha(4);
-    g.emitir(CodigoInstrucao::ADD);  // 3: line 4
-    g.defineLinha(9);
-    g.reemitirTrecho(1, 4);  // 4, 5: line 3; 6: line 4
-    g.emitir(CodigoInstrucao::ADD);  // 7: line 9
-    EXPECT_EQ(g.getLinhasCodigo().getTrechos(), (std::vector<TrechoLinha>{{0, 3}, {3, 4}, {4, 3}, {6, 4}, {7, 9}}));
-}
-
 TEST(GeradorCodigoCompilado, MoverCodigoSemMudancaDevolveAsMesmasPalavras) {
     GeradorCodigoCompilado g;
     g.emitir(CodigoInstrucao::ADD);
@@ -178,14 +150,11 @@ TEST(GeradorCodigoCompilado, CodigoLongoAtravessaBlocos) {
         EXPECT_EQ(g.getCodigo(), esperado) << caso.tamanho << " " << caso.corte;
         EXPECT_THROW(g.getPalavra(caso.corte + 2), std::out_of_range) << caso.corte;
     }
-    // Copies and re-emission of a stretch that spans blocks.
+    // A copy of a stretch that spans blocks.
     GeradorCodigoCompilado g = gerador(bloco + 10);
     const Palavras todas = palavrasAte(bloco + 10);
     const Palavras meio(todas.begin() + bloco - 6, todas.begin() + bloco + 4);
     EXPECT_EQ(copiarTrechoCodigo(g.palavrasCodigo(), bloco - 6, bloco + 4), meio);
-    g.reemitirTrecho(bloco - 6, bloco + 4);
-    EXPECT_EQ(copiarTrechoCodigo(g.palavrasCodigo(), bloco + 10, bloco + 20), meio);
-    EXPECT_EQ(g.getInicioUltimaInstrucao(), bloco + 19);
     // Appending a long stretch at once, from the middle of a block.
     GeradorCodigoCompilado h = gerador(5);
     h.emitirCodigo(todas);

@@ -208,6 +208,12 @@ TEST(ErrosComandos, Atribuicao) {
         {"tamanho de string por referência",
          "var s: string;\nprocedure p(var c: char); begin end;\nbegin\n  p(s[0])\nend.", 4,
          "O tamanho de uma cadeia (posição 0) não pode ser passado por referência: atribua a ele um caractere!"},
+        // A pointer to it, the same.
+        {"ponteiro para o tamanho de cadeia", "var s: string[3]; q: ^char;\nbegin\n  q := @s[0]\nend.", 3,
+         "Uso incorreto do operador @ !"},
+        {"ponteiro para o tamanho de um campo",
+         "var r: record n: integer; s: string end; q: ^char;\nbegin\n  q := @r.s[0]\nend.", 3,
+         "Uso incorreto do operador @ !"},
         {"nome de procedimento", "procedure p; begin end;\nbegin\n  p := 1\nend.", 3,
          "Identificador 'P' inválido neste contexto!"},
         {"nome de tipo", "type t = integer;\nbegin\n  t := 1\nend.", 3, "Identificador 'T' inválido neste contexto!"},

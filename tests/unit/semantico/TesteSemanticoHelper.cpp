@@ -425,8 +425,8 @@ TEST_F(ChamadasTeste, CopiasDeCodigoGanhamOsRegistrosDasSuasChamadas) {
     chamar(f);
     const int32_t fim = gerador.getEnderecoAtual();
     auxiliar.reemitirTrecho(0, fim);
-    // The walker's own copy word by word, as the FOR statement describes it.
-    gerador.reemitirTrecho(0, fim);
+    // A copy made with the buffer's own operations, whose calls are recorded one by one.
+    gerador.emitirCodigo(copiarTrechoCodigo(gerador.palavrasCodigo(), 0, fim));
     for (int32_t i = 0; i < fim; ++i)
         if (gerador.getPalavra(i) == paraPalavra(CodigoInstrucao::CALLFUNC))
             auxiliar.copiarRegistroChamada(i, 2 * fim + i);
