@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -214,76 +215,120 @@ bool ehPadrao(const ExpressaoVO& argumento) {
     return array && array->getNumeroElementos() == ELEMENTOS_PADRAO;
 }
 
-// The offset of the first string's length word at or after `desde` in a
-// value of type `tipo`, or its cells when there is none: an image word
-// there would become that string's length.
-int64_t primeiraCadeiaDesde(const Tipo* tipo, int64_t desde) {
+// What no image word may overwrite: a string's length word, which the
+// image word would become, or a file's words (its name and state).
+enum class Protegida { NENHUMA, CADEIA, ARQUIVO };
+
+struct PrimeiraProtegida {
+    int64_t deslocamento = 0;
+    Protegida tipo = Protegida::NENHUMA;
+};
+
+// The offset of the first protected word at or after `desde` in a value of
+// type `tipo`, or its cells when there is none.
+PrimeiraProtegida primeiraProtegidaDesde(const Tipo* tipo, int64_t desde) {
     const int64_t celulas = tipo ? tipo->quantidadePosicoes() : 0;
+    const PrimeiraProtegida nenhuma{celulas, Protegida::NENHUMA};
     desde = std::max<int64_t>(desde, 0);
-    if (!tipo || desde >= celulas) return celulas;
-    if (ehTipoString(tipo)) return desde == 0 ? 0 : celulas;
+    if (!tipo || desde >= celulas) return nenhuma;
+    if (ehTipoString(tipo)) return desde == 0 ? PrimeiraProtegida{0, Protegida::CADEIA} : nenhuma;
+    if (ehTipoText(tipo) || ehTipoFile(tipo)) return {desde, Protegida::ARQUIVO};
     if (const TipoRegistro* registro = comoTipoRegistro(tipo)) {
-        int64_t primeira = celulas;
+        PrimeiraProtegida primeira = nenhuma;
         for (const EntradaTabelaSimbolos* campo : registro->campos()) {
             const int64_t inicio = campo->endereco;
             const int64_t tamanho = campo->tipo ? campo->tipo->quantidadePosicoes() : 0;
             if (inicio + tamanho <= desde) continue;
-            const int64_t dentro = primeiraCadeiaDesde(campo->tipo, desde - inicio);
-            if (dentro < tamanho) primeira = std::min(primeira, inicio + dentro);
+            const PrimeiraProtegida dentro = primeiraProtegidaDesde(campo->tipo, desde - inicio);
+            if (dentro.tipo != Protegida::NENHUMA && inicio + dentro.deslocamento < primeira.deslocamento)
+                primeira = {inicio + dentro.deslocamento, dentro.tipo};
         }
         return primeira;
     }
     if (const TipoArray* array = comoTipoArray(tipo)) {
         const Tipo* elemento = array->tipoElemento();
         const int64_t tamanho = elemento ? elemento->quantidadePosicoes() : 0;
-        if (tamanho <= 0) return celulas;
-        const int64_t primeiraDoElemento = primeiraCadeiaDesde(elemento, 0);
-        if (primeiraDoElemento >= tamanho) return celulas;
+        if (tamanho <= 0) return nenhuma;
+        const PrimeiraProtegida primeiraDoElemento = primeiraProtegidaDesde(elemento, 0);
+        if (primeiraDoElemento.tipo == Protegida::NENHUMA) return nenhuma;
         const int64_t elementoDesde = desde / tamanho;
-        const int64_t dentro = primeiraCadeiaDesde(elemento, desde - elementoDesde * tamanho);
-        if (dentro < tamanho) return elementoDesde * tamanho + dentro;
-        return std::min(celulas, (elementoDesde + 1) * tamanho + primeiraDoElemento);
+        const PrimeiraProtegida dentro = primeiraProtegidaDesde(elemento, desde - elementoDesde * tamanho);
+        if (dentro.tipo != Protegida::NENHUMA) return {elementoDesde * tamanho + dentro.deslocamento, dentro.tipo};
+        const int64_t seguinte = (elementoDesde + 1) * tamanho + primeiraDoElemento.deslocamento;
+        return seguinte < celulas ? PrimeiraProtegida{seguinte, primeiraDoElemento.tipo} : nenhuma;
     }
-    return celulas;
+    return nenhuma;
 }
 
 // How the machine bounds the words of getImage's (grava) or putImage's
 // variable: from its address to the end of the variable it lies in (an
 // element or a field of a larger one has all of those words), and, for
-// getImage, before the first string's length word among them. A count
-// known here is the operand; an element by an index known only at run time
-// has the address just past the variable's words pushed for it
-// (FIM_NA_PILHA); a heap variable is bounded by its block (DESCONHECIDO,
-// unless a string cuts the words short). An element among strings by an
-// index known only at run time keeps its own words, up to its first string.
+// getImage, before the first protected word among them. A count known here
+// is the operand; an element by an index known only at run time whose
+// words reach the variable's end, or a protected word past its array, has
+// the address of that end pushed for it (FIM_NA_PILHA, fimNaRaiz words
+// past the variable's address); a heap variable is bounded by its block
+// (DESCONHECIDO, unless a protected word cuts the words short).
 struct LimiteImagem {
     int32_t operando = limiteImagem::DESCONHECIDO;
-    int64_t palavras = 0;     // the count, when the operand is one
-    bool antesDeCadeia = false;  // a string's length word ends the count
+    int64_t palavras = 0;                 // the count, when the operand is one
+    Protegida antes = Protegida::NENHUMA;  // the protected word that ends the count
+    int64_t fimNaRaiz = 0;                // with FIM_NA_PILHA
 };
 
-LimiteImagem contagemImagem(int64_t palavras, bool antesDeCadeia) {
+LimiteImagem contagemImagem(int64_t palavras, Protegida antes) {
     // 0 words would read as none known: 1 stops every image as well.
-    return {static_cast<int32_t>(std::clamp<int64_t>(palavras, 1, INT32_MAX)), palavras, antesDeCadeia};
+    return {static_cast<int32_t>(std::clamp<int64_t>(palavras, 1, INT32_MAX)), palavras, antes};
+}
+
+// An element by an index known only at run time: its words up to the first
+// protected word after it, which lies in the last such index's element, or
+// in the variable past the first such index's array when their elements
+// hold none. Nothing (DESCONHECIDO) when neither tells: the element then
+// keeps its own words.
+std::optional<LimiteImagem> limiteDoElementoCalculado(const ExpressaoVO& argumento) {
+    const Tipo* elemento = argumento.elementoCalculado;
+    if (!elemento || !argumento.primeiroElementoCalculado) return std::nullopt;
+    const int64_t deslocamento = argumento.deslocamentoElemento;
+    const PrimeiraProtegida depois = primeiraProtegidaDesde(elemento, deslocamento);
+    if (depois.tipo != Protegida::NENHUMA) return contagemImagem(depois.deslocamento - deslocamento, depois.tipo);
+    // A protected word before the selection only: the element's end, where
+    // the next element starts, bounds the words.
+    const PrimeiraProtegida doElemento = primeiraProtegidaDesde(elemento, 0);
+    if (doElemento.tipo != Protegida::NENHUMA)
+        return contagemImagem(elemento->quantidadePosicoes() - deslocamento, doElemento.tipo);
+    if (primeiraProtegidaDesde(argumento.primeiroElementoCalculado, 0).tipo != Protegida::NENHUMA) return std::nullopt;
+    const PrimeiraProtegida fim = primeiraProtegidaDesde(argumento.tipoRaiz, argumento.fimPrimeiroCalculado);
+    if (argumento.viaPonteiro) {
+        if (fim.tipo == Protegida::NENHUMA) return LimiteImagem{};
+        return std::nullopt;
+    }
+    if (argumento.fimCodigoRaiz < 0) return std::nullopt;
+    return LimiteImagem{limiteImagem::FIM_NA_PILHA, 0, fim.tipo, fim.deslocamento};
 }
 
 LimiteImagem limiteDaImagem(const ExpressaoVO& argumento, bool grava) {
     const Tipo* raiz = argumento.tipoRaiz;
-    if (!raiz) return argumento.viaPonteiro ? LimiteImagem{} : contagemImagem(argumento.getNumeroCelulas(), false);
+    if (!raiz)
+        return argumento.viaPonteiro ? LimiteImagem{}
+                                     : contagemImagem(argumento.getNumeroCelulas(), Protegida::NENHUMA);
     const int64_t total = raiz->quantidadePosicoes();
     const int64_t deslocamento = argumento.deslocamentoRaiz;
     if (deslocamento >= 0) {
-        const int64_t fim = grava ? primeiraCadeiaDesde(raiz, deslocamento) : total;
-        if (argumento.viaPonteiro && fim == total) return {};
-        return contagemImagem(fim - deslocamento, fim < total);
+        const PrimeiraProtegida fim =
+            grava ? primeiraProtegidaDesde(raiz, deslocamento) : PrimeiraProtegida{total, Protegida::NENHUMA};
+        if (argumento.viaPonteiro && fim.tipo == Protegida::NENHUMA) return {};
+        return contagemImagem(fim.deslocamento - deslocamento, fim.tipo);
     }
-    const bool cadeias = grava && primeiraCadeiaDesde(raiz, 0) < total;
-    if (!cadeias) {
+    if (!grava) {
         if (argumento.viaPonteiro) return {};
-        if (argumento.fimCodigoRaiz >= 0) return {limiteImagem::FIM_NA_PILHA, 0, false};
+        if (argumento.fimCodigoRaiz >= 0) return {limiteImagem::FIM_NA_PILHA, 0, Protegida::NENHUMA, total};
     }
-    const int64_t proprias = primeiraCadeiaDesde(argumento.tipo, 0);
-    return contagemImagem(proprias, proprias < argumento.getNumeroCelulas());
+    if (grava) {
+        if (const std::optional<LimiteImagem> limite = limiteDoElementoCalculado(argumento)) return *limite;
+    }
+    const PrimeiraProtegida proprias = primeiraProtegidaDesde(argumento.tipo, 0);
+    return contagemImagem(proprias.deslocamento, proprias.tipo);
 }
 
 bool ehInteiroConstante(const ExpressaoVO& argumento) { return argumento.ehInteiro() && argumento.ehConstante(); }
@@ -349,11 +394,12 @@ std::string ComandoGraficoCommand::falhaArgumentos(const ArgumentosChamada& argu
                 std::all_of(argumentos.begin(), argumentos.begin() + static_cast<std::ptrdiff_t>(i),
                             ehInteiroConstante)) {
                 const int64_t palavras = palavrasImagem(argumentos);
-                if (limite.palavras < palavras && limite.antesDeCadeia)
+                if (limite.palavras < palavras && limite.antes != Protegida::NENHUMA)
                     return deUtf8(msg::TIPO_ARGUMENTO_INICIO) + ordinalArgumento(posicao) +
                            deUtf8(msg::TIPO_ARGUMENTO_MEIO) + nome() + deUtf8(msg::TEM) +
-                           std::to_string(limite.palavras) + deUtf8(msg::ANTES_DE_CADEIA) + deUtf8(msg::MENOR_QUE) +
-                           std::to_string(palavras) + deUtf8(msg::DA_IMAGEM);
+                           std::to_string(limite.palavras) +
+                           deUtf8(limite.antes == Protegida::CADEIA ? msg::ANTES_DE_CADEIA : msg::ANTES_DE_ARQUIVO) +
+                           deUtf8(msg::MENOR_QUE) + std::to_string(palavras) + deUtf8(msg::DA_IMAGEM);
                 if (limite.palavras < palavras)
                     return mensagemPequeno(posicao, nome(), limite.palavras, palavras);
             }
@@ -386,13 +432,14 @@ void ComandoGraficoCommand::geraCodigoArgumentos(ContextoComando* semantico, Arg
     const TrechoCodigo trecho = semantico->retirarTrecho(enderecoInicio);
     emitirArgumentos(semantico, trecho, argumentos, enderecoInicio);
     const ExpressaoVO* imagem = argumentoImagem(argumentos);
-    if (!imagem || limiteDaImagem(*imagem, gravaImagem()).operando != limiteImagem::FIM_NA_PILHA) return;
+    if (!imagem) return;
+    const LimiteImagem limite = limiteDaImagem(*imagem, gravaImagem());
+    if (limite.operando != limiteImagem::FIM_NA_PILHA) return;
     // The variable's address again (a variable, a var parameter or a WITH
-    // record: the same address wherever its code runs), then FIELD over all
-    // its words, which a heap variable counts downward.
+    // record: the same address wherever its code runs), then FIELD over its
+    // words up to the bound.
     semantico->emitirTrecho(trecho, imagem->inicioCodigo - enderecoInicio, imagem->fimCodigoRaiz - enderecoInicio);
-    semantico->getGeradorCodigo()->emitirComOperando(
-        Op::FIELD, static_cast<int32_t>(imagem->tipoRaiz->quantidadePosicoes()));
+    semantico->getGeradorCodigo()->emitirComOperando(Op::FIELD, static_cast<int32_t>(limite.fimNaRaiz));
 }
 
 void ComandoGraficoCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,

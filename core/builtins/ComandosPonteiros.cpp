@@ -24,6 +24,19 @@ int32_t celulasElemento(Tipo* tipo) {
     return ponteiro->tipoElemento()->quantidadePosicoes();
 }
 
+// A copy of the variable's address under the step's own (and under the
+// amount, when there is one), for what follows the step.
+void guardaEnderecoSobQuantia(ContextoComando* semantico, const ExpressaoVO& variavel, bool comQuantia) {
+    GeradorCodigoCompilado* gerador = semantico->getGeradorCodigo();
+    if (!comQuantia) {
+        gerador->emitirComOperando(CodigoInstrucao::CLONE, 1);
+        return;
+    }
+    const TrechoCodigo quantia = semantico->retirarTrecho(faixaEndereco(variavel).fim);
+    gerador->emitirComOperando(CodigoInstrucao::CLONE, 1);
+    semantico->emitirTrecho(quantia, 0, static_cast<int32_t>(quantia.palavras.size()));
+}
+
 }  // namespace
 
 void NewCommand::verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos, ValorEsperado,
@@ -72,10 +85,25 @@ void PassoVariavelCommand::verificaGeraCodigo(ContextoComando* semantico, const 
         guardaEnderecoComprimento(semantico, CanalComprimento::Pilha);
         semantico->emitirTrecho(trecho, fimEndereco, static_cast<int32_t>(trecho.palavras.size()));
     }
+    // A subrange, byte, shortint or word keeps the rule of an assignment to
+    // it: the variable's address, kept under the step, checks or narrows
+    // the value stored.
+    const TipoIntervalo* faixa = variavel.comprimentoCadeia ? nullptr : intervaloVerificado(variavel.tipo);
+    const bool estreita = ehTipoEstreitado(variavel.tipo);
+    if (faixa || estreita) guardaEnderecoSobQuantia(semantico, variavel, comQuantia);
     if (variavel.ehPonteiro())
         gerador->emitirComDoisOperandos(instrucaoPonteiro, comQuantia ? 1 : 0, celulasElemento(variavel.tipo));
     else
         gerador->emitirComOperando(instrucao, comQuantia ? 1 : 0);
+    if (faixa)
+        gerador->emitirComDoisOperandos(CodigoInstrucao::INS_BETWEEN_INTERVALO, faixa->limiteInferior(),
+                                        faixa->limiteSuperior());
+    if (estreita) {
+        gerador->emitirComOperando(CodigoInstrucao::CLONE, 1);
+        gerador->emitirComOperando(CodigoInstrucao::VAL, 1);
+        emitirEstreitamento(*gerador, variavel.tipo);
+        gerador->emitirComOperando(CodigoInstrucao::ASSIGN, 1);
+    }
     verificaComprimentoGravado(semantico, variavel, CanalComprimento::Pilha);
 }
 

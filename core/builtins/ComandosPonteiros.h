@@ -62,7 +62,8 @@ public:
 
 // inc and dec: a variable of integer, char or pointer type and an optional
 // integer amount; INC/DEC, or INC_PONTEIRO/DEC_PONTEIRO with the cells of
-// the pointed-to type. Nothing checks a subrange's bounds.
+// the pointed-to type. The value stored keeps the rule of an assignment: a
+// byte, shortint or word wraps, a subrange is checked (a char is one word).
 class PassoVariavelCommand : public ProcedureCommand {
 public:
     int16_t minimoParametros() const override { return 1; }

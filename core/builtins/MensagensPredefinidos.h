@@ -168,12 +168,13 @@ inline constexpr std::string_view ROTULO_PADRAO = "FillPatternType";
 inline constexpr std::string_view TEM_TAMANHO = "' tem tamanho ";
 inline constexpr std::string_view MENOR_QUE = ", menor que as ";
 inline constexpr std::string_view DA_IMAGEM = " posições de memória da imagem!";
-// getImage into words that end at a string's length word, which an image
-// word would overwrite: TIPO_ARGUMENTO_INICIO + ordinal + TIPO_ARGUMENTO_MEIO +
-// name + TEM + the words before it + ANTES_DE_CADEIA + MENOR_QUE + the
-// image's words + DA_IMAGEM.
+// getImage into words that end at a string's length word or at a file,
+// which an image word would overwrite: TIPO_ARGUMENTO_INICIO + ordinal +
+// TIPO_ARGUMENTO_MEIO + name + TEM + the words before it + ANTES_DE_CADEIA
+// or ANTES_DE_ARQUIVO + MENOR_QUE + the image's words + DA_IMAGEM.
 inline constexpr std::string_view TEM = "' tem ";
 inline constexpr std::string_view ANTES_DE_CADEIA = " posições antes do tamanho de uma cadeia";
+inline constexpr std::string_view ANTES_DE_ARQUIVO = " posições antes de um arquivo";
 // A pattern by value must put exactly 8 words on the stack: TIPO_ARGUMENTO_INICIO +
 // ordinal + TIPO_ARGUMENTO_MEIO + registered name + suffix.
 inline constexpr std::string_view PADRAO_POR_VALOR_FIM =

@@ -224,7 +224,8 @@ public:
     // length word (ExpressaoVO::comprimentoCadeia).
     void marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
     // After an index into `indexado`: the element's offset in the variable
-    // it lies in (ExpressaoVO::deslocamentoRaiz).
+    // it lies in (ExpressaoVO::deslocamentoRaiz), or in the element an index
+    // known only at run time selects (ExpressaoVO::elementoCalculado).
     void deslocarNaRaiz(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice);
     std::vector<ExpressaoVO> analisaConstrutorConjunto();
     std::vector<ExpressaoVO> analisaConjunto();

@@ -44,13 +44,6 @@ std::string mensagemAtribuicaoIncompativel(const std::string& nome) {
 
 bool ehOrdinal(const ExpressaoVO& e) { return e.ehInteiro() || e.ehChar() || e.ehEnumerado(); }
 
-// The bounds of a subrange type that gets a run-time range check on
-// assignment (byte, shortint, word and longint are narrowed instead).
-const TipoIntervalo* intervaloVerificado(const Tipo* tipo) {
-    if (ehTipoByte(tipo) || ehTipoShortInt(tipo) || ehTipoWord(tipo) || ehTipoLongInt(tipo)) return nullptr;
-    return comoTipoIntervalo(tipo);
-}
-
 }  // namespace
 
 void AnalisadorSemantico::analisaComandoComposto(bool dentroDeLaco, RotulosBloco& rotulos) {
@@ -192,9 +185,7 @@ void AnalisadorSemantico::analisaAtribuicao() {
         if (const TipoIntervalo* verificado = intervaloVerificado(tipo))
             gerador->emitirComDoisOperandos(Op::BETWEENENUM, verificado->limiteInferior(),
                                             verificado->limiteSuperior());
-        if (ehTipoByte(tipo)) gerador->emitir(Op::INTTOBYTE);
-        if (ehTipoShortInt(tipo)) gerador->emitir(Op::INTTOSHORTINT);
-        if (ehTipoWord(tipo)) gerador->emitir(Op::INTTOWORD);
+        emitirEstreitamento(*gerador, tipo);
         // Sets inside a copied record or array get handles of their own.
         auxiliar.emitirCopiaConjuntos(tipo);
         gerador->emitirComOperando(Op::ASSIGN, celulas);

@@ -452,6 +452,9 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     Tipo* retorno = ehFuncao && tipo ? tipo->getRetorno() : nullptr;
     int32_t proximoEndereco = PRIMEIRO_DESLOCAMENTO;
     auxiliar.reservarCelulas(proximoEndereco, retorno);
+    const EntradaTabelaSimbolos* quadroExterno = auxiliar.subprogramaDoQuadro;
+    auxiliar.subprogramaDoQuadro = subprograma;
+    auxiliar.verificarVariaveisCabemNaMaquina(proximoEndereco);
 
     gerador->emitirComOperando(CodigoInstrucao::GOTO, 0);
     const int32_t posicaoDesvio = gerador->getEnderecoAtual() - 1;
@@ -468,6 +471,7 @@ void AnalisadorSemantico::analisaCorpoSubprograma(EntradaTabelaSimbolos* subprog
     auxiliar.emitirCopiaConjuntosParametros(subprograma);
     emitirCodigoInicializacao(codigoInicializacao);
     analisaComandosBloco(proximoEndereco, rotulos);
+    auxiliar.subprogramaDoQuadro = quadroExterno;
     gerador->alterarPalavra(posicaoCelulas, proximoEndereco - PRIMEIRO_DESLOCAMENTO);
     auxiliar.remendarRotulos(rotulos);
     if (ehFuncao && !subprograma->retornoAtribuido) {

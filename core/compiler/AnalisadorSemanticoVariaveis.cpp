@@ -224,7 +224,8 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                     auxiliar.erro(textoMensagem(mensagensCompilacao::CAMPO_NAO_PERTENCE, {nomeCampo->nome, nome}));
                 prepararBaseSelecao(atual, acesso);
                 gerador->emitirComOperando(Op::FIELD, campo->endereco);
-                if (atual.deslocamentoRaiz >= 0) atual.deslocamentoRaiz += campo->endereco;
+                (atual.deslocamentoRaiz >= 0 ? atual.deslocamentoRaiz : atual.deslocamentoElemento) +=
+                    campo->endereco;
                 atual.simbolo = campo;
                 atual.tipo = campo->tipo;
                 atual.chamadaFuncao = false;
@@ -269,6 +270,8 @@ void AnalisadorSemantico::percorrerSeletores(ExpressaoVO& atual, AcessoVariavel&
                 atual.tipoRaiz = atual.tipo;
                 atual.deslocamentoRaiz = 0;
                 atual.fimCodigoRaiz = -1;
+                atual.elementoCalculado = nullptr;
+                atual.primeiroElementoCalculado = nullptr;
                 acesso.enderecavel = true;
                 acesso.nomePredefinido = false;
                 indices = 0;
@@ -308,13 +311,19 @@ void AnalisadorSemantico::marcarComprimentoCadeia(ExpressaoVO& atual, const Tipo
 
 void AnalisadorSemantico::deslocarNaRaiz(ExpressaoVO& atual, const Tipo* indexado, const ExpressaoVO& indice) {
     const TipoArray* dimensao = comoTipoArray(indexado);
-    if (atual.deslocamentoRaiz < 0 || !dimensao || !atual.tipo) return;
+    if (!dimensao || !atual.tipo) return;
     if (!indice.ehConstante()) {
+        if (atual.deslocamentoRaiz >= 0) {
+            atual.primeiroElementoCalculado = atual.tipo;
+            atual.fimPrimeiroCalculado = atual.deslocamentoRaiz + dimensao->quantidadePosicoes();
+        }
         atual.deslocamentoRaiz = -1;
+        atual.elementoCalculado = atual.tipo;
+        atual.deslocamentoElemento = 0;
         return;
     }
-    atual.deslocamentoRaiz += (int64_t{indice.getValorInteiro()} - dimensao->limiteInferior()) *
-                              atual.tipo->quantidadePosicoes();
+    (atual.deslocamentoRaiz >= 0 ? atual.deslocamentoRaiz : atual.deslocamentoElemento) +=
+        (int64_t{indice.getValorInteiro()} - dimensao->limiteInferior()) * atual.tipo->quantidadePosicoes();
 }
 
 void AnalisadorSemantico::prepararBaseSelecao(ExpressaoVO& atual, AcessoVariavel& acesso) {

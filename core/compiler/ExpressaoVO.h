@@ -98,6 +98,14 @@ public:
     const Tipo* tipoRaiz = nullptr;
     int64_t deslocamentoRaiz = 0;
     int32_t fimCodigoRaiz = -1;
+    // Past an index known only at run time (deslocamentoRaiz -1): the
+    // element the last such index selects and the selection's offset in its
+    // words; the element the first such index selects and where its array
+    // ends in the root's words.
+    const Tipo* elementoCalculado = nullptr;
+    int64_t deslocamentoElemento = 0;
+    const Tipo* primeiroElementoCalculado = nullptr;
+    int64_t fimPrimeiroCalculado = 0;
 };
 
 }  // namespace tabulix

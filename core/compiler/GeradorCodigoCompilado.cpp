@@ -1,6 +1,8 @@
 // The code buffer and its unit records.
 #include "compiler/GeradorCodigoCompilado.h"
 
+#include "compiler/Tipo.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -92,6 +94,19 @@ std::vector<int32_t> copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t 
 void copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim, std::vector<int32_t>& destino) {
     auto [de, ate] = dentroDoCodigo(inicio, fim, palavras.tamanho());
     palavras.copiarEm(destino, de, ate);
+}
+
+bool emitirEstreitamento(GeradorCodigoCompilado& gerador, const Tipo* tipo) {
+    if (ehTipoByte(tipo)) {
+        gerador.emitir(CodigoInstrucao::INTTOBYTE);
+    } else if (ehTipoShortInt(tipo)) {
+        gerador.emitir(CodigoInstrucao::INTTOSHORTINT);
+    } else if (ehTipoWord(tipo)) {
+        gerador.emitir(CodigoInstrucao::INTTOWORD);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tabulix

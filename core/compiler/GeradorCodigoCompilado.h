@@ -158,6 +158,13 @@ private:
     int32_t inicioUltimaInstrucao = 0;
 };
 
+class Tipo;
+
+// The narrowing of the integer on top of the stack to a byte, shortint or
+// word, as a store into a variable of that type makes it (the value wraps);
+// false, with nothing emitted, for any other type.
+bool emitirEstreitamento(GeradorCodigoCompilado& gerador, const Tipo* tipo);
+
 // The words of [inicio, fim) of a code; the part of the range outside the code is left out.
 std::vector<int32_t> copiarTrechoCodigo(const PalavrasCodigo& palavras, int32_t inicio, int32_t fim);
 // The same into `destino`, whose room is kept for the next copy.

@@ -95,9 +95,6 @@ inline constexpr std::string_view CASE_ROTULO_ORDINAL = " => A constante do case
 inline constexpr std::string_view CASE_ROTULO_TIPO_DIFERENTE =
     " => A constante do case deve ter o mesmo tipo da expressão!";
 inline constexpr std::string_view CASE_SELETOR_ORDINAL = " => A expressão do case deve ter o tipo integer ou char!";
-inline constexpr std::string_view CELULAS_OCULTAS_EXCEDEM_MEMORIA =
-    " => As variáveis declaradas, com os valores que os comandos for e with guardam, ocupam mais de % MiB, o "
-    "máximo de memória para um bloco!";
 inline constexpr std::string_view CHAMADA_PROCEDIMENTO_INVALIDA =
     " => Chamada de procedimento inválida para o identificador '%'!";
 inline constexpr std::string_view COLCHETES_SO_STRING = " => Colchetes são válidos somente para o tipo string!";
@@ -204,6 +201,18 @@ inline constexpr std::string_view TIPO_GRANDE_DEMAIS = " => O tipo ocupa mais de
 inline constexpr std::string_view TIPO_INCOMPLETO = " => A definição do tipo % está incompleta !";
 inline constexpr std::string_view TIPO_INVALIDO_OPERACAO = " => Tipo inválido na operação de %!";
 inline constexpr std::string_view VALOR_FORA_FAIXA = " => A variável deve receber um valor entre % e %!";
+// The limits of one block (Limites.h), each with its MiB: the globals, the
+// globals with the values FOR and WITH keep, and a subprogram's frame (its
+// name, then the MiB).
+inline constexpr std::string_view GLOBAIS_EXCEDEM_MEMORIA =
+    " => As variáveis globais ocupam mais de % MiB, o máximo para elas: o resto da memória da máquina é da "
+    "pilha!";
+inline constexpr std::string_view GLOBAIS_E_OCULTAS_EXCEDEM_MEMORIA =
+    " => As variáveis globais, com os valores que os comandos for e with guardam, ocupam mais de % MiB, toda a "
+    "memória da máquina!";
+inline constexpr std::string_view QUADRO_EXCEDE_PILHA =
+    " => Os parâmetros e as variáveis locais de %, com os valores que os comandos for e with guardam, ocupam "
+    "mais de % MiB, o máximo da pilha para um subprograma!";
 inline constexpr std::string_view VARIAVEIS_EXCEDEM_MEMORIA =
     " => As variáveis declaradas ocupam mais de 2147483647 posições de memória!";
 inline constexpr std::string_view WITH_DIMENSOES_VETOR = " => Todas as dimensões do vetor % precisam ser analisadas!";

@@ -313,16 +313,27 @@ int32_t SemanticoHelper::reservarCelulas(int32_t& proximoEndereco, int64_t celul
 }
 
 void SemanticoHelper::verificarVariaveisCabemNaMaquina(int32_t proximoEndereco) {
-    if (proximoEndereco > MAXIMO_PALAVRAS_BLOCO)
-        erro(deUtf8(" => As variáveis declaradas ocupam mais de ") +
-             std::to_string(MAXIMO_PALAVRAS_BLOCO / PALAVRAS_POR_MIB) +
-             deUtf8(" MiB, o máximo de memória para as variáveis de um bloco!"));
+    verificarBlocoCabeNaMaquina(proximoEndereco, false);
 }
 
 void SemanticoHelper::verificarCelulasOcultasCabemNaMaquina(int32_t proximoEndereco) {
-    if (proximoEndereco > MAXIMO_PALAVRAS_BLOCO_COM_OCULTAS)
-        erro(textoMensagem(mensagensCompilacao::CELULAS_OCULTAS_EXCEDEM_MEMORIA,
-                           {std::to_string(MAXIMO_PALAVRAS_BLOCO_COM_OCULTAS / PALAVRAS_POR_MIB)}));
+    verificarBlocoCabeNaMaquina(proximoEndereco, true);
+}
+
+void SemanticoHelper::verificarBlocoCabeNaMaquina(int32_t proximoEndereco, bool comOcultas) {
+    const auto mebibytes = [](int64_t palavras) { return std::to_string(palavras / PALAVRAS_POR_MIB); };
+    if (subprogramaDoQuadro) {
+        // The caller pushes the parameters; the frame follows them.
+        if (int64_t{proximoEndereco} + subprogramaDoQuadro->tamanhoParametros() > MAXIMO_PALAVRAS_QUADRO)
+            erro(textoMensagem(mensagensCompilacao::QUADRO_EXCEDE_PILHA,
+                               {subprogramaDoQuadro->nome, mebibytes(MAXIMO_PALAVRAS_QUADRO)}));
+        return;
+    }
+    if (!comOcultas && proximoEndereco > MAXIMO_PALAVRAS_GLOBAIS)
+        erro(textoMensagem(mensagensCompilacao::GLOBAIS_EXCEDEM_MEMORIA, {mebibytes(MAXIMO_PALAVRAS_GLOBAIS)}));
+    if (proximoEndereco > MAXIMO_PALAVRAS_GLOBAIS_COM_OCULTAS)
+        erro(textoMensagem(mensagensCompilacao::GLOBAIS_E_OCULTAS_EXCEDEM_MEMORIA,
+                           {mebibytes(MAXIMO_PALAVRAS_GLOBAIS_COM_OCULTAS)}));
 }
 
 // --- errors

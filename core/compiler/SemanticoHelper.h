@@ -222,13 +222,17 @@ public:
     // The same for `celulas` cells that no declaration names.
     int32_t reservarCelulas(int32_t& proximoEndereco, int64_t celulas);
     // Stops the compile when a block's variables, which now reach
-    // `proximoEndereco`, take more than the machine keeps for one block:
-    // such a program could never run.
+    // `proximoEndereco`, take more than the machine keeps for one block
+    // (Limites.h): the globals, or the frame of subprogramaDoQuadro with its
+    // parameters. Such a program could never run.
     void verificarVariaveisCabemNaMaquina(int32_t proximoEndereco);
     // The same for the cells of a block that no declaration names, which now
-    // reach `proximoEndereco`: they may pass the variables' limit, not the
-    // block's whole one.
+    // reach `proximoEndereco`: the globals' may pass the variables' limit,
+    // not the whole memory; a frame has one limit.
     void verificarCelulasOcultasCabemNaMaquina(int32_t proximoEndereco);
+    // The subprogram whose body is being analysed, null in the main
+    // program's (or a unit's) block.
+    const EntradaTabelaSimbolos* subprogramaDoQuadro = nullptr;
 
     // --- errors
 
@@ -438,6 +442,8 @@ private:
     // (verificarIndice): INDEX 1 n over the characters, from the word after
     // the length word, in place of INDEX 0 n over the whole string.
     void emitirIndiceCaracteres(const TipoArray* cadeia, int32_t pendentes, const SelecaoIndexada& selecao);
+    // The two checks of a block's size, with or without its hidden cells.
+    void verificarBlocoCabeNaMaquina(int32_t proximoEndereco, bool comOcultas);
     // Pops a jump stack down to and including its separator -1, writing
     // `alvo` into each position; an empty stack is left alone.
     void remendarGrupo(std::vector<int32_t>& pilha, int32_t alvo);

@@ -461,6 +461,17 @@ inline const TipoEnumerado* comoTipoEnumerado(const Tipo* t) {
     return detalheTipo::ehClasse(t, ClasseTipo::Enumerado) ? static_cast<const TipoEnumerado*>(t) : nullptr;
 }
 
+// A byte, shortint or word: a store into one keeps the low bits of the
+// integer stored (emitirEstreitamento).
+inline bool ehTipoEstreitado(const Tipo* t) { return ehTipoByte(t) || ehTipoShortInt(t) || ehTipoWord(t); }
+
+// The bounds of a subrange type whose stores are range-checked; null for
+// other types, longint and the narrowed ones among them.
+inline const TipoIntervalo* intervaloVerificado(const Tipo* tipo) {
+    if (ehTipoEstreitado(tipo) || ehTipoLongInt(tipo)) return nullptr;
+    return comoTipoIntervalo(tipo);
+}
+
 // Whether a value of one type may stand where the other is expected. False
 // when either is null, for two records of one name whose fields differ in
 // type, and for two types built on strings of other maxima (arrays, files,

@@ -1,6 +1,9 @@
 // Locale-independent readers of integer and real value texts.
 #include "comum/LeituraNumeros.h"
 
+#include "comum/Conversoes.h"
+#include "comum/OperandosInstrucoes.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -86,6 +89,21 @@ std::string textoRealExato(double valor) {
     const auto [fim, erro] = std::to_chars(area, area + sizeof area, valor);
     if (erro != std::errc()) return "0";
     return std::string(area, fim);
+}
+
+int32_t inteiroDoTipoLido(int32_t numero, int32_t tipo) {
+    switch (tipo) {
+    case tipoLeitura::BYTE: return paraByte(numero);
+    case tipoLeitura::SHORTINT: return paraShortInt(numero);
+    case tipoLeitura::WORD: return paraWord(numero);
+    default: return numero;
+    }
+}
+
+std::optional<double> realLido(std::string_view numero) {
+    const double valor = textoParaReal(numero);
+    if (std::isinf(valor)) return std::nullopt;
+    return valor;
 }
 
 }  // namespace tabulix

@@ -22,18 +22,51 @@ double textoParaReal(std::string_view texto);
 // an optional point and more digits, and an optional exponent.
 double realForaDaFaixa(std::string_view numero);
 
-// An integer read digit by digit from the console or a text file: the
-// magnitude stops growing past the largest one a 32-bit integer holds (that
-// of -2147483648), so a longer number is known not to fit instead of wrapping.
-constexpr int64_t MAGNITUDE_MAXIMA_INTEIRO = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-constexpr int64_t acrescentaAlgarismo(int64_t magnitude, int algarismo) {
-    return std::min(magnitude * 10 + algarismo, MAGNITUDE_MAXIMA_INTEIRO + 1);
-}
-// The integer of a sign and a magnitude; nothing when it does not fit.
-constexpr std::optional<int32_t> inteiroComSinal(bool negativo, int64_t magnitude) {
-    if (magnitude > (negativo ? MAGNITUDE_MAXIMA_INTEIRO : MAGNITUDE_MAXIMA_INTEIRO - 1)) return std::nullopt;
-    return static_cast<int32_t>(negativo ? -magnitude : magnitude);
-}
+// The rules of a number typed on the console or read from a text file, one
+// for both readers, which feed the characters and say where the input ends.
+//
+// An integer ("%ld"): an optional sign, then decimal digits; the first other
+// character ends it and stays in the input. The magnitude stops growing past
+// the largest one a 32-bit integer holds (that of -2147483648), so a longer
+// number is known not to fit instead of wrapping.
+class LeituraInteiro {
+public:
+    // Takes `c` when it continues the number: a sign before anything else,
+    // then digits.
+    bool toma(int c) {
+        if (c >= '0' && c <= '9') {
+            magnitude = std::min(magnitude * 10 + (c - '0'), MAGNITUDE_MAXIMA + 1);
+            algarismos = true;
+            return true;
+        }
+        if ((c != '+' && c != '-') || sinal || algarismos) return false;
+        sinal = true;
+        negativo = c == '-';
+        return true;
+    }
+    // The integer read; nothing without a digit or past 32 bits.
+    std::optional<int32_t> valor() const {
+        if (!algarismos || magnitude > (negativo ? MAGNITUDE_MAXIMA : MAGNITUDE_MAXIMA - 1)) return std::nullopt;
+        return static_cast<int32_t>(negativo ? -magnitude : magnitude);
+    }
+
+private:
+    static constexpr int64_t MAGNITUDE_MAXIMA = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    int64_t magnitude = 0;
+    bool negativo = false;
+    bool sinal = false;
+    bool algarismos = false;
+};
+
+// The integer read stored into a variable of the read's kind
+// (OperandosInstrucoes.h, tipoLeitura): a byte, shortint or word keeps the
+// low bits, as an assignment does.
+int32_t inteiroDoTipoLido(int32_t numero, int32_t tipo);
+
+// The real of a number's text (the reader has checked its form): nothing
+// for a number past the largest real, which is no real, as for val; one
+// below the smallest reads as 0.
+std::optional<double> realLido(std::string_view numero);
 
 // The shortest text that reads back (with textoParaReal) as exactly `valor`.
 std::string textoRealExato(double valor);

@@ -62,17 +62,29 @@ inline constexpr int64_t PALAVRAS_POR_MIB = 1024 * 1024 / sizeof(int32_t);
 // with it, and the globals and the heap share the other part.
 inline constexpr int64_t DIVISOR_PILHA = 2;
 
-// The variables of one block (the globals, or one subprogram's locals) may
-// take at most the stack's part of the default cap: globals must leave the
-// stack its part, and a frame must fit in it. A larger declaration can never
-// run, and is refused at its line when it is compiled.
-inline constexpr int64_t MAXIMO_PALAVRAS_BLOCO = int64_t{LIMITE_MEMORIA_PADRAO_MIB} * PALAVRAS_POR_MIB / DIVISOR_PILHA;
+// The stack's part of the default cap, in words.
+inline constexpr int64_t PALAVRAS_PILHA_PADRAO =
+    int64_t{LIMITE_MEMORIA_PADRAO_MIB} * PALAVRAS_POR_MIB / DIVISOR_PILHA;
 
-// The hidden cells of a block (a FOR's limit, a WITH's record or its copy of
-// a function's result) follow its variables, past MAXIMO_PALAVRAS_BLOCO if
-// need be: declarations that fit keep fitting whatever statements use them.
-// Variables and hidden cells together stay within twice that limit, far from
-// the machine's 32-bit addresses.
-inline constexpr int64_t MAXIMO_PALAVRAS_BLOCO_COM_OCULTAS = 2 * MAXIMO_PALAVRAS_BLOCO;
+// The limits of one block, each refused at its line when it is compiled:
+// with the default cap, a larger block could never run.
+//
+// The globals live below the stack and must leave it its part: they may
+// take the rest of the default cap. Their hidden cells (a FOR's limit, a
+// WITH's record or its copy of a function's result) follow them, past that
+// limit if need be, so that declarations that fit keep fitting whatever
+// statements use them: variables and hidden cells together stay within the
+// whole default cap.
+inline constexpr int64_t MAXIMO_PALAVRAS_GLOBAIS =
+    int64_t{LIMITE_MEMORIA_PADRAO_MIB} * PALAVRAS_POR_MIB - PALAVRAS_PILHA_PADRAO;
+inline constexpr int64_t MAXIMO_PALAVRAS_GLOBAIS_COM_OCULTAS = int64_t{LIMITE_MEMORIA_PADRAO_MIB} * PALAVRAS_POR_MIB;
+
+// A subprogram's frame (its parameters, link words, result, local variables
+// and hidden cells) lies on the stack, whole, at every call: it may take the
+// stack's part less a margin, which holds the values its statements push
+// and the words below the first call (the caller's values, far fewer than
+// this). A frame that fits then overflows the stack only where calls nest.
+inline constexpr int64_t MARGEM_PILHA_QUADRO = PALAVRAS_POR_MIB;
+inline constexpr int64_t MAXIMO_PALAVRAS_QUADRO = PALAVRAS_PILHA_PADRAO - MARGEM_PILHA_QUADRO;
 
 }  // namespace tabulix

@@ -250,10 +250,17 @@ void Interpretador::geraEstouroPilha() {
     const std::optional<int32_t> instrucao = palavraDoCodigo(pc);
     const bool emChamada = instrucao == paraPalavra(CodigoInstrucao::CALLFUNC) ||
                            instrucao == paraPalavra(CodigoInstrucao::INS_CALLFUNC_PONTEIRO);
+    // The main program's call, or the frame it made (the main frame lies at
+    // the code's end), did not fit: no calls nest.
+    const int64_t indiceChamador = int64_t{fp} + 1;
+    const bool primeiroQuadro =
+        emChamada ? fp == tamanhoCodigo
+                  : fp != tamanhoCodigo && indiceChamador < static_cast<int64_t>(memoria.size()) &&
+                        memoria[static_cast<size_t>(indiceChamador)] == tamanhoCodigo;
     if (!emChamada) {
         if (const std::optional<int32_t> chamada = chamadaDoQuadro()) pc = *chamada;
     }
-    geraErroExecucao(deUtf8(mensagens::ESTOURO_PILHA));
+    geraErroExecucao(deUtf8(primeiroQuadro ? mensagens::ESTOURO_PILHA_QUADRO : mensagens::ESTOURO_PILHA));
 }
 
 std::optional<int32_t> Interpretador::palavraDoCodigo(int64_t endereco) const {

@@ -126,21 +126,12 @@ void pulaLinha(FluxoArquivo& fluxo) {
 std::optional<int32_t> leInteiroTexto(FluxoArquivo& fluxo) {
     int c = pulaBrancos(fluxo);
     if (c == FIM) return 0;
-    const bool negativo = c == '-';
-    if (c == '+' || c == '-') {
+    LeituraInteiro leitura;
+    while (c != FIM && leitura.toma(c)) {
         fluxo.leByte();
         c = espia(fluxo);
     }
-    int64_t magnitude = 0;
-    bool algarismos = false;
-    while (c >= '0' && c <= '9') {
-        fluxo.leByte();
-        magnitude = acrescentaAlgarismo(magnitude, c - '0');
-        algarismos = true;
-        c = espia(fluxo);
-    }
-    if (!algarismos) return std::nullopt;
-    return inteiroComSinal(negativo, magnitude);
+    return leitura.valor();
 }
 
 // The characters of the decimal real that stands at the file's position, as
@@ -523,11 +514,7 @@ void Interpretador::executaReadArq() {
     case tipoLeitura::WORD: {
         const std::optional<int32_t> lido = leInteiroTexto(fluxo);
         if (!lido) geraErroExecucao(deUtf8(mensagens::INTEIRO_INVALIDO));
-        const int32_t valor = tipo == tipoLeitura::BYTE       ? paraByte(*lido)
-                              : tipo == tipoLeitura::SHORTINT ? paraShortInt(*lido)
-                              : tipo == tipoLeitura::WORD     ? paraWord(*lido)
-                                                              : *lido;
-        escreveMemoria(alvo, 0, valor);
+        escreveMemoria(alvo, 0, inteiroDoTipoLido(*lido, tipo));
         break;
     }
     case tipoLeitura::CARACTERE: escreveMemoria(alvo, 0, leCaractereArquivo(fluxo, linhaLida)); break;
@@ -548,11 +535,9 @@ void Interpretador::executaReadArq() {
                 lePalavra(fluxo, palavra);
                 geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(utf8Para1252(palavra)));
             }
-            valor = textoParaReal(numero);
-            // A number past the largest real is no real, as for val; one
-            // below the smallest reads as 0.
-            if (std::isinf(valor))
-                geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(numero));
+            const std::optional<double> lido = realLido(numero);
+            if (!lido) geraErroExecucao(deUtf8(mensagens::REAL_INVALIDO) + mensagens::textoCitado(numero));
+            valor = *lido;
         }
         int32_t palavras[2];
         separaReal(valor, palavras);

@@ -61,6 +61,10 @@ inline constexpr std::string_view MEMORIA_ESGOTADA_FIM = " MiB de memória!";
 // The stack passed its part of the memory cap: calls nested too deeply.
 inline constexpr std::string_view ESTOURO_PILHA =
     " => Estouro de pilha: chamadas aninhadas demais (recursão sem fim?)";
+// The same with one call made from the main program, whose frame does not
+// fit (a cap below the default one).
+inline constexpr std::string_view ESTOURO_PILHA_QUADRO =
+    " => Estouro de pilha: os parâmetros e as variáveis locais do subprograma não cabem na pilha!";
 // A read of a value found the input at its end.
 inline constexpr std::string_view FIM_ENTRADA = " => Fim da entrada: não há mais dados para ler!";
 // An address computed below word 0 of the static memory, or a write below

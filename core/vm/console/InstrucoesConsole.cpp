@@ -72,39 +72,17 @@ bool lerPalavra(Console& console, std::string& palavra, bool& longaDemais) {
     return true;
 }
 
-// "%ld": an optional sign and decimal digits; the first other character stays.
-// A number beyond the 32-bit range is as invalid as one without digits.
+// "%ld" (LeituraInteiro): the input that ends within the number is no number.
 LeituraValor lerInteiro(Console& console, int32_t tipo) {
     if (!pularBrancos(console)) return interrompida(console);
-    uint8_t c;
-    console.espiarEntrada(c);
-    const bool negativo = c == '-';
-    if (c == '+' || c == '-') {
-        console.avancarEntrada();
+    LeituraInteiro leitura;
+    for (uint8_t c;; console.avancarEntrada()) {
         if (!console.espiarEntrada(c)) return interrompida(console);
+        if (!leitura.toma(c)) break;
     }
-    int64_t magnitude = 0;
-    bool algarismos = false;
-    while (c >= '0' && c <= '9') {
-        magnitude = acrescentaAlgarismo(magnitude, c - '0');
-        algarismos = true;
-        console.avancarEntrada();
-        if (!console.espiarEntrada(c)) return interrompida(console);
-    }
-    const std::optional<int32_t> lido = inteiroComSinal(negativo, magnitude);
-    if (!algarismos || !lido) return erro(deUtf8(mensagens::INTEIRO_INVALIDO));
-    const int32_t numero = *lido;
-    switch (tipo) {
-    case tipoLeitura::BYTE:
-        return inteiroLido(paraByte(numero));
-    case tipoLeitura::SHORTINT:
-        return inteiroLido(paraShortInt(numero));
-    case tipoLeitura::WORD:
-        return inteiroLido(paraWord(numero));
-    case tipoLeitura::INTEIRO:
-    default:  // lerValorConsole sends no other kind here
-        return inteiroLido(numero);
-    }
+    const std::optional<int32_t> lido = leitura.valor();
+    if (!lido) return erro(deUtf8(mensagens::INTEIRO_INVALIDO));
+    return inteiroLido(inteiroDoTipoLido(*lido, tipo));
 }
 
 // "%c" until the character is not a line feed; blanks count.
@@ -140,11 +118,9 @@ LeituraValor lerReal(Console& console) {
     if (longaDemais || !caracteresValidos || std::count(minusculas.begin(), minusculas.end(), '.') > 1 ||
         std::count(minusculas.begin(), minusculas.end(), 'e') > 1)
         return invalido();
-    // A number past the largest real is no real, as for val; one below the
-    // smallest reads as 0.
-    const double valor = textoParaReal(minusculas);
-    if (std::isinf(valor)) return invalido();
-    return LeituraValor{SituacaoLeitura::LIDA, 0, valor, {}};
+    const std::optional<double> valor = realLido(minusculas);
+    if (!valor) return invalido();
+    return LeituraValor{SituacaoLeitura::LIDA, 0, *valor, {}};
 }
 
 // Writes `quantidade` copies of a character, a piece at a time; a program

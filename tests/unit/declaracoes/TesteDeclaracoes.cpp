@@ -139,6 +139,49 @@ const CasoErro CASOS_SUBPROGRAMAS[] = {
      "Um valor com mais de 10000 conjuntos não pode ser copiado!"},
 };
 
+// A subprogram's frame lies whole on the stack at each call: its parameters,
+// result, locals and the values FOR and WITH keep may take 127 MiB
+// (33292288 words with the 3 link words), the stack's 128 MiB less the room
+// its statements need.
+const char* const QUADRO_EXCEDE_PILHA_P =
+    "Os parâmetros e as variáveis locais de P, com os valores que os comandos for e with guardam, ocupam mais de "
+    "127 MiB, o máximo da pilha para um subprograma!";
+
+const CasoErro CASOS_QUADROS[] = {
+    {"LocaisPassamAPilha", "procedure p;\nvar a: array[1..33292286] of integer;\nbegin end;\nbegin p end.", 2,
+     QUADRO_EXCEDE_PILHA_P},
+    // Locals that fit, and the limit a FOR keeps in a hidden cell.
+    {"LimiteDoForPassaAPilha",
+     "procedure p;\nvar a: array[1..33292283] of integer; i, n: integer;\nbegin\n  n := 2;\n"
+     "  for i := 1 to n do a[i] := i\nend;\nbegin p end.",
+     5, QUADRO_EXCEDE_PILHA_P},
+    // The caller pushes the parameters under the frame.
+    {"ParametrosELocaisPassamAPilha",
+     "type grande = array[1..20000000] of integer;\nprocedure p(v: grande);\n"
+     "var a: array[1..13292286] of integer;\nbegin end;\nbegin end.",
+     3, QUADRO_EXCEDE_PILHA_P},
+    {"ResultadoPassaAPilha",
+     "type grande = array[1..33292286] of integer;\nfunction p: grande;\nbegin end;\nbegin end.", 2,
+     QUADRO_EXCEDE_PILHA_P},
+    {"WithsDeResultadosPassamAPilha",
+     "type grande = record a: array[1..20000000] of integer end;\nvar g: grande;\n"
+     "function f: grande; begin f := g end;\nprocedure p;\nbegin\n  with f do\n    with f do\n"
+     "      writeln(a[1])\nend;\nbegin p end.",
+     7, QUADRO_EXCEDE_PILHA_P},
+    // A nested subprogram has a frame of its own, and so has its enclosing one.
+    {"SubprogramaInternoPassaAPilha",
+     "procedure p;\nvar a: array[1..33000000] of integer;\n  procedure q;\n"
+     "  var b: array[1..33292286] of integer;\n  begin end;\nbegin end;\nbegin p end.",
+     4,
+     "Os parâmetros e as variáveis locais de Q, com os valores que os comandos for e with guardam, ocupam mais "
+     "de 127 MiB, o máximo da pilha para um subprograma!"},
+    // The globals leave the stack its half of the memory.
+    {"GlobaisPassamAMetade", "var a: array[1..33554430] of integer;\nbegin end.", 1,
+     "As variáveis globais ocupam mais de 128 MiB, o máximo para elas: o resto da memória da máquina é da pilha!"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Quadros, ErrosDeclaracoes, ::testing::ValuesIn(CASOS_QUADROS), nomeDoCaso);
+
 INSTANTIATE_TEST_SUITE_P(Subprogramas, ErrosDeclaracoes, ::testing::ValuesIn(CASOS_SUBPROGRAMAS),
                          nomeDoCaso);
 
@@ -180,8 +223,8 @@ const CasoErro CASOS_CASE_WITH[] = {
      "function f: grande; begin f := g end;\nbegin\n  with f do\n    with f do\n      with f do\n"
      "        writeln(a[1])\nend.",
      7,
-     "As variáveis declaradas, com os valores que os comandos for e with guardam, ocupam mais de 256 MiB, o "
-     "máximo de memória para um bloco!"},
+     "As variáveis globais, com os valores que os comandos for e with guardam, ocupam mais de 256 MiB, toda a "
+     "memória da máquina!"},
     {"CampoForaDoWith",
      "type r = record a: integer end;\nvar x: r;\nbegin\n  with x do a := 1;\n  a := 2\nend.", 5,
      "O identificador 'A' não foi declarado dentro do escopo de PROGRAM!"},
@@ -204,6 +247,15 @@ TEST(Declaracoes, LimitesAceitos) {
     esperarSucesso("var v: array[false..true] of integer;\nbegin end.");
     esperarSucesso("type cor = (vermelho, verde, azul);\n  quente = vermelho..verde;\n"
                    "var v: array[quente] of integer; w: array[cor, 1..2] of char;\nbegin end.");
+    // A frame of 127 MiB: the link words and the locals; a WHILE keeps no
+    // hidden cell where the FOR of CASOS_QUADROS does.
+    esperarSucesso("procedure p;\nvar a: array[1..33292285] of integer;\nbegin end;\nbegin p end.");
+    esperarSucesso("procedure p;\nvar a: array[1..33292283] of integer; i, n: integer;\nbegin\n  n := 2; i := 1;\n"
+                   "  while i <= n do begin a[i] := i; i := i + 1 end\nend;\nbegin p end.");
+    esperarSucesso("type grande = array[1..20000000] of integer;\nprocedure p(v: grande);\n"
+                   "var a: array[1..13292285] of integer;\nbegin end;\nbegin end.");
+    // The globals may take the 128 MiB the stack leaves.
+    esperarSucesso("var a: array[1..33554429] of integer;\nbegin end.");
 }
 
 TEST(Declaracoes, PonteirosParaORegistroQueSeDefine) {

@@ -22,6 +22,8 @@ const std::string DECLARACOES =
     "  PaletaCurta = record size, colors: integer end;\n"
     "  ArcoCadeias = record x, y, xStart, yStart, xEnd, yEnd: string end;\n"
     "  VistaInteira = record x1, y1, x2, y2, clip: integer end;\n"
+    "  ComArquivo = record img: array[1..20] of integer; f: text end;\n"
+    "  ComCadeia = record s: string[5]; resto: array[1..5] of integer end;\n"
     "var d, m, n: integer; b: byte; w: word; c: char; s: string; s7: string[7];\n"
     "  pts: array[1..10] of PointType; q: array[0..3] of MeuPonto; pr: array[1..3] of PontoReal;\n"
     "  grade: array[1..2, 1..3] of PointType; inv: array[1..3] of Invertido; ab: array[1..3] of Outro;\n"
@@ -30,9 +32,10 @@ const std::string DECLARACOES =
     "  ts: TextSettingsType; vp: ViewPortType; padrao: FillPatternType; ponto: PointType;\n"
     "  matriz: array[1..2] of array[1..4] of integer; curta: PaletaCurta;\n"
     "  buf: array[1..102] of integer; pequeno: array[1..101] of integer; p: ^integer;\n"
-    "  ac: ArcoCadeias; vi: VistaInteira;\n"
+    "  ac: ArcoCadeias; vi: VistaInteira; t: text; fb: file of byte; ca: ComArquivo;\n"
+    "  af: array[1..2] of text; rc: ComCadeia; vr: array[1..3] of ComCadeia;\n"
     "begin\n";
-constexpr int32_t LINHA_COMANDO = 20;
+constexpr int32_t LINHA_COMANDO = 23;
 
 std::string programa(const std::string& comando) { return DECLARACOES + "  " + comando + "\nend.\n"; }
 
@@ -64,7 +67,8 @@ TEST(ComandosGraficos, CodigoDeCadaUso) {
     // Globals from address 3: d 3, m 4, n 5, b 6, w 7, c 8, s 9, s7 265,
     // pts 273, q 293, pr 301, grade 313, inv 325, ab 331, inteiros 337,
     // nove 345, reais 354, arco 370, pal 376, fs 393, ls 395, ts 398, vp 403,
-    // padrao 408, ponto 416, matriz 418, curta 426, buf 428, pequeno 530, p 631.
+    // padrao 408, ponto 416, matriz 418, curta 426, buf 428, pequeno 530, p 631,
+    // ac 632, vi 2168, t 2173, ..., ca 2683, ..., rc 3468, vr 3479.
     const Caso casos[] = {
         // By-reference integers leave their addresses; a text that is a char
         // becomes a string on top of the stack.
@@ -123,6 +127,24 @@ TEST(ComandosGraficos, CodigoDeCadaUso) {
          "CALCPOSVET(1,1); VAR(0,530); FIELD(101); GETIMAGE(-1)"},
         {"getImage(0, 0, n, n, arco)",
          "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,370); GETIMAGE(6)"},
+        // By an index known only at run time in a record that also holds a
+        // string or a file: the words up to the first of them after the
+        // element, in the record (the address of that end is pushed) or in
+        // the element the index selects.
+        {"getImage(0, 0, 0, 0, rc.resto[n])",
+         "CONST(0); CONST(0); CONST(0); CONST(0); VAR(0,3468); FIELD(6); VAR(0,5); VAL(1); INDEX(1,5); "
+         "CALCPOSVET(1,1); VAR(0,3468); FIELD(11); GETIMAGE(-1)"},
+        {"getImage(0, 0, 0, 0, rc.resto[1])",
+         "CONST(0); CONST(0); CONST(0); CONST(0); VAR(0,3468); FIELD(6); CONST(1); INDEX(1,5); CALCPOSVET(1,1); "
+         "GETIMAGE(5)"},
+        {"getImage(0, 0, 0, 0, vr[n].resto[1])",
+         "CONST(0); CONST(0); CONST(0); CONST(0); VAR(0,3479); VAR(0,5); VAL(1); INDEX(1,3); CALCPOSVET(1,11); "
+         "FIELD(6); CONST(1); INDEX(1,5); CALCPOSVET(1,1); GETIMAGE(5)"},
+        {"getImage(0, 0, 0, 0, ca.img[n])",
+         "CONST(0); CONST(0); CONST(0); CONST(0); VAR(0,2683); FIELD(0); VAR(0,5); VAL(1); INDEX(1,20); "
+         "CALCPOSVET(1,1); VAR(0,2683); FIELD(20); GETIMAGE(-1)"},
+        // A file with corners known only at run time: no image fits before it.
+        {"getImage(0, 0, n, n, t)", "CONST(0); CONST(0); VAR(0,5); VAL(1); VAR(0,5); VAL(1); VAR(0,2173); GETIMAGE(1)"},
         {"putImage(10, 20, buf, XORPut)", "CONST(10); CONST(20); VAR(0,428); CONST(1); PUTIMAGE(102)"},
         {"putImage(0, 0, n, NormalPut)", "CONST(0); CONST(0); VAR(0,5); CONST(0); PUTIMAGE(1)"},
         {"putImage(0, 0, p^, NormalPut)", "CONST(0); CONST(0); VAR(0,631); VAL(1); CONST(0); PUTIMAGE(0)"},
@@ -271,6 +293,19 @@ TEST(ErrosComandosGraficos, CadaVerificacaoComSuaMensagem) {
         {"getImage(0, 0, 9, 9, s7)",
          "O quinto argumento da função 'getImage' tem 0 posições antes do tamanho de uma cadeia, menor que as 102 "
          "posições de memória da imagem!"},
+        // An image word on a file would overwrite its name and state.
+        {"getImage(0, 0, 3, 3, t)",
+         "O quinto argumento da função 'getImage' tem 0 posições antes de um arquivo, menor que as 18 posições de "
+         "memória da imagem!"},
+        {"getImage(0, 0, 0, 0, fb)",
+         "O quinto argumento da função 'getImage' tem 0 posições antes de um arquivo, menor que as 3 posições de "
+         "memória da imagem!"},
+        {"getImage(0, 0, 9, 9, ca)",
+         "O quinto argumento da função 'getImage' tem 20 posições antes de um arquivo, menor que as 102 posições de "
+         "memória da imagem!"},
+        {"getImage(0, 0, 0, 0, af[n])",
+         "O quinto argumento da função 'getImage' tem 0 posições antes de um arquivo, menor que as 3 posições de "
+         "memória da imagem!"},
 
         {"setFillPattern(reais, 1)",
          "O primeiro argumento da função 'setFillPattern' deve ser um array (não uma string) de 8 elementos de uma "
