@@ -127,10 +127,10 @@ caso() {
 
   # Alt+F4 is the window manager's close; the window may be minimised
   # during a run, and activating it brings it back first.
+  # On a loaded machine a key sent while the window is still settling can be
+  # lost: it is sent again while the question has not come.
   conferir_gerenciador
-  xdotool windowactivate --sync "$(principal)" >/dev/null 2>&1
-  xdotool key alt+F4
-  if ! esperar existe_janela '^Tabulix!$'; then
+  if ! esperar fechar_principal; then
     falhar "$nome: a pergunta de fechamento não apareceu"
   else
     local pergunta
@@ -149,6 +149,19 @@ caso() {
   restantes=$(xdotool search --onlyvisible --name 'Tabulix' 2>/dev/null)
   [ -n "$restantes" ] && falhar "$nome: ficaram janelas: $(for j in $restantes; do xdotool getwindowname "$j"; done)"
   [ $falhas -eq $antes ] && echo "$nome: ok"
+}
+
+# Alt+F4 on the main window, then true once the question is on the screen
+# (waiting up to 15 s for it).
+fechar_principal() {
+  existe_janela '^Tabulix!$' && return 0
+  xdotool windowactivate --sync "$(principal)" >/dev/null 2>&1
+  xdotool key alt+F4
+  local fim=$((SECONDS + 15))
+  until existe_janela '^Tabulix!$'; do
+    [ $SECONDS -ge $fim ] && return 1
+    sleep 0.2
+  done
 }
 
 nada() { :; }
