@@ -353,6 +353,13 @@ int16_t ComandoGraficoCommand::numeroParametros() const {
 }
 std::vector<bool> ComandoGraficoCommand::parametrosPorValor() const { return descricao.porValor; }
 
+UsoSelecao ComandoGraficoCommand::usoArgumento(std::size_t posicao) const {
+    const std::vector<Teste>& parametros = descricao.parametros;
+    if (posicao < parametros.size() && (parametros[posicao] == IMAGEM || parametros[posicao] == BLOCO))
+        return UsoSelecao::Referencia;
+    return IdentificadorCommand::usoArgumento(posicao);
+}
+
 std::string ComandoGraficoCommand::falhaArgumentos(const ArgumentosChamada& argumentos) const {
     const size_t quantidade = std::min(descricao.parametros.size(), argumentos.size());
     for (size_t i = 0; i < quantidade; ++i) {

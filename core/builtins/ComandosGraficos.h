@@ -41,6 +41,11 @@ public:
     bool ehFuncao() const override;
     int16_t numeroParametros() const override;
     std::vector<bool> parametrosPorValor() const override;
+    // getImage's and putImage's image variable: its words are bounded by the
+    // instruction itself, not by a check after a store, so an image that
+    // would start at a string's length word (an index 0 known only at run
+    // time) stops, as an address passed on does.
+    UsoSelecao usoArgumento(std::size_t posicao) const override;
     void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
                             ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
                             int32_t enderecoInicio) override;

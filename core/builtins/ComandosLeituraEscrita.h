@@ -18,7 +18,7 @@ class ReadCommand : public ProcedureCommand {
 public:
     ReadCommand() : ReadCommand("read") {}
     // At least one argument: an optional file, then the variables to read.
-    bool gravaArgumento(std::size_t) const override { return true; }
+    UsoSelecao usoArgumento(std::size_t) const override { return UsoSelecao::Gravacao; }
     void verificaGeraCodigo(ContextoComando* semantico, const ArgumentosChamada& argumentos,
                             ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco, ExpressaoVO* resultado,
                             int32_t enderecoInicio) override;

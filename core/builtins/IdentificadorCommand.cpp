@@ -36,9 +36,9 @@ void IdentificadorCommand::emitirArgumentos(ContextoComando* semantico, const Tr
     }
 }
 
-bool IdentificadorCommand::gravaArgumento(std::size_t posicao) const {
+UsoSelecao IdentificadorCommand::usoArgumento(std::size_t posicao) const {
     const std::vector<bool> porValor = parametrosPorValor();
-    return posicao < porValor.size() && !porValor[posicao];
+    return posicao < porValor.size() && !porValor[posicao] ? UsoSelecao::Gravacao : UsoSelecao::Valor;
 }
 
 std::string ordinalArgumento(int32_t posicao) {

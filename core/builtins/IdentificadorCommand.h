@@ -69,9 +69,9 @@ public:
     // One flag per leading parameter, POR_VALOR or POR_REFERENCIA; later
     // parameters are by value.
     virtual std::vector<bool> parametrosPorValor() const { return {}; }
-    // The command stores into its argument at `posicao` (0 first): the
-    // parameters by reference.
-    virtual bool gravaArgumento(std::size_t posicao) const;
+    // What the command does with its argument's address at `posicao` (0
+    // first): it stores into the parameters by reference (Gravacao).
+    virtual UsoSelecao usoArgumento(std::size_t posicao) const;
     // The arguments may be type names, which have no value (sizeOf measures
     // a type), and a procedural variable's name alone is the variable, not a
     // call; every other command takes values only.

@@ -93,7 +93,7 @@ ExpressaoVO verificarChamadaPredefinida(ContextoComando* semantico, EntradaTabel
     if (temArgumentos == TemArgumentos::Sim)
         argumentos = semantico->analisaArgumentos(
             simbolo, comando->aceitaNomesTipo() ? ArgumentosComoNomes::Sim : ArgumentosComoNomes::Nao,
-            [comando](std::size_t posicao) { return comando->gravaArgumento(posicao); });
+            [comando](std::size_t posicao) { return comando->usoArgumento(posicao); });
     return compilarUsoPredefinido(semantico, *comando, simbolo, std::move(argumentos), valorEsperado, dentroDeLaco,
                                   enderecoInicio);
 }

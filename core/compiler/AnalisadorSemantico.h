@@ -206,12 +206,12 @@ public:
     ExpressaoVO analisaFator(bool operando);
     // `uso`: what the address the name's selectors leave is for.
     ExpressaoVO analisaIdentificadorExpressao(bool marcarLinha, UsoSelecao uso = UsoSelecao::Valor);
-    // `gravado`: the arguments of a predefined procedure that it stores into.
+    // `uso`: what a predefined procedure does with each argument's address.
     std::vector<ExpressaoVO> analisaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura,
                                                ArgumentosComoNomes comoNomes = ArgumentosComoNomes::Nao,
-                                               const ArgumentoGravado& gravado = {});
+                                               const UsoArgumento& uso = {});
     std::vector<ExpressaoVO> analisaListaArgumentos(EntradaTabelaSimbolos* entrada, TipoFuncao* assinatura,
-                                                    ArgumentosComoNomes comoNomes, const ArgumentoGravado& gravado);
+                                                    ArgumentosComoNomes comoNomes, const UsoArgumento& uso);
     ExpressaoVO analisaFormatoEscrita(bool operando);
     // `pendentes`: the indexes of the lists just before this one, whose
     // element is still an array (no CALCPOSVET yet). `selecao`: what the

@@ -401,16 +401,16 @@ void AnalisadorSemantico::analisaChamadaSeletor(ExpressaoVO& atual, AcessoVariav
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaArgumentos(EntradaTabelaSimbolos* entrada,
                                                                 TipoFuncao* assinatura,
                                                                 ArgumentosComoNomes comoNomes,
-                                                                const ArgumentoGravado& gravado) {
+                                                                const UsoArgumento& uso) {
     // ListaArgumentos or no arguments.
     if (auxiliar.desempilharProducao() != Producao::ArgumentosLista) return {};
-    return analisaListaArgumentos(entrada, assinatura, comoNomes, gravado);
+    return analisaListaArgumentos(entrada, assinatura, comoNomes, uso);
 }
 
 std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabelaSimbolos* subprograma,
                                                                      TipoFuncao* assinatura,
                                                                      ArgumentosComoNomes comoNomes,
-                                                                     const ArgumentoGravado& gravado) {
+                                                                     const UsoArgumento& uso) {
     // ListaArgumentos ',' Argumento or Argumento.
     const std::size_t elementos = auxiliar.desempilharTamanhoListaEsquerda(Producao::ListaArgumentosMaisUm);
     const int32_t parametros = assinatura ? assinatura->quantidadeParametros() : 0;
@@ -426,8 +426,7 @@ std::vector<ExpressaoVO> AnalisadorSemantico::analisaListaArgumentos(EntradaTabe
         const bool conjuntoPorValor = !referencia && ehTipoConjunto(parametro);
         if (conjuntoPorValor) auxiliar.abrirParametroConjunto();
         argumentoSoNome = comoNomes == ArgumentosComoNomes::Sim;
-        usoArgumento = referencia ? UsoSelecao::Referencia
-                                  : (gravado && gravado(i) ? UsoSelecao::Gravacao : UsoSelecao::Valor);
+        usoArgumento = referencia ? UsoSelecao::Referencia : (uso ? uso(i) : UsoSelecao::Valor);
         ExpressaoVO argumento = analisaFormatoEscrita(ehTipoFuncao(parametro));
         argumentoSoNome = false;
         usoArgumento = UsoSelecao::Valor;

@@ -63,9 +63,9 @@ enum class ArgumentosComoNomes : bool { Nao, Sim };
 // it outlives the statement, so index 0 stops the run as any index outside
 // the characters does).
 enum class UsoSelecao { Valor, Gravacao, Referencia };
-// For each argument position of a predefined procedure, 0 first: whether
-// the procedure stores into that argument.
-using ArgumentoGravado = std::function<bool(std::size_t)>;
+// For each argument position of a predefined procedure, 0 first: what the
+// procedure does with that argument's address (Valor for a value).
+using UsoArgumento = std::function<UsoSelecao(std::size_t)>;
 
 class ContextoComando {
 public:
@@ -91,10 +91,10 @@ public:
     [[noreturn]] virtual void erro(const std::string& texto) = 0;
 
     // Analyses the argument list of the use of `simbolo` that follows in the
-    // parse record, emitting each argument's code; an argument `gravado`
-    // names is compiled as a store's target (UsoSelecao::Gravacao).
+    // parse record, emitting each argument's code; each argument's address
+    // is compiled for the use `uso` gives it.
     virtual ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes,
-                                                const ArgumentoGravado& gravado) = 0;
+                                                const UsoArgumento& uso) = 0;
     // `unidade` names a used unit (or the program), compared in lower case.
     virtual bool ehEscopoVisivel(const std::string& unidade) const = 0;
 

@@ -635,8 +635,8 @@ ExpressaoVO SemanticoHelper::analisaChamadaPredefinida(EntradaTabelaSimbolos* en
 }
 
 ArgumentosChamada SemanticoHelper::analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes,
-                                                     const ArgumentoGravado& gravado) {
-    return analisador->analisaArgumentos(simbolo, nullptr, comoNomes, gravado);
+                                                     const UsoArgumento& uso) {
+    return analisador->analisaArgumentos(simbolo, nullptr, comoNomes, uso);
 }
 
 // --- types named before their definition

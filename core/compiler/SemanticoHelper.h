@@ -347,7 +347,7 @@ public:
     ExpressaoVO analisaChamadaPredefinida(EntradaTabelaSimbolos* entrada, TemArgumentos temArgumentos,
                                           ValorEsperado valorEsperado, DentroDeLaco dentroDeLaco);
     ArgumentosChamada analisaArgumentos(EntradaTabelaSimbolos* simbolo, ArgumentosComoNomes comoNomes,
-                                        const ArgumentoGravado& gravado) override;
+                                        const UsoArgumento& uso) override;
 
     // --- types whose target is declared later, and incomplete types
 

@@ -63,19 +63,21 @@ void SemanticoHelper::emitirIndiceCaracteres(const TipoArray* cadeia, int32_t pe
     const int32_t maximo = cadeia->limiteSuperior();
     const int32_t antes = selecao.antesIndices;
     const TrechoCodigo indice = retirarTrecho(selecao.inicioIndice);
-    // The characters start one word after the string: the address indexed
-    // into takes the 1 where its last instruction names a fixed offset (VAR,
-    // FIELD; an array of strings moves all its strings' words by 1); FIELD 1
-    // follows it otherwise. An array of strings first selects its string
+    // The characters start one word after the string: for a store, the
+    // address indexed into takes the 1 where its last instruction names a
+    // fixed offset (VAR, FIELD; an array of strings moves all its strings'
+    // words by 1); FIELD 1 follows it otherwise, and always for an address
+    // passed on, whose variable's own address code may be emitted again
+    // (getImage's bound). An array of strings first selects its string
     // whole.
-    const bool desloca = antes >= 0 && gerador->getPalavra(antes) == paraPalavra(CodigoInstrucao::VAR);
-    const bool campo = antes >= 0 && gerador->getPalavra(antes) == paraPalavra(CodigoInstrucao::FIELD);
+    const bool gravacao = selecao.uso == UsoSelecao::Gravacao;
+    const bool desloca = gravacao && antes >= 0 && gerador->getPalavra(antes) == paraPalavra(CodigoInstrucao::VAR);
+    const bool campo = gravacao && antes >= 0 && gerador->getPalavra(antes) == paraPalavra(CodigoInstrucao::FIELD);
     if (desloca) gerador->alterarPalavra(antes + 2, gerador->getPalavra(antes + 2) + 1);
     if (campo) gerador->alterarPalavra(antes + 1, gerador->getPalavra(antes + 1) + 1);
     if (pendentes > 0) gerador->emitirComDoisOperandos(CodigoInstrucao::CALCPOSVET, pendentes, maximo + 1);
     if (!desloca && !campo) gerador->emitirComOperando(CodigoInstrucao::FIELD, 1);
     emitirTrecho(indice);
-    const bool gravacao = selecao.uso == UsoSelecao::Gravacao;
     gerador->emitirComDoisOperandos(gravacao ? CodigoInstrucao::INDEX_CADEIA : CodigoInstrucao::INDEX, 1, maximo);
     gerador->emitirComDoisOperandos(CodigoInstrucao::CALCPOSVET, 1, 1);
 }
