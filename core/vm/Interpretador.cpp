@@ -754,7 +754,9 @@ void Interpretador::executaRead() {
 
 // READSTR maxLen lineEnd: a line into the string variable whose address is on top.
 void Interpretador::executaReadStr() {
-    const LeituraLinha lida = lerLinhaConsole(consoleTexto(), operando(1));
+    const LeituraLinha lida = lerLinhaConsole(
+        consoleTexto(), operando(1),
+        operando(2) == fimLinhaLeitura::TERMINAR ? fimLinhaLeitura::TERMINAR : fimLinhaLeitura::MANTER);
     if (lida.situacao == SituacaoLeitura::INTERROMPIDA) return;
     if (lida.situacao == SituacaoLeitura::FIM_ENTRADA) geraErroExecucao(deUtf8(mensagens::FIM_ENTRADA));
     const int32_t endereco = desempilha();

@@ -91,14 +91,14 @@ tmux kill-session -t "$sessao"
 # readln, with nothing left of a line, still waits for a key. From kvync and
 # from an executable of the same program.
 (cd "$pasta" && "$kvync" -o resto resto_linha.pas >/dev/null) || falha "kvync -o resto_linha.pas falhou"
-LINHAS_RESTO=$'12\nabc\nTRUE\nlinha2\n5 6\n'
-VALORES_RESTO="[s=abc c=T t=linha2 n=5 a=6]"
+LINHAS_RESTO=$'12\nabc\nTRUE\nlinha2\nnome\n5 6\n'
+VALORES_RESTO="[s=abc c=T t=linha2 u=nome n=5 a=6]"
 for comando in "'$kvync' resto_linha.pas" ./resto; do
   porTubo=$(cd "$pasta" && printf '%s' "$LINHAS_RESTO" | eval "$comando") || falha "$comando por tubo: código $?"
   [ "$(grep -o '\[s=[^]]*\]' <<<"$porTubo")" = "$VALORES_RESTO" ] || falha "$comando por tubo leu: $porTubo"
   abre_sessao "$sessao" "$pasta" "LANG=C.UTF-8 $comando; echo \"[saiu com \$?]\"; sleep 30"
   espera "a?"
-  tmux send-keys -t "$sessao" 12 Enter abc Enter TRUE Enter linha2 Enter "5 6" Enter
+  tmux send-keys -t "$sessao" 12 Enter abc Enter TRUE Enter linha2 Enter nome Enter "5 6" Enter
   espera "fim" "[saiu com"
   digitado=$(tmux capture-pane -p -t "$sessao" | grep -o '\[s=[^]]*\]') || falha "$comando digitado: sem os valores"
   [ "$digitado" = "$VALORES_RESTO" ] || falha "$comando digitado leu $digitado"

@@ -184,21 +184,29 @@ LeituraValor lerValorConsole(Console& console, int32_t tipo) {
     }
 }
 
-LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo) {
+LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo, fimLinhaLeitura::Valor fim) {
     LeituraLinha leitura;
     std::string& linha = leitura.texto;
+    const bool mantemFimLinha = fim == fimLinhaLeitura::MANTER;
+    uint8_t c;
     // An empty line, or the line end left by an earlier read, is skipped.
     do {
         linha.clear();
-        uint8_t c;
         while (linha.size() < MAXIMO_LINHA_LIDA) {
             if (!console.espiarEntrada(c)) return LeituraLinha{semEntrada(console), {}};
+            // read leaves the line end of what it read, as a number read does.
+            if (c == LINE_FEED && mantemFimLinha && !linha.empty()) break;
             console.avancarEntrada();
             linha.push_back(static_cast<char>(c));
             if (c == LINE_FEED) break;
         }
     } while (linha.empty() || linha.front() == LINE_FEED);
-    console.descartarEntradaPendente();
+    if (!mantemFimLinha) {
+        console.descartarEntradaPendente();
+    } else {
+        // What does not fit is dropped up to the line end, which stays.
+        while (console.espiarEntrada(c) && c != LINE_FEED) console.avancarEntrada();
+    }
     if (linha.back() == LINE_FEED) linha.pop_back();
     linha.resize(std::min(linha.size(), static_cast<size_t>(std::max(comprimentoMaximo, 0))));
     return leitura;

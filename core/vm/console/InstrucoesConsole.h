@@ -67,8 +67,11 @@ inline constexpr size_t MAXIMO_LINHA_LIDA = 254;
 // READ: one value of the kind from the standard input.
 LeituraValor lerValorConsole(Console& console, int32_t tipo);
 // READSTR: the next line that is not empty, cut to `comprimentoMaximo`
-// characters; what is left of the line is dropped.
-LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo);
+// characters; what is left of the line is dropped, its line end too when `fim`
+// is TERMINAR (readln), not when it is MANTER (read: a bare readln then ends
+// the line without waiting for a key).
+LeituraLinha lerLinhaConsole(Console& console, int32_t comprimentoMaximo,
+                             fimLinhaLeitura::Valor fim = fimLinhaLeitura::TERMINAR);
 // READKEY outside graphics mode: the pending second code of an extended key
 // if there is one, otherwise a key from the console; an extended key gives 0
 // now and leaves its code in `teclaPendente`. At the end of the input, Enter,

@@ -18,7 +18,7 @@ namespace {
 
 // The values a program's reads give, blank-separated. `leituras` has a letter
 // per statement: i, c, b, r read(x) of an integer, char, boolean or real; n
-// readln(x) of an integer; s readln(s); L a bare readln. A read that gets no
+// readln(x) of an integer; t read(s); s readln(s); L a bare readln. A read that gets no
 // value ends the text with its error, or <fim> at the end of the input.
 std::string valoresLidos(Console& console, std::string_view leituras) {
     std::string lidos;
@@ -29,8 +29,9 @@ std::string valoresLidos(Console& console, std::string_view leituras) {
             continue;
         }
         std::string valor;
-        if (leitura == 's') {
-            LeituraLinha lida = lerLinhaConsole(console, 255);
+        if (leitura == 's' || leitura == 't') {
+            LeituraLinha lida = lerLinhaConsole(
+                console, 255, leitura == 't' ? fimLinhaLeitura::MANTER : fimLinhaLeitura::TERMINAR);
             if (lida.situacao != SituacaoLeitura::LIDA) return lidos + " <fim>";
             valor = std::move(lida.texto);
         } else {
@@ -269,6 +270,10 @@ TEST(ReadlnSemArgumentos, LinhasDigitadasOuPorTuboDaoOsMesmosValores) {
         {"12\n\nabc\n", "iLLs", "12 abc"},        // Enter alone is the key the second one waits for
         {"7\n\nabc\n", "nLs", "7 abc"},           // readln(x) leaves nothing
         {"nome\n\nabc\n", "sLs", "nome abc"},     // nor does readln(s)
+        {"nome\nabc\n", "tLs", "nome abc"},       // read(s) leaves its line end
+        {"nome\nabc\n\n", "tLsL", "nome abc"},
+        {"ab\ncd\nef\n", "ttc", "ab cd e"},        // the next read skips it
+        {"ab\n", "tLL", "ab"},
         {"\nabc\n", "Ls", "abc"},                 // at the start
         {"12\n", "iLL", "12"},                    // the closing readln meets the end of the input
         {"1\n2\n", "iLiLi", "1 2 <fim>"},
