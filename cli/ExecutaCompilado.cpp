@@ -5,8 +5,8 @@
 // terminal like kvync does, with the command line's arguments as the
 // program's parameters. A run-time error names the line and the file that
 // kvync, run in the program's folder, names for it, from the record of lines
-// and files that follows the code words. It holds the machine and the terminal console, never
-// the compiler.
+// and files that follows the code words. It holds the machine and the
+// terminal console, never the compiler.
 //
 // Exit codes (CodigosSaida.h): 0 the program ended, SAIDA_ERRO_EXECUCAO
 // after a run-time error or an interruption, SAIDA_SEM_ENTRADA when the file

@@ -115,7 +115,8 @@ void ControladorExecucao::trabalhar(OperacaoIDE operacao, const std::string& fon
             // A new document's executable goes to the current folder: the
             // user is told the whole path.
             if (!resultado.possuiMensagem)
-                resultado.executavel = QFileInfo(QString::fromStdString(gerador.getCaminhoExecutavel())).absoluteFilePath();
+                resultado.executavel =
+                    QFileInfo(QString::fromStdString(gerador.getCaminhoExecutavel())).absoluteFilePath();
             return;
         }
         case OperacaoIDE::INICIAR_PASSOS: {

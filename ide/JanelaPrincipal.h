@@ -295,6 +295,9 @@ private:
     // Shows or hides the step buttons and the variables panel, and turns
     // the step actions on or off.
     void atualizarPainelDepuracao(bool exibir);
+    // A debug run ended or was cancelled: the panel and the stop mark go,
+    // and the console gets its own title back.
+    void encerrarVistaDepuracao();
     void executarProximoPasso(bool ateBreakpoint);
     // The pairs of an open editor follow its gutter signs, which move with
     // their lines as the text is edited: the editor's pairs become one per sign.

@@ -279,17 +279,13 @@ void JanelaPrincipal::exibirParada(const ResultadoOperacao& resultado) {
         // A run-time error or an interruption ended the debug run.
         if (editorAtivo() && resultado.linha > 0) mostrarLinhaErro(editorAtivo(), resultado.linha);
         adicionarMensagem(resultado.mensagem);
-        atualizarPainelDepuracao(false);
-        if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
+        encerrarVistaDepuracao();
         editorDepurado = nullptr;
-        janelaConsole.setWindowTitle(JanelaConsole::TITULO);
         return;
     }
     if (!resultado.emExecucao || !editorAtivo()) {
         // The program ended: the interpreter stays until the next road or a cancel.
-        atualizarPainelDepuracao(false);
-        if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
-        janelaConsole.setWindowTitle(JanelaConsole::TITULO);
+        encerrarVistaDepuracao();
         return;
     }
     editorDepurado = editorAtivo();
@@ -300,13 +296,17 @@ void JanelaPrincipal::exibirParada(const ResultadoOperacao& resultado) {
     editorAtivo()->editor()->viewport()->update();
 }
 
-// The console's title tells how to interrupt the program while the debug
-// run goes on, and is its own again once the run is cancelled or ends.
 void JanelaPrincipal::cancelarPassoAPasso() {
     controlador.cancelarDepuracao();
+    encerrarVistaDepuracao();
+    editorDepurado = nullptr;
+}
+
+// The console's title tells how to interrupt the program while the debug
+// run goes on, and is its own again once the run is cancelled or ends.
+void JanelaPrincipal::encerrarVistaDepuracao() {
     atualizarPainelDepuracao(false);
     if (editorAtivo()) editorAtivo()->definirLinhaDepuracao(-1);
-    editorDepurado = nullptr;
     janelaConsole.setWindowTitle(JanelaConsole::TITULO);
 }
 

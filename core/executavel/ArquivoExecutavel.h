@@ -24,9 +24,10 @@
 //
 // so that a run-time error of the executable names the line and the file
 // that kvync names when run in the program's folder. No folder of the
-// machine that built the executable is recorded. A text that ends after the words carries no record. The
-// run-time program finds the separator only after the end of its own ELF
-// image, since the image itself may hold such bytes.
+// machine that built the executable is recorded. A text that ends after the
+// words carries no record. The run-time program finds the separator only
+// after the end of its own ELF image, since the image itself may hold such
+// bytes.
 #pragma once
 
 #include "comum/ArquivosCodigo.h"

@@ -4,8 +4,8 @@
 // Ctrl+click report. Key bindings of QScintilla that the IDE's main window
 // uses for its own actions are removed, so those keys reach the window. The
 // line marked as the stop of a step-by-step run, or as an error, stays in
-// view when the view changes size, and a line scrolled into view stays inside the visible lines
-// of a view however short.
+// view when the view changes size, and a line scrolled into view stays
+// inside the visible lines of a view however short.
 #pragma once
 
 #include "ide/editor/EstruturasPascal.h"
